@@ -1,0 +1,38 @@
+# Two commands do everything on a fresh Debian machine: `make play` and `make test`.
+JOBS ?= $(shell nproc)
+PRESET ?= release
+BIN := build/$(PRESET)/bin
+
+.PHONY: deps configure build play test bench sanitize fuzz clean
+
+deps:
+	@bash scripts/deps.sh
+
+configure: deps
+	@cmake --preset $(PRESET) >/dev/null
+
+build: configure
+	@cmake --build --preset $(PRESET) -j $(JOBS)
+
+play: build
+	$(BIN)/game $(ARGS)
+
+test: build
+	ctest --preset $(PRESET) -j $(JOBS) --label-exclude slow
+
+# Slow checks: run on demand, bounded.
+bench: build
+	@for b in $(BIN)/bench_*; do echo "== $$b"; $$b --benchmark_min_time=0.2; done
+
+sanitize: deps
+	@cmake --preset sanitize >/dev/null
+	@cmake --build --preset sanitize -j $(JOBS)
+	ctest --preset sanitize -j $(JOBS) --label-exclude slow
+
+fuzz: deps
+	@cmake --preset fuzz >/dev/null
+	@cmake --build --preset fuzz -j $(JOBS)
+	@for f in build/fuzz/bin/fuzz_*; do echo "== $$f"; $$f -max_total_time=30 fuzz/corpus/$$(basename $$f) || exit 1; done
+
+clean:
+	rm -rf build

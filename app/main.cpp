@@ -1,0 +1,6 @@
+#include <cstdio>
+
+int main() {
+    std::puts("game: engine not built yet");
+    return 1;
+}

@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# Installs the Debian packages the build, the game and the tests need. A machine that already has all
+# of them pays nothing: dpkg is asked first, and apt-get only runs for what is missing.
+set -euo pipefail
+
+packages=(
+  cmake g++ make ninja-build pkg-config
+  libsdl2-dev libepoxy-dev libgl1-mesa-dri libglm-dev
+  libopenal-dev libfreetype-dev libstb-dev libbullet-dev
+  libsqlite3-dev nlohmann-json3-dev libfmt-dev libcli11-dev
+  googletest libgtest-dev libgmock-dev libbenchmark-dev libtweeny-dev
+  xvfb xauth fonts-dejavu-core
+)
+
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+done
+
+if [ ${#missing[@]} -eq 0 ]; then
+  exit 0
+fi
+
+echo "deps: installing ${missing[*]}"
+if [ "$(id -u)" -ne 0 ]; then
+  echo "deps: these packages are missing; run as root:" >&2
+  echo "  sudo apt-get update && sudo apt-get install -y --no-install-recommends ${missing[*]}" >&2
+  exit 1
+fi
+export DEBIAN_FRONTEND=noninteractive
+apt-get update -qq
+apt-get install -y -qq --no-install-recommends "${missing[@]}"
