@@ -1,0 +1,78 @@
+#pragma once
+// A behaviour attached to a scene object. The engine calls the hooks in this order:
+//   Awake      once, when the object is first active (at once for objects made active)
+//   OnEnable   each time the component becomes active and enabled
+//   Start      once, before the component's first Update
+//   Update / LateUpdate / FixedUpdate   per frame / after all updates / per fixed physics step
+//   OnDisable  each time it stops being active and enabled
+//   OnDestroy  once, when destroyed (only if it was awoken)
+// A hook that throws is caught by the engine and logged with the object's name; the frame goes on.
+
+#include <vector>
+
+#include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
+
+namespace engine {
+
+class SceneObject;
+class Scene;
+class Transform;
+
+class Component : public Trackable {
+public:
+    Component() = default;
+    ~Component() override;
+
+    SceneObject& GetSceneObject() const { return *owner_; }
+    Transform& GetTransform() const;
+    Scene& GetScene() const;
+
+    bool Enabled() const { return enabled_; }
+    void SetEnabled(bool enabled);
+    bool IsActiveAndEnabled() const;
+
+    template <class T>
+    T* GetComponent() const;
+
+    // Runs `routine` until its first wait, then resumes it each frame its wait is over.
+    // Routines end with their owner, and stop when the owner's object is deactivated.
+    RoutineHandle StartRoutine(Routine routine);
+    void StopRoutine(RoutineHandle handle);
+    void StopAllRoutines();
+
+protected:
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void FixedUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+
+private:
+    friend class SceneObject;
+    friend class Scene;
+    friend class Lifecycle;
+
+    SceneObject* owner_ = nullptr;
+    bool enabled_ = true;
+    bool awoken_ = false;
+    bool started_ = false;
+    bool startQueued_ = false;
+    bool enableCalled_ = false;   // OnEnable ran and OnDisable has not yet
+    bool destroyPending_ = false;
+    bool destroyed_ = false;
+};
+
+}  // namespace engine
+
+#include "engine/core/SceneObject.h"
+
+namespace engine {
+template <class T>
+T* Component::GetComponent() const {
+    return owner_->GetComponent<T>();
+}
+}  // namespace engine

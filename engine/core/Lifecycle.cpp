@@ -1,0 +1,76 @@
+#include "engine/core/Lifecycle.h"
+
+#include "engine/core/Component.h"
+#include "engine/core/Log.h"
+#include "engine/core/RoutineScheduler.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneObject.h"
+
+namespace engine {
+
+void Lifecycle::LogFailure(const SceneObject* object, const char* hook, const char* message) {
+    Log::Errorf("Exception in {}.{}: {}", object ? object->Name() : std::string("<none>"), hook, message);
+}
+
+void Lifecycle::Activate(Component& c) {
+    SceneObject& object = *c.owner_;
+    if (c.destroyed_ || !object.ActiveInHierarchy()) return;
+    if (!c.awoken_) {
+        if (object.GetScene().IsBuilding()) return;  // the build scope awakes it when it ends
+        c.awoken_ = true;
+        Guard(&object, "Awake", [&] { c.Awake(); });
+    }
+    if (c.destroyed_ || !c.enabled_ || c.enableCalled_ || !object.ActiveInHierarchy()) return;
+    c.enableCalled_ = true;
+    Guard(&object, "OnEnable", [&] { c.OnEnable(); });
+    if (!c.started_ && !c.startQueued_ && !c.destroyed_) {
+        c.startQueued_ = true;
+        object.GetScene().QueueStart(c);
+    }
+}
+
+void Lifecycle::Deactivate(Component& c, bool objectHidden) {
+    if (objectHidden) c.StopAllRoutines();
+    if (!c.enableCalled_) return;
+    c.enableCalled_ = false;
+    Guard(c.owner_, "OnDisable", [&] { c.OnDisable(); });
+}
+
+void Lifecycle::ActivateObject(SceneObject& object) {
+    // Index loop: a hook may add components to this object.
+    for (size_t i = 0; i < object.components_.size(); ++i) Activate(*object.components_[i]);
+}
+
+void Lifecycle::DeactivateObject(SceneObject& object) {
+    for (size_t i = 0; i < object.components_.size(); ++i) Deactivate(*object.components_[i], true);
+}
+
+void Lifecycle::DestroyComponent(Component& c) {
+    if (c.destroyed_) return;
+    c.destroyed_ = true;
+    Deactivate(c, true);
+    if (c.awoken_) Guard(c.owner_, "OnDestroy", [&] { c.OnDestroy(); });
+    c.StopAllRoutines();
+    c.MarkDestroyed();
+}
+
+void Lifecycle::CallStart(Component& c) {
+    c.startQueued_ = false;
+    if (c.started_ || c.destroyed_ || !c.enableCalled_) return;
+    c.started_ = true;
+    Guard(c.owner_, "Start", [&] { c.Start(); });
+}
+
+void Lifecycle::CallUpdate(Component& c) {
+    if (c.started_ && c.enableCalled_ && !c.destroyed_) Guard(c.owner_, "Update", [&] { c.Update(); });
+}
+
+void Lifecycle::CallLateUpdate(Component& c) {
+    if (c.started_ && c.enableCalled_ && !c.destroyed_) Guard(c.owner_, "LateUpdate", [&] { c.LateUpdate(); });
+}
+
+void Lifecycle::CallFixedUpdate(Component& c) {
+    if (c.started_ && c.enableCalled_ && !c.destroyed_) Guard(c.owner_, "FixedUpdate", [&] { c.FixedUpdate(); });
+}
+
+}  // namespace engine

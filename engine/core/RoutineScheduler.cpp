@@ -1,0 +1,141 @@
+#include "engine/core/RoutineScheduler.h"
+
+#include <algorithm>
+
+#include "engine/core/Component.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
+
+namespace engine {
+
+// Small tolerance so a wait of 0.4 s ends on frame 24 at 60 frames a second, whatever the rounding
+// of the accumulated frame times.
+constexpr double kWaitTolerance = 1e-5;
+
+RoutineScheduler::~RoutineScheduler() { StopEverything(); }
+
+RoutineHandle RoutineScheduler::Start(Component& owner, Routine routine) {
+    if (!routine.Valid()) return 0;
+    Entry entry;
+    entry.id = nextId_++;
+    entry.owner = &owner;
+    entry.ownerToken = owner.Token();
+    entry.root = routine.Release();
+    entries_.push_back(std::move(entry));
+    const size_t index = entries_.size() - 1;
+    const RoutineHandle id = entries_[index].id;
+
+    ++resumeDepth_;
+    const bool running = Step(index);
+    --resumeDepth_;
+    Compact();
+    return running ? id : 0;
+}
+
+bool RoutineScheduler::IsDue(const Routine::promise_type& p) {
+    switch (p.waitKind) {
+        case Routine::WaitKind::None: return true;
+        case Routine::WaitKind::Seconds: return Time::Now() + kWaitTolerance >= p.resumeAt;
+        case Routine::WaitKind::RealSeconds: return Time::UnscaledNow() + kWaitTolerance >= p.resumeAt;
+        case Routine::WaitKind::Frames: return Time::FrameCount() >= p.resumeFrame;
+        case Routine::WaitKind::Until: return !p.until || p.until();
+    }
+    return true;
+}
+
+bool RoutineScheduler::Step(size_t index) {
+    Entry& entry = entries_[index];
+    if (entry.stopped) return false;
+    if (!entry.ownerToken->alive) {
+        entry.stopped = true;
+        return false;
+    }
+    Routine::Handle innermost = entry.root;
+    while (innermost.promise().child) innermost = innermost.promise().child;
+    if (!IsDue(innermost.promise())) return true;
+
+    innermost.promise().waitKind = Routine::WaitKind::None;
+    innermost.promise().until = nullptr;
+    const Routine::Handle root = entry.root;
+    innermost.resume();
+
+    // Resuming may start routines and grow entries_, but nothing is erased while a routine runs
+    // (Compact waits), so the index still names this entry.
+    Entry& after = entries_[index];
+    if (!root.done()) return !after.stopped;
+    Finish(after);
+    return false;
+}
+
+void RoutineScheduler::Finish(Entry& entry) {
+    if (entry.root && entry.root.promise().exception) {
+        const std::string name = entry.ownerToken->alive ? entry.owner->GetSceneObject().Name() : "<destroyed>";
+        try {
+            std::rethrow_exception(entry.root.promise().exception);
+        } catch (const std::exception& e) {
+            Log::Errorf("Exception in {} routine: {}", name, e.what());
+        } catch (...) {
+            Log::Errorf("Exception in {} routine: unknown exception", name);
+        }
+    }
+    entry.stopped = true;
+}
+
+void RoutineScheduler::Stop(RoutineHandle handle) {
+    for (Entry& e : entries_) {
+        if (e.id == handle) e.stopped = true;
+    }
+    Compact();
+}
+
+void RoutineScheduler::StopAll(const Component& owner) {
+    for (Entry& e : entries_) {
+        if (e.owner == &owner) e.stopped = true;
+    }
+    Compact();
+}
+
+void RoutineScheduler::StopEverything() {
+    for (Entry& e : entries_) e.stopped = true;
+    Compact();
+}
+
+void RoutineScheduler::ResumeDue() {
+    ++resumeDepth_;
+    // Routines started during this pass already ran to their first wait; they wait for the next frame.
+    const size_t count = entries_.size();
+    for (size_t i = 0; i < count && i < entries_.size(); ++i) {
+        if (!entries_[i].stopped) Step(i);
+    }
+    --resumeDepth_;
+    Compact();
+}
+
+void RoutineScheduler::Compact() {
+    // A routine may stop itself or its owner while it runs; its frame is destroyed only once no
+    // routine is executing.
+    if (resumeDepth_ > 0) return;
+    if (std::none_of(entries_.begin(), entries_.end(), [](const Entry& e) { return e.stopped; })) return;
+    auto dead = std::stable_partition(entries_.begin(), entries_.end(), [](const Entry& e) { return !e.stopped; });
+    std::vector<Routine::Handle> frames;
+    for (auto it = dead; it != entries_.end(); ++it) frames.push_back(it->root);
+    entries_.erase(dead, entries_.end());
+    // Destroying a frame runs destructors of its locals, which may stop other routines: that only
+    // marks them, and the next Compact reclaims them.
+    ++resumeDepth_;
+    for (Routine::Handle h : frames) {
+        if (h) h.destroy();
+    }
+    --resumeDepth_;
+}
+
+size_t RoutineScheduler::RunningCount() const {
+    return static_cast<size_t>(std::count_if(entries_.begin(), entries_.end(), [](const Entry& e) { return !e.stopped; }));
+}
+
+bool RoutineScheduler::IsRunning(RoutineHandle handle) const {
+    return std::any_of(entries_.begin(), entries_.end(), [handle](const Entry& e) { return e.id == handle && !e.stopped; });
+}
+
+}  // namespace engine

@@ -1,0 +1,229 @@
+#include "engine/core/Scene.h"
+
+#include <algorithm>
+
+#include "engine/core/Component.h"
+#include "engine/core/Lifecycle.h"
+#include "engine/core/Log.h"
+
+namespace engine {
+namespace {
+
+// Hooks may destroy further objects while a batch is destroyed; this bounds the rounds.
+constexpr int kMaxDestroyRounds = 64;
+
+void CollectSubtree(SceneObject& root, std::vector<SceneObject*>& out) {
+    out.push_back(&root);
+    for (Transform* child : root.GetTransform().Children()) CollectSubtree(child->GetSceneObject(), out);
+}
+
+}  // namespace
+
+Scene::Scene(std::string name) : name_(std::move(name)) {}
+
+Scene::~Scene() {
+    for (SceneObject* root : RootObjects()) DestroyTree(*root);
+    objects_.clear();
+}
+
+SceneObject* Scene::CreateObject(std::string name, Transform* parent) {
+    if (parent && &parent->GetSceneObject().GetScene() != this) {
+        return parent->GetSceneObject().GetScene().CreateObject(std::move(name), parent);
+    }
+    objects_.push_back(std::make_unique<SceneObject>(*this, std::move(name)));
+    SceneObject* object = objects_.back().get();
+    if (parent) object->GetTransform().SetParent(parent, false);
+    return object;
+}
+
+SceneObject* Scene::Instantiate(const Template& objectTemplate, const glm::vec3& position, const glm::quat& rotation,
+                                Transform* parent) {
+    BuildScope scope(*this);
+    SceneObject* root = objectTemplate ? objectTemplate(*this) : nullptr;
+    if (!root) return nullptr;
+    if (parent) root->GetTransform().SetParent(parent, false);
+    root->GetTransform().SetPosition(position);
+    root->GetTransform().SetRotation(rotation);
+    return root;
+}
+
+SceneObject* Scene::Instantiate(const Template& objectTemplate, Transform* parent) {
+    BuildScope scope(*this);
+    SceneObject* root = objectTemplate ? objectTemplate(*this) : nullptr;
+    if (root && parent) root->GetTransform().SetParent(parent, false);
+    return root;
+}
+
+void Scene::EndBuild() {
+    if (--buildDepth_ > 0) return;
+    std::vector<Ref<Component>> deferred;
+    deferred.swap(deferredAwake_);
+    for (const Ref<Component>& c : deferred) {
+        if (Component* component = c.Get()) Lifecycle::Activate(*component);
+    }
+}
+
+void Scene::OnComponentAttached(Component& component) {
+    if (IsBuilding()) {
+        deferredAwake_.emplace_back(&component);
+    } else {
+        Lifecycle::Activate(component);
+    }
+}
+
+void Scene::QueueStart(Component& component) { pendingStarts_.emplace_back(&component); }
+
+void Scene::Destroy(SceneObject* object) {
+    if (!object || object->destroyed_ || object->destroyPending_) return;
+    object->destroyPending_ = true;
+    pendingObjectDestroys_.emplace_back(object);
+}
+
+void Scene::Destroy(Component* component) {
+    if (!component || component->destroyed_ || component->destroyPending_) return;
+    component->destroyPending_ = true;
+    pendingComponentDestroys_.emplace_back(component);
+}
+
+void Scene::DestroyImmediate(SceneObject* object) {
+    if (object) DestroyTree(*object);
+}
+
+void Scene::DestroyImmediate(Component* component) {
+    if (!component || component->destroyed_) return;
+    Lifecycle::DestroyComponent(*component);
+    needsCompaction_ = true;
+}
+
+void Scene::DestroyTree(SceneObject& root) {
+    if (root.destroyed_) return;
+    std::vector<SceneObject*> subtree;
+    CollectSubtree(root, subtree);
+    for (SceneObject* object : subtree) object->destroyed_ = true;
+    for (SceneObject* object : subtree) {
+        for (size_t i = 0; i < object->components_.size(); ++i) Lifecycle::DestroyComponent(*object->components_[i]);
+    }
+    if (Transform* parent = root.GetTransform().Parent()) parent->DetachChild(&root.GetTransform());
+    root.GetTransform().parent_ = nullptr;
+    for (SceneObject* object : subtree) object->MarkDestroyed();
+    needsCompaction_ = true;
+}
+
+void Scene::FlushDestroyed() {
+    for (int round = 0; round < kMaxDestroyRounds; ++round) {
+        if (pendingObjectDestroys_.empty() && pendingComponentDestroys_.empty()) break;
+        std::vector<Ref<Component>> components;
+        components.swap(pendingComponentDestroys_);
+        for (const Ref<Component>& c : components) DestroyImmediate(c.Get());
+        std::vector<Ref<SceneObject>> objects;
+        objects.swap(pendingObjectDestroys_);
+        for (const Ref<SceneObject>& o : objects) DestroyImmediate(o.Get());
+    }
+    if (!needsCompaction_) return;
+    needsCompaction_ = false;
+    for (auto& object : objects_) {
+        if (!object->destroyed_) std::erase_if(object->components_, [](const auto& c) { return c->destroyed_; });
+    }
+    std::erase_if(objects_, [](const auto& object) { return object->destroyed_; });
+}
+
+void Scene::RunPendingStarts() {
+    // Start may add components whose Start must also run before their first Update.
+    for (int round = 0; round < kMaxDestroyRounds && !pendingStarts_.empty(); ++round) {
+        std::vector<Ref<Component>> starting;
+        starting.swap(pendingStarts_);
+        for (const Ref<Component>& c : starting) {
+            if (Component* component = c.Get()) Lifecycle::CallStart(*component);
+        }
+    }
+}
+
+void Scene::RunUpdate() {
+    // Index loops: hooks may create objects and components; new ones wait for their Start.
+    const size_t count = objects_.size();
+    for (size_t i = 0; i < count; ++i) {
+        SceneObject* object = objects_[i].get();
+        if (object->destroyed_ || !object->activeInHierarchy_) continue;
+        for (size_t j = 0; j < object->components_.size(); ++j) Lifecycle::CallUpdate(*object->components_[j]);
+    }
+}
+
+void Scene::RunLateUpdate() {
+    const size_t count = objects_.size();
+    for (size_t i = 0; i < count; ++i) {
+        SceneObject* object = objects_[i].get();
+        if (object->destroyed_ || !object->activeInHierarchy_) continue;
+        for (size_t j = 0; j < object->components_.size(); ++j) Lifecycle::CallLateUpdate(*object->components_[j]);
+    }
+}
+
+void Scene::RunFixedUpdate() {
+    const size_t count = objects_.size();
+    for (size_t i = 0; i < count; ++i) {
+        SceneObject* object = objects_[i].get();
+        if (object->destroyed_ || !object->activeInHierarchy_) continue;
+        for (size_t j = 0; j < object->components_.size(); ++j) Lifecycle::CallFixedUpdate(*object->components_[j]);
+    }
+}
+
+bool Scene::IsLive(const SceneObject& object, bool includeInactive) {
+    return !object.destroyed_ && (includeInactive || object.activeInHierarchy_);
+}
+
+SceneObject* Scene::Find(std::string_view name, bool includeInactive) const {
+    for (const auto& object : objects_) {
+        if (IsLive(*object, includeInactive) && object->Name() == name) return object.get();
+    }
+    return nullptr;
+}
+
+SceneObject* Scene::FindWithTag(std::string_view tag) const {
+    for (const auto& object : objects_) {
+        if (IsLive(*object, false) && object->CompareTag(tag)) return object.get();
+    }
+    return nullptr;
+}
+
+std::vector<SceneObject*> Scene::FindObjectsWithTag(std::string_view tag) const {
+    std::vector<SceneObject*> found;
+    for (const auto& object : objects_) {
+        if (IsLive(*object, false) && object->CompareTag(tag)) found.push_back(object.get());
+    }
+    return found;
+}
+
+std::vector<SceneObject*> Scene::RootObjects() const {
+    std::vector<SceneObject*> roots;
+    for (const auto& object : objects_) {
+        if (!object->destroyed_ && !object->GetTransform().Parent()) roots.push_back(object.get());
+    }
+    return roots;
+}
+
+size_t Scene::ObjectCount() const {
+    return static_cast<size_t>(std::count_if(objects_.begin(), objects_.end(), [](const auto& o) { return !o->destroyed_; }));
+}
+
+void Scene::MoveRootTo(SceneObject* root, Scene& target) {
+    if (!root || &target == this || root->destroyed_) return;
+    if (root->GetTransform().Parent()) {
+        Log::Warningf("Only root objects can move between scenes: {}", root->Name());
+        return;
+    }
+    std::vector<SceneObject*> subtree;
+    CollectSubtree(*root, subtree);
+    for (SceneObject* object : subtree) {
+        auto it = std::find_if(objects_.begin(), objects_.end(), [object](const auto& o) { return o.get() == object; });
+        if (it == objects_.end()) continue;
+        object->scene_ = &target;
+        target.objects_.push_back(std::move(*it));
+        objects_.erase(it);
+    }
+    auto moved = [&target](const Ref<Component>& c) { return c && &c->GetScene() == &target; };
+    for (const Ref<Component>& c : pendingStarts_) {
+        if (moved(c)) target.pendingStarts_.push_back(c);
+    }
+    std::erase_if(pendingStarts_, moved);
+}
+
+}  // namespace engine
