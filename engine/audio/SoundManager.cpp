@@ -207,6 +207,17 @@ int SoundManager::VariationOf(SoundHandle handle) const {
     return voice ? voice->Variation() : -1;
 }
 
+int SoundManager::VoiceCount(std::string_view group) const { return static_cast<int>(Voices(group).size()); }
+
+std::vector<SoundHandle> SoundManager::Voices(std::string_view group) const {
+    std::vector<SoundHandle> found;
+    const Group* g = FindGroup(group);
+    for (const SoundVoice& voice : voices_) {
+        if (g && groups_[static_cast<size_t>(voice.Group())].get() == g) found.push_back(SoundHandle{voice.Id()});
+    }
+    return found;
+}
+
 // ---- Music
 
 bool SoundManager::StartPlaylist(std::string_view name) {

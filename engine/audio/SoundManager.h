@@ -3,8 +3,8 @@
 // through a handle; named playlists of music under a playlist master volume; a master volume and a
 // mute switch over everything. Runs on OpenAL Soft, or silently with no device, keeping the same books.
 //
-// Time: `Update(dt)` advances every voice, fade and glide; the engine passes unscaled frame time, since
-// OpenAL plays in real time whatever the game's time scale.
+// Time: `Update(dt)` advances every voice, fade and glide. As an engine system it gets the frame's
+// unscaled time at the end of each frame, since OpenAL plays in real time whatever the time scale.
 // Variations: each group plays its variations in turn (round-robin), so the shared game random stream
 // that rebuilds levels from a seed is never drawn from by sound.
 
@@ -21,6 +21,7 @@
 #include "engine/audio/SoundHandle.h"
 #include "engine/audio/SoundVoice.h"
 #include "engine/audio/WavFile.h"
+#include "engine/core/EngineSystem.h"
 
 namespace engine {
 
@@ -43,7 +44,7 @@ struct PlaylistSettings {
     float volume = 1.0f;
 };
 
-class SoundManager {
+class SoundManager : public EngineSystem {
 public:
     // The process-wide sound manager: the first one made, until it is destroyed.
     static SoundManager* Instance;
@@ -52,7 +53,7 @@ public:
     static constexpr int MaxVoices = 64;
 
     explicit SoundManager(AudioDevicePreference preference = AudioDevicePreference::Auto);
-    ~SoundManager();
+    ~SoundManager() override;
     SoundManager(const SoundManager&) = delete;
     SoundManager& operator=(const SoundManager&) = delete;
 
@@ -85,6 +86,8 @@ public:
     std::string_view GroupOf(SoundHandle handle) const;  // empty for an ended handle
     int VariationOf(SoundHandle handle) const;           // -1 for an ended handle
     int ActiveVoiceCount() const { return static_cast<int>(voices_.size()); }
+    int VoiceCount(std::string_view group) const;  // playing or paused voices of the group
+    std::vector<SoundHandle> Voices(std::string_view group) const;  // the same, oldest first
 
     // ---- Music
     // Starts the playlist from its first song; a playlist already playing goes on undisturbed.
@@ -104,6 +107,7 @@ public:
 
     // Advances voices, fades, glides and music by `dt` seconds.
     void Update(float dt);
+    void EndFrame(float unscaledDeltaTime) override { Update(unscaledDeltaTime); }
 
     AudioDeviceKind DeviceKind() const { return device_.Kind(); }
     // Loopback only: mixes interleaved stereo 16-bit frames at AudioDevice::MixRate into `out`.
