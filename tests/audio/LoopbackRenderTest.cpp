@@ -53,14 +53,20 @@ TEST(LoopbackRender, APlayingToneIsHeardAndEachWayOfSilencingItIsSilent) {
     }
 }
 
-TEST(LoopbackRender, MusicIsHeardAndItsMasterVolumeScalesIt) {
+TEST(LoopbackRender, MusicGoesOnPastTheEndOfItsSongAndItsMasterVolumeScalesIt) {
     SoundManager sound(engine::AudioDevicePreference::Loopback);
     if (sound.DeviceKind() != engine::AudioDeviceKind::Loopback) GTEST_SKIP() << "no loopback device";
-    const std::vector song{audiotest::Tone(1.0f, 220.0f)};
+    const std::vector song{audiotest::Tone(0.5f, 220.0f)};
     sound.AddPlaylist({"Music", 1.0f}, song);
     sound.StartPlaylist("Music");
     const int full = Peak(sound, 4410);
     EXPECT_GT(full, 3000);
+    // Three times round the half-second song, with the frame updates that keep its queue filled.
+    for (int frame = 0; frame < 90; ++frame) {
+        sound.Update(1.0f / 60.0f);
+        Peak(sound, engine::AudioDevice::MixRate / 60);
+    }
+    EXPECT_GT(Peak(sound, 2048), 3000);
     sound.SetPlaylistMasterVolume(0.35f);
     Peak(sound, 2048);
     EXPECT_NEAR(Peak(sound, 4410), full * 0.35, full * 0.05);
