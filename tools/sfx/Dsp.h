@@ -106,9 +106,9 @@ private:
 // RBJ biquad; coefficients may be changed every sample for sweeps.
 class Biquad {
 public:
-    void LowPass(float hz, float q) { Design(hz, q, 0); }
-    void HighPass(float hz, float q) { Design(hz, q, 1); }
-    void BandPass(float hz, float q) { Design(hz, q, 2); }
+    void LowPass(float hz, float q) { SetCoefficients(hz, q, 0); }
+    void HighPass(float hz, float q) { SetCoefficients(hz, q, 1); }
+    void BandPass(float hz, float q) { SetCoefficients(hz, q, 2); }
     float Process(float x) {
         const float y = b0_ * x + b1_ * x1_ + b2_ * x2_ - a1_ * y1_ - a2_ * y2_;
         x2_ = x1_;
@@ -119,7 +119,7 @@ public:
     }
 
 private:
-    void Design(float hz, float q, int kind) {
+    void SetCoefficients(float hz, float q, int kind) {
         hz = std::clamp(hz, 10.0f, SampleRate * 0.45f);
         const float w = TwoPi * hz / SampleRate;
         const float alpha = std::sin(w) / (2.0f * q);
