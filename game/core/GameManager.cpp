@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "game/audio/GameAudioManager.h"
 #include "game/core/EventManager.h"
 #include "game/core/LevelManager.h"
 #include "game/core/SwipeInput.h"
@@ -340,8 +341,12 @@ void GameManager::CameraRumbleCamera() {}
 void GameManager::CameraStopCameraRumble() {}
 void GameManager::CameraDirectedShakeCamera(Direction) {}
 
-void GameManager::AudioPlayRumbleLoop() {}
-void GameManager::AudioPlayRockBump() {}
+void GameManager::AudioPlayRumbleLoop() {
+    if (GameAudioManager::Instance) GameAudioManager::Instance->PlayRumbleLoop();
+}
+void GameManager::AudioPlayRockBump() {
+    if (GameAudioManager::Instance) GameAudioManager::Instance->PlayRockBump();
+}
 
 void GameManager::AdsResetBanner() {}
 
@@ -353,7 +358,11 @@ void GameManager::ShopUpdateCustomizeUnlocks() {}
 
 void GameManager::EnemiesSpawnEnemy(int, glm::vec3, int, int) {}
 int GameManager::EnemiesAliveEnemies() const { return 0; }
-EnemyType GameManager::EnemiesGetEnemyType(GridPosition) const { return EnemyType::Soldier; }
+EnemyType GameManager::EnemiesGetEnemyType(GridPosition enemy) const {
+    // Without the roster the grid rules' own view of the enemy decides between a coin bag and a goblin.
+    const bool coinBag = LevelManager::Instance && LevelManager::Instance->EnemyRules().EnemyIsCoinBag(enemy);
+    return coinBag ? EnemyType::CoinBag : EnemyType::Soldier;
+}
 void GameManager::EnemiesPreEliminateEnemy(GridPosition, Direction, float) {}
 void GameManager::EnemiesEliminateEnemy(GridPosition, Direction) {}
 void GameManager::EnemiesStopMovingEnemy(GridPosition) {}

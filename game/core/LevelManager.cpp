@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "game/audio/GameAudioManager.h"
 #include "game/core/EventManager.h"
 #include "game/core/SwipeInput.h"
 #include "game/core/TickCount.h"
@@ -147,10 +148,12 @@ void LevelManager::SetEnemySplat(const std::vector<EnemyContact>& enemies, Direc
 
 // --- Calls into other managers ---------------------------------------------------------------------
 
-// GameAudioManager.PlayRockRotate, once the game's sound cues are in the scene.
-void LevelManager::PlayRockRotate() {}
-// GameAudioManager.PlayRockWoosh, likewise.
-void LevelManager::PlayRockWoosh() {}
+void LevelManager::PlayRockRotate() {
+    if (GameAudioManager::Instance) GameAudioManager::Instance->PlayRockRotate();
+}
+void LevelManager::PlayRockWoosh() {
+    if (GameAudioManager::Instance) GameAudioManager::Instance->PlayRockWoosh();
+}
 // GameHUDManager.EnableEnemyHPWarning(tier), once the HUD is in the scene.
 void LevelManager::EnableEnemyHPWarning(int /*tier*/) {}
 

@@ -15,6 +15,9 @@ public:
     void Reset();
     float Fill() const;
     bool Running() const { return _running; }
+    float FirstInterval() const { return _first; }
+    float SecondInterval() const { return _second; }
+    float ThirdInterval() const { return _third; }
 
     // The fill `elapsed` seconds after the start of stages of these lengths.
     static float FillAt(double elapsed, float first, float second, float third);

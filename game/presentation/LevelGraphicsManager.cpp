@@ -6,6 +6,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "game/audio/GameAudioManager.h"
 #include "game/core/EventManager.h"
 #include "game/core/SwipeInput.h"
 #include "game/presentation/Motion.h"
@@ -429,7 +430,9 @@ void LevelGraphicsManager::ShakePlayerRotation(float duration) {
 }
 
 void LevelGraphicsManager::PunchCamera(float /*height*/, float /*duration*/) {}
-void LevelGraphicsManager::PlayRockCrash() {}
+void LevelGraphicsManager::PlayRockCrash() {
+    if (GameAudioManager::Instance) GameAudioManager::Instance->PlayRockCrash();
+}
 void LevelGraphicsManager::VibrateMedium() {}
 
 }  // namespace game

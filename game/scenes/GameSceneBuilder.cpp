@@ -1,5 +1,6 @@
 #include "game/scenes/GameSceneBuilder.h"
 
+#include "game/audio/GameAudioManager.h"
 #include "game/core/EventManager.h"
 #include "game/core/GameManager.h"
 #include "game/core/LevelManager.h"
@@ -19,11 +20,11 @@ void GameSceneBuilder::Build(engine::Scene& scene, const GameSceneConfig& config
     scene.CreateObject("EventManager")->AddComponent<EventManager>();
     scene.CreateObject("SaveManager")->AddComponent<ManagerHolder<SaveManager>>();
     if (config.levelsFolder.empty()) {
-        scene.CreateObject("LevelLoader")->AddComponent<ManagerHolder<LevelLoader>>();
+        scene.CreateObject("LevelLoader")->AddComponent<LevelLoader>();
     } else {
-        LevelFileStore store(BundleAccess::PlainPath, config.levelsFolder);
-        scene.CreateObject("LevelLoader")->AddComponent<ManagerHolder<LevelLoader>>(std::move(store));
+        scene.CreateObject("LevelLoader")->AddComponent<LevelLoader>(LevelFileStore(BundleAccess::PlainPath, config.levelsFolder));
     }
+    scene.CreateObject("GameAudioManager")->AddComponent<GameAudioManager>();
 
     auto* levels = scene.CreateObject("LevelManager")->AddComponent<LevelManager>();
     levels->_enemyHPWarningLevels = config.enemyHPWarningLevels;
