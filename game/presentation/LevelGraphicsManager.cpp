@@ -6,6 +6,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/Time.h"
 #include "game/audio/GameAudioManager.h"
 #include "game/core/EventManager.h"
 #include "game/core/SwipeInput.h"
@@ -310,6 +311,9 @@ engine::Routine LevelGraphicsManager::PaintPositionsRoutine(GridPosition startPo
     if (direction == Direction::Left || direction == Direction::Right) length = std::abs(endPos.y - startPos.y);
     if (length == 0) co_return;  // callers start it for rolls of at least one cell
     const float wait = Constants::PlayerMoveTime / static_cast<float>(length);
+    // Each step is timed from the start of the roll, not from the frame the last one ran, so frame
+    // rounding does not add up and the last tile turns when the rock arrives.
+    const double start = engine::Time::Now();
     for (int i = 0; i <= length; ++i) {
         GridPosition cell = startPos;
         switch (direction) {
@@ -320,7 +324,9 @@ engine::Routine LevelGraphicsManager::PaintPositionsRoutine(GridPosition startPo
             case Direction::NULL_: break;
         }
         PaintPos(cell);
-        co_await engine::WaitForSeconds(wait);
+        if (i == length) break;
+        const double next = start + static_cast<double>(wait) * (i + 1);
+        co_await engine::WaitForSeconds(static_cast<float>(next - engine::Time::Now()));
     }
 }
 

@@ -8,7 +8,6 @@
 #include "game/levels/LevelLoader.h"
 #include "game/presentation/LevelGraphicsManager.h"
 #include "game/progression/SaveManager.h"
-#include "game/scenes/ManagerHolder.h"
 
 namespace game {
 
@@ -18,7 +17,7 @@ void GameSceneBuilder::Build(engine::Scene& scene, const GameSceneConfig& config
     engine::Scene::BuildScope build(scene);
 
     scene.CreateObject("EventManager")->AddComponent<EventManager>();
-    scene.CreateObject("SaveManager")->AddComponent<ManagerHolder<SaveManager>>();
+    scene.CreateObject("SaveManager")->AddComponent<SaveManager>();
     if (config.levelsFolder.empty()) {
         scene.CreateObject("LevelLoader")->AddComponent<LevelLoader>();
     } else {
