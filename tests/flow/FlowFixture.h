@@ -15,6 +15,8 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/Component.h"
+#include "engine/core/Objects.h"  // needs Component.h first
 #include "engine/core/Time.h"
 #include "engine/store/KeyValueStore.h"
 #include "game/core/EnemyQuery.h"
