@@ -65,7 +65,7 @@ Self& TweenControls<Self>::SetId(int id) {
 template <class Self>
 Self& TweenControls<Self>::SetTarget(const Trackable& target) {
     if (TweenRecord* r = Record()) {
-        r->targetKey = &target;
+        Manager()->Extras(slot_).targetKey = &target;
         r->targetToken = target.Token();
     }
     return Me();
@@ -73,14 +73,14 @@ Self& TweenControls<Self>::SetTarget(const Trackable& target) {
 
 template <class Self>
 Self& TweenControls<Self>::SetTarget(const void* key) {
-    if (TweenRecord* r = Record()) r->targetKey = key;
+    if (Record()) Manager()->Extras(slot_).targetKey = key;
     return Me();
 }
 
 template <class Self>
 Self& TweenControls<Self>::SetTarget(const void* key, const Trackable& life) {
     if (TweenRecord* r = Record()) {
-        r->targetKey = key;
+        Manager()->Extras(slot_).targetKey = key;
         r->targetToken = life.Token();
     }
     return Me();

@@ -66,7 +66,7 @@ uint32_t TweenManager::Acquire(TweenRecord::Kind kind) {
     r.kind = kind;
     r.live = true;
     r.started = r.paused = r.relative = r.unscaled = r.nested = r.done = r.hasCallbacks = false;
-    r.targetKey = nullptr;
+    r.inverseDuration = 0.0f;
     if (kind != TweenRecord::Kind::Callback) active_.push_back(slot);
     return slot;
 }
@@ -89,6 +89,8 @@ void TweenManager::Release(uint32_t slot) {
 }
 
 void TweenManager::Compact() {
+    if (!needsCompaction_) return;
+    needsCompaction_ = false;
     toRelease_.clear();
     size_t kept = 0;
     for (const uint32_t slot : active_) {
@@ -138,8 +140,18 @@ void TweenManager::Step(uint32_t slot, float deltaTime) {
         KillNow(slot, false);
         return;
     }
+    const double position = r.position + static_cast<double>(deltaTime);
+    // Fast path for the usual tween in the middle of its one loop: no callbacks, no loop arithmetic.
+    if (r.started && !r.hasCallbacks && r.loops == 1 && r.kind == TweenRecord::Kind::Tween && r.inverseDuration > 0.0f) {
+        const double within = position - static_cast<double>(r.delay);
+        if (within >= 0.0 && within + kTolerance < static_cast<double>(r.duration)) {
+            r.position = position;
+            r.driver.Get()->Apply(static_cast<float>(within) * r.inverseDuration, r.ease);
+            return;
+        }
+    }
     const uint32_t generation = r.generation;
-    const bool ended = Goto(slot, r.position + static_cast<double>(deltaTime));
+    const bool ended = Goto(slot, position);
     if (ended && Alive(slot, generation)) Finish(slot);
 }
 
@@ -161,16 +173,18 @@ double TweenManager::Span(uint32_t slot) const {
 
 bool TweenManager::Goto(uint32_t slot, double position) {
     TweenRecord& r = Record(slot);
-    const TweenExtras& x = Extras(slot);
+    // Callbacks live in the cold part of the pool; most tweens have none and never touch it.
+    const TweenExtras* x = r.hasCallbacks ? &Extras(slot) : nullptr;
     const uint32_t generation = r.generation;
     r.position = position;
     if (r.delay > 0.0f && position + kTolerance < static_cast<double>(r.delay)) return false;
 
     if (!r.started) {
         r.started = true;
+        r.inverseDuration = r.duration > 0.0f ? 1.0f / r.duration : 0.0f;
         if (TweenDriver* d = r.driver.Get()) d->Start(r.relative);
-        if (x.onStart) {
-            Invoke(x.onStart);
+        if (x && x->onStart) {
+            Invoke(x->onStart);
             if (!Alive(slot, generation)) return false;
         }
     }
@@ -203,8 +217,8 @@ bool TweenManager::Goto(uint32_t slot, double position) {
             ResetChildren(slot);
         }
         ++r.loopsDone;
-        if (x.onStepComplete) {
-            Invoke(x.onStepComplete);
+        if (x && x->onStepComplete) {
+            Invoke(x->onStepComplete);
             if (!Alive(slot, generation)) return false;
         }
     }
@@ -224,14 +238,14 @@ bool TweenManager::Goto(uint32_t slot, double position) {
         d->Apply(t, r.ease);
     }
 
-    if (x.onUpdate) {
-        Invoke(x.onUpdate);
+    if (x && x->onUpdate) {
+        Invoke(x->onUpdate);
         if (!Alive(slot, generation)) return false;
     }
     if (ended) {
         r.loopsDone = std::max(r.loops, 1);
-        if (x.onStepComplete) {
-            Invoke(x.onStepComplete);
+        if (x && x->onStepComplete) {
+            Invoke(x->onStepComplete);
             if (!Alive(slot, generation)) return false;
         }
     }
@@ -327,6 +341,7 @@ void TweenManager::MarkDead(uint32_t slot) {
     TweenRecord& r = Record(slot);
     r.live = false;
     ++r.generation;
+    needsCompaction_ = true;
     for (uint32_t c = Extras(slot).firstChild; c != kNoTween; c = Extras(c).nextSibling) MarkDead(c);
 }
 
@@ -395,7 +410,7 @@ int TweenManager::Kill(int id, bool complete) {
 }
 int TweenManager::KillTarget(const void* target, bool complete) {
     if (!target) return 0;
-    return ForEachTopLevel([target](const TweenRecord& r, const TweenExtras&) { return r.targetKey == target; }, complete);
+    return ForEachTopLevel([target](const TweenRecord&, const TweenExtras& x) { return x.targetKey == target; }, complete);
 }
 int TweenManager::KillAll(bool complete) {
     return ForEachTopLevel([](const TweenRecord&, const TweenExtras&) { return true; }, complete);
@@ -434,7 +449,7 @@ int TweenManager::Play(std::string_view id) {
 int TweenManager::PauseTarget(const void* target) {
     return SetPaused(active_, [&](uint32_t slot, bool paused) {
         TweenRecord& r = Record(slot);
-        if (!r.live || r.nested || !target || r.targetKey != target) return 0;
+        if (!r.live || r.nested || !target || Extras(slot).targetKey != target) return 0;
         r.paused = paused;
         return 1;
     }, true);
@@ -442,7 +457,7 @@ int TweenManager::PauseTarget(const void* target) {
 int TweenManager::PlayTarget(const void* target) {
     return SetPaused(active_, [&](uint32_t slot, bool paused) {
         TweenRecord& r = Record(slot);
-        if (!r.live || r.nested || !target || r.targetKey != target) return 0;
+        if (!r.live || r.nested || !target || Extras(slot).targetKey != target) return 0;
         r.paused = paused;
         return 1;
     }, false);
@@ -460,7 +475,7 @@ int TweenManager::ActiveCount() const {
 bool TweenManager::IsTweening(const void* target) const {
     return std::any_of(active_.begin(), active_.end(), [&](uint32_t slot) {
         const TweenRecord& r = Record(slot);
-        return r.live && !r.nested && r.targetKey == target && !TargetGone(r);
+        return r.live && !r.nested && Extras(slot).targetKey == target && !TargetGone(r);
     });
 }
 
@@ -490,6 +505,7 @@ bool TweenManager::AddChild(uint32_t sequence, uint32_t child, double at) {
     }
     c.nested = true;
     c.paused = false;
+    needsCompaction_ = true;
     TweenExtras& cx = Extras(child);
     cx.parent = sequence;
     cx.startInParent = std::max(0.0, at);

@@ -132,6 +132,7 @@ private:
     std::vector<uint32_t> active_;      // top-level records in creation order
     std::vector<uint32_t> toRelease_;
     bool updating_ = false;
+    bool needsCompaction_ = false;  // something ended or joined a sequence since the last compaction
     Pcg32 rng_{0x7477656e5f726e67ULL};
 };
 

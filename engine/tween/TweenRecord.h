@@ -28,6 +28,7 @@ struct TweenRecord {
     double position = 0.0;   // seconds since the run began, delay included
     float delay = 0.0f;
     float duration = 0.0f;   // of one loop; a sequence's grows as it is built
+    float inverseDuration = 0.0f;  // set at the start, for the update's fast path
     int loops = 1;           // -1 loops for ever
     int loopsDone = 0;
     uint32_t generation = 1;
@@ -42,7 +43,6 @@ struct TweenRecord {
     bool nested = false;     // driven by its sequence, not by the manager
     bool done = false;       // inside a sequence: reached its end this run
     bool hasCallbacks = false;
-    const void* targetKey = nullptr;
     std::shared_ptr<LifeToken> targetToken;
     DriverSlot driver;
 };
@@ -53,6 +53,7 @@ struct TweenExtras {
     TweenCallback onStepComplete;
     TweenCallback onComplete;
     TweenCallback onKill;
+    const void* targetKey = nullptr;  // what kill-by-target looks for
     std::string stringId;
     int intId = 0;
     bool hasStringId = false;
@@ -71,6 +72,7 @@ struct TweenExtras {
         onStepComplete = nullptr;
         onComplete = nullptr;
         onKill = nullptr;
+        targetKey = nullptr;
         stringId.clear();
         intId = 0;
         hasStringId = hasIntId = false;
