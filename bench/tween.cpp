@@ -11,7 +11,9 @@
 #include <benchmark/benchmark.h>
 #include <tweeny/tweeny.h>
 
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/Scene.h"
 #include "engine/tween/Tweens.h"
 
 // GCC sees the replaced operator delete's free() inlined beside library news and warns wrongly.
@@ -162,5 +164,40 @@ void BM_TweenyBytesPerTweenStart(benchmark::State& state) {
     state.counters["allocs_per_start"] = static_cast<double>(gAllocations.load()) / static_cast<double>(starts);
 }
 BENCHMARK(BM_TweenyBytesPerTweenStart);
+
+// Bytes per start of the transform kinds the game starts every move, same steady state as above.
+void BM_OursBytesPerTransformTweenStart(benchmark::State& state) {
+    engine::Log::SetEchoToStderr(false);
+    engine::Engine engine;
+    engine.Scenes().Register("Bench", [](engine::Scene&) {});
+    engine.Scenes().LoadSceneNow("Bench");
+    engine::TweenManager manager;
+    engine::Transform& t = engine.Scenes().ActiveScene().CreateObject("Rock")->GetTransform();
+    const auto kind = state.range(0);
+    auto start = [&] {
+        switch (kind) {
+            case 0: engine::Tweens::Move(t, {1, 2, 3}, 0.0f); break;
+            case 1: engine::Tweens::RotateBy(t, {0, 540, 0}, engine::Space::World, 0.0f); break;
+            case 2: engine::Tweens::Jump(t, {0, 0, 0}, 5.0f, 1, 0.0f); break;
+            case 3: engine::Tweens::PunchPosition(t, {0, 0.1f, 0}, 0.0f, 5, 0.3f); break;
+            default: engine::Tweens::ShakePosition(t, 0.0f, 0.1f); break;
+        }
+    };
+    start();
+    manager.Advance(kFrame, kFrame);
+    size_t starts = 0;
+    gBytes = 0;
+    for (auto _ : state) {
+        gCounting = true;
+        start();
+        gCounting = false;
+        ++starts;
+        manager.Advance(kFrame, kFrame);
+    }
+    static const char* const kNames[] = {"Move", "RotateBy", "Jump", "PunchPosition", "ShakePosition"};
+    state.SetLabel(kNames[kind]);
+    state.counters["bytes_per_start"] = static_cast<double>(gBytes.load()) / static_cast<double>(starts);
+}
+BENCHMARK(BM_OursBytesPerTransformTweenStart)->DenseRange(0, 4);
 
 }  // namespace

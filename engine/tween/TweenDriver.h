@@ -20,10 +20,11 @@ public:
     virtual void Apply(float t, Ease ease) = 0;
 };
 
-// Inline storage for one driver; a driver larger than the buffer (a typed text) goes to the heap.
+// Inline storage for one driver; a driver larger than the buffer (a punch, a typed text) goes to the
+// heap, owned by a unique_ptr kept in the unused buffer. 64 bytes in all, a quarter of a record line.
 class DriverSlot {
 public:
-    static constexpr size_t kCapacity = 48;
+    static constexpr size_t kCapacity = 56;
 
     DriverSlot() = default;
     DriverSlot(const DriverSlot&) = delete;
@@ -33,24 +34,25 @@ public:
     template <class D, class... Args>
     D& Emplace(Args&&... args) {
         Reset();
-        if constexpr (sizeof(D) <= kCapacity && alignof(D) <= alignof(std::max_align_t)) {
+        if constexpr (sizeof(D) <= kCapacity && alignof(D) <= kAlignment) {
             D* d = ::new (static_cast<void*>(storage_)) D(std::forward<Args>(args)...);
             driver_ = d;
             return *d;
         } else {
-            auto owned = std::make_unique<D>(std::forward<Args>(args)...);
-            D* d = owned.get();
-            heap_ = std::move(owned);
-            driver_ = d;
-            return *d;
+            auto* owner = ::new (static_cast<void*>(storage_)) std::unique_ptr<TweenDriver>(
+                std::make_unique<D>(std::forward<Args>(args)...));
+            driver_ = owner->get();
+            return static_cast<D&>(*driver_);
         }
     }
 
     TweenDriver* Get() const { return driver_; }
+    // True when the driver did not fit the slot.
+    bool OnHeap() const { return driver_ && static_cast<const void*>(driver_) != static_cast<const void*>(storage_); }
 
     void Reset() {
-        if (heap_) {
-            heap_.reset();
+        if (OnHeap()) {
+            std::launder(reinterpret_cast<std::unique_ptr<TweenDriver>*>(storage_))->~unique_ptr();
         } else if (driver_) {
             driver_->~TweenDriver();
         }
@@ -58,9 +60,9 @@ public:
     }
 
 private:
+    static constexpr size_t kAlignment = alignof(void*);
     TweenDriver* driver_ = nullptr;
-    std::unique_ptr<TweenDriver> heap_;
-    alignas(std::max_align_t) std::byte storage_[kCapacity];
+    alignas(kAlignment) std::byte storage_[kCapacity];
 };
 
 }  // namespace engine
