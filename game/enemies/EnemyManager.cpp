@@ -7,6 +7,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "game/audio/GameAudioManager.h"
 #include "game/core/EventManager.h"
 #include "game/enemies/WeightedPick.h"
 #include "game/enemies/IScoreText.h"
@@ -16,15 +17,24 @@ namespace game {
 
 namespace {
 
-class SilentEnemySounds final : public IEnemySounds {
+// The game's audio manager when the scene has one; silence otherwise.
+class GameAudioSounds final : public IEnemySounds {
 public:
-    void PlayEnemySplat() override {}
-    void PlayCoinBagSpill() override {}
-    void PlayEnemyKill(int) override {}
-    void PlayCoinSound() override {}
+    void PlayEnemySplat() override {
+        if (GameAudioManager* audio = GameAudioManager::Instance) audio->PlayEnemySplat();
+    }
+    void PlayCoinBagSpill() override {
+        if (GameAudioManager* audio = GameAudioManager::Instance) audio->PlayCoinBagSpill();
+    }
+    void PlayEnemyKill(int variant) override {
+        if (GameAudioManager* audio = GameAudioManager::Instance) audio->PlayEnemyKill(variant);
+    }
+    void PlayCoinSound() override {
+        if (GameAudioManager* audio = GameAudioManager::Instance) audio->PlayCoinSound();
+    }
 };
 
-SilentEnemySounds silentSounds;
+GameAudioSounds gameAudioSounds;
 
 std::string ToString(const glm::vec3& v) { return fmt::format("({:.2f}, {:.2f}, {:.2f})", v.x, v.y, v.z); }
 
@@ -48,7 +58,7 @@ void EnemyManager::OnDestroy() {
     if (instance_.Get() == this) instance_.Reset();
 }
 
-IEnemySounds& EnemyManager::Sounds() const { return _sounds ? *_sounds : silentSounds; }
+IEnemySounds& EnemyManager::Sounds() const { return _sounds ? *_sounds : gameAudioSounds; }
 
 // --- roster ---
 

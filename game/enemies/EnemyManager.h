@@ -47,7 +47,8 @@ public:
     // The process-wide roster; the first one created keeps the role.
     static EnemyManager* Instance() { return instance_.Get(); }
 
-    // Wiring to the grid rules, the presentation and the sound; none is owned, each must outlive its use.
+    // Wiring to the grid rules and the presentation (and a sound listener other than GameAudioManager);
+    // none is owned, each must outlive its use.
     void SetGrid(IEnemyGrid* grid) { _grid = grid; }
     void SetMotion(IEnemyMotion* motion) { _motion = motion; }
     void SetSounds(IEnemySounds* sounds) { _sounds = sounds; }

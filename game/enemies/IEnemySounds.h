@@ -1,6 +1,6 @@
 #pragma once
-// The sound cues an enemy's damage and death play. The game's audio manager answers it; without one
-// the enemies are silent.
+// The sound cues an enemy's damage and death play. By default they go to the scene's GameAudioManager
+// (silent when there is none); tests can listen in with their own.
 
 namespace game {
 

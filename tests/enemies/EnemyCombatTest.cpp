@@ -145,3 +145,30 @@ TEST_F(EnemyCombat, ATemplateWithoutHealthBarOrDamagePartSurvivesHits) {
     r.EliminateEnemy(goblin, Direction::Up);
     EXPECT_EQ(coins.size(), 1u);
 }
+
+namespace {
+
+struct HeardSounds final : game::IEnemySounds {
+    std::vector<std::string> heard;
+    void PlayEnemySplat() override { heard.push_back("splat"); }
+    void PlayCoinBagSpill() override { heard.push_back("spill"); }
+    void PlayEnemyKill(int variant) override { heard.push_back("kill " + std::to_string(variant)); }
+    void PlayCoinSound() override { heard.push_back("coin"); }
+};
+
+}  // namespace
+
+TEST_F(EnemyCombat, EachReactionPlaysItsSound) {
+    auto& r = Roster({{{Goblin(2)}, 0}, {{Bag()}, 1}});
+    HeardSounds sounds;
+    r.SetSounds(&sounds);
+    engine::SceneObject* goblin = Spawn(0, 0, 0);
+    engine::SceneObject* bag = nullptr;
+    while (!bag || !r.EnemyIsCoinBag(bag)) bag = Spawn(0, 5, 1);  // level 1 may draw either pool
+    r.DamageEnemy(goblin, Direction::Up);
+    r.EliminateEnemy(goblin, Direction::Up);
+    r.SplatEnemy(goblin, Direction::Up);
+    r.EliminateEnemy(bag, Direction::Up);
+    Seconds(0.9f);
+    EXPECT_EQ(sounds.heard, (std::vector<std::string>{"splat", "kill 0", "splat", "spill", "coin"}));
+}
