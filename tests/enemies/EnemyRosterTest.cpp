@@ -44,9 +44,9 @@ TEST_F(EnemyRoster, SeededDrawsFollowTheWeights) {
         {"weights in proportion", {1, 3}, {0.25, 0.75}},
     };
     for (const Case& c : cases) {
-        std::vector<PoolSpec> specs;
-        for (float w : c.weights) specs.push_back({{Goblin(1)}, 0, w});
-        auto& r = Roster(std::move(specs));
+        std::vector<PoolSetup> setups;
+        for (float w : c.weights) setups.push_back({{Goblin(1)}, 0, w});
+        auto& r = Roster(std::move(setups));
         const auto pools = r.GetValidEnemyPools(0);
         engine::Random::InitState(42);
         std::map<const game::EnemyPool*, int> wins;

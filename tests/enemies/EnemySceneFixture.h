@@ -18,7 +18,7 @@
 
 namespace enemytests {
 
-struct PoolSpec {
+struct PoolSetup {
     std::vector<game::EnemyTemplate> templates;
     int minLevel = 0;
     float weight = 1.0f;
@@ -47,12 +47,12 @@ protected:
     }
 
     // The roster with these pools; its wandering starts on the next frame.
-    game::EnemyManager& Roster(std::vector<PoolSpec> specs) {
+    game::EnemyManager& Roster(std::vector<PoolSetup> setups) {
         engine::SceneObject* root = scene().CreateObject("EnemyManager");
         std::vector<game::EnemyPool*> pools;
-        for (PoolSpec& spec : specs) {
+        for (PoolSetup& setup : setups) {
             pools.push_back(scene().CreateObject("Pool", &root->GetTransform())
-                                ->AddComponent<game::EnemyPool>(std::move(spec.templates), spec.minLevel, spec.weight));
+                                ->AddComponent<game::EnemyPool>(std::move(setup.templates), setup.minLevel, setup.weight));
         }
         holder = scene().CreateObject("EnemyHolder");
         roster = root->AddComponent<game::EnemyManager>(std::move(pools), holder, game::content::DamageText());
