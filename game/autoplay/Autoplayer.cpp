@@ -8,6 +8,7 @@
 #include "game/core/GameManager.h"
 #include "game/core/LevelManager.h"
 #include "game/core/SwipeInput.h"
+#include "game/enemies/EnemyManager.h"
 #include "game/levels/LevelSolver.h"
 #include "game/presentation/LevelGraphicsManager.h"
 #include "game/progression/SaveManager.h"
@@ -72,6 +73,7 @@ bool Autoplayer::PlayLevel(bool pressPlay, float maxSeconds) {
         if (engine::Time::Now() - start > static_cast<double>(maxSeconds)) {
             return Fail("level " + std::to_string(level) + " was not finished within " + std::to_string(maxSeconds) + " s");
         }
+        if (!RosterInStep()) return false;
         if (Landed() && !levels.Grid().IsLevelComplete()) {
             const Direction next = LevelSolver::NextMove(levels.Grid());
             if (next == Direction::NULL_) return Fail("no swipe helps on level " + std::to_string(level));
@@ -124,6 +126,22 @@ bool Autoplayer::CheckSavedKeys(int level, int stars) {
         return Fail("the saved result of level " + std::to_string(level) + " does not hold this win");
     }
     return true;
+}
+
+bool Autoplayer::RosterInStep() {
+    const EnemyManager* roster = EnemyManager::Instance();
+    if (!roster) return true;
+    const LevelGrid& grid = LevelManager::Instance->Grid();
+    int marked = 0;
+    for (int i = 0; i < grid.Rows(); ++i) {
+        for (int j = 0; j < grid.Columns(); ++j) {
+            const BlockState s = grid.State({i, j});
+            marked += (s == BlockState::EmptyEnemy || s == BlockState::PaintedEnemy || s == BlockState::FlattenedAndEnemy) ? 1 : 0;
+        }
+    }
+    if (marked == roster->AliveEnemies()) return true;
+    return Fail("the grid marks " + std::to_string(marked) + " living enemies while the roster has " +
+                std::to_string(roster->AliveEnemies()));
 }
 
 bool Autoplayer::StepUntil(float maxSeconds, const char* what, const std::function<bool()>& done) {

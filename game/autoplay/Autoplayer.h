@@ -33,6 +33,8 @@ private:
     bool StepUntil(float maxSeconds, const char* what, const std::function<bool()>& done);
     bool Fail(const std::string& why);
     bool CheckSavedKeys(int level, int stars);
+    // Every living enemy the grid marks is one the roster knows, and no other.
+    bool RosterInStep();
 
     engine::Engine& _engine;
     std::ostream& _out;

@@ -8,8 +8,10 @@
 #include "game/core/EventManager.h"
 #include "game/core/LevelManager.h"
 #include "game/core/SwipeInput.h"
+#include "game/enemies/EnemyManager.h"
 #include "game/levels/LevelLoader.h"
 #include "game/presentation/LevelGraphicsManager.h"
+#include "game/progression/ExpManager.h"
 #include "game/progression/SaveManager.h"
 
 namespace game {
@@ -135,45 +137,49 @@ void GameManager::SpawnEnemy(const EventArgs& args) {
 }
 
 void GameManager::EliminateEnemy(const EventArgs& args) {
-    const GridPosition enemy = CellOf(args);
+    const GridPosition pos = CellOf(args);
     const float delay = args.GetFloat("delay");
     const Direction direction = args.GetDirection("direction");
-    const EnemyType type = EnemiesGetEnemyType(enemy);
+    engine::SceneObject* enemy = EnemiesFindAliveEnemy(pos);
+    const EnemyType type = EnemiesGetEnemyType(enemy, pos);
     if (type != EnemyType::CoinBag) _levelGoblinsFlattened += 1;
     _currentEliminatedEnemies.push_back(type);
-    EnemiesPreEliminateEnemy(enemy, direction, delay / 3.0f);
+    if (EnemyManager* roster = EnemyManager::Instance(); roster && enemy) roster->PreEliminateEnemy(enemy, direction, delay / 3.0f);
     StartRoutine(DelayedEliminateEnemy(delay, enemy, direction));
 }
 
-engine::Routine GameManager::DelayedEliminateEnemy(float delay, GridPosition enemy, Direction direction) {
+engine::Routine GameManager::DelayedEliminateEnemy(float delay, engine::Ref<engine::SceneObject> enemy, Direction direction) {
     co_await engine::WaitForSeconds(delay);
-    EnemiesEliminateEnemy(enemy, direction);
+    if (EnemyManager* roster = EnemyManager::Instance(); roster && enemy) roster->EliminateEnemy(enemy.Get(), direction);
     Vibrate(HapticStyle::Light);
 }
 
 void GameManager::DamageEnemy(const EventArgs& args) {
-    const GridPosition enemy = CellOf(args);
+    const GridPosition pos = CellOf(args);
     const float delay = args.GetFloat("delay");
     const Direction direction = args.GetDirection("direction");
-    EnemiesStopMovingEnemy(enemy);
-    EnemiesPreDamageEnemy(enemy, direction, delay / 3.0f);
+    engine::SceneObject* enemy = EnemiesFindAliveEnemy(pos);
+    if (EnemyManager* roster = EnemyManager::Instance(); roster && enemy) {
+        roster->StopMovingEnemy(enemy);
+        roster->PreDamageEnemy(enemy, direction, delay / 3.0f);
+    }
     StartRoutine(DelayedDamageEnemy(delay, enemy, direction));
 }
 
-engine::Routine GameManager::DelayedDamageEnemy(float delay, GridPosition enemy, Direction direction) {
+engine::Routine GameManager::DelayedDamageEnemy(float delay, engine::Ref<engine::SceneObject> enemy, Direction direction) {
     co_await engine::WaitForSeconds(delay);
     CameraDirectedShakeCamera(direction);
-    EnemiesDamageEnemy(enemy, direction);
+    if (EnemyManager* roster = EnemyManager::Instance(); roster && enemy) roster->DamageEnemy(enemy.Get(), direction);
 }
 
 void GameManager::SplatEnemy(const EventArgs& args) {
-    const GridPosition enemy = CellOf(args);
+    engine::SceneObject* enemy = EnemiesFindEnemy(CellOf(args));
     StartRoutine(DelayedSplatEnemy(args.GetFloat("delay"), enemy, args.GetDirection("direction")));
 }
 
-engine::Routine GameManager::DelayedSplatEnemy(float delay, GridPosition enemy, Direction direction) {
+engine::Routine GameManager::DelayedSplatEnemy(float delay, engine::Ref<engine::SceneObject> enemy, Direction direction) {
     co_await engine::WaitForSeconds(delay);
-    EnemiesSplatEnemy(enemy, direction);
+    if (EnemyManager* roster = EnemyManager::Instance(); roster && enemy) roster->SplatEnemy(enemy.Get(), direction);
     Vibrate(HapticStyle::Light);
 }
 
@@ -350,25 +356,31 @@ void GameManager::AudioPlayRockBump() {
 
 void GameManager::AdsResetBanner() {}
 
-int GameManager::ExpCurrentXPLevel() const { return 1; }
-int GameManager::ExpAddLevelFinishedXP(int, const std::vector<EnemyType>&, int) { return 0; }
-int GameManager::ExpMultiplyLevelXP(float) { return 0; }
+int GameManager::ExpCurrentXPLevel() const { return ExpManager::Instance() ? ExpManager::Instance()->CurrentXPLevel() : 1; }
+int GameManager::ExpAddLevelFinishedXP(int levelTiles, const std::vector<EnemyType>& eliminatedEnemies, int nuggetsEarned) {
+    ExpManager* exp = ExpManager::Instance();
+    return exp ? exp->AddLevelFinishedXP(levelTiles, eliminatedEnemies, nuggetsEarned) : 0;
+}
+int GameManager::ExpMultiplyLevelXP(float factor) { return ExpManager::Instance() ? ExpManager::Instance()->MultiplyLevelXP(factor) : 0; }
 
 void GameManager::ShopUpdateCustomizeUnlocks() {}
 
-void GameManager::EnemiesSpawnEnemy(int, glm::vec3, int, int) {}
-int GameManager::EnemiesAliveEnemies() const { return 0; }
-EnemyType GameManager::EnemiesGetEnemyType(GridPosition enemy) const {
+void GameManager::EnemiesSpawnEnemy(int level, glm::vec3 position, int gridX, int gridY) {
+    if (EnemyManager* roster = EnemyManager::Instance()) roster->SpawnEnemy(level, position, gridX, gridY);
+}
+int GameManager::EnemiesAliveEnemies() const { return EnemyManager::Instance() ? EnemyManager::Instance()->AliveEnemies() : 0; }
+engine::SceneObject* GameManager::EnemiesFindAliveEnemy(GridPosition pos) const {
+    return EnemyManager::Instance() ? EnemyManager::Instance()->FindAliveEnemy(pos) : nullptr;
+}
+engine::SceneObject* GameManager::EnemiesFindEnemy(GridPosition pos) const {
+    return EnemyManager::Instance() ? EnemyManager::Instance()->FindEnemy(pos) : nullptr;
+}
+EnemyType GameManager::EnemiesGetEnemyType(engine::SceneObject* enemy, GridPosition pos) const {
+    if (EnemyManager* roster = EnemyManager::Instance(); roster && enemy) return roster->GetEnemyType(enemy);
     // Without the roster the grid rules' own view of the enemy decides between a coin bag and a goblin.
-    const bool coinBag = LevelManager::Instance && LevelManager::Instance->EnemyRules().EnemyIsCoinBag(enemy);
+    const bool coinBag = LevelManager::Instance && LevelManager::Instance->EnemyIsCoinBag(pos);
     return coinBag ? EnemyType::CoinBag : EnemyType::Soldier;
 }
-void GameManager::EnemiesPreEliminateEnemy(GridPosition, Direction, float) {}
-void GameManager::EnemiesEliminateEnemy(GridPosition, Direction) {}
-void GameManager::EnemiesStopMovingEnemy(GridPosition) {}
-void GameManager::EnemiesPreDamageEnemy(GridPosition, Direction, float) {}
-void GameManager::EnemiesDamageEnemy(GridPosition, Direction) {}
-void GameManager::EnemiesSplatEnemy(GridPosition, Direction) {}
 
 void GameManager::Vibrate(HapticStyle) {
     if (!SaveManager::Instance || !SaveManager::Instance->_vibrationStatus) return;

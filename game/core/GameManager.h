@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/core/SceneObject.h"
 #include "game/core/Constants.h"
 #include "game/core/EventArgs.h"
 #include "game/core/GridPosition.h"
@@ -75,9 +77,9 @@ private:
     engine::Routine DelayedOnPlayerMove(Direction direction);
     engine::Routine DelayedLevelSwitch(float delay, bool isReplayingLevel);
     engine::Routine DelayedLevelExit(float delay);
-    engine::Routine DelayedEliminateEnemy(float delay, GridPosition enemy, Direction direction);
-    engine::Routine DelayedDamageEnemy(float delay, GridPosition enemy, Direction direction);
-    engine::Routine DelayedSplatEnemy(float delay, GridPosition enemy, Direction direction);
+    engine::Routine DelayedEliminateEnemy(float delay, engine::Ref<engine::SceneObject> enemy, Direction direction);
+    engine::Routine DelayedDamageEnemy(float delay, engine::Ref<engine::SceneObject> enemy, Direction direction);
+    engine::Routine DelayedSplatEnemy(float delay, engine::Ref<engine::SceneObject> enemy, Direction direction);
 
     // --- Calls into other managers; each is skipped while its manager is not in the scene ---
     // GameHUDManager
@@ -115,16 +117,12 @@ private:
     int ExpMultiplyLevelXP(float factor);
     // ShopManager
     void ShopUpdateCustomizeUnlocks();
-    // EnemyManager
+    // EnemyManager; an enemy is found by its cell when the rock's hit is announced
     void EnemiesSpawnEnemy(int level, glm::vec3 position, int gridX, int gridY);
     int EnemiesAliveEnemies() const;
-    EnemyType EnemiesGetEnemyType(GridPosition enemy) const;
-    void EnemiesPreEliminateEnemy(GridPosition enemy, Direction rockDirection, float rotateTime);
-    void EnemiesEliminateEnemy(GridPosition enemy, Direction direction);
-    void EnemiesStopMovingEnemy(GridPosition enemy);
-    void EnemiesPreDamageEnemy(GridPosition enemy, Direction rockDirection, float rotateTime);
-    void EnemiesDamageEnemy(GridPosition enemy, Direction direction);
-    void EnemiesSplatEnemy(GridPosition enemy, Direction direction);
+    engine::SceneObject* EnemiesFindAliveEnemy(GridPosition pos) const;
+    engine::SceneObject* EnemiesFindEnemy(GridPosition pos) const;
+    EnemyType EnemiesGetEnemyType(engine::SceneObject* enemy, GridPosition pos) const;
     // Haptics, gated by the saved vibration setting.
     enum class HapticStyle { Failure, Rigid, Light };
     void Vibrate(HapticStyle style);

@@ -6,6 +6,7 @@
 #include "game/core/EventManager.h"
 #include "game/core/SwipeInput.h"
 #include "game/core/TickCount.h"
+#include "game/enemies/RosterEnemyQuery.h"
 #include "game/levels/LevelLoader.h"
 #include "game/presentation/LevelGraphicsManager.h"
 #include "game/progression/SaveManager.h"
@@ -25,7 +26,11 @@ void LevelManager::OnDestroy() {
     if (Instance == this) Instance = nullptr;
 }
 
-const EnemyQuery& LevelManager::EnemyRules() const { return _enemyRules ? *_enemyRules : GridOnlyRules; }
+bool LevelManager::EnemyIsCoinBag(GridPosition cell) const {
+    if (_enemyRules) return _enemyRules->EnemyIsCoinBag(cell);
+    if (const EnemyManager* roster = EnemyManager::Instance()) return RosterEnemyQuery(*roster).EnemyIsCoinBag(cell);
+    return GridOnlyRules.EnemyIsCoinBag(cell);
+}
 
 // --- Set-up ----------------------------------------------------------------------------------------
 
@@ -79,7 +84,10 @@ void LevelManager::PlacePlayer() {
 // --- Play ------------------------------------------------------------------------------------------
 
 void LevelManager::MovePlayer(Direction direction) {
-    const SlideResult slide = _grid.MovePlayer(direction, EnemyRules());
+    const EnemyManager* roster = EnemyManager::Instance();
+    const SlideResult slide = _enemyRules ? _grid.MovePlayer(direction, *_enemyRules)
+                              : roster     ? _grid.MovePlayer(direction, RosterEnemyQuery(*roster))
+                                           : _grid.MovePlayer(direction, GridOnlyRules);
     LevelGraphicsManager* graphics = LevelGraphicsManager::Instance;
 
     // Announced in every case; the list holds at most the enemy that stopped the rock.

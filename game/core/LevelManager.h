@@ -9,6 +9,7 @@
 #include "engine/core/Component.h"
 #include "game/core/EnemyQuery.h"
 #include "game/core/LevelGrid.h"
+#include "game/enemies/LevelGridEnemyMoves.h"
 #include "game/levels/Level.h"
 
 namespace game {
@@ -63,9 +64,12 @@ public:
     int CurrentLevelSeed() const { return _currentLevelSeed; }
     int CurrentLevelWalkableTiles() const { return _currentLevelWalkableTiles; }
 
-    // What the slide asks about an enemy in the rock's way; the roster answers once it is in the scene.
+    // The grid as the wandering enemies see it.
+    IEnemyGrid& EnemyGrid() { return _enemyMoves; }
+    // Overrides what the slide asks about an enemy in the rock's way (tests); by default the roster
+    // answers, and with no roster in the scene every enemy is a goblin the rock flattens.
     void SetEnemyRules(const EnemyQuery* rules) { _enemyRules = rules; }
-    const EnemyQuery& EnemyRules() const;
+    bool EnemyIsCoinBag(GridPosition cell) const;
 
 protected:
     void Awake() override;
@@ -85,6 +89,7 @@ private:
     int _currentLevelSeed = 0;
     engine::RoutineHandle _moveTimeCounter = 0;
     const EnemyQuery* _enemyRules = nullptr;
+    LevelGridEnemyMoves _enemyMoves{_grid};
 };
 
 }  // namespace game

@@ -10,6 +10,8 @@
 #include "game/audio/GameAudioManager.h"
 #include "game/core/EventManager.h"
 #include "game/core/SwipeInput.h"
+#include "game/enemies/EnemyManager.h"
+#include "game/progression/SkinManager.h"
 #include "game/presentation/Motion.h"
 
 namespace game {
@@ -207,14 +209,20 @@ void LevelGraphicsManager::DestroyLevel() {
 }
 
 void LevelGraphicsManager::DestroyEnemies() {
-    // The roster's enemy objects go at the end of the frame, then the roster forgets them
-    // (EnemyManager.EnemyScripts and ClearEnemies, once the roster is in the scene).
+    EnemyManager* roster = EnemyManager::Instance();
+    if (!roster) return;
+    // A copy: the roster's list must not change under the loop. The objects go at the end of the frame.
+    const std::vector<EnemyEntry> enemies = roster->EnemyScripts();
+    for (const EnemyEntry& entry : enemies) {
+        if (entry.object) GetScene().Destroy(entry.object.Get());
+    }
+    roster->ClearEnemies();
 }
 
 // --- Rock motion -----------------------------------------------------------------------------------
 
 engine::Template LevelGraphicsManager::PlayerRockTemplate() const {
-    // The current skin's rock (SkinManager.GetPlayerRock) once the skin catalogue is in the scene.
+    if (const SkinManager* skins = SkinManager::Instance(); skins && skins->GetSkinCount() > 0) return skins->GetPlayerRock();
     return _setup.playerTemplate;
 }
 
@@ -406,8 +414,9 @@ void LevelGraphicsManager::ExplodeCubes(float /*spreadForce*/, float /*rotateFac
 }
 
 void LevelGraphicsManager::ExplodeEnemies(float /*spreadForce*/, float /*rotateFactor*/) {
-    // Every enemy of the roster (dead ones too) is thrown from the level centre, then the roster's
-    // ClearAliveEnemies stops all wandering.
+    // Every enemy of the roster (dead ones too) is thrown from the level centre once physics is in the
+    // scene; the wandering stops here either way.
+    if (EnemyManager* roster = EnemyManager::Instance()) roster->ClearAliveEnemies();
 }
 
 void LevelGraphicsManager::JumpPlayerToCamera(float time) {

@@ -1,6 +1,12 @@
 #include "game/scenes/GameSceneBuilder.h"
 
 #include "game/audio/GameAudioManager.h"
+#include "game/content/EnemyRoster.h"
+#include "game/content/ExperienceTuning.h"
+#include "game/content/SkinCatalogue.h"
+#include "game/enemies/DirectEnemyMotion.h"
+#include "game/progression/ExpManager.h"
+#include "game/progression/SkinManager.h"
 #include "game/core/EventManager.h"
 #include "game/core/GameManager.h"
 #include "game/core/LevelManager.h"
@@ -34,6 +40,14 @@ void GameSceneBuilder::Build(engine::Scene& scene, const GameSceneConfig& config
     graphics.refCube = scene.CreateObject("RefCubeTemplate");
     graphics.materialSets = config.materialSets;
     scene.CreateObject("LevelGraphicsManager")->AddComponent<LevelGraphicsManager>()->Configure(std::move(graphics));
+
+    LevelGraphicsManager* presentation = scene.FindObjectOfType<LevelGraphicsManager>(true);
+    EnemyManager* roster = content::BuildEnemyRoster(scene);
+    roster->SetGrid(&levels->EnemyGrid());
+    roster->SetMotion(scene.CreateObject("EnemyMotion")->AddComponent<DirectEnemyMotion>(
+        [presentation](GridPosition cell) { return presentation->PositionToXYZ(cell); }));
+    scene.CreateObject("ExpManager")->AddComponent<ExpManager>(content::PlayerExperienceValues);
+    scene.CreateObject("SkinManager")->AddComponent<SkinManager>(content::SkinCatalogue());
 
     scene.CreateObject("SwipeInput")->AddComponent<SwipeInput>();
     scene.CreateObject("GameManager")->AddComponent<GameManager>();

@@ -9,6 +9,7 @@
 
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
+#include "game/content/EnemyRoster.h"
 
 namespace game {
 
@@ -16,7 +17,7 @@ struct GameSceneConfig {
     // The bundle's levels folder; the platform's own when empty.
     std::filesystem::path levelsFolder;
     // Level numbers that switch the enemy health warning on, one per tier.
-    std::vector<int> enemyHPWarningLevels{5, 15, 30};
+    std::vector<int> enemyHPWarningLevels{content::EnemyHPWarningLevels.begin(), content::EnemyHPWarningLevels.end()};
     int materialSets = 3;
 };
 

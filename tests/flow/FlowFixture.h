@@ -25,6 +25,7 @@
 #include "game/core/LevelManager.h"
 #include "game/core/SwipeInput.h"
 #include "game/core/TickCount.h"
+#include "game/enemies/EnemyManager.h"
 #include "game/presentation/LevelGraphicsManager.h"
 #include "game/progression/SaveManager.h"
 #include "game/scenes/GameSceneBuilder.h"
@@ -93,8 +94,12 @@ protected:
         EventManager::TriggerEvent("Reset Level Coins", EventArgs{});
         Seconds(Constants::LevelStartTime);
     }
-    // Floor where the loader scattered enemies, so a test's grid is only what it sets.
+    // Floor where the loader scattered enemies, and no roster enemies, so a test's grid is only what it sets.
     void ClearEnemies() {
+        if (EnemyManager* roster = EnemyManager::Instance()) {
+            for (const EnemyEntry& entry : std::vector<EnemyEntry>(roster->EnemyScripts())) engine::Destroy(entry.object.Get());
+            roster->ClearEnemies();
+        }
         const LevelGrid& grid = Levels().Grid();
         for (int i = 0; i < grid.Rows(); ++i) {
             for (int j = 0; j < grid.Columns(); ++j) {
