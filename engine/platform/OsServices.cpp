@@ -1,5 +1,7 @@
 #include "engine/platform/OsServices.h"
 
+#include <chrono>
+
 #include <SDL.h>
 
 #include "engine/core/Engine.h"
@@ -7,6 +9,16 @@
 #include "engine/platform/Platform.h"
 
 namespace engine {
+
+namespace {
+// Taken during static initialisation, before main.
+const auto processStart = std::chrono::steady_clock::now();
+}  // namespace
+
+uint64_t OsServices::MillisecondsSinceProcessStart() {
+    return static_cast<uint64_t>(
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - processStart).count());
+}
 
 std::string OsServices::PlatformName() { return SDL_GetPlatform(); }
 

@@ -21,6 +21,8 @@ public:
     static std::filesystem::path BasePath();
     // Screen sleep while the game runs (screen saver on desktops); a no-op without a window.
     static void SetScreenSaverEnabled(bool enabled);
+    // Wall-clock milliseconds since the process started (start-up time figures).
+    static uint64_t MillisecondsSinceProcessStart();
     // Stops the running engine after this frame.
     static void Quit();
 };
