@@ -34,9 +34,26 @@ RenderSystem::RenderSystem(Platform& platform, RenderMode mode)
 
 RenderSystem::~RenderSystem() = default;
 
-void RenderSystem::Render() {
+void RenderSystem::DrawFrame() {
     Screen::SetSize(platform_.ScreenSize());
     renderer_->Render(Screen::Size());
+    for (size_t i = 0; i < overlays_.size(); ++i) {
+        const auto pass = overlays_[i].second;
+        pass(Screen::Size());
+    }
+}
+
+int RenderSystem::AddOverlayPass(std::function<void(glm::ivec2)> pass) {
+    overlays_.emplace_back(nextOverlayId_, std::move(pass));
+    return nextOverlayId_++;
+}
+
+void RenderSystem::RemoveOverlayPass(int id) {
+    std::erase_if(overlays_, [id](const auto& entry) { return entry.first == id; });
+}
+
+void RenderSystem::Render() {
+    DrawFrame();
     if (!pendingScreenshot_.empty()) {
         const std::filesystem::path path = std::move(pendingScreenshot_);
         pendingScreenshot_.clear();
@@ -57,8 +74,7 @@ void RenderSystem::Render() {
 void RenderSystem::RequestScreenshot(std::filesystem::path path) { pendingScreenshot_ = std::move(path); }
 
 bool RenderSystem::CaptureNow(const std::filesystem::path& path, std::string& error) {
-    Screen::SetSize(platform_.ScreenSize());
-    renderer_->Render(Screen::Size());
+    DrawFrame();
     return WriteFrame(path, error);
 }
 

@@ -4,6 +4,9 @@
 // (headless) it uses the null backend: the draw list is still built and counted.
 
 #include <filesystem>
+#include <functional>
+#include <utility>
+#include <vector>
 #include <memory>
 #include <string>
 
@@ -28,6 +31,11 @@ public:
 
     void Render() override;
 
+    // Drawn after the scene, before screenshots and presenting (the UI canvas, debug views).
+    // Returns an id for RemoveOverlayPass.
+    int AddOverlayPass(std::function<void(glm::ivec2 viewport)> pass);
+    void RemoveOverlayPass(int id);
+
     // Writes the next drawn frame to `path`; the outcome is logged. Null mode logs an error.
     void RequestScreenshot(std::filesystem::path path);
     // Draws the current state now and writes it, without presenting; false with `error` set on failure.
@@ -35,6 +43,10 @@ public:
 
 private:
     bool WriteFrame(const std::filesystem::path& path, std::string& error);
+    void DrawFrame();
+
+    std::vector<std::pair<int, std::function<void(glm::ivec2)>>> overlays_;
+    int nextOverlayId_ = 1;
 
     Platform& platform_;
     std::unique_ptr<Renderer> renderer_;
