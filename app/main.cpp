@@ -1,6 +1,66 @@
-#include <cstdio>
+// The game executable: reads the command line, opens the log and the save store, and runs the engine.
 
-int main() {
-    std::puts("game: engine not built yet");
-    return 1;
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+
+#include <SDL.h>
+
+#include "AppOptions.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/script/Script.h"
+#include "engine/store/KeyValueStore.h"
+
+namespace {
+
+constexpr const char* kOrganisation = "Pebble Forge";
+constexpr const char* kApplication = "Rock Roll Dungeon";
+
+std::filesystem::path ResolveDataDir(const app::AppOptions& options) {
+    if (!options.dataDir.empty()) return options.dataDir;
+    if (char* pref = SDL_GetPrefPath(kOrganisation, kApplication)) {
+        std::filesystem::path path(pref);
+        SDL_free(pref);
+        return path;
+    }
+    engine::Log::Warningf("No per-user data folder ({}); saving beside the working folder", SDL_GetError());
+    return std::filesystem::current_path() / "save";
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    int exitCode = 0;
+    const auto options = app::ParseAppOptions(argc, argv, exitCode);
+    if (!options) return exitCode;
+
+    engine::Script script;
+    if (!options->scriptPath.empty()) {
+        script = engine::LoadScript(options->scriptPath);
+        if (!script.Ok()) {
+            for (const std::string& error : script.errors) std::fprintf(stderr, "%s: %s\n", options->scriptPath.c_str(), error.c_str());
+            return 2;
+        }
+    }
+
+    const std::filesystem::path dataDir = ResolveDataDir(*options);
+    std::error_code ec;
+    std::filesystem::create_directories(dataDir, ec);
+    engine::Log::OpenFile(dataDir / "game.log");
+    engine::KeyValueStore store = engine::KeyValueStore::Open(dataDir / "store.sqlite3");
+    engine::KeyValueStore::SetShared(&store);
+
+    engine::EngineConfig config;
+    config.headless = true;
+    engine::Engine engine(config);
+    engine.Scenes().Register("Boot", [](engine::Scene& scene) { scene.CreateObject("Boot"); });
+    engine.Scenes().LoadSceneNow("Boot");
+    constexpr int kFrames = 120;
+    engine.StepFrames(kFrames);
+    std::printf("game: the window and the game scenes are not built yet; ran %d headless engine frames (%.2f s of game time) "
+                "with the save store at %s\n",
+                kFrames, static_cast<double>(kFrames) * config.fixedStep, store.Path().string().c_str());
+    engine::KeyValueStore::SetShared(nullptr);
+    return 0;
 }

@@ -27,7 +27,7 @@ RoutineHandle RoutineScheduler::Start(Component& owner, Routine routine) {
     const RoutineHandle id = entries_[index].id;
 
     ++resumeDepth_;
-    const bool running = Step(entries_[index]);
+    const bool running = Step(index);
     --resumeDepth_;
     Compact();
     return running ? id : 0;
@@ -44,7 +44,8 @@ bool RoutineScheduler::IsDue(const Routine::promise_type& p) {
     return true;
 }
 
-bool RoutineScheduler::Step(Entry& entry) {
+bool RoutineScheduler::Step(size_t index) {
+    Entry& entry = entries_[index];
     if (entry.stopped) return false;
     if (!entry.ownerToken->alive) {
         entry.stopped = true;
@@ -56,15 +57,14 @@ bool RoutineScheduler::Step(Entry& entry) {
 
     innermost.promise().waitKind = Routine::WaitKind::None;
     innermost.promise().until = nullptr;
-    // Resuming may start other routines and grow entries_, so the entry is found again by id.
-    const RoutineHandle id = entry.id;
     const Routine::Handle root = entry.root;
     innermost.resume();
 
-    auto it = std::find_if(entries_.begin(), entries_.end(), [id](const Entry& e) { return e.id == id; });
-    if (it == entries_.end()) return false;
-    if (!root.done()) return !it->stopped;
-    Finish(*it);
+    // Resuming may start routines and grow entries_, but nothing is erased while a routine runs
+    // (Compact waits), so the index still names this entry.
+    Entry& after = entries_[index];
+    if (!root.done()) return !after.stopped;
+    Finish(after);
     return false;
 }
 
@@ -106,7 +106,7 @@ void RoutineScheduler::ResumeDue() {
     // Routines started during this pass already ran to their first wait; they wait for the next frame.
     const size_t count = entries_.size();
     for (size_t i = 0; i < count && i < entries_.size(); ++i) {
-        if (!entries_[i].stopped) Step(entries_[i]);
+        if (!entries_[i].stopped) Step(i);
     }
     --resumeDepth_;
     Compact();
@@ -116,13 +116,18 @@ void RoutineScheduler::Compact() {
     // A routine may stop itself or its owner while it runs; its frame is destroyed only once no
     // routine is executing.
     if (resumeDepth_ > 0) return;
+    if (std::none_of(entries_.begin(), entries_.end(), [](const Entry& e) { return e.stopped; })) return;
     auto dead = std::stable_partition(entries_.begin(), entries_.end(), [](const Entry& e) { return !e.stopped; });
     std::vector<Routine::Handle> frames;
     for (auto it = dead; it != entries_.end(); ++it) frames.push_back(it->root);
     entries_.erase(dead, entries_.end());
+    // Destroying a frame runs destructors of its locals, which may stop other routines: that only
+    // marks them, and the next Compact reclaims them.
+    ++resumeDepth_;
     for (Routine::Handle h : frames) {
         if (h) h.destroy();
     }
+    --resumeDepth_;
 }
 
 size_t RoutineScheduler::RunningCount() const {

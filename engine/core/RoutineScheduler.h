@@ -39,7 +39,7 @@ private:
         bool stopped = false;
     };
     // Resumes the innermost awaited routine of `entry`; false when the whole routine has ended.
-    bool Step(Entry& entry);
+    bool Step(size_t index);
     static bool IsDue(const Routine::promise_type& promise);
     void Finish(Entry& entry);
     void Compact();

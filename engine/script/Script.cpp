@@ -1,0 +1,148 @@
+#include "engine/script/Script.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <fstream>
+#include <sstream>
+
+#include <fmt/format.h>
+
+namespace engine {
+namespace {
+
+std::vector<std::string> SplitWords(std::string_view line) {
+    std::vector<std::string> words;
+    std::istringstream in{std::string(line)};
+    std::string word;
+    while (in >> word) words.push_back(word);
+    return words;
+}
+
+bool ParseFloat(const std::string& text, float& out) {
+    const char* end = text.data() + text.size();
+    const auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    return ec == std::errc{} && ptr == end && std::isfinite(out);
+}
+
+bool ParseDirection(const std::string& word, ScriptDirection& out) {
+    static constexpr std::pair<std::string_view, ScriptDirection> kNames[] = {
+        {"up", ScriptDirection::Up}, {"down", ScriptDirection::Down},
+        {"left", ScriptDirection::Left}, {"right", ScriptDirection::Right}};
+    for (const auto& [name, direction] : kNames) {
+        if (word == name) {
+            out = direction;
+            return true;
+        }
+    }
+    return false;
+}
+
+// Parses one non-empty line; returns an error text, or an empty string when the line is good.
+std::string ParseLine(const std::vector<std::string>& words, ScriptCommand& command) {
+    if (!ParseFloat(words[0], command.time) || command.time < 0.0f) {
+        return fmt::format("'{}' is not a time in seconds", words[0]);
+    }
+    if (words.size() < 2) return "a time needs a command after it";
+    const std::string& verb = words[1];
+    const size_t args = words.size() - 2;
+    auto expect = [&](size_t n, std::string_view usage) -> std::string {
+        return args == n ? std::string() : fmt::format("usage: T {}", usage);
+    };
+    if (verb == "swipe" || verb == "key") {
+        command.action = verb == "swipe" ? ScriptAction::Swipe : ScriptAction::Key;
+        if (std::string e = expect(1, verb + " up|down|left|right"); !e.empty()) return e;
+        if (!ParseDirection(words[2], command.direction)) return fmt::format("'{}' is not up, down, left or right", words[2]);
+        return {};
+    }
+    if (verb == "tap") {
+        command.action = ScriptAction::Tap;
+        if (std::string e = expect(2, "tap X Y"); !e.empty()) return e;
+        if (!ParseFloat(words[2], command.x) || !ParseFloat(words[3], command.y)) return "tap needs two numbers, X and Y";
+        return {};
+    }
+    if (verb == "click") {
+        command.action = ScriptAction::Click;
+        if (std::string e = expect(1, "click OBJECT_NAME"); !e.empty()) return e;
+        command.argument = words[2];
+        return {};
+    }
+    if (verb == "screenshot" || verb == "dump") {
+        const bool shot = verb == "screenshot";
+        command.action = shot ? ScriptAction::Screenshot : ScriptAction::Dump;
+        if (std::string e = expect(1, shot ? "screenshot PATH.png" : "dump PATH.json"); !e.empty()) return e;
+        command.argument = words[2];
+        const std::string_view suffix = shot ? ".png" : ".json";
+        if (command.argument.size() <= suffix.size() || !command.argument.ends_with(suffix)) {
+            return fmt::format("{} path must end in {}", verb, suffix);
+        }
+        return {};
+    }
+    if (verb == "quit") {
+        command.action = ScriptAction::Quit;
+        return expect(0, "quit");
+    }
+    return fmt::format("unknown command '{}'", verb);
+}
+
+}  // namespace
+
+Script ParseScript(std::string_view text) {
+    Script script;
+    std::istringstream in{std::string(text)};
+    std::string line;
+    int number = 0;
+    while (std::getline(in, line)) {
+        ++number;
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        const std::vector<std::string> words = SplitWords(line);
+        if (words.empty() || words[0].starts_with('#')) continue;
+        ScriptCommand command;
+        command.line = number;
+        if (std::string error = ParseLine(words, command); !error.empty()) {
+            script.errors.push_back(fmt::format("line {}: {}", number, error));
+        } else {
+            script.commands.push_back(std::move(command));
+        }
+    }
+    std::stable_sort(script.commands.begin(), script.commands.end(),
+                     [](const ScriptCommand& a, const ScriptCommand& b) { return a.time < b.time; });
+    return script;
+}
+
+Script LoadScript(const std::filesystem::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    if (!file) {
+        Script script;
+        script.errors.push_back(fmt::format("cannot read script file {}", path.string()));
+        return script;
+    }
+    std::ostringstream content;
+    content << file.rdbuf();
+    return ParseScript(content.str());
+}
+
+std::string_view ToString(ScriptAction action) {
+    switch (action) {
+        case ScriptAction::Swipe: return "swipe";
+        case ScriptAction::Key: return "key";
+        case ScriptAction::Tap: return "tap";
+        case ScriptAction::Click: return "click";
+        case ScriptAction::Screenshot: return "screenshot";
+        case ScriptAction::Dump: return "dump";
+        case ScriptAction::Quit: return "quit";
+    }
+    return "quit";
+}
+
+std::string_view ToString(ScriptDirection direction) {
+    switch (direction) {
+        case ScriptDirection::Up: return "up";
+        case ScriptDirection::Down: return "down";
+        case ScriptDirection::Left: return "left";
+        case ScriptDirection::Right: return "right";
+    }
+    return "up";
+}
+
+}  // namespace engine

@@ -1,0 +1,32 @@
+#pragma once
+// One level as the rules and the presentation use it: the cell grid and its size. Built by LevelLoader;
+// LevelManager owns it while the level is played.
+
+#include "game/levels/BlockMatrix.h"
+
+namespace game {
+
+struct LevelColor {
+    float r = 1.0f, g = 1.0f, b = 1.0f, a = 1.0f;
+};
+
+class Level {
+public:
+    // A rows x columns grid of unpainted floor.
+    Level(int rows, int columns, LevelColor color = {});
+
+    const BlockMatrix& LevelBlocks() const { return _levelBlocks; }
+    BlockMatrix& LevelBlocks() { return _levelBlocks; }
+    void SetLevelBlocks(BlockMatrix blocks) { _levelBlocks = std::move(blocks); }
+    LevelColor GetLevelColor() const { return _levelColor; }
+    int LevelRows() const { return _levelRows; }
+    int LevelColumns() const { return _levelColumns; }
+
+private:
+    BlockMatrix _levelBlocks;
+    LevelColor _levelColor;
+    int _levelRows;
+    int _levelColumns;
+};
+
+}  // namespace game

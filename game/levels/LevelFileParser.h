@@ -1,0 +1,26 @@
+#pragma once
+// Turns the text of a level file into its cell matrix, or names what is wrong with it. A file the game
+// cannot trust is never half-read: the caller gets either a whole matrix or one fault.
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "game/levels/BlockMatrix.h"
+
+namespace game {
+
+struct ParsedLevelFile {
+    std::optional<BlockMatrix> blocks;  // set when the text is a well-formed level
+    std::string fault;                  // what is wrong, when blocks is empty
+};
+
+class LevelFileParser {
+public:
+    static constexpr int MaxSide = 50;  // rows and columns a level may have at most
+
+    // One line per row, top first, one digit per cell; "\r\n" endings and trailing blank lines are fine.
+    static ParsedLevelFile Parse(std::string_view text);
+};
+
+}  // namespace game

@@ -1,0 +1,287 @@
+#include "game/progression/SaveManager.h"
+
+#include <string>
+#include <string_view>
+
+#include <fmt/format.h>
+
+#include "engine/core/Log.h"
+#include "engine/store/KeyValueStore.h"
+#include "game/progression/SavedJson.h"
+
+namespace game {
+namespace {
+
+using engine::KeyValueStore;
+using engine::Log;
+using engine::ValueKind;
+
+constexpr std::string_view TutorialStatusKey = "TutorialStatus";
+constexpr std::string_view PersonalizedAdsKey = "HasPersonalizedAds";
+constexpr std::string_view AudioVolumeKey = "AudioVolume";
+constexpr std::string_view VibrationStatusKey = "VibrationStatus";
+constexpr std::string_view LevelStatusKey = "LevelStatus";
+constexpr std::string_view LevelKey = "Level";
+constexpr std::string_view MaxLevelKey = "MaxLevel";
+constexpr std::string_view CoinKey = "Coin";
+constexpr std::string_view SeedKey = "Seed";
+constexpr std::string_view CurrentSkinKey = "CurrentSkin";
+constexpr std::string_view BoughtSkinStatusKey = "BoughtSkinStatus";
+constexpr std::string_view SkinUpgradesKey = "SkinUpgrades";
+constexpr std::string_view NewSkinStatusKey = "NewSkinStatus";
+constexpr std::string_view XPAmountKey = "XPAmount";
+constexpr std::string_view XPLevelKey = "XPLevel";
+
+const char* TrueFalse(bool value) { return value ? "True" : "False"; }
+
+const char* KindPhrase(ValueKind kind) {
+    switch (kind) {
+        case ValueKind::Int: return "an integer";
+        case ValueKind::Float: return "a float";
+        case ValueKind::Text: return "a text";
+    }
+    return "a value";
+}
+
+// Moves an unreadable value to the first free "<key>.backup-<n>", so no later save destroys it.
+void BackUp(KeyValueStore& store, std::string_view key, std::string_view reason) {
+    for (int n = 1;; ++n) {
+        const std::string backupKey = fmt::format("{}.backup-{}", key, n);
+        if (store.HasKey(backupKey)) continue;
+        if (store.RenameKey(key, backupKey)) {
+            Log::Warningf("Saved \"{}\" cannot be read ({}); kept it as \"{}\" and carrying on without it", key,
+                          reason, backupKey);
+        } else {
+            Log::Errorf("Saved \"{}\" cannot be read ({}) and could not be kept as \"{}\"", key, reason, backupKey);
+        }
+        return;
+    }
+}
+
+// Whether `key` holds a value of `kind`. A value of another kind is backed up first and counts as missing.
+bool Holds(KeyValueStore& store, std::string_view key, ValueKind kind) {
+    const std::optional<ValueKind> stored = store.KindOf(key);
+    if (!stored) return false;
+    if (*stored == kind) return true;
+    BackUp(store, key, fmt::format("it holds {} where {} belongs", KindPhrase(*stored), KindPhrase(kind)));
+    return false;
+}
+
+int ReadInt(KeyValueStore& store, std::string_view key, int fallback) {
+    return Holds(store, key, ValueKind::Int) ? store.GetInt(key, fallback) : fallback;
+}
+
+// Reads an integer, saving `fallback` first when there is none, so a later presence test finds it.
+int ReadIntSavingDefault(KeyValueStore& store, std::string_view key, int fallback) {
+    if (!Holds(store, key, ValueKind::Int)) store.SetInt(key, fallback);
+    return store.GetInt(key, fallback);
+}
+
+// Only a stored 1 counts as true.
+bool ReadFlag(KeyValueStore& store, std::string_view key) { return ReadInt(store, key, 0) == 1; }
+
+template <class T>
+using JsonReader = std::optional<T> (*)(std::string_view text, std::string& error);
+
+// An empty text counts as missing, as no list was ever saved in it; a broken one is backed up.
+template <class T>
+std::optional<T> ReadJson(KeyValueStore& store, std::string_view key, JsonReader<T> read) {
+    if (!Holds(store, key, ValueKind::Text)) return std::nullopt;
+    const std::string text = store.GetString(key);
+    if (text.empty()) return std::nullopt;
+    std::string error;
+    std::optional<T> value = read(text, error);
+    if (!value) BackUp(store, key, error);
+    return value;
+}
+
+std::optional<std::vector<LevelStatus>> ReadLevelStatusList(KeyValueStore& store) {
+    return ReadJson<std::vector<LevelStatus>>(store, LevelStatusKey, LevelStatusListFromJson);
+}
+
+}  // namespace
+
+void SaveManager::Awake() {
+    if (Instance == nullptr) Instance = this;
+}
+
+void SaveManager::Start() { LoadVibrationStatus(); }
+
+void SaveManager::OnDestroy() {
+    if (Instance == this) Instance = nullptr;
+}
+
+KeyValueStore& SaveManager::Store() {
+    if (KeyValueStore* shared = KeyValueStore::Shared()) return *shared;
+    // Better a run whose progress is forgotten than a crash; the log says why.
+    static KeyValueStore fallback = KeyValueStore::InMemory();
+    static bool warned = false;
+    if (!warned) {
+        warned = true;
+        Log::Error("SaveManager: no key-value store is open; progress is kept in memory only");
+    }
+    return fallback;
+}
+
+// --- Tutorial and ad consent ---
+
+bool SaveManager::HasPlayedTutorial() {
+    const bool played = ReadFlag(Store(), TutorialStatusKey);
+    Log::Infof("Getting tutorial played status: {}", TrueFalse(played));
+    return played;
+}
+
+void SaveManager::SetPlayedTutorial(bool tutorialPlayedStatus) {
+    Log::Infof("Changing tutorial played status to {}", TrueFalse(tutorialPlayedStatus));
+    Store().SetInt(TutorialStatusKey, tutorialPlayedStatus ? 1 : 0);
+}
+
+void SaveManager::SetPersonalizedAds(bool personalizedAds) {
+    Log::Infof("Changing Personalized Ads status to {}", TrueFalse(personalizedAds));
+    Store().SetInt(PersonalizedAdsKey, personalizedAds ? 1 : 0);
+}
+
+bool SaveManager::ChosePersonalizedAds() {
+    const bool chose = Holds(Store(), PersonalizedAdsKey, ValueKind::Int);
+    Log::Infof("Chose Personalized Ads: {}", TrueFalse(chose));
+    return chose;
+}
+
+bool SaveManager::HasPersonalizedAds() {
+    const bool personalized = ReadFlag(Store(), PersonalizedAdsKey);
+    Log::Infof("Has Personalized Ads: {}", TrueFalse(personalized));
+    return personalized;
+}
+
+// --- Settings ---
+
+float SaveManager::GetVolume() {
+    KeyValueStore& store = Store();
+    if (!Holds(store, AudioVolumeKey, ValueKind::Float)) store.SetFloat(AudioVolumeKey, 1.0f);
+    return store.GetFloat(AudioVolumeKey, 1.0f);
+}
+
+void SaveManager::SaveVolume(float volumeAmount) { Store().SetFloat(AudioVolumeKey, volumeAmount); }
+
+void SaveManager::LoadVibrationStatus() {
+    KeyValueStore& store = Store();
+    if (Holds(store, VibrationStatusKey, ValueKind::Int)) {
+        _vibrationStatus = store.GetInt(VibrationStatusKey, 0) == 1;
+    } else {
+        SaveVibrationStatus(true);
+    }
+}
+
+void SaveManager::SaveVibrationStatus(bool vibrationIsEnabled) {
+    _vibrationStatus = vibrationIsEnabled;
+    Store().SetInt(VibrationStatusKey, vibrationIsEnabled ? 1 : 0);
+}
+
+// --- Level results ---
+
+LevelStatus SaveManager::GetLevelStatus(int level) {
+    LevelStatus status;
+    status.LevelNumber = -1;
+    if (level < 1) return status;
+    const std::optional<std::vector<LevelStatus>> list = ReadLevelStatusList(Store());
+    if (!list || list->size() < static_cast<size_t>(level)) return status;
+    return (*list)[static_cast<size_t>(level) - 1];
+}
+
+void SaveManager::SetLevelStatus(int level, int nuggets, int enemies, int enemiesKilled, int coins, int moves) {
+    if (level < 1) {
+        Log::Warningf("SaveManager: no result is kept for level {}; levels start at 1", level);
+        return;
+    }
+    const LevelStatus status{level, nuggets, moves, enemies, enemiesKilled, coins};
+    KeyValueStore& store = Store();
+    std::vector<LevelStatus> list = ReadLevelStatusList(store).value_or(std::vector<LevelStatus>{});
+    const size_t index = static_cast<size_t>(level) - 1;
+
+    if (list.size() <= index) {
+        // Levels are completed in order, so the list is normally one short. Should earlier results be
+        // missing (a backed-up list), they are held as "not played" so this one still lands at its level.
+        if (list.size() < index) {
+            Log::Warningf("SaveManager: level {} completed with {} earlier results saved; the others count as not played",
+                          level, list.size());
+        }
+        LevelStatus notPlayed;
+        notPlayed.LevelNumber = -1;
+        list.resize(index, notPlayed);
+        list.push_back(status);
+    } else if (nuggets > list[index].Nuggets || list[index].LevelNumber == -1) {
+        list[index] = status;
+    }
+    store.SetString(LevelStatusKey, LevelStatusListToJson(list));
+}
+
+// --- Progress ---
+
+void SaveManager::SaveCurrentLevel(int level) { Store().SetInt(LevelKey, level); }
+int SaveManager::GetCurrentLevel() { return ReadInt(Store(), LevelKey, 1); }
+
+void SaveManager::SaveMaxLevelPast(int level) { Store().SetInt(MaxLevelKey, level); }
+int SaveManager::GetMaxLevelPast() { return ReadInt(Store(), MaxLevelKey, 0); }
+
+void SaveManager::SaveCoinAmount(int coin) { Store().SetInt(CoinKey, coin); }
+int SaveManager::GetCoinAmount() { return ReadInt(Store(), CoinKey, 0); }
+
+void SaveManager::SaveLevelSeed(int seed) { Store().SetInt(SeedKey, seed); }
+
+int SaveManager::GetLevelSeed() {
+    const int seed = ReadInt(Store(), SeedKey, 0);
+    Log::Infof("Saved seed is {}", seed);
+    return seed;
+}
+
+void SaveManager::SaveXPAmount(int xpAmount) { Store().SetInt(XPAmountKey, xpAmount); }
+int SaveManager::GetXPAmount() { return ReadIntSavingDefault(Store(), XPAmountKey, 0); }
+
+void SaveManager::SaveXPLevel(int xpLevel) { Store().SetInt(XPLevelKey, xpLevel); }
+int SaveManager::GetXPLevel() { return ReadIntSavingDefault(Store(), XPLevelKey, 1); }
+
+// --- Skins ---
+
+void SaveManager::SaveCurrentSkin(int skinID) { Store().SetInt(CurrentSkinKey, skinID); }
+
+int SaveManager::GetCurrentSkin() {
+    KeyValueStore& store = Store();
+    if (!Holds(store, CurrentSkinKey, ValueKind::Int)) {
+        Log::Info("Didn't find currently used skin. Using default");
+        store.SetInt(CurrentSkinKey, 0);
+        return 0;
+    }
+    return store.GetInt(CurrentSkinKey, 0);
+}
+
+void SaveManager::SaveSkinBoughtStatus(const std::vector<bool>& boughtStatusList) {
+    Store().SetString(BoughtSkinStatusKey, BoolArrayToJson(boughtStatusList));
+}
+std::optional<std::vector<bool>> SaveManager::GetSkinBoughtStatus() {
+    return ReadJson<std::vector<bool>>(Store(), BoughtSkinStatusKey, BoolArrayFromJson);
+}
+bool SaveManager::HasSkinBoughtStatus() { return GetSkinBoughtStatus().has_value(); }
+
+void SaveManager::SaveSkinUpgradeStatus(const std::vector<int>& upgradeList) {
+    Store().SetString(SkinUpgradesKey, IntArrayToJson(upgradeList));
+}
+std::optional<std::vector<int>> SaveManager::GetSkinUpgrades() {
+    return ReadJson<std::vector<int>>(Store(), SkinUpgradesKey, IntArrayFromJson);
+}
+bool SaveManager::HasSkinUpgrades() { return GetSkinUpgrades().has_value(); }
+
+void SaveManager::SaveNewSkinStatus(const std::vector<bool>& newStatusList) {
+    Store().SetString(NewSkinStatusKey, BoolArrayToJson(newStatusList));
+}
+std::optional<std::vector<bool>> SaveManager::GetSkinNewStatus() {
+    return ReadJson<std::vector<bool>>(Store(), NewSkinStatusKey, BoolArrayFromJson);
+}
+bool SaveManager::HasSkinNewStatus() { return GetSkinNewStatus().has_value(); }
+
+// --- Erasing ---
+
+void SaveManager::DeletePlayerProfile() { Store().DeleteAll(); }
+void SaveManager::DeletePlayerLevel() { Store().DeleteKey(LevelKey); }
+void SaveManager::DeletePlayerCoins() { Store().DeleteKey(CoinKey); }
+
+}  // namespace game

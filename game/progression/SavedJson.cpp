@@ -1,0 +1,78 @@
+#include "game/progression/SavedJson.h"
+
+#include <cstdint>
+#include <limits>
+
+#include <fmt/format.h>
+
+namespace game {
+
+std::optional<nlohmann::json> ParseSavedJson(std::string_view text, std::string& error) {
+    try {
+        return nlohmann::json::parse(text.begin(), text.end());
+    } catch (const nlohmann::json::parse_error& e) {
+        error = fmt::format("not valid JSON, error at byte {}", e.byte);
+    } catch (const nlohmann::json::exception& e) {
+        error = fmt::format("not valid JSON: {}", e.what());
+    }
+    return std::nullopt;
+}
+
+std::optional<int> SavedInt32(const nlohmann::json& value) {
+    constexpr int64_t min = std::numeric_limits<int>::min();
+    constexpr int64_t max = std::numeric_limits<int>::max();
+    if (value.is_number_unsigned()) {
+        const uint64_t number = value.get<uint64_t>();
+        if (number > static_cast<uint64_t>(max)) return std::nullopt;
+        return static_cast<int>(number);
+    }
+    if (value.is_number_integer()) {
+        const int64_t number = value.get<int64_t>();
+        if (number < min || number > max) return std::nullopt;
+        return static_cast<int>(number);
+    }
+    return std::nullopt;
+}
+
+namespace {
+
+template <class T, class Convert>
+std::optional<std::vector<T>> ArrayFromJson(std::string_view text, std::string& error, const char* elementKind,
+                                            Convert convert) {
+    const std::optional<nlohmann::json> parsed = ParseSavedJson(text, error);
+    if (!parsed) return std::nullopt;
+    if (!parsed->is_array()) {
+        error = "not a JSON array";
+        return std::nullopt;
+    }
+    std::vector<T> values;
+    values.reserve(parsed->size());
+    for (const nlohmann::json& element : *parsed) {
+        const std::optional<T> value = convert(element);
+        if (!value) {
+            error = fmt::format("element {} is not {}", values.size(), elementKind);
+            return std::nullopt;
+        }
+        values.push_back(*value);
+    }
+    return values;
+}
+
+}  // namespace
+
+std::string BoolArrayToJson(const std::vector<bool>& values) { return nlohmann::json(values).dump(); }
+
+std::optional<std::vector<bool>> BoolArrayFromJson(std::string_view text, std::string& error) {
+    return ArrayFromJson<bool>(text, error, "true or false", [](const nlohmann::json& element) -> std::optional<bool> {
+        if (!element.is_boolean()) return std::nullopt;
+        return element.get<bool>();
+    });
+}
+
+std::string IntArrayToJson(const std::vector<int>& values) { return nlohmann::json(values).dump(); }
+
+std::optional<std::vector<int>> IntArrayFromJson(std::string_view text, std::string& error) {
+    return ArrayFromJson<int>(text, error, "a 32-bit integer", SavedInt32);
+}
+
+}  // namespace game

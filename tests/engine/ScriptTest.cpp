@@ -1,0 +1,53 @@
+#include <gtest/gtest.h>
+
+#include "engine/script/Script.h"
+
+using namespace engine;
+
+TEST(Script, ParsesEveryCommandAndSortsByTime) {
+    const Script s = ParseScript(
+        "# opening the menu\n"
+        "2.5 swipe left\n"
+        "0.5 click PlayButton\n"
+        "\n"
+        "3 key up\n"
+        "3 tap 540 960.5\n"
+        "4 screenshot out/level.png\n"
+        "4.1 dump out/tree.json\n"
+        "5 quit\n");
+    ASSERT_TRUE(s.Ok()) << s.errors.front();
+    ASSERT_EQ(s.commands.size(), 7u);
+    EXPECT_EQ(s.commands[0].action, ScriptAction::Click);
+    EXPECT_EQ(s.commands[0].argument, "PlayButton");
+    EXPECT_EQ(s.commands[1].direction, ScriptDirection::Left);
+    EXPECT_EQ(s.commands[2].action, ScriptAction::Key) << "equal times keep file order";
+    EXPECT_FLOAT_EQ(s.commands[3].y, 960.5f);
+    EXPECT_EQ(s.commands[6].line, 9);
+}
+
+TEST(Script, ReportsEveryBadLineWithItsNumber) {
+    struct Case {
+        const char* line;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"soon swipe up", "line 1: 'soon' is not a time in seconds"},
+        {"1 swipe sideways", "line 1: 'sideways' is not up, down, left or right"},
+        {"1 jump", "line 1: unknown command 'jump'"},
+        {"1 tap 10", "line 1: usage: T tap X Y"},
+        {"1 screenshot shot.jpg", "line 1: screenshot path must end in .png"},
+        {"-1 quit", "line 1: '-1' is not a time in seconds"},
+        {"1 quit now", "line 1: usage: T quit"},
+        {"2", "line 1: a time needs a command after it"},
+    };
+    for (const Case& c : cases) {
+        const Script s = ParseScript(c.line);
+        ASSERT_EQ(s.errors.size(), 1u) << c.line;
+        EXPECT_EQ(s.errors[0], c.error);
+    }
+    EXPECT_EQ(ParseScript("1 quit\n2 fly\n3 fly\n").errors.size(), 2u);
+}
+
+TEST(Script, AMissingFileIsAnError) {
+    EXPECT_FALSE(LoadScript("/nonexistent/script.txt").Ok());
+}

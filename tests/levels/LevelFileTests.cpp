@@ -1,0 +1,252 @@
+#include <gtest/gtest.h>
+
+#include <set>
+#include <tuple>
+
+#include "engine/core/Log.h"
+#include "game/levels/EnemyPlacement.h"
+#include "game/levels/LevelFileParser.h"
+#include "game/levels/LevelFileStore.h"
+#include "game/levels/LevelLoader.h"
+#include "LevelTestSupport.h"
+#include "engine/core/Objects.h"
+#include "engine/core/SceneObject.h"
+#include "support/EngineFixture.h"
+
+namespace game {
+namespace {
+
+using test::Grid;
+using test::TempLevelFolder;
+
+int CountState(const BlockMatrix& m, BlockState state) {
+    int n = 0;
+    for (const int32_t c : m.Cells()) n += c == static_cast<int32_t>(state) ? 1 : 0;
+    return n;
+}
+
+TEST(LevelFileParser, ReadsDigitsRowByRowWhateverTheLineEndings) {
+    for (const std::string_view text : {"011\n130\n", "011\r\n130\r\n", "011\n130", "011\n130\n\n\n"}) {
+        const ParsedLevelFile parsed = LevelFileParser::Parse(text);
+        ASSERT_TRUE(parsed.blocks) << text;
+        EXPECT_EQ(*parsed.blocks, Grid({"011", "130"}));
+    }
+}
+
+TEST(LevelFileParser, RejectsBrokenFilesNamingTheFault) {
+    const std::string wide(51, '1');
+    std::string tall;
+    for (int i = 0; i < 51; ++i) tall += "1\n";
+    struct Case {
+        std::string text;
+        std::string fault;
+    };
+    const Case cases[] = {
+        {"", "the file holds no line"},
+        {"\n\r\n", "the file holds no line"},
+        {"\n111\n", "line 1 is empty"},
+        {"111\n11\n111\n", "line 2 holds 2 cells where line 1 holds 3"},
+        {"111\n1x1\n", "line 2, column 2 holds 'x', not a cell digit 0 to 3"},
+        {"111\n115\n", "line 2, column 3 holds '5', not a cell digit 0 to 3"},
+        {"1 1\n", "line 1, column 2 holds ' ', not a cell digit 0 to 3"},
+        {"1\t1\n", "line 1, column 2 holds byte 0x09, not a cell digit 0 to 3"},
+        {wide + "\n", "51 columns, more than the 50 allowed"},
+        {tall, "51 rows, more than the 50 allowed"},
+    };
+    for (const Case& c : cases) {
+        const ParsedLevelFile parsed = LevelFileParser::Parse(c.text);
+        EXPECT_FALSE(parsed.blocks) << c.fault;
+        EXPECT_EQ(parsed.fault, c.fault);
+    }
+    EXPECT_TRUE(LevelFileParser::Parse(std::string(50, '1')).blocks);
+}
+
+TEST(LevelOrientation, TurnsAndMirrorsAsTheLoaderDoes) {
+    const BlockMatrix file = Grid({"01230", "11000", "22222"});  // 3 rows, 5 columns
+    // The old right-most column becomes the top row, read from the top line down.
+    EXPECT_EQ(RotateMatrixCounterClockwise(file), Grid({"002", "302", "202", "112", "012"}));
+    BlockMatrix mirrored = file;
+    FlipMatrixHorizontal(mirrored);
+    EXPECT_EQ(mirrored, Grid({"03210", "00011", "22222"}));
+    FlipMatrixVertical(mirrored);
+    EXPECT_EQ(mirrored, Grid({"22222", "00011", "03210"}));
+    EXPECT_EQ(ApplyOrientation(file, {true, true, true}),
+              Grid({"210", "211", "202", "203", "200"}));
+}
+
+TEST(EnemyPlacement, MarksThirtyPercentOfFreeCellsOutsideColumnZero) {
+    struct Case {
+        BlockMatrix grid;
+        int enemies;
+    };
+    const Case cases[] = {
+        {Grid({"111111", "110000", "100000"}), 1},   // 5 free cells outside column 0
+        {Grid({"111111", "111111", "100000"}), 3},   // 10
+        {Grid({"1111", "1000", "1000"}), 0},         // 3
+        {Grid({"12", "13"}), 0},                     // painted and enemy cells are no candidates
+    };
+    for (const Case& c : cases) {
+        BlockMatrix grid = c.grid;
+        engine::Pcg32 random(7);
+        AddEnemies(grid, random);
+        EXPECT_EQ(CountState(grid, BlockState::EmptyEnemy), c.enemies + CountState(c.grid, BlockState::EmptyEnemy));
+        for (int i = 0; i < grid.Rows(); ++i) EXPECT_EQ(grid.At(i, 0), c.grid.At(i, 0));
+    }
+}
+
+TEST(EnemyPlacement, DrawsCandidatesColumnByColumn) {
+    // Candidates in order: (0,1) (1,1) (0,2) (1,2); the draw picks index 0 of the rng's first draw.
+    BlockMatrix grid = Grid({"111", "111", "000", "000", "000", "000"});
+    engine::Pcg32 random(3);
+    engine::Pcg32 copy = random;
+    AddEnemies(grid, random);
+    const int k = copy.Range(0, 4);
+    const GridPosition order[] = {{0, 1}, {1, 1}, {0, 2}, {1, 2}};
+    EXPECT_EQ(grid.State(order[k]), BlockState::EmptyEnemy);
+    EXPECT_EQ(CountState(grid, BlockState::EmptyEnemy), 1);
+}
+
+class LevelFileStoreTest : public ::testing::Test {
+protected:
+    TempLevelFolder folder;
+    LevelFileStore store{BundleAccess::PlainPath, folder.Path()};
+    engine::LogCapture log;
+};
+
+TEST_F(LevelFileStoreTest, ReadsLevelZeroFromItsOwnFileInTheFilesOrientation) {
+    folder.Write("0.txt", "11111\n10001\n");
+    engine::Pcg32 random(1);
+    const std::optional<Level> level = store.ReadLevel(0, false, random);
+    ASSERT_TRUE(level);
+    EXPECT_EQ(level->LevelRows(), 2);
+    EXPECT_EQ(level->LevelColumns(), 5);
+    EXPECT_EQ(level->LevelBlocks().At(1, 0), 1);
+    EXPECT_EQ(CountState(level->LevelBlocks(), BlockState::EmptyEnemy), 1);  // 5 candidates
+    EXPECT_EQ(store.GetLevelPath(0), (folder.Path() / "0.txt").generic_string());
+    EXPECT_TRUE(log.Lines().empty());
+}
+
+TEST_F(LevelFileStoreTest, SameSeedRebuildsTheSameLevelAndVariant) {
+    folder.Write("12.txt", "1111111\n1000001\n1011101\n1111111\n");
+    for (const bool randomize : {false, true}) {
+        for (int seed = 0; seed < 16; ++seed) {
+            engine::Pcg32 a(static_cast<uint64_t>(seed));
+            engine::Pcg32 b(static_cast<uint64_t>(seed));
+            const std::optional<Level> first = store.ReadLevel(12, randomize, a);
+            const std::optional<Level> second = store.ReadLevel(12, randomize, b);
+            ASSERT_TRUE(first && second);
+            EXPECT_EQ(first->LevelBlocks(), second->LevelBlocks());
+        }
+    }
+}
+
+TEST_F(LevelFileStoreTest, RandomVariantDrawsThreeFloatsThenTheEnemies) {
+    const BlockMatrix file = Grid({"11111", "10101", "11111"});
+    folder.Write("20.txt", test::Text(file));
+    std::set<std::tuple<bool, bool, bool>> seen;
+    for (int seed = 0; seed < 64; ++seed) {
+        engine::Pcg32 random(static_cast<uint64_t>(seed));
+        engine::Pcg32 expected(static_cast<uint64_t>(seed));
+        log.Clear();
+        const std::optional<Level> level = store.ReadLevel(20, true, random);
+        ASSERT_TRUE(level);
+
+        const LevelOrientation o = LevelFileStore::DrawOrientation(expected);
+        BlockMatrix grid = ApplyOrientation(file, o);
+        AddEnemies(grid, expected);
+        EXPECT_EQ(level->LevelBlocks(), grid);
+        EXPECT_EQ(level->LevelRows(), o.rotate ? 5 : 3);
+        EXPECT_EQ(random.NextU32(), expected.NextU32()) << "draw count differs";
+
+        std::vector<std::string> lines;
+        if (o.rotate) lines.push_back("Rotated level counter-clockwise");
+        if (o.mirrorRows) lines.push_back("Flipped level horizontally");
+        if (o.mirrorColumns) lines.push_back("Flipped level vertically");
+        EXPECT_EQ(log.Lines(), lines);
+        seen.insert({o.rotate, o.mirrorRows, o.mirrorColumns});
+    }
+    EXPECT_EQ(seen.size(), 8u);
+}
+
+TEST_F(LevelFileStoreTest, AuthoredLevelMakesNoOrientationDraw) {
+    folder.Write("3.txt", "1111\n1111\n");
+    engine::Pcg32 random(5);
+    engine::Pcg32 expected(5);
+    const std::optional<Level> level = store.ReadLevel(3, false, random);
+    BlockMatrix grid = Grid({"1111", "1111"});
+    AddEnemies(grid, expected);
+    EXPECT_EQ(level->LevelBlocks(), grid);
+}
+
+TEST_F(LevelFileStoreTest, BrokenFileIsReportedOnceAndCountsAsMissing) {
+    folder.Write("7.txt", "111\n11\n");
+    const std::string line = "Rejected level file " + store.GetLevelPath(7) + ": line 2 holds 2 cells where line 1 holds 3";
+    engine::Pcg32 random(1);
+    EXPECT_FALSE(store.LevelExists(7));
+    EXPECT_FALSE(store.ReadLevel(7, false, random));
+    EXPECT_FALSE(store.LevelExists(7));
+    EXPECT_EQ(log.Count(line), 1);
+    EXPECT_EQ(log.Lines().size(), 1u);
+}
+
+TEST_F(LevelFileStoreTest, MissingFileIsNoLevel) {
+    engine::Pcg32 random(1);
+    EXPECT_FALSE(store.LevelExists(8));
+    EXPECT_FALSE(store.LevelExists(-1));
+    EXPECT_FALSE(store.ReadLevel(8, true, random));
+    EXPECT_EQ(log.Count("Level file " + store.GetLevelPath(8) + " is missing"), 1);
+}
+
+TEST_F(LevelFileStoreTest, RandomLevelDrawsAgainPastMissingAndBrokenFiles) {
+    folder.Write("42.txt", "111\n");
+    folder.Write("43.txt", "1a1\n");
+    for (int seed = 0; seed < 8; ++seed) {
+        engine::Pcg32 random(static_cast<uint64_t>(seed));
+        EXPECT_EQ(store.DrawRandomLevelNumber(random), 42);
+    }
+}
+
+TEST_F(LevelFileStoreTest, RandomLevelWithNoUsableFileGivesUpWithOneLine) {
+    folder.Write("50.txt", "");
+    engine::Pcg32 random(1);
+    EXPECT_EQ(store.DrawRandomLevelNumber(random), std::nullopt);
+    EXPECT_EQ(log.Count("No level file between 10 and 99 can be read for a random level"), 1);
+    EXPECT_EQ(log.Count("Rejected level file " + store.GetLevelPath(50) + ": the file holds no line"), 1);
+}
+
+TEST(LevelFileStore, UnsupportedPlatformReadsNothing) {
+    engine::LogCapture log;
+    LevelFileStore store(BundleAccess::Unsupported, "/nowhere");
+    engine::Pcg32 random(1);
+    EXPECT_FALSE(store.LevelExists(1));
+    EXPECT_FALSE(store.ReadLevel(1, false, random));
+    EXPECT_EQ(log.Lines(), (std::vector<std::string>{"No file existing method specified for this platform",
+                                                     "No level reading method specified for this platform"}));
+}
+
+class LevelLoaderTest : public testsupport::EngineFixture {};
+
+TEST_F(LevelLoaderTest, FirstLoaderTakesTheInstanceRoleAndReadsWithTheSharedGenerator) {
+    TempLevelFolder folder;
+    folder.Write("11.txt", "1111\n1111\n");
+    engine::SceneObject* holder = scene().CreateObject("LevelLoader");
+    LevelLoader* first = holder->AddComponent<LevelLoader>(LevelFileStore(BundleAccess::PlainPath, folder.Path()));
+    holder->AddComponent<LevelLoader>(LevelFileStore(BundleAccess::PlainPath, "/nowhere"));
+    EXPECT_EQ(LevelLoader::Instance, first);
+
+    engine::Random::InitState(99);
+    const std::optional<Level> level = LevelLoader::Instance->ReadLevel(11, true);
+    engine::Pcg32 expected(99);
+    const LevelOrientation o = LevelFileStore::DrawOrientation(expected);
+    BlockMatrix grid = ApplyOrientation(Grid({"1111", "1111"}), o);
+    AddEnemies(grid, expected);
+    ASSERT_TRUE(level);
+    EXPECT_EQ(level->LevelBlocks(), grid);
+
+    engine::Destroy(holder);
+    Frames(1);
+    EXPECT_EQ(LevelLoader::Instance, nullptr);
+}
+
+}  // namespace
+}  // namespace game
