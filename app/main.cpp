@@ -103,7 +103,10 @@ int main(int argc, char** argv) {
     platform->Install(engine);
 
     if (options->seed) game::TickCount::Fix(static_cast<uint32_t>(*options->seed));
-    game::GameSceneBuilder::Register(engine.Scenes(), game::GameSceneConfig{});
+    game::GameSceneConfig sceneConfig;
+    // Until the menu is in the scene, the level starts and goes on by itself (autoplay taps for itself).
+    sceneConfig.playWithoutMenu = options->autoplayLevels <= 0;
+    game::GameSceneBuilder::Register(engine.Scenes(), sceneConfig);
 
     int result = 0;
     if (options->autoplayLevels > 0) {
