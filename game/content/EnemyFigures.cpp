@@ -24,11 +24,11 @@ MaterialPtr Lit(const char* name, glm::vec4 color, glm::vec3 glow = glm::vec3(0.
 
 struct Looks {
     MaterialPtr skin = Lit("Goblin Skin", {0.42f, 0.72f, 0.30f, 1.0f}, {0.02f, 0.05f, 0.01f});
-    MaterialPtr cloth = Lit("Goblin Cloth", {0.55f, 0.34f, 0.20f, 1.0f});
+    MaterialPtr cloth = Lit("Goblin Cloth", {0.42f, 0.27f, 0.18f, 1.0f});
     MaterialPtr eyes = Lit("Goblin Eyes", {1.0f, 0.9f, 0.25f, 1.0f}, {0.6f, 0.5f, 0.05f});
     MaterialPtr gold = Lit("Gold", {1.0f, 0.78f, 0.22f, 1.0f}, {0.25f, 0.16f, 0.0f});
     MaterialPtr iron = Lit("Iron", {0.55f, 0.58f, 0.64f, 1.0f});
-    MaterialPtr wood = Lit("Shield Wood", {0.50f, 0.30f, 0.16f, 1.0f});
+    MaterialPtr steel = Lit("Shield Steel", {0.52f, 0.62f, 0.85f, 1.0f}, {0.03f, 0.05f, 0.1f});
     MaterialPtr sack = Lit("Sack", {0.72f, 0.58f, 0.38f, 1.0f});
     MaterialPtr blood = Lit("Goblin Blood", {0.30f, 0.52f, 0.12f, 1.0f});
     MaterialPtr barBack = [] {
@@ -79,9 +79,9 @@ struct Shapes {
     }();
     MeshPtr helmet = MeshKit::Combine("Helmet", {{Meshes::Sphere(), {0.0f, -0.02f, -0.12f}, {0.5f, 0.48f, 0.3f}}});
     MeshPtr shield = MeshKit::Combine("Shield", {
-        {Meshes::Cylinder(), {0.0f, 0.0f, 0.0f}, {0.5f, 0.06f, 0.5f}},
-        {Meshes::Sphere(), {0.0f, 0.04f, 0.0f}, {0.14f, 0.08f, 0.14f}},
-        {Meshes::BevelledCube(), {0.0f, 0.035f, 0.0f}, {0.06f, 0.03f, 0.46f}},
+        {Meshes::Cylinder(), {0.0f, 0.0f, 0.0f}, {0.62f, 0.07f, 0.62f}},
+        {Meshes::Cylinder(), {0.0f, 0.03f, 0.0f}, {0.48f, 0.05f, 0.48f}},
+        {Meshes::Sphere(), {0.0f, 0.06f, 0.0f}, {0.16f, 0.1f, 0.16f}},
     });
     MeshPtr sack = MeshKit::Combine("Coin Sack", {
         {Meshes::Sphere(), {0.0f, 0.0f, -0.26f}, {0.66f, 0.62f, 0.52f}},
@@ -138,8 +138,9 @@ FigureRefs BuildGoblin(engine::Scene& scene, engine::SceneObject& root, EnemyTyp
         if (damageHide) refs.damageHide = piece;
     }
     if (shield || type == EnemyType::Shield) {
-        refs.shield = Part(scene, *refs.model, "Shield", shape.shield, look.wood, {-0.2f, 0.24f, -0.36f});
-        refs.shield->GetTransform().SetLocalEulerAngles({0.0f, 0.0f, 15.0f});
+        // Held out in front and tipped up, so it shows from above whichever way the goblin faces.
+        refs.shield = Part(scene, *refs.model, "Shield", shape.shield, look.steel, {-0.22f, 0.24f, -0.4f});
+        refs.shield->GetTransform().SetLocalEulerAngles({-45.0f, 0.0f, 20.0f});
         refs.shield->SetActive(shield);
     }
     FlattenedRemains(scene, root, refs);

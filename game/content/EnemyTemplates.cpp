@@ -78,7 +78,7 @@ EnemyTemplate CoinBag() { return EnemyFigure("CoinBag", kCoinBag, nullptr); }
 engine::Template DamageText() {
     return [](engine::Scene& scene) {
         engine::SceneObject* root = scene.CreateObject("DamageText");
-        root->AddComponent<GlyphLabel>(glm::vec4(1.0f, 0.96f, 0.9f, 1.0f), 0.42f);
+        root->AddComponent<GlyphLabel>(glm::vec4(1.0f, 0.93f, 0.82f, 1.0f), 0.55f);
         root->AddComponent<ScoreIndicator>();
         return root;
     };

@@ -26,7 +26,7 @@ constexpr SetColours kSets[] = {
      {0.04f, 0.18f, 0.16f}, {0.25f, 0.50f, 0.45f}},
     {"Sandstone", {0.62f, 0.52f, 0.40f, 1.0f}, {0.25f, 0.19f, 0.16f, 1.0f}, {0.98f, 0.60f, 0.58f, 1.0f},
      {0.20f, 0.06f, 0.05f}, {0.55f, 0.35f, 0.30f}},
-    {"Amethyst", {0.40f, 0.36f, 0.50f, 1.0f}, {0.17f, 0.15f, 0.21f, 1.0f}, {0.80f, 0.72f, 1.00f, 1.0f},
+    {"Amethyst", {0.40f, 0.36f, 0.50f, 1.0f}, {0.17f, 0.15f, 0.21f, 1.0f}, {0.68f, 0.58f, 0.95f, 1.0f},
      {0.12f, 0.08f, 0.22f}, {0.45f, 0.38f, 0.60f}},
 };
 
@@ -41,7 +41,7 @@ LevelMaterialLists LevelMaterials() {
         unpainted->SetColor(engine::Material::kEmissionColor, glm::vec4(set.idleGlow, 0.0f));
         lists.unpaintedFloor.push_back(unpainted);
         auto painted = engine::Material::Create(name + " Painted Floor", set.painted);
-        painted->SetColor(engine::Material::kEmissionColor, glm::vec4(set.paintedGlow, 1.0f));
+        painted->SetColor(engine::Material::kEmissionColor, glm::vec4(set.paintedGlow, 0.6f));
         lists.paintedFloor.push_back(painted);
     }
     return lists;

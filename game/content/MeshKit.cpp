@@ -37,8 +37,8 @@ std::shared_ptr<const engine::Mesh> MeshKit::Glyph(char character) {
     if (auto it = cache.find(character); it != cache.end()) return it->second;
 
     constexpr float w = 0.55f;   // glyph width
-    constexpr float t = 0.13f;   // stroke
-    constexpr float d = 0.12f;   // depth
+    constexpr float t = 0.17f;   // stroke
+    constexpr float d = 0.14f;   // depth
     const std::map<char, PlacedShape> shapes = {
         {'a', {engine::Meshes::BevelledCube(), {0.0f, 0.5f - t / 2, 0.0f}, {w, t, d}}},
         {'d', {engine::Meshes::BevelledCube(), {0.0f, -0.5f + t / 2, 0.0f}, {w, t, d}}},
