@@ -6,7 +6,6 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/anim/Animator.h"
-#include "engine/physics/RigidBody.h"
 #include "game/content/Effects.h"
 #include "game/content/EnemyFigures.h"
 #include "game/presentation/GlyphLabel.h"
@@ -62,8 +61,6 @@ EnemyTemplate EnemyFigure(std::string name, const EnemyValues& values, const cha
         parts.explodeParticle = ExplodeBurst();
         parts.splatParticle = SplatBurst();
         parts.smallSplatParticle = SmallSplatBurst();
-        // Kinematic until the level's end throws it.
-        root->AddComponent<engine::RigidBody>()->size = {0.6f, 0.6f, 0.8f};
         root->AddComponent<Enemy>(values, std::move(parts));
         return root;
     };

@@ -3,7 +3,6 @@
 #include <memory>
 
 #include "engine/core/SceneObject.h"
-#include "engine/physics/RigidBody.h"
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
@@ -64,7 +63,6 @@ std::vector<engine::Template> FloorTiles() {
             engine::SceneObject* tile = scene.CreateObject("Floor");
             auto* renderer = tile->AddComponent<engine::MeshRenderer>(mesh, nullptr);
             tile->AddComponent<PaintableLevelBlock>()->_cubeRenderer = renderer;
-            tile->AddComponent<engine::RigidBody>()->size = {1.0f, 1.0f, kFloorDepth};
             return tile;
         });
     }
@@ -76,7 +74,6 @@ engine::Template WallBlock() {
         engine::SceneObject* wall = scene.CreateObject("Wall");
         wall->SetTag("LevelBlock");
         wall->AddComponent<engine::MeshRenderer>(WallMesh(), nullptr);
-        wall->AddComponent<engine::RigidBody>()->size = {1.0f, 1.0f, kWallHeight + kFloorDepth};
         return wall;
     };
 }
@@ -102,7 +99,6 @@ engine::Template WallTorch() {
     return [](engine::Scene& scene) {
         engine::SceneObject* torch = scene.CreateObject("Torch");
         torch->SetTag("LevelBlock");
-        torch->AddComponent<engine::RigidBody>()->size = {0.3f, 0.3f, 0.3f};
         auto part = [&](const char* name, const std::shared_ptr<const engine::Mesh>& mesh, const std::shared_ptr<engine::Material>& material) {
             engine::SceneObject* object = scene.CreateObject(name, &torch->GetTransform());
             object->AddComponent<engine::MeshRenderer>(mesh, material);

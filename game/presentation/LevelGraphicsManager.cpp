@@ -461,11 +461,15 @@ void LevelGraphicsManager::Throw(SceneObject& object, glm::vec3 from, float spre
         if (glm::dot(d, d) == 0.0f) d = {1.0f, 0.0f, 0.0f};
     }
     d = glm::normalize(d);
+    // Bodies join the physics world here, when they start to matter (see content::FloorTiles).
     engine::RigidBody* body = object.GetComponent<engine::RigidBody>();
-    if (body) body->Release();
+    if (!body) {
+        body = object.AddComponent<engine::RigidBody>();
+        if (!object.GetComponent<engine::MeshRenderer>()) body->size = EnemyBodySize;
+    }
+    body->Release();
     const float s = engine::Random::Range(0.5f, 1.0f);
     const glm::vec3 torque(engine::Random::Range(10.0f, 50.0f), engine::Random::Range(10.0f, 50.0f), engine::Random::Range(10.0f, 50.0f));
-    if (!body) return;
     body->AddForce(d * spreadForce * s, engine::ForceMode::Force);
     body->AddTorque(torque * rotateFactor, engine::ForceMode::Force);
 }

@@ -105,6 +105,8 @@ public:
     static constexpr float HighlightAlpha = 0.8f;
     // Released blocks fall away from the camera, into the dark below the floor.
     static constexpr glm::vec3 ExplosionGravity{0.0f, -3.0f, 18.0f};
+    // The box thrown for an object without a mesh of its own (an enemy figure's root).
+    static constexpr glm::vec3 EnemyBodySize{0.6f, 0.6f, 0.8f};
 
 protected:
     void Awake() override;
