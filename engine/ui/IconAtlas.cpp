@@ -173,7 +173,7 @@ void PaintShop(Painter& p) {
         const float handle = Arc(q, vec2(0.5f, 0.64f), 0.15f, 0.045f, 0.0f, 180.0f);
         const float bag = Polygon(q, {{0.2f, 0.12f}, {0.8f, 0.12f}, {0.75f, 0.6f}, {0.25f, 0.6f}}) - 0.05f;
         const float holes = Union(Circle(q, vec2(0.35f, 0.5f), 0.04f), Circle(q, vec2(0.65f, 0.5f), 0.04f));
-        return Union(Subtract(bag, holes), Subtract(handle, -Box(q, vec2(0.5f, 0.45f), vec2(0.4f, 0.2f), 0.0f)));
+        return Union(Subtract(bag, holes), handle);
     }, kWhite);
 }
 
