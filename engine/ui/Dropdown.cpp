@@ -34,6 +34,11 @@ std::string Dropdown::SelectedText() const {
     return value_ >= 0 && value_ < static_cast<int>(options_.size()) ? options_[static_cast<size_t>(value_)] : std::string();
 }
 
+void Dropdown::SetCaption(Text* caption) {
+    caption_ = caption;
+    Refresh();
+}
+
 void Dropdown::Refresh() {
     if (Text* caption = caption_.Get()) caption->SetText(SelectedText());
 }

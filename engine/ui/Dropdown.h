@@ -21,7 +21,7 @@ public:
     void SetValue(int index);               // clamped to the options; notifies on change
     void SetValueWithoutNotify(int index);
     std::string SelectedText() const;
-    void SetCaption(Text* caption) { caption_ = caption; Refresh(); }
+    void SetCaption(Text* caption);
     void SetItemHeight(float height) { itemHeight_ = height; }
 
     void Show();

@@ -105,7 +105,8 @@ void ScrollRect::OnInitializeDrag(const PointerEventData&) { velocity_ = 0.0f; }
 void ScrollRect::OnBeginDrag(const PointerEventData& e) {
     if (!Ready() || !IsActiveAndEnabled()) return;
     dragging_ = true;
-    pointerStartY_ = Viewport()->ScreenToLocal(e.position).y;
+    // From where the finger went down, so the content stays under the finger once the drag starts.
+    pointerStartY_ = Viewport()->ScreenToLocal(e.pressPosition).y;
     contentStartY_ = ContentY();
 }
 

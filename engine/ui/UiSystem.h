@@ -47,6 +47,9 @@ public:
     void UpdateLayout();
     const std::vector<UiNode>& Nodes() const { return layout_.Nodes(); }
 
+    // Lays out after Update, routines and tweens, so scroll views and tints see this frame's rectangles.
+    void AfterRoutines(float deltaTime) override { UpdateLayout(); }
+
     // --- Input ---
     // Routes one pointer event; true when the interface takes it (the press began over an element).
     bool InjectPointer(const PointerEvent& event);

@@ -25,6 +25,7 @@ struct Pixel {
 
 class UiScreenshot : public UiFixture, public ::testing::WithParamInterface<glm::ivec2> {
 protected:
+    UiScreenshot() : UiFixture(true) {}
     Pixel At(const std::vector<uint8_t>& rgba, int width, glm::vec2 p) const {
         const size_t i = (static_cast<size_t>(p.y) * static_cast<size_t>(width) + static_cast<size_t>(p.x)) * 4;
         return {rgba[i], rgba[i + 1], rgba[i + 2]};

@@ -11,7 +11,9 @@ namespace uitest {
 
 class UiFixture : public testsupport::EngineFixture {
 protected:
-    UiFixture() {
+    // Without fonts, texts take nominal space and draw nothing: enough for input and layout.
+    explicit UiFixture(bool withFonts = false)
+        : ui(withFonts ? engine::UiResources::DefaultFontDirectory() : std::filesystem::path()) {
         engine.AddSystem(ui);
         ui.SetScreenSize({540.0f, 960.0f});
     }
