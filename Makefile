@@ -32,7 +32,8 @@ sanitize: deps
 fuzz: deps
 	@cmake --preset fuzz >/dev/null
 	@cmake --build --preset fuzz -j $(JOBS)
-	@for f in build/fuzz/bin/fuzz_*; do echo "== $$f"; $$f -max_total_time=30 fuzz/corpus/$$(basename $$f) || exit 1; done
+	@for f in build/fuzz/bin/fuzz_*; do n=$$(basename $$f); mkdir -p build/fuzz/corpus/$$n; \
+	  echo "== $$f"; $$f -max_total_time=30 build/fuzz/corpus/$$n fuzz/corpus/$$n || exit 1; done
 
 clean:
 	rm -rf build

@@ -1,6 +1,121 @@
-#include <cstdio>
+// The game executable: reads the command line, opens the log and the save store, and runs the engine.
 
-int main() {
-    std::puts("game: engine not built yet");
-    return 1;
+#include <cstdio>
+#include <filesystem>
+#include <iostream>
+#include <memory>
+
+#include <SDL.h>
+
+#include "AppOptions.h"
+#include "ScriptRunner.h"
+#include "engine/audio/SoundManager.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/platform/PlatformOptions.h"
+#include "engine/platform/PlatformSetup.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/script/Script.h"
+#include "engine/store/KeyValueStore.h"
+#include "engine/tween/TweenManager.h"
+#include "game/audio/SoundBank.h"
+#include "game/autoplay/Autoplayer.h"
+#include "game/core/TickCount.h"
+#include "game/scenes/GameSceneBuilder.h"
+
+namespace {
+
+constexpr const char* kOrganisation = "Pebble Forge";
+constexpr const char* kApplication = "Rock Roll Dungeon";
+
+std::filesystem::path ResolveDataDir(const app::AppOptions& options) {
+    if (!options.dataDir.empty()) return options.dataDir;
+    if (char* pref = SDL_GetPrefPath(kOrganisation, kApplication)) {
+        std::filesystem::path path(pref);
+        SDL_free(pref);
+        return path;
+    }
+    engine::Log::Warningf("No per-user data folder ({}); saving beside the working folder", SDL_GetError());
+    return std::filesystem::current_path() / "save";
+}
+
+// The bundle data folder: <executable dir>/data.
+std::filesystem::path BundleDir() {
+    if (char* base = SDL_GetBasePath()) {
+        std::filesystem::path path(base);
+        SDL_free(base);
+        return path / "data";
+    }
+    return std::filesystem::current_path() / "data";
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    int exitCode = 0;
+    const auto options = app::ParseAppOptions(argc, argv, exitCode);
+    if (!options) return exitCode;
+
+    engine::Script script;
+    if (!options->scriptPath.empty()) {
+        script = engine::LoadScript(options->scriptPath);
+        if (!script.Ok()) {
+            for (const std::string& error : script.errors) std::fprintf(stderr, "%s: %s\n", options->scriptPath.c_str(), error.c_str());
+            return 2;
+        }
+    }
+
+    const std::filesystem::path dataDir = ResolveDataDir(*options);
+    std::error_code ec;
+    std::filesystem::create_directories(dataDir, ec);
+    engine::Log::OpenFile(dataDir / "game.log");
+    engine::KeyValueStore store = engine::KeyValueStore::Open(dataDir / "store.sqlite3");
+    engine::KeyValueStore::SetShared(&store);
+
+    engine::EngineConfig config;
+    config.headless = options->headless;
+    engine::Engine engine(config);
+    // Systems that must run before the frame is drawn are added before the platform installs its own.
+    engine::TweenManager tweens(engine);
+    engine::SoundManager sound(options->headless ? engine::AudioDevicePreference::None : engine::AudioDevicePreference::Auto);
+    game::SoundBank::Load(sound, BundleDir() / "sounds");
+    engine.AddSystem(sound);
+
+    engine::PlatformOptions platformOptions;
+    platformOptions.headless = options->headless;
+    platformOptions.mode = options->fullscreen ? engine::WindowMode::Fullscreen : engine::WindowMode::Windowed;
+    platformOptions.width = options->width;
+    platformOptions.height = options->height;
+    platformOptions.title = kApplication;
+    std::string error;
+    const auto platform = engine::PlatformSetup::Create(platformOptions, error);
+    if (!platform) {
+        std::fprintf(stderr, "game: cannot open the game window: %s\n(use --headless to run without a display)\n", error.c_str());
+        return 1;
+    }
+
+    std::unique_ptr<app::ScriptRunner> scriptRunner;
+    if (!script.commands.empty()) {
+        scriptRunner = std::make_unique<app::ScriptRunner>(std::move(script), engine, platform->GetPlatform(),
+                                                           platform->GetInput(), &platform->Render());
+        engine.AddSystem(*scriptRunner);
+    }
+    platform->Install(engine);
+
+    if (options->seed) game::TickCount::Fix(static_cast<uint32_t>(*options->seed));
+    game::GameSceneBuilder::Register(engine.Scenes(), game::GameSceneConfig{});
+
+    int result = 0;
+    if (options->autoplayLevels > 0) {
+        result = game::RunAutoplay(engine, options->autoplayLevels, std::cout);
+    } else {
+        engine.Scenes().LoadSceneNow(game::GameSceneBuilder::SceneName);
+        result = platform->Run(engine);
+    }
+    if (scriptRunner && scriptRunner->Failures() > 0) result = 1;
+    platform->Uninstall();
+    if (scriptRunner) engine.RemoveSystem(*scriptRunner);
+    engine.RemoveSystem(sound);
+    engine::KeyValueStore::SetShared(nullptr);
+    return result;
 }

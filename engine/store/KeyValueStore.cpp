@@ -16,13 +16,13 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Bumped, with a migration in OpenConnection, whenever the table below changes.
+// Bump it, and teach OpenConnection to migrate the older table, whenever the table below changes.
 constexpr int SchemaVersion = 1;
 
 // `value` has no declared type on purpose: any declared type would give the column an affinity, and
 // SQLite would then turn the text "12" into the integer 12 behind our back.
 constexpr const char* CreateSchema =
-    "CREATE TABLE entries ("
+    "CREATE TABLE IF NOT EXISTS entries ("
     " key TEXT PRIMARY KEY NOT NULL,"
     " kind TEXT NOT NULL CHECK (kind IN ('int', 'float', 'text')),"
     " value NOT NULL"
@@ -155,13 +155,20 @@ OpenResult OpenConnection(const std::string& name, bool inMemory) {
         if (const int code = QueryTexts(raw, "PRAGMA journal_mode=WAL", rows); code != SQLITE_OK) {
             return Fail(raw, code, "cannot switch to write-ahead logging");
         }
-        if (rows.empty() || rows[0] != "wal") return Unusable("the file system does not allow write-ahead logging");
-        if (const int code = sqlite3_exec(raw, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr); code != SQLITE_OK) {
+        const bool wal = !rows.empty() && rows[0] == "wal";
+        if (!wal) {
+            // The file is fine, the file system just cannot share the WAL index: keep the rollback
+            // journal, whose commits only survive a kill once they are synced.
+            Log::Warningf("store: {} cannot use write-ahead logging; every write will be synced", name);
+        }
+        const char* sync = wal ? "PRAGMA synchronous=NORMAL" : "PRAGMA synchronous=FULL";
+        if (const int code = sqlite3_exec(raw, sync, nullptr, nullptr, nullptr); code != SQLITE_OK) {
             return Fail(raw, code, "cannot set the sync mode");
         }
     }
 
     if (empty) {
+        // IF NOT EXISTS: a second copy of the game may have created the table since we looked.
         const std::string create =
             fmt::format("BEGIN IMMEDIATE; {} PRAGMA user_version = {}; COMMIT;", CreateSchema, SchemaVersion);
         if (const int code = sqlite3_exec(raw, create.c_str(), nullptr, nullptr, nullptr); code != SQLITE_OK) {
@@ -292,6 +299,11 @@ KeyValueStore KeyValueStore::Open(const fs::path& path) {
         return InMemory();
     }
 
+    if (!ExistsWithCompanions(path)) {
+        Log::Errorf("store: cannot create a store at {} ({}); progress made now will not be saved", path.string(),
+                    opened.problem);
+        return InMemory();
+    }
     // The connection is closed by now, so the file can be renamed on every platform.
     std::string problem;
     const std::optional<fs::path> movedTo = MoveAside(path, problem);

@@ -4,14 +4,6 @@
 
 namespace game {
 
-LevelLoader* LevelLoader::Instance = nullptr;
-
-LevelLoader::LevelLoader() = default;
-
-LevelLoader::LevelLoader(LevelFileStore store) : _store(std::move(store)) {}
-
-LevelLoader::~LevelLoader() { OnDestroy(); }
-
 void LevelLoader::Awake() {
     if (Instance == nullptr) Instance = this;
 }

@@ -1,28 +1,22 @@
 #pragma once
 // The single-instance level loader the game's managers call. All of its logic lives in LevelFileStore;
-// this class only holds the running platform's store and the process-wide Instance.
-// (It becomes a scene component once the engine's Component lands; the operations stay as they are.)
+// this component only holds the running platform's store and the process-wide Instance.
 
 #include <optional>
 #include <string>
 
+#include "engine/core/Component.h"
 #include "game/levels/LevelFileStore.h"
 
 namespace game {
 
-class LevelLoader {
+class LevelLoader : public engine::Component {
 public:
-    static LevelLoader* Instance;
+    static inline LevelLoader* Instance = nullptr;
 
-    LevelLoader();
-    explicit LevelLoader(LevelFileStore store);
-    ~LevelLoader();
-    LevelLoader(const LevelLoader&) = delete;
-    LevelLoader& operator=(const LevelLoader&) = delete;
-
-    // Takes the Instance role when no live loader holds it.
-    void Awake();
-    void OnDestroy();
+    // The running platform's bundle: <executable dir>/data/levels, or the package on a phone.
+    LevelLoader() = default;
+    explicit LevelLoader(LevelFileStore store) : _store(std::move(store)) {}
 
     std::string GetLevelPath(int levelNumber) const { return _store.GetLevelPath(levelNumber); }
     bool LevelExists(int lvlNumber) { return _store.LevelExists(lvlNumber); }
@@ -33,6 +27,11 @@ public:
 
     BundleAccess CurrentPlatformAccess() const { return _store.Access(); }
     LevelFileStore& Store() { return _store; }
+
+protected:
+    // Takes the Instance role when no live loader holds it; a second loader stays inert.
+    void Awake() override;
+    void OnDestroy() override;
 
 private:
     LevelFileStore _store;

@@ -101,11 +101,13 @@ std::optional<std::vector<LevelStatus>> ReadLevelStatusList(KeyValueStore& store
 
 }  // namespace
 
-SaveManager::SaveManager() {
+void SaveManager::Awake() {
     if (Instance == nullptr) Instance = this;
 }
 
-SaveManager::~SaveManager() {
+void SaveManager::Start() { LoadVibrationStatus(); }
+
+void SaveManager::OnDestroy() {
     if (Instance == this) Instance = nullptr;
 }
 

@@ -7,6 +7,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/core/Component.h"
 #include "game/progression/LevelStatus.h"
 
 namespace engine {
@@ -15,15 +16,11 @@ class KeyValueStore;
 
 namespace game {
 
-class SaveManager {
+class SaveManager : public engine::Component {
 public:
     using LevelStatus = game::LevelStatus;
 
-    SaveManager();
-    ~SaveManager();
-    SaveManager(const SaveManager&) = delete;
-    SaveManager& operator=(const SaveManager&) = delete;
-
+    // The live manager that came first; a later copy stays inert.
     static inline SaveManager* Instance = nullptr;
 
     // The vibration setting as last loaded or saved; haptics play only while it is true.
@@ -84,6 +81,11 @@ public:
     void DeletePlayerProfile();  // every key of the store
     void DeletePlayerLevel();
     void DeletePlayerCoins();
+
+protected:
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
 
 private:
     static engine::KeyValueStore& Store();

@@ -204,6 +204,18 @@ TEST_F(KeyValueStoreFile, KeepsEveryKindAcrossReopening) {
     EXPECT_TRUE(MovedAside().empty());
 }
 
+TEST_F(KeyValueStoreFile, KeepsValuesInMemoryWhenNoStoreCanBeCreated) {
+    WriteBytes(folder_ / "file", "a file, not a folder");
+    LogCapture log;
+    KeyValueStore store = KeyValueStore::Open(folder_ / "file" / "store.sqlite3");
+    EXPECT_TRUE(store.Path().empty());
+    ASSERT_EQ(log.Lines().size(), 1u);
+    EXPECT_THAT(log.Lines()[0], HasSubstr("progress made now will not be saved"));
+    EXPECT_TRUE(store.SetInt("Coin", 5));
+    EXPECT_EQ(store.GetInt("Coin", 0), 5);
+    EXPECT_EQ(ReadBytes(folder_ / "file"), "a file, not a folder");
+}
+
 struct CorruptCase {
     const char* name;
     void (*make)(const fs::path& path);

@@ -7,7 +7,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Log.h"
+#include "engine/core/Scene.h"
 #include "engine/store/KeyValueStore.h"
+#include "support/EngineFixture.h"
 
 namespace game {
 namespace {
@@ -17,13 +19,16 @@ using engine::LogCapture;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 
-class SaveManagerTest : public ::testing::Test {
+// The manager lives on an object of a running scene, as in the game; its Start runs on the first frame.
+class SaveManagerTest : public testsupport::EngineFixture {
 protected:
     SaveManagerTest() { KeyValueStore::SetShared(&store_); }
     ~SaveManagerTest() override { KeyValueStore::SetShared(nullptr); }
 
+    SaveManager& AddManager(const char* name) { return *scene().CreateObject(name)->AddComponent<SaveManager>(); }
+
     KeyValueStore store_ = KeyValueStore::InMemory();
-    SaveManager save_;
+    SaveManager& save_ = AddManager("SaveManager");
     LogCapture log_;
 };
 
@@ -36,12 +41,12 @@ constexpr const char* ThreeLevels =
 // --- Fresh install ----------------------------------------------------------------------------------
 
 TEST_F(SaveManagerTest, StartsAFreshInstallWithTheTutorialAndTheFirstDefaults) {
+    Frames(1);
+    EXPECT_TRUE(save_.GetVibrationStatus());
     EXPECT_FALSE(save_.HasPlayedTutorial());
     EXPECT_EQ(save_.GetXPLevel(), 1);
     EXPECT_EQ(save_.GetXPAmount(), 0);
     EXPECT_EQ(save_.GetVolume(), 1.0f);
-    save_.LoadVibrationStatus();
-    EXPECT_TRUE(save_.GetVibrationStatus());
     EXPECT_EQ(save_.GetCurrentSkin(), 0);
     EXPECT_EQ(save_.GetCurrentSkin(), 0);
     EXPECT_EQ(save_.GetCoinAmount(), 0);
@@ -152,7 +157,7 @@ TEST_P(SaveManagerFlags, CountOnlyAStoredOneAsTrue) {
     EXPECT_EQ(save_.HasPlayedTutorial(), c.tutorialPlayed);
     EXPECT_EQ(save_.ChosePersonalizedAds(), c.chosePersonalizedAds);
     EXPECT_EQ(save_.HasPersonalizedAds(), c.hasPersonalizedAds);
-    save_.LoadVibrationStatus();
+    Frames(1);  // the manager's first frame loads the vibration setting
     EXPECT_EQ(save_._vibrationStatus, c.vibration);
     EXPECT_THAT(log_.Lines(), ElementsAre("Getting tutorial played status: " + text(c.tutorialPlayed),
                                           "Chose Personalized Ads: " + text(c.chosePersonalizedAds),
@@ -315,13 +320,15 @@ TEST_F(SaveManagerTest, KeepsAValueOfTheWrongKindBeforeSavingOverIt) {
 
 // --- Instance ---------------------------------------------------------------------------------------
 
-TEST_F(SaveManagerTest, TheFirstLiveManagerIsTheInstance) {
+TEST_F(SaveManagerTest, TheFirstLiveManagerIsTheInstanceUntilItIsDestroyed) {
     EXPECT_EQ(SaveManager::Instance, &save_);
-    {
-        SaveManager second;
-        EXPECT_EQ(SaveManager::Instance, &save_);
-    }
+    AddManager("SecondSaveManager");
     EXPECT_EQ(SaveManager::Instance, &save_);
+    scene().Destroy(&save_.GetSceneObject());
+    Frames(1);
+    EXPECT_EQ(SaveManager::Instance, nullptr);
+    SaveManager& third = AddManager("ThirdSaveManager");
+    EXPECT_EQ(SaveManager::Instance, &third);
 }
 
 }  // namespace

@@ -9,6 +9,9 @@
 #include "game/levels/LevelFileStore.h"
 #include "game/levels/LevelLoader.h"
 #include "LevelTestSupport.h"
+#include "engine/core/Objects.h"
+#include "engine/core/SceneObject.h"
+#include "support/EngineFixture.h"
 
 namespace game {
 namespace {
@@ -221,13 +224,27 @@ TEST(LevelFileStore, UnsupportedPlatformReadsNothing) {
                                                      "No level reading method specified for this platform"}));
 }
 
-TEST(LevelLoader, FirstLoaderTakesTheInstanceRole) {
-    LevelLoader first(LevelFileStore(BundleAccess::PlainPath, "/nowhere"));
-    LevelLoader second(LevelFileStore(BundleAccess::PlainPath, "/nowhere"));
-    first.Awake();
-    second.Awake();
-    EXPECT_EQ(LevelLoader::Instance, &first);
-    first.OnDestroy();
+class LevelLoaderTest : public testsupport::EngineFixture {};
+
+TEST_F(LevelLoaderTest, FirstLoaderTakesTheInstanceRoleAndReadsWithTheSharedGenerator) {
+    TempLevelFolder folder;
+    folder.Write("11.txt", "1111\n1111\n");
+    engine::SceneObject* holder = scene().CreateObject("LevelLoader");
+    LevelLoader* first = holder->AddComponent<LevelLoader>(LevelFileStore(BundleAccess::PlainPath, folder.Path()));
+    holder->AddComponent<LevelLoader>(LevelFileStore(BundleAccess::PlainPath, "/nowhere"));
+    EXPECT_EQ(LevelLoader::Instance, first);
+
+    engine::Random::InitState(99);
+    const std::optional<Level> level = LevelLoader::Instance->ReadLevel(11, true);
+    engine::Pcg32 expected(99);
+    const LevelOrientation o = LevelFileStore::DrawOrientation(expected);
+    BlockMatrix grid = ApplyOrientation(Grid({"1111", "1111"}), o);
+    AddEnemies(grid, expected);
+    ASSERT_TRUE(level);
+    EXPECT_EQ(level->LevelBlocks(), grid);
+
+    engine::Destroy(holder);
+    Frames(1);
     EXPECT_EQ(LevelLoader::Instance, nullptr);
 }
 

@@ -1,0 +1,60 @@
+#include "AppOptions.h"
+
+#include <cstdio>
+#include <regex>
+
+#include <CLI/CLI.hpp>
+
+namespace app {
+
+std::optional<AppOptions> ParseAppOptions(int argc, char** argv, int& exitCode) {
+    AppOptions options;
+    CLI::App cli{"Roll the rock through the dungeon: paint every floor tile."};
+    cli.set_version_flag("--version", "game 0.1");
+
+    bool windowed = false;
+    std::string size;
+    int seed = 0;
+    auto* windowedFlag = cli.add_flag("--windowed", windowed, "Play in a window (the default)");
+    auto* fullscreenFlag = cli.add_flag("--fullscreen", options.fullscreen, "Play full screen (F11 toggles)");
+    windowedFlag->excludes(fullscreenFlag);
+    cli.add_option("--size", size, "Window size WxH in points, e.g. 540x960")
+        ->check(CLI::Validator(
+            [](std::string& value) -> std::string {
+                static const std::regex pattern(R"((\d{3,4})x(\d{3,4}))");
+                std::smatch m;
+                if (!std::regex_match(value, m, pattern)) return "expected WxH, e.g. 540x960";
+                const int w = std::stoi(m[1]);
+                const int h = std::stoi(m[2]);
+                if (w < 200 || h < 200 || w > 8192 || h > 8192) return "each side must be 200 to 8192";
+                return {};
+            },
+            "WxH"));
+    cli.add_option("--data-dir", options.dataDir, "Folder for the save store and the log");
+    cli.add_flag("--headless", options.headless, "No window, GPU or sound device; fixed 1/60 s steps");
+    auto* seedOption = cli.add_option("--seed", seed, "Fix the tick count used for fresh level seeds")->check(CLI::NonNegativeNumber);
+    cli.add_option("--script", options.scriptPath, "Run the commands of a script file")->check(CLI::ExistingFile);
+    cli.add_option("--autoplay", options.autoplayLevels, "Play N levels as a player would, then exit")
+        ->check(CLI::Range(1, 100000));
+    cli.add_option("--ads", options.ads, "Ad readiness: ready, none or flaky")
+        ->check(CLI::IsMember({"ready", "none", "flaky"}));
+
+    try {
+        cli.parse(argc, argv);
+    } catch (const CLI::ParseError& e) {
+        exitCode = cli.exit(e);
+        // CLI11 reports help and version as "errors" with exit code 0.
+        if (exitCode != 0) exitCode = 2;
+        return std::nullopt;
+    }
+    if (!size.empty()) {
+        const auto x = size.find('x');
+        options.width = std::stoi(size.substr(0, x));
+        options.height = std::stoi(size.substr(x + 1));
+    }
+    if (seedOption->count() > 0) options.seed = seed;
+    exitCode = 0;
+    return options;
+}
+
+}  // namespace app

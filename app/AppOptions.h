@@ -1,0 +1,25 @@
+#pragma once
+// The executable's command line.
+
+#include <optional>
+#include <string>
+
+namespace app {
+
+struct AppOptions {
+    bool headless = false;
+    bool fullscreen = false;
+    int width = 540;              // window size in screen points, portrait by default
+    int height = 960;
+    std::string dataDir;          // where the save store and the log live; empty: the platform's pref path
+    std::optional<int> seed;      // fixes the tick count used for fresh level seeds
+    std::string scriptPath;
+    int autoplayLevels = 0;       // 0: a normal run
+    std::string ads = "ready";    // ad readiness model: ready | none | flaky
+};
+
+// Parses argv. Returns the options, or nothing after printing help (exitCode 0) or a clear error
+// (exitCode 2) to the right stream.
+std::optional<AppOptions> ParseAppOptions(int argc, char** argv, int& exitCode);
+
+}  // namespace app

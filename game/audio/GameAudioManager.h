@@ -1,0 +1,104 @@
+#pragma once
+// Where the game asks for sound. Other components call the cues (the rock crashed, a goblin died, the
+// roulette spins) and never name sound groups themselves. It holds the few long sounds that are later
+// paused, resumed, faded or stopped, starts the music, ducks it under the win jingles and applies the
+// sound on/off setting. Every cue is silent when there is no sound manager.
+
+#include "engine/audio/SoundHandle.h"
+#include "engine/core/Component.h"
+#include "engine/core/Routine.h"
+
+namespace engine {
+class SoundManager;
+}
+
+namespace game {
+
+class GameAudioManager : public engine::Component {
+public:
+    // The live instance; a second one made while it lives stays inert.
+    static inline GameAudioManager* Instance = nullptr;
+
+    static constexpr float MusicStartDelay = 1.0f;      // seconds after creation
+    static constexpr float WinDuckVolume = 0.35f;       // playlist master volume under a win jingle
+    static constexpr float WinDuckTime = 4.0f;          // seconds until the music comes back up
+    static constexpr float LevelUpFanfareDelay = 0.15f;
+    static constexpr float RoulettePitchDrop = -0.7f;
+    static constexpr float XPBarSoundLength = 1.3f;     // seconds of clip for a full bar
+    static constexpr float XPBarFadeTime = 0.2f;
+
+    // ---- One-shot cues
+    void PlayButtonClick();
+    void PlayButtonFailedClick();
+    void PlayCashSound();
+    void PlayCoinSound();
+    void PlayCoinBagSpill();
+    // "GOBLIN_DEAD_<number>"; 0 draws 1..6 from the shared random generator.
+    void PlayEnemyKill(int number);
+    void PlayEnemySplat();
+    void PlayRockBump();
+    void PlayRockRotate();
+    void PlayRockWoosh();
+    void PlayRockCrash();
+    void PlayLevelExplosion();
+    void PlayLevelUpFanfare();
+    void PlayRewardGotSound();
+
+    // ---- Win jingles: duck the music to WinDuckVolume, restore it WinDuckTime later
+    void WinLevel();
+    void WinLevelWithEnemiesLeft();
+
+    // ---- Held sounds
+    void PlayRumbleLoop();     // resumes the held rumble where it paused, else starts one
+    void StopRumbleLoop();     // pauses and keeps it
+    void PlayGoblinTalkLoop();
+    void StopGoblinTalkLoop();
+    void PlayGolemTalkLoop();
+    void StopGolemTalkLoop();  // ends it: the next start is from the beginning
+    // Starts afresh and glides the pitch down by 0.7 over `time` seconds as the wheel slows.
+    void PlaySlowingRouletteLoop(float time);
+    void StopRouletteLoop();
+    // Offsets are bar fills 0..1; a full bar is XPBarSoundLength seconds of the clip. Below 1, the
+    // sound stops by itself when the fill reaches `endOffset`.
+    void PlayXPBarSound(float startOffset, float endOffset);
+    void StopXPBarSound();
+
+    // ---- Settings
+    // Sound on when `amount` truncates to 1, off for anything below (the slider's 0..1 value).
+    void SetAudioVolume(float amount);
+    void MuteAudio();
+    void UnmuteAudio();
+
+    // ---- What is held (for the screens' tests and debugging)
+    engine::SoundHandle RumbleLoop() const { return rumbleLoop_; }
+    engine::SoundHandle RouletteSpinLoop() const { return rouletteSpinLoop_; }
+    engine::SoundHandle GoblinTalkLoop() const { return goblinTalkLoop_; }
+    engine::SoundHandle GolemTalkLoop() const { return golemTalkLoop_; }
+    engine::SoundHandle XPBarSound() const { return xpBarSound_; }
+    float InitialPlaylistVolume() const { return initialPlaylistVolume_; }
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    engine::Routine DelayedStartMusic();
+    engine::Routine DelayedRestorePlaylistVolume();
+    engine::Routine DelayedStopXPBarSound(float delay, engine::SoundHandle sound);
+
+    void PlayOnce(const char* group, float delay = 0.0f) const;
+    engine::SoundHandle PlayHeld(const char* group) const;
+    void PlayWinJingle(const char* group);
+    // Resumes `held` if it is still there, else starts `group` afresh into it.
+    void ResumeOrPlay(engine::SoundHandle& held, const char* group);
+    void PauseHeld(engine::SoundHandle held) const;
+
+    engine::SoundHandle rumbleLoop_;
+    engine::SoundHandle rouletteSpinLoop_;
+    engine::SoundHandle goblinTalkLoop_;
+    engine::SoundHandle golemTalkLoop_;
+    engine::SoundHandle xpBarSound_;
+    float initialPlaylistVolume_ = 1.0f;
+};
+
+}  // namespace game

@@ -1,0 +1,73 @@
+#include <algorithm>
+#include <cstdlib>
+#include <functional>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "Clips.h"
+#include "engine/audio/SoundManager.h"
+
+using engine::SoundHandle;
+using engine::SoundManager;
+
+namespace {
+
+// Mixes `frames` frames in small steps, as a sound card would ask for them, and returns the peak.
+int Peak(SoundManager& sound, int frames) {
+    constexpr int Step = 256;
+    std::vector<int16_t> out(Step * 2);
+    int peak = 0;
+    for (int done = 0; done < frames; done += Step) {
+        EXPECT_TRUE(sound.RenderSamples(out));
+        for (int16_t s : out) peak = std::max(peak, std::abs(static_cast<int>(s)));
+    }
+    return peak;
+}
+
+}  // namespace
+
+// What OpenAL actually mixes: a playing tone is heard, and each way of silencing it is silent.
+TEST(LoopbackRender, APlayingToneIsHeardAndEachWayOfSilencingItIsSilent) {
+    struct Case {
+        const char* name;
+        std::function<void(SoundManager&, SoundHandle)> silence;
+    };
+    const std::vector<Case> cases{
+        {"mute all", [](SoundManager& s, SoundHandle) { s.SetMuted(true); }},
+        {"master volume 0", [](SoundManager& s, SoundHandle) { s.SetMasterVolume(0.0f); }},
+        {"pause", [](SoundManager& s, SoundHandle h) { s.Pause(h); }},
+        {"stop", [](SoundManager& s, SoundHandle h) { s.Stop(h); }},
+    };
+    for (const Case& c : cases) {
+        SoundManager sound(engine::AudioDevicePreference::Loopback);
+        if (sound.DeviceKind() != engine::AudioDeviceKind::Loopback) GTEST_SKIP() << "no loopback device";
+        const std::vector clip{audiotest::Tone(2.0f, 440.0f)};
+        sound.AddGroup({"tone", 1.0f, 1.0f, true, 0}, clip);
+        const SoundHandle h = sound.Play("tone");
+        EXPECT_GT(Peak(sound, 4410), 3000) << c.name;
+        c.silence(sound, h);
+        Peak(sound, 2048);  // OpenAL ramps gain changes over its first mixing steps
+        // Silence, give or take the one-step dither OpenAL Soft adds to 16-bit output.
+        EXPECT_LE(Peak(sound, 4410), 2) << c.name;
+    }
+}
+
+TEST(LoopbackRender, MusicGoesOnPastTheEndOfItsSongAndItsMasterVolumeScalesIt) {
+    SoundManager sound(engine::AudioDevicePreference::Loopback);
+    if (sound.DeviceKind() != engine::AudioDeviceKind::Loopback) GTEST_SKIP() << "no loopback device";
+    const std::vector song{audiotest::Tone(0.5f, 220.0f)};
+    sound.AddPlaylist({"Music", 1.0f}, song);
+    sound.StartPlaylist("Music");
+    const int full = Peak(sound, 4410);
+    EXPECT_GT(full, 3000);
+    // Three times round the half-second song, with the frame updates that keep its queue filled.
+    for (int frame = 0; frame < 90; ++frame) {
+        sound.Update(1.0f / 60.0f);
+        Peak(sound, engine::AudioDevice::MixRate / 60);
+    }
+    EXPECT_GT(Peak(sound, 2048), 3000);
+    sound.SetPlaylistMasterVolume(0.35f);
+    Peak(sound, 2048);
+    EXPECT_NEAR(Peak(sound, 4410), full * 0.35, full * 0.05);
+}

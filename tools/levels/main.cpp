@@ -1,0 +1,158 @@
+// levels: the level designer's command line.
+//   levels solve FILE          fewest swipes from the start cell (enemies left out)
+//   levels verify DIR          every file well formed, startable, paintable and free of dead ends
+//   levels generate ...        carved candidates of a size, graded, only the sound ones
+//   levels make-set SETTINGS OUT   the whole shipped set from its settings file
+
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include <CLI/CLI.hpp>
+#include <fmt/format.h>
+
+#include "LevelGenerator.h"
+#include "LevelGrade.h"
+#include "LevelSetBuilder.h"
+#include "engine/core/Log.h"
+#include "game/core/LevelGrid.h"
+#include "game/levels/LevelFileParser.h"
+#include "game/levels/LevelSetCheck.h"
+#include "game/levels/LevelSolver.h"
+#include "game/levels/LevelVerifier.h"
+
+namespace {
+
+using namespace game;
+
+std::string Moves(const std::vector<Direction>& moves) {
+    std::string text;
+    for (const Direction d : moves) text += (text.empty() ? "" : " ") + std::string(ToString(d));
+    return text;
+}
+
+void PrintLevel(const BlockMatrix& m) {
+    for (int i = 0; i < m.Rows(); ++i) {
+        std::string line;
+        for (int j = 0; j < m.Columns(); ++j) line += static_cast<char>('0' + m.At(i, j));
+        fmt::print("{}\n", line);
+    }
+}
+
+int Solve(const std::string& file, int64_t maxStates) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        fmt::print(stderr, "{}: cannot open\n", file);
+        return 2;
+    }
+    std::stringstream text;
+    text << in.rdbuf();
+    const ParsedLevelFile parsed = LevelFileParser::Parse(text.str());
+    if (!parsed.blocks) {
+        fmt::print(stderr, "{}: {}\n", file, parsed.fault);
+        return 2;
+    }
+    const LayoutCheck check = LevelVerifier::CheckLayout(*parsed.blocks);
+    SolveOptions options;
+    options.maxStates = maxStates;
+    const Solution solution = LevelSolver::SolveLevel(*parsed.blocks, options);
+    if (!solution.solved) {
+        fmt::print("{}: no sequence of swipes paints every floor cell ({})\n", file,
+                   check.ok ? "search budget spent" : check.fault);
+        return 1;
+    }
+    fmt::print("{}: {} swipes{}: {}\n", file, solution.moves.size(), solution.optimal ? "" : " (not proved fewest)",
+               Moves(solution.moves));
+    if (!check.ok) fmt::print("{}: warning: {}\n", file, check.fault);
+    return 0;
+}
+
+int Verify(const std::string& folder) {
+    const LevelSetReport report = CheckLevelFolder(folder);
+    for (const LevelSetFault& f : report.faults) {
+        if (f.orientation.empty()) {
+            fmt::print("{}: {}\n", f.file, f.fault);
+        } else {
+            fmt::print("{} ({}): {}\n", f.file, f.orientation, f.fault);
+        }
+    }
+    fmt::print("{} files, {} layouts checked, {} faults\n", report.files, report.layoutsChecked, report.faults.size());
+    return report.faults.empty() && report.files > 0 ? 0 : 1;
+}
+
+int Generate(int rows, int columns, int moves, int count, uint64_t seed, int minSwipes, int maxSwipes,
+             const std::string& style, bool allOrientations, float fill) {
+    engine::Pcg32 random(seed);
+    int made = 0;
+    for (int attempt = 0; attempt < count * 200 && made < count; ++attempt) {
+        tools::CarveSettings carve{rows, columns, moves, tools::DrawStyle(random), fill};
+        for (const auto s : {tools::CarveStyle::Corridors, tools::CarveStyle::Rooms, tools::CarveStyle::Twisty,
+                             tools::CarveStyle::Halls}) {
+            if (style == tools::ToString(s)) carve.style = s;
+        }
+        const BlockMatrix level = tools::CarveLevel(carve, random);
+        bool sound = true;
+        for (const LevelOrientation o : allOrientations ? LevelVerifier::AllOrientations()
+                                                        : std::vector<LevelOrientation>{LevelOrientation{}}) {
+            sound = sound && LevelVerifier::CheckLayout(ApplyOrientation(level, o)).ok;
+        }
+        if (!sound) continue;
+        const std::optional<tools::LevelGrade> grade = tools::GradeLevel(level);
+        if (!grade || grade->swipes < minSwipes || grade->swipes > maxSwipes) continue;
+        ++made;
+        fmt::print("# candidate {} ({}): {}\n", made, tools::ToString(carve.style), grade->Summary());
+        fmt::print("# solution: {}\n", Moves(grade->solution));
+        PrintLevel(level);
+        fmt::print("\n");
+    }
+    return made == count ? 0 : 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    engine::Log::SetEchoToStderr(false);
+    CLI::App app{"Level files: solve, verify, generate"};
+    app.require_subcommand(1);
+
+    std::string file;
+    int64_t maxStates = 2'000'000;
+    CLI::App* solve = app.add_subcommand("solve", "Fewest swipes painting every floor cell from the start cell");
+    solve->add_option("FILE", file, "level file")->required();
+    solve->add_option("--max-states", maxStates, "search budget");
+
+    std::string folder;
+    CLI::App* verify = app.add_subcommand("verify", "Check every level file of a folder");
+    verify->add_option("DIR", folder, "levels folder")->required();
+
+    int rows = 8, columns = 6, moves = 10, count = 5, minSwipes = 1, maxSwipes = 1000;
+    uint64_t seed = 1;
+    std::string style;
+    bool allOrientations = false;
+    float fill = 0.0f;
+    CLI::App* generate = app.add_subcommand("generate", "Print sound candidate levels with their grades");
+    generate->add_option("--rows", rows)->check(CLI::Range(1, 50));
+    generate->add_option("--columns", columns)->check(CLI::Range(1, 50));
+    generate->add_option("--moves", moves, "rolls carved")->check(CLI::Range(1, 1000));
+    generate->add_option("--count", count)->check(CLI::Range(1, 1000));
+    generate->add_option("--seed", seed);
+    generate->add_option("--min-swipes", minSwipes);
+    generate->add_option("--max-swipes", maxSwipes);
+    generate->add_option("--style", style, "corridors, rooms, twisty or halls (default: drawn)");
+    generate->add_option("--fill", fill, "stop carving at this share of floor (0 to 1)");
+    generate->add_flag("--all-orientations", allOrientations, "sound in all eight variants (files 10 to 99)");
+
+    std::string settings, out;
+    int threads = 8;
+    CLI::App* makeSet = app.add_subcommand("make-set", "Generate the whole level set from a settings file");
+    makeSet->add_option("SETTINGS", settings)->required()->check(CLI::ExistingFile);
+    makeSet->add_option("OUT", out)->required();
+    makeSet->add_option("--threads", threads)->check(CLI::Range(1, 64));
+
+    CLI11_PARSE(app, argc, argv);
+    if (*solve) return Solve(file, maxStates);
+    if (*verify) return Verify(folder);
+    if (*generate) return Generate(rows, columns, moves, count, seed, minSwipes, maxSwipes, style, allOrientations, fill);
+    if (*makeSet) return game::tools::BuildLevelSet(settings, out, threads) ? 0 : 1;
+    return 1;
+}
