@@ -1,6 +1,7 @@
 #pragma once
-// Pointer input as the UI takes it: a finger or the mouse, in window pixels with y down from the top
-// left (SDL's convention). The platform input system feeds these to UiSystem::InjectPointer.
+// Pointer input as the UI takes it: a finger or the mouse, in drawable pixels with the origin at the
+// bottom left (x right, y up), the frame of Touch and Camera::WorldToScreenPoint. UiSystem reads the
+// touches of Input each frame; tests and tools may inject events directly.
 
 #include <glm/glm.hpp>
 
@@ -11,7 +12,7 @@ enum class PointerPhase { Down, Move, Up, Cancel, Scroll };
 struct PointerEvent {
     int pointerId = 0;              // 0 for the mouse and the first finger
     PointerPhase phase = PointerPhase::Down;
-    glm::vec2 position{0.0f};       // window pixels, y down
+    glm::vec2 position{0.0f};       // drawable pixels, origin bottom left
     glm::vec2 scrollDelta{0.0f};    // wheel steps for Scroll, y up
 };
 

@@ -69,13 +69,11 @@ Rect RectTransform::ScreenRect() const {
         lo = glm::min(lo, p);
         hi = glm::max(hi, p);
     }
-    // GL window coordinates to the pointer's y-down pixels.
-    return Rect{lo.x, screenHeight_ - hi.y, hi.x - lo.x, hi.y - lo.y};
+    return Rect{lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
 }
 
 glm::vec2 RectTransform::ScreenToLocal(const glm::vec2& screenPoint) const {
-    const glm::vec2 gl(screenPoint.x, screenHeight_ - screenPoint.y);
-    return TransformPoint2D(glm::inverse(LocalToScreen()), gl);
+    return TransformPoint2D(glm::inverse(LocalToScreen()), screenPoint);
 }
 
 bool RectTransform::ContainsScreenPoint(const glm::vec2& screenPoint) const {

@@ -44,13 +44,13 @@ public:
     // --- Results of the last layout pass ---
     // Own rectangle in local space: the pivot is at (0, 0).
     const Rect& LocalRect() const { return localRect_; }
-    // Local space to canvas units, and canvas units to screen pixels (GL window coordinates, y up).
+    // Local space to canvas units, and to screen pixels (origin bottom left, y up, as touches).
     const glm::mat3& LocalToCanvas() const { return localToCanvas_; }
     glm::mat3 LocalToScreen() const;
     float CanvasScale() const { return canvasScale_; }
-    // Bounding box in screen pixels, y down from the top of the window (the pointer's convention).
+    // Bounding box in screen pixels.
     Rect ScreenRect() const;
-    // A pointer position (screen pixels, y down) in local space.
+    // A pointer position (screen pixels) in local space.
     glm::vec2 ScreenToLocal(const glm::vec2& screenPoint) const;
     bool ContainsScreenPoint(const glm::vec2& screenPoint) const;
     bool HasLayout() const { return screenHeight_ > 0.0f; }

@@ -10,7 +10,7 @@
 namespace engine {
 namespace {
 
-// Unity-style critically damped spring, so a released overscroll settles in `smoothTime` seconds.
+// A critically damped spring, so a released overscroll settles in `smoothTime` seconds.
 float SmoothDamp(float current, float target, float& velocity, float smoothTime, float dt) {
     smoothTime = std::max(0.0001f, smoothTime);
     const float omega = 2.0f / smoothTime;

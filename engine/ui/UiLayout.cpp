@@ -87,8 +87,7 @@ void UiLayout::Visit(SceneObject& object, Canvas& canvas, const Inherited& from,
         if (object.GetComponent<RectMask>()) {
             // Scissor boxes are axis-aligned: the mask's screen bounds in GL coordinates.
             const Rect screen = rect->ScreenRect();
-            const Rect gl{screen.x, screenHeight - screen.y - screen.height, screen.width, screen.height};
-            here.clip = here.clipped ? here.clip.Intersect(gl) : gl;
+            here.clip = here.clipped ? here.clip.Intersect(screen) : screen;
             here.clipped = true;
         }
         UiNode node;

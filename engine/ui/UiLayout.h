@@ -26,7 +26,7 @@ struct UiNode {
     bool interactable = true;       // no canvas group above forbids it
     bool blocksRaycasts = true;
     bool clipped = false;
-    Rect clip{};                    // screen pixels, GL window coordinates
+    Rect clip{};                    // screen pixels, origin bottom left
 };
 
 class UiLayout {

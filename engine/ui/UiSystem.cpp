@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "engine/core/SceneObject.h"
+#include "engine/platform/Input.h"
+#include "engine/platform/Screen.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Dropdown.h"
@@ -62,13 +64,33 @@ UiSystem::~UiSystem() {
 
 void UiSystem::UpdateLayout() { layout_.Update(screenSize_); }
 
+void UiSystem::BeginFrame(float) {
+    screenSize_ = glm::vec2(Screen::Size());
+    const Input* input = Input::Current();
+    if (!input) return;
+    for (const Touch& touch : input->Touches()) {
+        PointerPhase phase = PointerPhase::Move;
+        switch (touch.phase) {
+            case TouchPhase::Began: phase = PointerPhase::Down; break;
+            case TouchPhase::Moved: phase = PointerPhase::Move; break;
+            case TouchPhase::Stationary: continue;
+            case TouchPhase::Ended: phase = PointerPhase::Up; break;
+            case TouchPhase::Canceled: phase = PointerPhase::Cancel; break;
+        }
+        InjectPointer({touch.fingerId, phase, touch.position, {}});
+    }
+    if (!Input::TextThisFrame().empty()) InjectText(Input::TextThisFrame());
+    if (Input::GetKeyDown(Key::Backspace)) InjectKey(UiKey::Backspace);
+    if (Input::GetKeyDown(Key::Submit)) InjectKey(UiKey::Return);
+    if (Input::GetKeyDown(Key::Cancel)) InjectKey(UiKey::Escape);
+}
+
 const UiNode* UiSystem::Raycast(const glm::vec2& p) const {
-    const glm::vec2 gl(p.x, screenSize_.y - p.y);
     const auto& nodes = layout_.Nodes();
     for (auto it = nodes.rbegin(); it != nodes.rend(); ++it) {
         const UiNode& n = *it;
         if (!n.blocksRaycasts || !n.graphic || !n.graphic->RaycastTarget() || !n.graphic->IsActiveAndEnabled()) continue;
-        if (n.clipped && !n.clip.Contains(gl)) continue;
+        if (n.clipped && !n.clip.Contains(p)) continue;
         if (n.rect->ContainsScreenPoint(p)) return &n;
     }
     return nullptr;

@@ -3,10 +3,12 @@
 // takes it, and tells the game whether a gesture belongs to the interface (a tap on a button is not
 // also a swipe on the level). Scripts press buttons by name and dump the interface's state here.
 //
-// Feeding it: the platform input system calls InjectPointer for every touch or mouse event (window
-// pixels, y down), InjectText / InjectKey for a focused text field, and SetScreenSize on resize.
-// The swipe recogniser asks ConsumedThisGesture(pointer) at the end of a gesture, or IsPointerOverUi
-// when one begins, and drops gestures the interface took.
+// Fed at the start of each frame (registered after Input): the touches of Input become pointer events
+// (finger id = pointer id; pixels with the origin at the bottom left, as Touch), typed text and
+// Backspace / Submit / Cancel go to a focused text field, and the screen size follows Screen. Tests may
+// inject events directly. A touch that begins and ends in one frame is seen by Input over two frames,
+// so by the time a swipe is reported its press has been routed: swipe code asks
+// ConsumedThisGesture(fingerId) and drops gestures the interface took.
 
 #include <filesystem>
 #include <memory>
@@ -47,6 +49,7 @@ public:
     void UpdateLayout();
     const std::vector<UiNode>& Nodes() const { return layout_.Nodes(); }
 
+    void BeginFrame(float unscaledDeltaTime) override;
     // Lays out after Update, routines and tweens, so scroll views and tints see this frame's rectangles.
     void AfterRoutines(float deltaTime) override { UpdateLayout(); }
 
@@ -62,7 +65,7 @@ public:
     bool PointerOverUi(int pointerId = 0) const;
     // The pointer's current gesture (or its last one, once released) began on the interface.
     bool ConsumedThisGesture(int pointerId = 0) const;
-    // Moves a pointer must make before a press becomes a drag, in window pixels.
+    // Moves a pointer must make before a press becomes a drag, in pixels.
     void SetDragThreshold(float pixels) { dragThreshold_ = pixels; }
 
     InputField* FocusedField() const;

@@ -19,7 +19,7 @@ struct LayoutCase {
     const char* name;
     glm::vec2 anchorMin, anchorMax, pivot, position, size;
     float scale;
-    Rect at1080;  // window pixels, y down, on a 1080x1920 screen
+    Rect at1080;  // on a 1080x1920 screen, with y measured down from the top (as a layout reads)
 };
 
 class RectLayout : public UiFixture, public ::testing::WithParamInterface<LayoutCase> {};
@@ -39,7 +39,7 @@ TEST_P(RectLayout, PlacesTheRectangleFromItsAnchorsAndPivotAtBothSizes) {
         ui.UpdateLayout();
         const Rect got = r->ScreenRect();
         EXPECT_NEAR(got.x, c.at1080.x * k, 0.01f) << k;
-        EXPECT_NEAR(got.y, c.at1080.y * k, 0.01f) << k;
+        EXPECT_NEAR(got.y, (1920.0f - c.at1080.y - c.at1080.height) * k, 0.01f) << k;  // screen y is up
         EXPECT_NEAR(got.width, c.at1080.width * k, 0.01f) << k;
         EXPECT_NEAR(got.height, c.at1080.height * k, 0.01f) << k;
     }
@@ -63,7 +63,7 @@ TEST_F(RectLayout, ChildrenLayOutInTheirParentAndTheScalerKeepsTheChosenSide) {
     ui.SetScreenSize({1440.0f, 1920.0f});  // wider than the reference: the height decides the scale
     ui.UpdateLayout();
     EXPECT_FLOAT_EQ(canvas->ScaleFactor(), 1.0f);
-    EXPECT_EQ(child->ScreenRect(), (Rect{720.0f + 100.0f, 960.0f - 200.0f, 100.0f, 100.0f}));
+    EXPECT_EQ(child->ScreenRect(), (Rect{720.0f + 100.0f, 960.0f + 100.0f, 100.0f, 100.0f}));
 }
 
 struct FillCase {

@@ -5,6 +5,7 @@
 
 #include "UiTestSupport.h"
 #include "engine/core/SceneObject.h"
+#include "engine/platform/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -30,8 +31,8 @@ protected:
         b->OnClick().AddListener([&clicks] { ++clicks; });
         return b;
     }
-    // Window pixels (540x960) of a point given from the canvas centre in reference units.
-    static glm::vec2 Screen(glm::vec2 reference) { return glm::vec2(270.0f, 480.0f) + glm::vec2(reference.x, -reference.y) * 0.5f; }
+    // Screen pixels (540x960) of a point given from the canvas centre in reference units.
+    static glm::vec2 Screen(glm::vec2 reference) { return glm::vec2(270.0f, 480.0f) + reference * 0.5f; }
 
     Canvas* canvas = nullptr;
 };
@@ -129,6 +130,32 @@ TEST_F(UiRouting, ClickByNameFailsClearlyForMissingHiddenOrDisabledButtons) {
     play->GetSceneObject().SetActive(false);
     EXPECT_EQ(ui.Click("PlayButton").error, "no button named 'PlayButton' is shown");
     EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(UiRouting, TouchesFromInputReachTheButtonAndMarkTheGestureAsTheInterfaces) {
+    engine::Input input;
+    engine.RemoveSystem(ui);  // input first, then the interface, as the platform registers them
+    engine.AddSystem(input);
+    engine.AddSystem(ui);
+    int clicks = 0;
+    MakeButton("PlayButton", {0.0f, 0.0f}, clicks);
+    Frames(1);
+
+    input.InjectTouchDown(7, Screen({0.0f, 0.0f}));
+    input.InjectTouchUp(7, Screen({0.0f, 0.0f}));  // a quick tap within one frame
+    Frames(2);
+    EXPECT_EQ(clicks, 1);
+    const int finger = 0;  // the first finger down
+    EXPECT_TRUE(ui.ConsumedThisGesture(finger));
+
+    input.InjectTouchDown(7, Screen({0.0f, 500.0f}));
+    Frames(1);
+    input.InjectTouchMove(7, Screen({300.0f, 500.0f}));
+    Frames(1);
+    input.InjectTouchUp(7, Screen({300.0f, 500.0f}));
+    Frames(2);
+    EXPECT_FALSE(ui.ConsumedThisGesture(finger)) << "a swipe on the level stays the level's";
+    engine.RemoveSystem(input);
 }
 
 }  // namespace

@@ -26,8 +26,10 @@ struct Pixel {
 class UiScreenshot : public UiFixture, public ::testing::WithParamInterface<glm::ivec2> {
 protected:
     UiScreenshot() : UiFixture(true) {}
-    Pixel At(const std::vector<uint8_t>& rgba, int width, glm::vec2 p) const {
-        const size_t i = (static_cast<size_t>(p.y) * static_cast<size_t>(width) + static_cast<size_t>(p.x)) * 4;
+    // `p` in screen pixels (origin bottom left); the pixels are stored top row first.
+    Pixel At(const std::vector<uint8_t>& rgba, glm::ivec2 size, glm::vec2 p) const {
+        const size_t row = static_cast<size_t>(size.y - 1 - static_cast<int>(p.y));
+        const size_t i = (row * static_cast<size_t>(size.x) + static_cast<size_t>(p.x)) * 4;
         return {rgba[i], rgba[i + 1], rgba[i + 2]};
     }
     // The centre of an element, in window pixels (y down).
@@ -53,15 +55,15 @@ TEST_P(UiScreenshot, DrawsTheDemoScreenReadably) {
 
     // The continue button's face is its green and the backdrop is blue.
     const engine::Rect face = demo.continueButton->GetComponent<engine::RectTransform>()->ScreenRect();
-    const Pixel go = At(pixels, size.x, {face.x + face.width * 0.08f, face.y + face.height * 0.5f});
+    const Pixel go = At(pixels, size, {face.x + face.width * 0.08f, face.y + face.height * 0.5f});
     EXPECT_GT(go.g, go.r + 40) << "continue button is green";
-    const Pixel corner = At(pixels, size.x, {2.0f, static_cast<float>(size.y) * 0.5f});
+    const Pixel corner = At(pixels, size, {2.0f, static_cast<float>(size.y) * 0.5f});
     EXPECT_GT(corner.b, corner.r) << "backdrop is blue";
     // The label is drawn: white glyph pixels exist on the green button.
     int white = 0;
     for (int y = static_cast<int>(face.y); y < static_cast<int>(face.y + face.height); ++y) {
         for (int x = static_cast<int>(face.x); x < static_cast<int>(face.x + face.width); ++x) {
-            const Pixel p = At(pixels, size.x, {static_cast<float>(x), static_cast<float>(y)});
+            const Pixel p = At(pixels, size, {static_cast<float>(x), static_cast<float>(y)});
             if (p.r > 230 && p.g > 230 && p.b > 230) ++white;
         }
     }

@@ -4,6 +4,7 @@
 
 #include <glm/glm.hpp>
 
+#include "engine/platform/Screen.h"
 #include "engine/ui/UiSystem.h"
 #include "support/EngineFixture.h"
 
@@ -15,9 +16,13 @@ protected:
     explicit UiFixture(bool withFonts = false)
         : ui(withFonts ? engine::UiResources::DefaultFontDirectory() : std::filesystem::path()) {
         engine.AddSystem(ui);
+        engine::Screen::SetSize({540, 960});  // the UI follows the screen each frame
         ui.SetScreenSize({540.0f, 960.0f});
     }
-    ~UiFixture() override { engine.RemoveSystem(ui); }
+    ~UiFixture() override {
+        engine.RemoveSystem(ui);
+        engine::Screen::SetSize({1080, 1920});
+    }
 
     bool Down(glm::vec2 p, int id = 0) { return ui.InjectPointer({id, engine::PointerPhase::Down, p, {}}); }
     bool Move(glm::vec2 p, int id = 0) { return ui.InjectPointer({id, engine::PointerPhase::Move, p, {}}); }

@@ -1,5 +1,7 @@
 // Rich-text tags as the game writes them, and how labels lay their lines out.
 
+#include <map>
+
 #include <gtest/gtest.h>
 
 #include "UiTestSupport.h"
@@ -102,17 +104,13 @@ TEST_F(TextLayoutTest, DumpGivesTextsFillsValuesAndInteractableFlags) {
     bar->SetValue(0.5f);
     label->SetText("<color=red>Level</color> 3");
     const nlohmann::json dump = ui.Dump();
-    const auto find = [&](const std::string& name) {
-        for (const auto& e : dump) {
-            if (e["name"] == name) return e;
-        }
-        return nlohmann::json();
-    };
-    EXPECT_EQ(find("Box")["text"], "Level 3");
-    EXPECT_EQ(find("TimerFill")["fill"], 0.25f);
-    EXPECT_EQ(find("XPBar")["value"], 0.5f);
-    EXPECT_EQ(find("XPBar")["interactable"], false);
-    EXPECT_EQ(find("XPBar")["path"], "Canvas/Box/XPBar");
+    std::map<std::string, nlohmann::json> byName;
+    for (const auto& e : dump) byName[e.at("name").get<std::string>()] = e;
+    EXPECT_EQ(byName["Box"].value("text", ""), "Level 3");
+    EXPECT_EQ(byName["TimerFill"].value("fill", -1.0f), 0.25f);
+    EXPECT_EQ(byName["XPBar"].value("value", -1.0f), 0.5f);
+    EXPECT_EQ(byName["XPBar"].value("interactable", true), false);
+    EXPECT_EQ(byName["XPBar"].value("path", ""), "Canvas/Box/XPBar");
 }
 
 }  // namespace

@@ -24,7 +24,7 @@ using namespace engine;
 class UiWidgets : public UiFixture {
 protected:
     UiWidgets() { root = &CreateCanvas(scene(), "Canvas")->GetTransform(); }
-    static glm::vec2 Screen(glm::vec2 reference) { return glm::vec2(270.0f, 480.0f) + glm::vec2(reference.x, -reference.y) * 0.5f; }
+    static glm::vec2 Screen(glm::vec2 reference) { return glm::vec2(270.0f, 480.0f) + reference * 0.5f; }
 
     ScrollRect* MakeList(int rows) {
         ScrollRect* scroll = CreateScrollView(scene(), "Scroll", root, {600.0f, 600.0f});
