@@ -18,6 +18,8 @@
 #include "engine/script/Script.h"
 #include "engine/store/KeyValueStore.h"
 #include "engine/tween/TweenManager.h"
+#include "engine/ui/UiRenderer.h"
+#include "engine/ui/UiSystem.h"
 #include "game/audio/SoundBank.h"
 #include "game/autoplay/Autoplayer.h"
 #include "game/core/TickCount.h"
@@ -101,6 +103,15 @@ int main(int argc, char** argv) {
         engine.AddSystem(*scriptRunner);
     }
     platform->Install(engine);
+    // The interface reads the input system's touches, so it comes after it; it draws over the 3D scene.
+    engine::UiSystem ui;
+    engine.AddSystem(ui);
+    engine::UiRenderer uiRenderer(ui, platform->Render().IsNull() ? engine::UiBackend::Null : engine::UiBackend::OpenGL);
+    const int uiPass = platform->Render().AddOverlayPass([&uiRenderer](glm::ivec2 viewport) { uiRenderer.Draw(viewport.x, viewport.y); });
+    if (scriptRunner) {
+        scriptRunner->clickButton = [&ui](const std::string& name) { return ui.Click(name).error; };
+        scriptRunner->describeObject = [](const engine::SceneObject& object) { return engine::UiSystem::DescribeElement(object); };
+    }
 
     if (options->seed) game::TickCount::Fix(static_cast<uint32_t>(*options->seed));
     game::GameSceneBuilder::Register(engine.Scenes(), game::GameSceneConfig{});
@@ -113,6 +124,9 @@ int main(int argc, char** argv) {
         result = platform->Run(engine);
     }
     if (scriptRunner && scriptRunner->Failures() > 0) result = 1;
+    engine.UnloadScenes();
+    platform->Render().RemoveOverlayPass(uiPass);
+    engine.RemoveSystem(ui);
     platform->Uninstall();
     if (scriptRunner) engine.RemoveSystem(*scriptRunner);
     engine.RemoveSystem(sound);
