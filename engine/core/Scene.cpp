@@ -138,33 +138,21 @@ void Scene::RunPendingStarts() {
     }
 }
 
-void Scene::RunUpdate() {
-    // Index loops: hooks may create objects and components; new ones wait for their Start.
+template <class Call>
+void Scene::ForEachLiveComponent(Call call) {
+    // Index loops: hooks may create objects and components; objects made during the pass wait for
+    // the next frame, and components wait for their Start.
     const size_t count = objects_.size();
     for (size_t i = 0; i < count; ++i) {
         SceneObject* object = objects_[i].get();
         if (object->destroyed_ || !object->activeInHierarchy_) continue;
-        for (size_t j = 0; j < object->components_.size(); ++j) Lifecycle::CallUpdate(*object->components_[j]);
+        for (size_t j = 0; j < object->components_.size(); ++j) call(*object->components_[j]);
     }
 }
 
-void Scene::RunLateUpdate() {
-    const size_t count = objects_.size();
-    for (size_t i = 0; i < count; ++i) {
-        SceneObject* object = objects_[i].get();
-        if (object->destroyed_ || !object->activeInHierarchy_) continue;
-        for (size_t j = 0; j < object->components_.size(); ++j) Lifecycle::CallLateUpdate(*object->components_[j]);
-    }
-}
-
-void Scene::RunFixedUpdate() {
-    const size_t count = objects_.size();
-    for (size_t i = 0; i < count; ++i) {
-        SceneObject* object = objects_[i].get();
-        if (object->destroyed_ || !object->activeInHierarchy_) continue;
-        for (size_t j = 0; j < object->components_.size(); ++j) Lifecycle::CallFixedUpdate(*object->components_[j]);
-    }
-}
+void Scene::RunUpdate() { ForEachLiveComponent(&Lifecycle::CallUpdate); }
+void Scene::RunLateUpdate() { ForEachLiveComponent(&Lifecycle::CallLateUpdate); }
+void Scene::RunFixedUpdate() { ForEachLiveComponent(&Lifecycle::CallFixedUpdate); }
 
 bool Scene::IsLive(const SceneObject& object, bool includeInactive) {
     return !object.destroyed_ && (includeInactive || object.activeInHierarchy_);

@@ -103,6 +103,8 @@ private:
     void QueueStart(Component& component);
     void OnComponentAttached(Component& component);
     static bool IsLive(const SceneObject& object, bool includeInactive);
+    template <class Call>
+    void ForEachLiveComponent(Call call);
     void DestroyTree(SceneObject& object);
 
     std::string name_;

@@ -1,0 +1,49 @@
+#include "game/content/EnemyRoster.h"
+
+#include <string>
+#include <vector>
+
+#include "game/content/EnemyTemplates.h"
+
+namespace game::content {
+
+namespace {
+
+struct PoolData {
+    const char* name;
+    std::vector<EnemyTemplate> templates;
+    int minLevelAppearance;
+    float spawnWeight;
+};
+
+// Weights are relative among the pools valid at a level. Soldiers stay the bulk of every level so most
+// cells can be cleared by any rock; a coin bag turns up about once in eight enemies early on. Each new
+// pool takes a growing share as it joins: shields are about one enemy in five from level 5, royals
+// about one in ten from level 15, and from level 30 the veterans make the tough half of the roster.
+// Level 0 (the tutorial) and every later level have at least the soldier and coin bag pools.
+std::vector<PoolData> Pools() {
+    return {
+        {"SoldierPool", {SoldierGoblin()}, 0, 10.0f},
+        {"CoinBagPool", {CoinBag()}, 0, 1.5f},
+        {"ShieldPool", {ShieldGoblin()}, ShieldGoblinLevel, 3.0f},
+        {"RoyalPool", {RoyalGoblin()}, RoyalGoblinLevel, 1.8f},
+        {"VeteranPool", {ShieldGoblin(), RoyalGoblin()}, VeteranPoolLevel, 5.0f},
+    };
+}
+
+}  // namespace
+
+EnemyManager* BuildEnemyRoster(engine::Scene& scene) {
+    engine::Scene::BuildScope build(scene);
+    engine::SceneObject* root = scene.CreateObject("EnemyManager");
+    std::vector<EnemyPool*> pools;
+    for (PoolData& data : Pools()) {
+        engine::SceneObject* poolObject = scene.CreateObject(data.name, &root->GetTransform());
+        pools.push_back(poolObject->AddComponent<EnemyPool>(std::move(data.templates), data.minLevelAppearance,
+                                                            data.spawnWeight));
+    }
+    engine::SceneObject* holder = scene.CreateObject("EnemyHolder");
+    return root->AddComponent<EnemyManager>(std::move(pools), holder, DamageText());
+}
+
+}  // namespace game::content

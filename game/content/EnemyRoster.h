@@ -1,0 +1,24 @@
+#pragma once
+// The level's enemy pools and the roster object built from them.
+
+#include <array>
+
+#include "engine/core/Scene.h"
+#include "game/enemies/EnemyManager.h"
+
+namespace game::content {
+
+// Level numbers at which the tougher goblins first appear.
+constexpr int ShieldGoblinLevel = 5;
+constexpr int RoyalGoblinLevel = 15;
+constexpr int VeteranPoolLevel = 30;
+
+// The levels that open the enemy health warning, one per tier: tier 1 introduces the shield goblin,
+// tier 2 the royal, each on the level where it first turns up.
+constexpr std::array<int, 2> EnemyHPWarningLevels{ShieldGoblinLevel, RoyalGoblinLevel};
+
+// An "EnemyManager" object with one child per pool, an "EnemyHolder" for the spawned enemies and the
+// damage text template. Grid, motion and sound are wired by the scene that owns them.
+EnemyManager* BuildEnemyRoster(engine::Scene& scene);
+
+}  // namespace game::content

@@ -1,0 +1,109 @@
+#include "game/progression/ExpManager.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Log.h"
+#include "game/progression/SaveManager.h"
+
+namespace game {
+
+void ExpManager::Awake() {
+    if (!instance_) instance_ = this;
+}
+
+void ExpManager::Start() {
+    SaveManager* save = SaveManager::Instance;
+    if (!save) {
+        engine::Log::Error("There is no SaveManager; the player level starts at 1 with no XP.");
+        return;
+    }
+    _currentXPAmount = save->GetXPAmount();
+    _currentLevel = save->GetXPLevel();
+    if (_currentLevel < 1 || _currentXPAmount < 0) {
+        // Only a damaged save gets here; a level below 1 has no threshold to climb.
+        engine::Log::Warningf("Saved player level {} with {} XP cannot be played; starting from level 1", _currentLevel,
+                              _currentXPAmount);
+        _currentLevel = std::max(_currentLevel, 1);
+        _currentXPAmount = std::max(_currentXPAmount, 0);
+    }
+    _nextLevelXPAmount = CalculateXPFromLevel(_currentLevel);
+}
+
+void ExpManager::OnDestroy() {
+    if (instance_.Get() == this) instance_.Reset();
+}
+
+int ExpManager::CalculateXPFromLevel(int level) {
+    // Float throughout, in this order: the table of thresholds (30, 50, 70 ... 8130 at 100) depends on it.
+    const float curve = std::pow(static_cast<float>(level + 1), 1.5f) * 4.0f / 5.0f;
+    return static_cast<int>(std::ceil(curve)) * 10;
+}
+
+int ExpManager::AddLevelFinishedXP(int levelTiles, const std::vector<EnemyType>& eliminatedEnemies, int nuggetsEarned) {
+    int xp = static_cast<int>(_values.tileXP * static_cast<float>(levelTiles));
+    for (const EnemyType type : eliminatedEnemies) {
+        switch (type) {
+            case EnemyType::CoinBag: xp += _values.coinBagXP; break;
+            case EnemyType::Soldier: xp += _values.soldierXP; break;
+            case EnemyType::Royal: xp += _values.royalXP; break;
+            case EnemyType::Shield: xp += _values.shieldXP; break;
+        }
+    }
+    xp += static_cast<int>(_values.extraXPFactorPerNugget * static_cast<float>(xp) * static_cast<float>(nuggetsEarned));
+    AddXP(xp);
+    _currentLevelXPAmount = xp;
+    Save();
+    return xp;
+}
+
+void ExpManager::AddXP(int xpAmount) {
+    _pastLevel = _currentLevel;
+    _pastXPAmount = _currentXPAmount;
+    if (xpAmount > 0) {
+        int remaining = _nextLevelXPAmount - _currentXPAmount;
+        while (xpAmount >= remaining) {
+            _currentXPAmount = 0;
+            ++_currentLevel;
+            _nextLevelXPAmount = CalculateXPFromLevel(_currentLevel);
+            xpAmount -= remaining;
+            if (xpAmount == 0) break;
+            remaining = _nextLevelXPAmount;
+        }
+        _currentXPAmount += xpAmount;
+    }
+    Save();
+}
+
+int ExpManager::MultiplyLevelXP(float factor) {
+    const int extra = static_cast<int>((factor - 1.0f) * static_cast<float>(_currentLevelXPAmount));
+    AddXP(extra);
+    _currentLevelXPAmount += extra;
+    return _currentLevelXPAmount;
+}
+
+float ExpManager::GetLevelProgression(int xpAmount, int level) const {
+    return static_cast<float>(xpAmount) / static_cast<float>(CalculateXPFromLevel(level));
+}
+
+float ExpManager::GetLevelProgression() const {
+    return static_cast<float>(_currentXPAmount) / static_cast<float>(_nextLevelXPAmount);
+}
+
+int ExpManager::GetCorrectedCurrentXPAmount() const { return _currentXPAmount - CalculateXPFromLevel(_currentLevel); }
+
+int ExpManager::GetCorrectedLevelXPAmount(int level) const {
+    return CalculateXPFromLevel(level) - CalculateXPFromLevel(level - 1);
+}
+
+void ExpManager::Save() const {
+    SaveManager* save = SaveManager::Instance;
+    if (!save) {
+        engine::Log::Error("There is no SaveManager; the player's XP is not saved.");
+        return;
+    }
+    save->SaveXPAmount(_currentXPAmount);
+    save->SaveXPLevel(_currentLevel);
+}
+
+}  // namespace game

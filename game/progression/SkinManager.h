@@ -1,0 +1,64 @@
+#pragma once
+// The rock skin catalogue, the skin in use and its damage (base + upgrades), and the saved upgrade
+// levels ("SkinUpgrades"). Survives scene loads; a second copy destroys itself.
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "game/progression/PlayerSkin.h"
+
+namespace game {
+
+class SkinManager : public engine::Component {
+public:
+    // Given when no skin's unlock level is at or above the asked level.
+    static constexpr int NoFurtherUnlockLevel = 150;
+
+    explicit SkinManager(std::vector<PlayerSkin> playerSkins) : _playerSkins(std::move(playerSkins)) {}
+
+    static SkinManager* Instance() { return instance_.Get(); }
+
+    const engine::Template& GetPlayerRock() const;
+    // The damage of the skin in use, upgrades included; 0 until a skin is chosen.
+    int GetPlayerDamage() const { return _currentSkinDamage; }
+    int CurrentSkinID() const { return _currentSkinID; }
+    int GetSkinPrice(int skinID) const;
+    // Base damage + upgrades.
+    int GetSkinDamage(int skinID) const;
+    const std::string& GetSkinSprite(int skinID) const;
+    int GetSkinUpgrade(int skinID) const;
+    int GetSkinUnlockLevel(int skinID) const;
+    int GetSkinCount() const { return static_cast<int>(_playerSkins.size()); }
+    // Pictures of the skins that unlock exactly at `level`, in catalogue order.
+    std::vector<std::string> GetUnlockedSkins(int level) const;
+    // The unlock level of the first skin (in catalogue order) unlocking at or above `currentLevel`.
+    int GetNextUnlockLevel(int currentLevel) const;
+
+    // Makes the skin current (not saved: the shop saves "CurrentSkin"); an unknown id is logged and ignored.
+    void ChangePlayerSkin(int skinID);
+    // One more point of damage, saved at once; the current skin's damage follows.
+    void UpgradeSkin(int skinID);
+    // Reads "SkinUpgrades"; skins beyond the saved array keep 0.
+    void LoadSkinUpgrades();
+    // Writes one upgrade level per catalogue entry.
+    void SaveSkinUpgrades() const;
+
+protected:
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+
+private:
+    const PlayerSkin& Skin(int skinID) const { return _playerSkins.at(static_cast<size_t>(skinID)); }
+
+    static inline engine::Ref<SkinManager> instance_;
+
+    int _currentSkinID = 0;
+    int _currentSkinDamage = 0;
+    std::vector<PlayerSkin> _playerSkins;
+    bool duplicate_ = false;
+};
+
+}  // namespace game

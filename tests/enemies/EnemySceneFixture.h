@@ -1,0 +1,80 @@
+#pragma once
+// A running scene with the bus, a skin manager whose skins deal 1, 2 and 3, a roster of chosen pools on
+// a free 10x10 grid (cell (r, c) at world (c, -r, 0)), and enemies shown by DirectEnemyMotion.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "game/content/EnemyTemplates.h"
+#include "game/core/EventManager.h"
+#include "game/enemies/DirectEnemyMotion.h"
+#include "game/enemies/EnemyManager.h"
+#include "game/progression/SkinManager.h"
+#include "support/EngineFixture.h"
+#include "support/FakeEnemyGrid.h"
+
+namespace enemytests {
+
+struct PoolSetup {
+    std::vector<game::EnemyTemplate> templates;
+    int minLevel = 0;
+    float weight = 1.0f;
+};
+
+inline glm::vec3 CellToWorld(game::GridPosition p) { return {static_cast<float>(p.y), -static_cast<float>(p.x), 0.0f}; }
+
+inline game::EnemyTemplate Goblin(int hp, int coins = 3, bool shield = false) {
+    return game::content::EnemyFigure("Goblin", {game::EnemyType::Soldier, hp, coins, shield}, "Helmet");
+}
+inline game::EnemyTemplate Bag(int coins = 15) {
+    return game::content::EnemyFigure("Bag", {game::EnemyType::CoinBag, 1, coins, false}, nullptr);
+}
+
+class EnemyScene : public testsupport::EngineFixture {
+protected:
+    EnemyScene() {
+        engine.Scenes().Register("Enemies", [](engine::Scene& s) { s.CreateObject("EventManager")->AddComponent<game::EventManager>(); });
+        engine.Scenes().LoadSceneNow("Enemies");
+        std::vector<game::PlayerSkin> skins;
+        for (int damage = 1; damage <= 3; ++damage) skins.emplace_back(engine::Template{}, damage, 100, damage, "skin");
+        this->skins = scene().CreateObject("SkinManager")->AddComponent<game::SkinManager>(std::move(skins));
+        motion = scene().CreateObject("Motion")->AddComponent<game::DirectEnemyMotion>(CellToWorld);
+        engine::Random::InitState(7);
+        Frames(1);  // the skin manager takes its default skin (damage 1) on its first frame
+    }
+
+    // The roster with these pools; its wandering starts on the next frame.
+    game::EnemyManager& Roster(std::vector<PoolSetup> setups) {
+        engine::SceneObject* root = scene().CreateObject("EnemyManager");
+        std::vector<game::EnemyPool*> pools;
+        for (PoolSetup& setup : setups) {
+            pools.push_back(scene().CreateObject("Pool", &root->GetTransform())
+                                ->AddComponent<game::EnemyPool>(std::move(setup.templates), setup.minLevel, setup.weight));
+        }
+        holder = scene().CreateObject("EnemyHolder");
+        roster = root->AddComponent<game::EnemyManager>(std::move(pools), holder, game::content::DamageText());
+        roster->SetGrid(&grid);
+        roster->SetMotion(motion);
+        return *roster;
+    }
+
+    engine::SceneObject* Spawn(int row, int column, int level = 0) {
+        engine::SceneObject* e = roster->SpawnEnemy(level, CellToWorld({row, column}), row, column);
+        if (e) grid.At({row, column}) = testsupport::FakeEnemyGrid::Cell::Enemy;
+        return e;
+    }
+    game::Enemy& Script(engine::SceneObject* e) { return *roster->GetEnemyScript(e); }
+    // Rock damage 1, 2 or 3.
+    void RockDamage(int damage) { skins->ChangePlayerSkin(damage - 1); }
+
+    testsupport::FakeEnemyGrid grid{10, 10};
+    game::SkinManager* skins = nullptr;
+    game::DirectEnemyMotion* motion = nullptr;
+    game::EnemyManager* roster = nullptr;
+    engine::SceneObject* holder = nullptr;
+};
+
+}  // namespace enemytests
