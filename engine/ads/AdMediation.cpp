@@ -192,7 +192,8 @@ void AdMediation::Show(AdKind kind, AdNetwork network, std::string_view placemen
     slot.loaded = false;
     overlay_.emplace(kind, network, std::string(placement));
     Load(kind, network);  // the next one starts loading while this one plays
-    Log::Infof("Ads: showing a {} ad from {} ({})", AdKindName(kind), AdNetworkName(network), placement);
+    Log::Infof("Ads: showing {} from {} ({})", kind == AdKind::Rewarded ? "a rewarded ad" : "an interstitial",
+               AdNetworkName(network), placement);
     if (presenter_) presenter_->OverlayOpened(*overlay_);
 }
 

@@ -40,7 +40,7 @@ public:
     static AdMediation* Instance;
 
     static constexpr std::string_view DefaultPlacement = "default";
-    static constexpr BannerSize SmartBannerSize{0, 50};  // full width, 50 reference pixels high
+    static constexpr BannerSize SmartBannerSize{0, 150};  // full width, 150 reference pixels high (of 1920)
 
     AdMediation();
     ~AdMediation() override;

@@ -11,7 +11,7 @@ enum class AdNetwork : int;
 
 enum class BannerPosition { Bottom, Top };
 
-// Banner size in reference pixels; a width of 0 spans the screen.
+// Banner size in reference pixels of the 1080x1920 canvas; a width of 0 spans the screen.
 struct BannerSize {
     int width = 0;
     int height = 0;
