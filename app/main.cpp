@@ -2,15 +2,22 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <iostream>
 #include <memory>
 
 #include <SDL.h>
 
 #include "AppOptions.h"
+#include "engine/audio/SoundManager.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/script/Script.h"
 #include "engine/store/KeyValueStore.h"
+#include "engine/tween/TweenManager.h"
+#include "game/audio/SoundBank.h"
+#include "game/autoplay/Autoplayer.h"
+#include "game/core/TickCount.h"
+#include "game/scenes/GameSceneBuilder.h"
 
 namespace {
 
@@ -26,6 +33,16 @@ std::filesystem::path ResolveDataDir(const app::AppOptions& options) {
     }
     engine::Log::Warningf("No per-user data folder ({}); saving beside the working folder", SDL_GetError());
     return std::filesystem::current_path() / "save";
+}
+
+// The bundle data folder: <executable dir>/data.
+std::filesystem::path BundleDir() {
+    if (char* base = SDL_GetBasePath()) {
+        std::filesystem::path path(base);
+        SDL_free(base);
+        return path / "data";
+    }
+    return std::filesystem::current_path() / "data";
 }
 
 }  // namespace
@@ -54,13 +71,27 @@ int main(int argc, char** argv) {
     engine::EngineConfig config;
     config.headless = true;
     engine::Engine engine(config);
-    engine.Scenes().Register("Boot", [](engine::Scene& scene) { scene.CreateObject("Boot"); });
-    engine.Scenes().LoadSceneNow("Boot");
-    constexpr int kFrames = 120;
-    engine.StepFrames(kFrames);
-    std::printf("game: the window and the game scenes are not built yet; ran %d headless engine frames (%.2f s of game time) "
-                "with the save store at %s\n",
-                kFrames, static_cast<double>(kFrames) * config.fixedStep, store.Path().string().c_str());
+    engine::TweenManager tweens(engine);
+    engine::SoundManager sound(options->headless ? engine::AudioDevicePreference::None : engine::AudioDevicePreference::Auto);
+    game::SoundBank::Load(sound, BundleDir() / "sounds");
+    engine.AddSystem(sound);
+
+    if (options->seed) game::TickCount::Fix(static_cast<uint32_t>(*options->seed));
+    game::GameSceneBuilder::Register(engine.Scenes(), game::GameSceneConfig{});
+
+    int result = 0;
+    if (options->autoplayLevels > 0) {
+        result = game::RunAutoplay(engine, options->autoplayLevels, std::cout);
+    } else {
+        engine.Scenes().LoadSceneNow(game::GameSceneBuilder::SceneName);
+        constexpr int kFrames = 120;
+        engine.StepFrames(kFrames);
+        std::printf("game: the window is not built yet; ran \"%s\" for %d headless frames (%.2f s of game time) "
+                    "with the save store at %s\n",
+                    game::GameSceneBuilder::SceneName, kFrames, static_cast<double>(kFrames) * config.fixedStep,
+                    store.Path().string().c_str());
+    }
+    engine.RemoveSystem(sound);
     engine::KeyValueStore::SetShared(nullptr);
-    return 0;
+    return result;
 }

@@ -10,3 +10,12 @@ endforeach()
 file(WRITE ${CMAKE_BINARY_DIR}/bad_script.txt "1 swipe up\n2 fly away\n")
 add_test(NAME app_rejects_bad_script_line COMMAND ${GAME_EXE} --headless --script ${CMAKE_BINARY_DIR}/bad_script.txt --data-dir ${CMAKE_BINARY_DIR}/app-test-data)
 set_tests_properties(app_rejects_bad_script_line PROPERTIES PASS_REGULAR_EXPRESSION "line 2: unknown command 'fly'")
+
+# The whole level set, played headless through the game controller as a player would.
+add_test(NAME app_autoplay_whole_level_set
+  COMMAND ${GAME_EXE} --headless --autoplay 500 --seed 11 --data-dir ${CMAKE_BINARY_DIR}/autoplay-test-data)
+set_tests_properties(app_autoplay_whole_level_set PROPERTIES
+  PASS_REGULAR_EXPRESSION "\"completed\":500,.*\"ok\":true" TIMEOUT 300
+  FIXTURES_REQUIRED autoplay_fresh_data)
+add_test(NAME app_autoplay_fresh_data COMMAND ${CMAKE_COMMAND} -E rm -rf ${CMAKE_BINARY_DIR}/autoplay-test-data)
+set_tests_properties(app_autoplay_fresh_data PROPERTIES FIXTURES_SETUP autoplay_fresh_data)

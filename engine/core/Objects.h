@@ -1,6 +1,7 @@
 #pragma once
 // Shortcuts for the running engine's scenes, for game code that is not tied to one scene.
 
+#include "engine/core/Component.h"
 #include "engine/core/Engine.h"
 
 namespace engine {

@@ -1,0 +1,43 @@
+#pragma once
+// An animation state machine reduced to its parameters: triggers and bools that code sets, and a
+// controller that turns them into poses. Parameter names are free strings; reading one never set
+// gives false. Triggers stay set until the animator's next Update hands them to the controller
+// (setting one twice before that counts once), unless ResetTrigger clears them first.
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/anim/AnimatorController.h"
+#include "engine/core/Component.h"
+
+namespace engine {
+
+class Animator : public Component {
+public:
+    float speed = 1.0f;  // multiplies the frame time the controller sees
+
+    Animator() = default;
+    explicit Animator(std::unique_ptr<AnimatorController> controller) : controller_(std::move(controller)) {}
+
+    void SetController(std::unique_ptr<AnimatorController> controller) { controller_ = std::move(controller); }
+    AnimatorController* Controller() const { return controller_.get(); }
+
+    void SetTrigger(std::string_view name);
+    void ResetTrigger(std::string_view name);
+    bool IsTriggerSet(std::string_view name) const;
+
+    void SetBool(std::string_view name, bool value);
+    bool GetBool(std::string_view name) const;
+
+protected:
+    void Update() override;
+
+private:
+    std::unique_ptr<AnimatorController> controller_;
+    std::vector<std::string> pendingTriggers_;
+    std::vector<std::pair<std::string, bool>> bools_;
+};
+
+}  // namespace engine

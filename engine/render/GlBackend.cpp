@@ -1,0 +1,310 @@
+#include "engine/render/GlBackend.h"
+
+#include <cstring>
+
+#include <glm/gtc/type_ptr.hpp>
+
+#include "engine/core/Log.h"
+#include "engine/render/Shaders.h"
+
+namespace engine {
+
+namespace {
+
+GLuint Compile(GLenum stage, const char* body, std::string& error) {
+    const std::string source = ShaderSources::WithHeader(body, ShaderDialect::Gl33Core);
+    const GLuint shader = glCreateShader(stage);
+    const char* text = source.c_str();
+    glShaderSource(shader, 1, &text, nullptr);
+    glCompileShader(shader);
+    GLint ok = 0;
+    glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
+    if (!ok) {
+        char log[1024] = {};
+        glGetShaderInfoLog(shader, sizeof(log), nullptr, log);
+        error = std::string("Shader did not compile: ") + log;
+        glDeleteShader(shader);
+        return 0;
+    }
+    return shader;
+}
+
+GLuint Link(const char* vertex, const char* fragment, std::string& error) {
+    const GLuint vs = Compile(GL_VERTEX_SHADER, vertex, error);
+    if (!vs) return 0;
+    const GLuint fs = Compile(GL_FRAGMENT_SHADER, fragment, error);
+    if (!fs) {
+        glDeleteShader(vs);
+        return 0;
+    }
+    const GLuint program = glCreateProgram();
+    glAttachShader(program, vs);
+    glAttachShader(program, fs);
+    glLinkProgram(program);
+    glDeleteShader(vs);
+    glDeleteShader(fs);
+    GLint ok = 0;
+    glGetProgramiv(program, GL_LINK_STATUS, &ok);
+    if (!ok) {
+        char log[1024] = {};
+        glGetProgramInfoLog(program, sizeof(log), nullptr, log);
+        error = std::string("Shader program did not link: ") + log;
+        glDeleteProgram(program);
+        return 0;
+    }
+    return program;
+}
+
+// Points the instance attributes at `offset` in the bound instance buffer.
+void BindModelMatrices(GLintptr offset) {
+    for (GLuint column = 0; column < 4; ++column) {
+        const GLuint location = 2 + column;
+        glEnableVertexAttribArray(location);
+        glVertexAttribPointer(location, 4, GL_FLOAT, GL_FALSE, sizeof(glm::mat4),
+                              reinterpret_cast<const void*>(offset + static_cast<GLintptr>(column * sizeof(glm::vec4))));
+        glVertexAttribDivisor(location, 1);
+    }
+}
+
+}  // namespace
+
+std::unique_ptr<GlBackend> GlBackend::Create(std::string& error) {
+    auto backend = std::make_unique<GlBackend>(CreateKey{});
+    if (!backend->Init(error)) return nullptr;
+    return backend;
+}
+
+bool GlBackend::Init(std::string& error) {
+    mesh_.id = Link(ShaderSources::kMeshVertex, ShaderSources::kMeshFragment, error);
+    if (!mesh_.id) return false;
+    particle_.id = Link(ShaderSources::kParticleVertex, ShaderSources::kParticleFragment, error);
+    if (!particle_.id) return false;
+
+    const GLuint m = mesh_.id;
+    mesh_.viewProjection = glGetUniformLocation(m, "uViewProjection");
+    mesh_.color = glGetUniformLocation(m, "uColor");
+    mesh_.emission = glGetUniformLocation(m, "uEmission");
+    mesh_.unlit = glGetUniformLocation(m, "uUnlit");
+    mesh_.ambient = glGetUniformLocation(m, "uAmbient");
+    mesh_.keyDirection = glGetUniformLocation(m, "uKeyDirection");
+    mesh_.keyColor = glGetUniformLocation(m, "uKeyColor");
+    mesh_.cameraPosition = glGetUniformLocation(m, "uCameraPosition");
+    mesh_.pointCount = glGetUniformLocation(m, "uPointCount");
+    mesh_.pointPositionRange = glGetUniformLocation(m, "uPointPositionRange");
+    mesh_.pointColor = glGetUniformLocation(m, "uPointColor");
+    particle_.viewProjection = glGetUniformLocation(particle_.id, "uViewProjection");
+    particle_.cameraRight = glGetUniformLocation(particle_.id, "uCameraRight");
+    particle_.cameraUp = glGetUniformLocation(particle_.id, "uCameraUp");
+
+    glGenBuffers(1, &instanceBuffer_);
+
+    // The particle quad: corners in [-0.5, 0.5], drawn as a strip.
+    const float corners[] = {-0.5f, -0.5f, 0.0f, 0.5f, -0.5f, 0.0f, -0.5f, 0.5f, 0.0f, 0.5f, 0.5f, 0.0f};
+    glGenVertexArrays(1, &particleVao_);
+    glBindVertexArray(particleVao_);
+    glGenBuffers(1, &particleQuad_);
+    glBindBuffer(GL_ARRAY_BUFFER, particleQuad_);
+    glBufferData(GL_ARRAY_BUFFER, sizeof(corners), corners, GL_STATIC_DRAW);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, 3 * sizeof(float), nullptr);
+    glBindVertexArray(0);
+    if (const GLenum code = glGetError(); code != GL_NO_ERROR) {
+        error = fmt::format("OpenGL reported error 0x{:x} while setting up the renderer", code);
+        return false;
+    }
+    return true;
+}
+
+GlBackend::~GlBackend() {
+    for (auto& [id, gpu] : meshes_) {
+        glDeleteVertexArrays(1, &gpu.vao);
+        glDeleteBuffers(1, &gpu.vertexBuffer);
+        glDeleteBuffers(1, &gpu.indexBuffer);
+    }
+    if (particleVao_) glDeleteVertexArrays(1, &particleVao_);
+    if (particleQuad_) glDeleteBuffers(1, &particleQuad_);
+    if (instanceBuffer_) glDeleteBuffers(1, &instanceBuffer_);
+    if (mesh_.id) glDeleteProgram(mesh_.id);
+    if (particle_.id) glDeleteProgram(particle_.id);
+}
+
+GlBackend::GpuMesh& GlBackend::Upload(const std::shared_ptr<const Mesh>& mesh) {
+    auto [it, inserted] = meshes_.try_emplace(mesh->Id());
+    GpuMesh& gpu = it->second;
+    if (!inserted) return gpu;
+    gpu.owner = mesh;
+    gpu.indexCount = static_cast<GLsizei>(mesh->Indices().size());
+    glGenVertexArrays(1, &gpu.vao);
+    glBindVertexArray(gpu.vao);
+    glGenBuffers(1, &gpu.vertexBuffer);
+    glBindBuffer(GL_ARRAY_BUFFER, gpu.vertexBuffer);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh->Vertices().size() * sizeof(Vertex)),
+                 mesh->Vertices().data(), GL_STATIC_DRAW);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<const void*>(offsetof(Vertex, position)));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<const void*>(offsetof(Vertex, normal)));
+    glGenBuffers(1, &gpu.indexBuffer);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu.indexBuffer);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh->Indices().size() * sizeof(uint32_t)),
+                 mesh->Indices().data(), GL_STATIC_DRAW);
+    glBindVertexArray(0);
+    return gpu;
+}
+
+void GlBackend::SweepMeshes() {
+    for (auto it = meshes_.begin(); it != meshes_.end();) {
+        GpuMesh& gpu = it->second;
+        if (!gpu.owner.expired()) {
+            ++it;
+            continue;
+        }
+        glDeleteVertexArrays(1, &gpu.vao);
+        glDeleteBuffers(1, &gpu.vertexBuffer);
+        glDeleteBuffers(1, &gpu.indexBuffer);
+        it = meshes_.erase(it);
+    }
+}
+
+void GlBackend::Execute(const DrawList& list, RenderStats& stats) {
+    ++frames_;
+    if (frames_ % 600 == 0) SweepMeshes();
+    lastViewport_ = list.viewport;
+    glViewport(0, 0, list.viewport.x, list.viewport.y);
+    glClearColor(list.clearColor.r, list.clearColor.g, list.clearColor.b, 1.0f);
+    glDepthMask(GL_TRUE);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    if (!list.hasCamera) return;
+
+    // One upload of every instance of the frame; batches then point into it.
+    size_t bytes = 0;
+    for (const auto* batches : {&list.opaque, &list.transparent}) {
+        for (const MeshBatch* b : *batches) bytes += b->instances.size() * sizeof(glm::mat4);
+    }
+    bytes += (list.particlesBlended.size() + list.particlesAdditive.size()) * sizeof(ParticleInstance);
+    staging_.resize(bytes);
+    size_t at = 0;
+    for (const auto* batches : {&list.opaque, &list.transparent}) {
+        for (const MeshBatch* b : *batches) {
+            std::memcpy(staging_.data() + at, b->instances.data(), b->instances.size() * sizeof(glm::mat4));
+            at += b->instances.size() * sizeof(glm::mat4);
+        }
+    }
+    for (const auto* particles : {&list.particlesBlended, &list.particlesAdditive}) {
+        std::memcpy(staging_.data() + at, particles->data(), particles->size() * sizeof(ParticleInstance));
+        at += particles->size() * sizeof(ParticleInstance);
+    }
+    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+    if (static_cast<GLsizeiptr>(bytes) > instanceCapacity_) {
+        instanceCapacity_ = static_cast<GLsizeiptr>(bytes + bytes / 2 + 4096);
+    }
+    // Orphaning the old storage lets the driver keep drawing last frame while we fill this one.
+    glBufferData(GL_ARRAY_BUFFER, instanceCapacity_, nullptr, GL_STREAM_DRAW);
+    if (bytes > 0) glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), staging_.data());
+
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    // The view is left-handed: outward faces wind clockwise on screen.
+    glFrontFace(GL_CW);
+    glDisable(GL_BLEND);
+
+    glUseProgram(mesh_.id);
+    glUniformMatrix4fv(mesh_.viewProjection, 1, GL_FALSE, glm::value_ptr(list.viewProjection));
+    glUniform3fv(mesh_.ambient, 1, glm::value_ptr(list.ambient));
+    glUniform3fv(mesh_.keyDirection, 1, glm::value_ptr(list.keyLightDirection));
+    glUniform3fv(mesh_.keyColor, 1, glm::value_ptr(list.keyLightColor));
+    glUniform3fv(mesh_.cameraPosition, 1, glm::value_ptr(list.cameraPosition));
+    glUniform1i(mesh_.pointCount, list.pointLightCount);
+    glm::vec4 positionRange[kMaxPointLights];
+    glm::vec3 colors[kMaxPointLights];
+    for (int i = 0; i < kMaxPointLights; ++i) {
+        const PointLightData& p = list.pointLights[static_cast<size_t>(i)];
+        positionRange[i] = glm::vec4(p.position, p.range);
+        colors[i] = p.color;
+    }
+    glUniform4fv(mesh_.pointPositionRange, kMaxPointLights, glm::value_ptr(positionRange[0]));
+    glUniform3fv(mesh_.pointColor, kMaxPointLights, glm::value_ptr(colors[0]));
+
+    instanceOffset_ = 0;
+    DrawBatches(list.opaque, stats);
+    if (!list.transparent.empty()) {
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+        glDepthMask(GL_FALSE);
+        DrawBatches(list.transparent, stats);
+    }
+
+    glUseProgram(particle_.id);
+    glUniformMatrix4fv(particle_.viewProjection, 1, GL_FALSE, glm::value_ptr(list.viewProjection));
+    glUniform3fv(particle_.cameraRight, 1, glm::value_ptr(list.cameraRight));
+    glUniform3fv(particle_.cameraUp, 1, glm::value_ptr(list.cameraUp));
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glDepthMask(GL_FALSE);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    DrawParticles(list.particlesBlended, stats);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE);
+    DrawParticles(list.particlesAdditive, stats);
+
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+    glBindVertexArray(0);
+}
+
+void GlBackend::DrawBatches(const std::vector<MeshBatch*>& batches, RenderStats& stats) {
+    for (const MeshBatch* batch : batches) {
+        if (batch->instances.empty()) continue;
+        const GpuMesh& gpu = Upload(batch->mesh);
+        glBindVertexArray(gpu.vao);
+        glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+        BindModelMatrices(instanceOffset_);
+        const Material& material = *batch->material;
+        glUniform4fv(mesh_.color, 1, glm::value_ptr(material.Color()));
+        glUniform3fv(mesh_.emission, 1, glm::value_ptr(glm::vec3(material.Emission())));
+        glUniform1i(mesh_.unlit, material.Unlit() ? 1 : 0);
+        const auto count = static_cast<GLsizei>(batch->instances.size());
+        glDrawElementsInstanced(GL_TRIANGLES, gpu.indexCount, GL_UNSIGNED_INT, nullptr, count);
+        instanceOffset_ += static_cast<GLintptr>(batch->instances.size() * sizeof(glm::mat4));
+        ++stats.drawCalls;
+        ++stats.batches;
+        stats.instances += count;
+    }
+}
+
+void GlBackend::DrawParticles(const std::vector<ParticleInstance>& particles, RenderStats& stats) {
+    if (particles.empty()) return;
+    glBindVertexArray(particleVao_);
+    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(ParticleInstance), reinterpret_cast<const void*>(instanceOffset_));
+    glVertexAttribDivisor(2, 1);
+    glEnableVertexAttribArray(3);
+    glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, sizeof(ParticleInstance),
+                          reinterpret_cast<const void*>(instanceOffset_ + static_cast<GLintptr>(sizeof(glm::vec4))));
+    glVertexAttribDivisor(3, 1);
+    glDrawArraysInstanced(GL_TRIANGLE_STRIP, 0, 4, static_cast<GLsizei>(particles.size()));
+    instanceOffset_ += static_cast<GLintptr>(particles.size() * sizeof(ParticleInstance));
+    ++stats.drawCalls;
+    stats.particles += static_cast<int>(particles.size());
+}
+
+bool GlBackend::ReadPixels(glm::ivec2& size, std::vector<uint8_t>& rgba) {
+    size = lastViewport_;
+    if (size.x <= 0 || size.y <= 0) return false;
+    std::vector<uint8_t> bottomUp(static_cast<size_t>(size.x) * static_cast<size_t>(size.y) * 4);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());
+    if (glGetError() != GL_NO_ERROR) return false;
+    // GL rows start at the bottom; image files start at the top.
+    const size_t row = static_cast<size_t>(size.x) * 4;
+    rgba.resize(bottomUp.size());
+    for (int y = 0; y < size.y; ++y) {
+        std::memcpy(rgba.data() + static_cast<size_t>(y) * row,
+                    bottomUp.data() + static_cast<size_t>(size.y - 1 - y) * row, row);
+    }
+    return true;
+}
+
+}  // namespace engine

@@ -1,0 +1,71 @@
+#pragma once
+// Draws a DrawList with OpenGL 3.3 core (through libepoxy) on the current context: one instanced
+// call per mesh batch and one per particle blend mode. Shaders are compiled once, at creation;
+// meshes are uploaded on first use and freed some frames after their last owner let go.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include <epoxy/gl.h>
+
+#include "engine/render/RenderBackend.h"
+
+namespace engine {
+
+class GlBackend final : public RenderBackend {
+public:
+    // nullptr with `error` set when the shaders do not build (no context, or a driver without GL 3.3).
+    static std::unique_ptr<GlBackend> Create(std::string& error);
+    ~GlBackend() override;
+
+    class CreateKey {
+        friend class GlBackend;
+        CreateKey() = default;
+    };
+    explicit GlBackend(CreateKey) {}
+
+    bool IsNull() const override { return false; }
+    void Execute(const DrawList& list, RenderStats& stats) override;
+    bool ReadPixels(glm::ivec2& size, std::vector<uint8_t>& rgba) override;
+
+private:
+    struct GpuMesh {
+        std::weak_ptr<const Mesh> owner;
+        GLuint vao = 0;
+        GLuint vertexBuffer = 0;
+        GLuint indexBuffer = 0;
+        GLsizei indexCount = 0;
+    };
+    struct MeshProgram {
+        GLuint id = 0;
+        GLint viewProjection, color, emission, unlit, ambient, keyDirection, keyColor, cameraPosition, pointCount,
+            pointPositionRange, pointColor;
+    };
+    struct ParticleProgram {
+        GLuint id = 0;
+        GLint viewProjection, cameraRight, cameraUp;
+    };
+
+    bool Init(std::string& error);
+    GpuMesh& Upload(const std::shared_ptr<const Mesh>& mesh);
+    void DrawBatches(const std::vector<MeshBatch*>& batches, RenderStats& stats);
+    void DrawParticles(const std::vector<ParticleInstance>& particles, RenderStats& stats);
+    void SweepMeshes();
+
+    MeshProgram mesh_{};
+    ParticleProgram particle_{};
+    GLuint instanceBuffer_ = 0;
+    GLsizeiptr instanceCapacity_ = 0;
+    GLuint particleVao_ = 0;
+    GLuint particleQuad_ = 0;
+    std::unordered_map<uint64_t, GpuMesh> meshes_;
+    std::vector<uint8_t> staging_;
+    GLintptr instanceOffset_ = 0;
+    glm::ivec2 lastViewport_{0};
+    uint64_t frames_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,66 @@
+#include "engine/render/MeshBuilder.h"
+
+#include <utility>
+
+namespace engine {
+
+void MeshBuilder::AddFlatTriangle(glm::vec3 a, glm::vec3 b, glm::vec3 c) {
+    const glm::vec3 cross = glm::cross(b - a, c - a);
+    const float length = glm::length(cross);
+    if (length < 1e-12f) return;
+    const glm::vec3 n = cross / length;
+    const auto base = static_cast<uint32_t>(vertices_.size());
+    vertices_.push_back({a, n});
+    vertices_.push_back({b, n});
+    vertices_.push_back({c, n});
+    indices_.insert(indices_.end(), {base, base + 1, base + 2});
+}
+
+void MeshBuilder::AddFlatQuad(const glm::vec3& a, const glm::vec3& b, const glm::vec3& c, const glm::vec3& d) {
+    AddFlatTriangle(a, b, c);
+    AddFlatTriangle(a, c, d);
+}
+
+uint32_t MeshBuilder::AddVertex(const glm::vec3& position, const glm::vec3& normal) {
+    vertices_.push_back({position, normal});
+    return static_cast<uint32_t>(vertices_.size() - 1);
+}
+
+void MeshBuilder::AddIndexedTriangle(uint32_t a, uint32_t b, uint32_t c) { indices_.insert(indices_.end(), {a, b, c}); }
+
+void MeshBuilder::OrientOutwards(const glm::vec3& center) {
+    for (size_t i = 0; i + 2 < indices_.size(); i += 3) {
+        const glm::vec3& a = vertices_[indices_[i]].position;
+        const glm::vec3& b = vertices_[indices_[i + 1]].position;
+        const glm::vec3& c = vertices_[indices_[i + 2]].position;
+        const glm::vec3 faceNormal = glm::cross(b - a, c - a);
+        if (glm::dot(faceNormal, (a + b + c) / 3.0f - center) < 0.0f) {
+            std::swap(indices_[i + 1], indices_[i + 2]);
+            // Flat corners carry the inward face normal; it turns with the winding.
+            const glm::vec3 outward = (a + b + c) / 3.0f - center;
+            for (size_t k = i; k < i + 3; ++k) {
+                Vertex& v = vertices_[indices_[k]];
+                if (glm::dot(v.normal, outward) < 0.0f) v.normal = -v.normal;
+            }
+        }
+    }
+}
+
+void MeshBuilder::RemoveDegenerate() {
+    std::vector<uint32_t> kept;
+    kept.reserve(indices_.size());
+    for (size_t i = 0; i + 2 < indices_.size(); i += 3) {
+        const glm::vec3& a = vertices_[indices_[i]].position;
+        const glm::vec3& b = vertices_[indices_[i + 1]].position;
+        const glm::vec3& c = vertices_[indices_[i + 2]].position;
+        if (glm::length(glm::cross(b - a, c - a)) < 1e-10f) continue;
+        kept.insert(kept.end(), {indices_[i], indices_[i + 1], indices_[i + 2]});
+    }
+    indices_ = std::move(kept);
+}
+
+std::shared_ptr<const Mesh> MeshBuilder::Build(std::string name) {
+    return std::make_shared<const Mesh>(std::move(name), std::move(vertices_), std::move(indices_));
+}
+
+}  // namespace engine

@@ -1,0 +1,22 @@
+#include "engine/render/NullBackend.h"
+
+namespace engine {
+
+void NullBackend::Execute(const DrawList& list, RenderStats& stats) {
+    // Mirrors GlBackend::Execute call for call.
+    for (const auto* batches : {&list.opaque, &list.transparent}) {
+        for (const MeshBatch* batch : *batches) {
+            if (batch->instances.empty()) continue;
+            ++stats.drawCalls;
+            ++stats.batches;
+            stats.instances += static_cast<int>(batch->instances.size());
+        }
+    }
+    for (const auto* particles : {&list.particlesBlended, &list.particlesAdditive}) {
+        if (particles->empty()) continue;
+        ++stats.drawCalls;
+        stats.particles += static_cast<int>(particles->size());
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,139 @@
+#include "engine/render/Renderer.h"
+
+#include <algorithm>
+
+#include "engine/core/SceneObject.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
+
+namespace engine {
+
+Renderer::Renderer(std::unique_ptr<RenderBackend> backend) : backend_(std::move(backend)) {}
+Renderer::~Renderer() = default;
+
+const DrawList& Renderer::BuildDrawList(glm::ivec2 viewport) {
+    list_.viewport = viewport;
+    list_.opaque.clear();
+    list_.transparent.clear();
+    list_.particlesBlended.clear();
+    list_.particlesAdditive.clear();
+    for (size_t index : usedBatches_) {
+        batches_[index]->instances.clear();
+        batches_[index]->mesh.reset();  // an unused look must not keep its mesh alive
+    }
+    usedBatches_.clear();
+    culled_ = 0;
+
+    Camera* camera = Camera::Main();
+    list_.hasCamera = camera != nullptr;
+    if (!camera) {
+        list_.clearColor = glm::vec4(0.0f, 0.0f, 0.0f, 1.0f);
+        return list_;
+    }
+    camera->SetPixelSize(viewport);
+    const Transform& view = camera->GetTransform();
+    list_.clearColor = camera->backgroundColor;
+    list_.viewProjection = camera->ViewProjection();
+    list_.cameraPosition = view.Position();
+    list_.cameraRight = view.Right();
+    list_.cameraUp = view.Up();
+
+    GatherLights(list_.cameraPosition);
+    const Frustum frustum = camera->ViewFrustum();
+    GatherRenderers(frustumCulling_, &frustum);
+    GatherParticles();
+
+    // Same material next to each other, so backends change state least.
+    auto byLook = [](const MeshBatch* a, const MeshBatch* b) {
+        return a->material != b->material ? a->material < b->material : a->mesh->Id() < b->mesh->Id();
+    };
+    std::sort(list_.opaque.begin(), list_.opaque.end(), byLook);
+    std::sort(list_.transparent.begin(), list_.transparent.end(), byLook);
+    return list_;
+}
+
+void Renderer::GatherLights(const glm::vec3& cameraPosition) {
+    list_.ambient = lighting_.ambient;
+    list_.keyLightDirection = glm::normalize(lighting_.defaultKeyDirection);
+    list_.keyLightColor = lighting_.defaultKeyColor;
+    bool keyFound = false;
+    pointLights_.clear();
+    for (Light* light : Light::All()) {
+        if (light->type == LightType::Directional) {
+            if (keyFound) continue;
+            keyFound = true;
+            list_.keyLightDirection = light->GetTransform().Forward();
+            list_.keyLightColor = light->color * light->intensity;
+        } else {
+            pointLights_.push_back(light);
+        }
+    }
+    // The torches nearest the camera matter most on screen.
+    const size_t count = std::min(pointLights_.size(), static_cast<size_t>(kMaxPointLights));
+    auto nearer = [&](const Light* a, const Light* b) {
+        const glm::vec3 da = a->GetTransform().Position() - cameraPosition;
+        const glm::vec3 db = b->GetTransform().Position() - cameraPosition;
+        return glm::dot(da, da) < glm::dot(db, db);
+    };
+    std::partial_sort(pointLights_.begin(), pointLights_.begin() + static_cast<std::ptrdiff_t>(count), pointLights_.end(), nearer);
+    list_.pointLightCount = static_cast<int>(count);
+    for (size_t i = 0; i < count; ++i) {
+        const Light& light = *pointLights_[i];
+        list_.pointLights[i] = {light.GetTransform().Position(), std::max(light.range, 1e-3f), light.color * light.intensity};
+    }
+}
+
+void Renderer::GatherRenderers(bool cull, const Frustum* frustum) {
+    for (MeshRenderer* renderer : MeshRenderer::All()) {
+        const std::shared_ptr<const Mesh>& mesh = renderer->GetMesh();
+        const Material* material = renderer->SharedMaterial().get();
+        if (!mesh || !material || mesh->Indices().empty()) continue;
+        const glm::mat4 model = renderer->GetTransform().LocalToWorld();
+        if (cull && !frustum->IntersectsBox(mesh->LocalBounds().Transformed(model))) {
+            ++culled_;
+            continue;
+        }
+        const BatchKey key{mesh->Id(), material};
+        auto [it, inserted] = batchIndex_.try_emplace(key, batches_.size());
+        if (inserted) batches_.push_back(std::make_unique<MeshBatch>());
+        MeshBatch& batch = *batches_[it->second];
+        if (batch.instances.empty()) {
+            batch.mesh = mesh;
+            batch.material = material;
+            usedBatches_.push_back(it->second);
+            (material->Transparent() ? list_.transparent : list_.opaque).push_back(&batch);
+        }
+        batch.instances.push_back(model);
+    }
+    // Looks that went away (a destroyed material's address may be reused) must not pile up forever.
+    if (batchIndex_.size() > 4 * usedBatches_.size() + 256) {
+        std::vector<std::unique_ptr<MeshBatch>> kept;
+        batchIndex_.clear();
+        for (size_t& index : usedBatches_) {
+            std::unique_ptr<MeshBatch>& batch = batches_[index];
+            batchIndex_.emplace(BatchKey{batch->mesh->Id(), batch->material}, kept.size());
+            index = kept.size();
+            kept.push_back(std::move(batch));  // the batch itself stays put: the list's pointers hold
+        }
+        batches_ = std::move(kept);
+    }
+}
+
+void Renderer::GatherParticles() {
+    for (const ParticleSystem* system : ParticleSystem::All()) {
+        auto& target = system->settings.additive ? list_.particlesAdditive : list_.particlesBlended;
+        for (const Particle& p : system->Particles()) {
+            target.push_back({glm::vec4(p.position, system->SizeOf(p)), system->ColorOf(p)});
+        }
+    }
+}
+
+void Renderer::Execute() {
+    stats_ = RenderStats{};
+    stats_.culled = culled_;
+    backend_->Execute(list_, stats_);
+}
+
+}  // namespace engine

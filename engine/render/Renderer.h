@@ -1,0 +1,78 @@
+#pragma once
+// Builds each frame's DrawList from the enabled cameras, lights, mesh renderers and particle systems,
+// then hands it to a backend (GL, or null for headless runs and benchmarks). Renderers sharing a mesh
+// and a material become one batch, so the number of draw calls follows the number of distinct looks,
+// not the number of blocks or enemies.
+
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/render/DrawList.h"
+#include "engine/render/RenderBackend.h"
+
+namespace engine {
+
+class Light;
+
+struct LightingSettings {
+    glm::vec3 ambient{0.36f, 0.38f, 0.45f};
+    // Used when no directional Light is enabled: from the upper left, in front of the scene.
+    glm::vec3 defaultKeyDirection{0.5f, -0.75f, 0.45f};
+    glm::vec3 defaultKeyColor{0.95f, 0.92f, 0.85f};
+};
+
+class Renderer {
+public:
+    explicit Renderer(std::unique_ptr<RenderBackend> backend);
+    ~Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    LightingSettings& Lighting() { return lighting_; }
+    // Skip renderers whose bounds lie outside the view volume.
+    void SetFrustumCulling(bool enabled) { frustumCulling_ = enabled; }
+
+    // CPU side of a frame: gathers and batches everything visible for a viewport of `viewport` pixels.
+    const DrawList& BuildDrawList(glm::ivec2 viewport);
+    // GPU side: runs the last built list on the backend.
+    void Execute();
+    void Render(glm::ivec2 viewport) {
+        BuildDrawList(viewport);
+        Execute();
+    }
+
+    // Figures of the last executed frame.
+    const RenderStats& Stats() const { return stats_; }
+    const DrawList& LastDrawList() const { return list_; }
+    RenderBackend& Backend() { return *backend_; }
+
+private:
+    struct BatchKey {
+        uint64_t mesh;
+        const Material* material;
+        bool operator==(const BatchKey&) const = default;
+    };
+    struct BatchKeyHash {
+        size_t operator()(const BatchKey& k) const {
+            return std::hash<uint64_t>()(k.mesh) ^ (std::hash<const void*>()(k.material) * 31u);
+        }
+    };
+
+    void GatherLights(const glm::vec3& cameraPosition);
+    void GatherRenderers(bool cull, const struct Frustum* frustum);
+    void GatherParticles();
+
+    std::unique_ptr<RenderBackend> backend_;
+    LightingSettings lighting_;
+    bool frustumCulling_ = true;
+    DrawList list_;
+    RenderStats stats_;
+    int culled_ = 0;
+    std::unordered_map<BatchKey, size_t, BatchKeyHash> batchIndex_;
+    std::vector<std::unique_ptr<MeshBatch>> batches_;
+    std::vector<size_t> usedBatches_;
+    std::vector<Light*> pointLights_;
+};
+
+}  // namespace engine

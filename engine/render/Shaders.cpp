@@ -1,0 +1,108 @@
+#include "engine/render/Shaders.h"
+
+namespace engine {
+
+std::string ShaderSources::WithHeader(const char* body, ShaderDialect dialect) {
+    std::string source = dialect == ShaderDialect::Gles30 ? "#version 300 es\n" : "#version 330 core\n";
+    source += body;
+    return source;
+}
+
+// Instances carry their world matrix in attributes 2..5. Normals are scaled by 1/scale^2 per axis,
+// which equals the inverse transpose for rotation-and-scale matrices without computing an inverse.
+const char* const ShaderSources::kMeshVertex = R"(
+precision highp float;
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in mat4 aModel;
+uniform mat4 uViewProjection;
+out vec3 vWorldPosition;
+out vec3 vNormal;
+void main() {
+    vec4 world = aModel * vec4(aPosition, 1.0);
+    mat3 m = mat3(aModel);
+    vec3 scale2 = vec3(dot(m[0], m[0]), dot(m[1], m[1]), dot(m[2], m[2]));
+    vNormal = m * (aNormal / max(scale2, vec3(1e-8)));
+    vWorldPosition = world.xyz;
+    gl_Position = uViewProjection * world;
+}
+)";
+
+// Lambert key light with a soft wrap, hemisphere ambient, up to eight point lights with a smooth
+// range falloff, a little specular from the key light, and emission on top.
+const char* const ShaderSources::kMeshFragment = R"(
+precision highp float;
+precision highp int;
+in vec3 vWorldPosition;
+in vec3 vNormal;
+uniform vec4 uColor;
+uniform vec3 uEmission;
+uniform int uUnlit;
+uniform vec3 uAmbient;
+uniform vec3 uKeyDirection;
+uniform vec3 uKeyColor;
+uniform vec3 uCameraPosition;
+uniform int uPointCount;
+uniform vec4 uPointPositionRange[8];
+uniform vec3 uPointColor[8];
+layout(location = 0) out vec4 oColor;
+void main() {
+    if (uUnlit != 0) {
+        oColor = vec4(uColor.rgb + uEmission, uColor.a);
+        return;
+    }
+    vec3 n = normalize(vNormal);
+    vec3 toLight = -uKeyDirection;
+    float diffuse = max(dot(n, toLight), 0.0);
+    vec3 toEye = normalize(uCameraPosition - vWorldPosition);
+    vec3 halfway = normalize(toLight + toEye);
+    float specular = pow(max(dot(n, halfway), 0.0), 32.0) * 0.15 * step(0.0, diffuse);
+    vec3 ambient = uAmbient * (0.8 + 0.2 * n.y);
+    vec3 light = ambient + uKeyColor * diffuse;
+    vec3 shine = uKeyColor * specular;
+    for (int i = 0; i < 8; ++i) {
+        if (i >= uPointCount) break;
+        vec3 d = uPointPositionRange[i].xyz - vWorldPosition;
+        float dist = length(d);
+        float range = uPointPositionRange[i].w;
+        float fall = clamp(1.0 - dist / range, 0.0, 1.0);
+        fall *= fall;
+        light += uPointColor[i] * max(dot(n, d / max(dist, 1e-4)), 0.0) * fall;
+    }
+    oColor = vec4(uColor.rgb * light + shine + uEmission, uColor.a);
+}
+)";
+
+// Camera-facing quads: attribute 0 is the quad corner, 2 and 3 the instance's position, size and colour.
+const char* const ShaderSources::kParticleVertex = R"(
+precision highp float;
+layout(location = 0) in vec3 aCorner;
+layout(location = 2) in vec4 aPositionSize;
+layout(location = 3) in vec4 aColor;
+uniform mat4 uViewProjection;
+uniform vec3 uCameraRight;
+uniform vec3 uCameraUp;
+out vec2 vCorner;
+out vec4 vColor;
+void main() {
+    vec3 world = aPositionSize.xyz + (uCameraRight * aCorner.x + uCameraUp * aCorner.y) * aPositionSize.w;
+    vCorner = aCorner.xy;
+    vColor = aColor;
+    gl_Position = uViewProjection * vec4(world, 1.0);
+}
+)";
+
+const char* const ShaderSources::kParticleFragment = R"(
+precision mediump float;
+in vec2 vCorner;
+in vec4 vColor;
+layout(location = 0) out vec4 oColor;
+void main() {
+    float r = length(vCorner) * 2.0;
+    float alpha = vColor.a * (1.0 - smoothstep(0.55, 1.0, r));
+    if (alpha <= 0.003) discard;
+    oColor = vec4(vColor.rgb, alpha);
+}
+)";
+
+}  // namespace engine

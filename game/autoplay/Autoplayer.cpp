@@ -1,0 +1,167 @@
+#include "game/autoplay/Autoplayer.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Time.h"
+#include "game/core/EventManager.h"
+#include "game/core/GameManager.h"
+#include "game/core/LevelManager.h"
+#include "game/core/SwipeInput.h"
+#include "game/enemies/EnemyManager.h"
+#include "game/levels/LevelSolver.h"
+#include "game/presentation/LevelGraphicsManager.h"
+#include "game/progression/SaveManager.h"
+#include "game/scenes/GameSceneBuilder.h"
+
+namespace game {
+namespace {
+
+// A swipe long and straight enough for any magnitude setting a scene might use.
+SwipeGesture GestureFor(Direction direction) {
+    constexpr float Length = 400.0f;
+    switch (direction) {
+        case Direction::Up: return {SwipeDirection::Up, {0.0f, Length}};
+        case Direction::Down: return {SwipeDirection::Down, {0.0f, -Length}};
+        case Direction::Left: return {SwipeDirection::Left, {-Length, 0.0f}};
+        case Direction::Right: return {SwipeDirection::Right, {Length, 0.0f}};
+        case Direction::NULL_: break;
+    }
+    return {};
+}
+
+bool Landed() { return SwipeInput::Instance->CanSwipe() && !LevelGraphicsManager::Instance->IsMoving(); }
+
+}  // namespace
+
+int Autoplayer::Run(const AutoplayOptions& options) {
+    if (!_engine.Scenes().LoadSceneNow(GameSceneBuilder::SceneName)) {
+        Fail("the scene \"GameScene\" is not registered");
+        return 1;
+    }
+    _engine.StepFrames(1);  // the controller sets the first level up behind the menu
+    if (!GameManager::Instance || !LevelManager::Instance || !SwipeInput::Instance || !LevelGraphicsManager::Instance) {
+        Fail("the game scene lacks one of its managers");
+        return 1;
+    }
+    _startBalance = GameManager::Instance->CurrentCoinAmount();
+    bool ok = true;
+    for (int i = 0; i < options.levels && ok; ++i) ok = PlayLevel(i == 0, options.maxSecondsPerLevel);
+
+    nlohmann::json summary = {{"summary", true},      {"levels", options.levels}, {"completed", _completed},
+                              {"moves", _totalMoves}, {"stars", _totalStars},     {"flattened", _totalFlattened},
+                              {"coins", GameManager::Instance->CurrentCoinAmount() - _startBalance},
+                              {"ok", ok}};
+    _out << summary.dump() << "\n";
+    return ok ? 0 : 1;
+}
+
+bool Autoplayer::PlayLevel(bool pressPlay, float maxSeconds) {
+    GameManager& game = *GameManager::Instance;
+    LevelManager& levels = *LevelManager::Instance;
+    const int level = game.LoadedLevel();
+
+    if (pressPlay) {
+        // The menu's play button; later levels are placed by the controller's level switch.
+        levels.PlacePlayer();
+        EventManager::TriggerEvent("Reset Level Coins", EventArgs{});
+    }
+    if (!StepUntil(Constants::LevelStartTime + 1.0f, "the rock to land", Landed)) return false;
+
+    const double start = engine::Time::Now();
+    while (!game.CompletedLevel()) {
+        if (engine::Time::Now() - start > static_cast<double>(maxSeconds)) {
+            return Fail("level " + std::to_string(level) + " was not finished within " + std::to_string(maxSeconds) + " s");
+        }
+        if (!RosterInStep()) return false;
+        if (Landed() && !levels.Grid().IsLevelComplete()) {
+            const Direction next = LevelSolver::NextMove(levels.Grid());
+            if (next == Direction::NULL_) return Fail("no swipe helps on level " + std::to_string(level));
+            SwipeInput::Instance->DelayedSwipe(GestureFor(next));
+        }
+        _engine.StepFrames(1);
+    }
+
+    const int stars = game.LastLevelStars();
+    const int levelCoins = game.LevelCoinAmount();
+    _levelCoinsSum += levelCoins;
+    if (game.CurrentCoinAmount() - _startBalance != _levelCoinsSum) {
+        return Fail("coin balance moved by " + std::to_string(game.CurrentCoinAmount() - _startBalance) +
+                    " while the levels account for " + std::to_string(_levelCoinsSum));
+    }
+    if (!CheckSavedKeys(level, stars)) return false;
+
+    const nlohmann::json line = {{"level", level},
+                                 {"file", levels.CurrentLevelNumber()},
+                                 {"seed", levels.CurrentLevelSeed()},
+                                 {"moves", game.LevelPlayerMoves()},
+                                 {"stars", stars},
+                                 {"coins", levelCoins},
+                                 {"enemies", game.LevelGoblins()},
+                                 {"flattened", game.LevelGoblinsFlattened()},
+                                 {"seconds", engine::Time::Now() - start}};
+    _out << line.dump() << "\n";
+    _totalMoves += game.LevelPlayerMoves();
+    _totalStars += stars;
+    _totalFlattened += game.LevelGoblinsFlattened();
+    ++_completed;
+
+    // The level-complete window's continue button; 2 s later the next level is set up and its rock drops.
+    EventManager::TriggerEvent("Load Next Level", EventArgs{}.Set("replayLevel", false));
+    _nextLevel = level + 1;
+    return StepUntil(Constants::LevelEndTime + 1.0f, "the next level", [this] { return GameManager::Instance->LoadedLevel() == _nextLevel; });
+}
+
+bool Autoplayer::CheckSavedKeys(int level, int stars) {
+    SaveManager* save = SaveManager::Instance;
+    if (!save) return Fail("no saved data in the scene");
+    GameManager& game = *GameManager::Instance;
+    if (save->GetCoinAmount() != game.CurrentCoinAmount()) {
+        return Fail("saved coins " + std::to_string(save->GetCoinAmount()) + " differ from the balance " +
+                    std::to_string(game.CurrentCoinAmount()));
+    }
+    if (save->GetMaxLevelPast() < level) return Fail("level " + std::to_string(level) + " won but not saved as reached");
+    const LevelStatus status = save->GetLevelStatus(level);
+    if (status.LevelNumber != level || status.Nuggets < stars) {
+        return Fail("the saved result of level " + std::to_string(level) + " does not hold this win");
+    }
+    return true;
+}
+
+bool Autoplayer::RosterInStep() {
+    const EnemyManager* roster = EnemyManager::Instance();
+    if (!roster) return true;
+    const LevelGrid& grid = LevelManager::Instance->Grid();
+    int marked = 0;
+    for (int i = 0; i < grid.Rows(); ++i) {
+        for (int j = 0; j < grid.Columns(); ++j) {
+            const BlockState s = grid.State({i, j});
+            marked += (s == BlockState::EmptyEnemy || s == BlockState::PaintedEnemy || s == BlockState::FlattenedAndEnemy) ? 1 : 0;
+        }
+    }
+    if (marked == roster->AliveEnemies()) return true;
+    return Fail("the grid marks " + std::to_string(marked) + " living enemies while the roster has " +
+                std::to_string(roster->AliveEnemies()));
+}
+
+bool Autoplayer::StepUntil(float maxSeconds, const char* what, const std::function<bool()>& done) {
+    const double until = engine::Time::Now() + static_cast<double>(maxSeconds);
+    while (!done()) {
+        if (engine::Time::Now() > until) return Fail(std::string("timed out waiting for ") + what);
+        _engine.StepFrames(1);
+    }
+    return true;
+}
+
+bool Autoplayer::Fail(const std::string& why) {
+    _out << nlohmann::json{{"error", why}}.dump() << "\n";
+    return false;
+}
+
+int RunAutoplay(engine::Engine& engine, int levels, std::ostream& out) {
+    AutoplayOptions options;
+    options.levels = levels;
+    return Autoplayer(engine, out).Run(options);
+}
+
+}  // namespace game

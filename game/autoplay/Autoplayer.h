@@ -1,0 +1,53 @@
+#pragma once
+// Plays levels of "GameScene" headless as a player would: it presses play, takes each swipe from the
+// level solver (re-planned from the grid after every move), presses continue, and advances time
+// frame by frame at the engine's fixed step. One JSON line per level and a summary line; a level that
+// cannot be finished in time, or a broken invariant (coins unaccounted for, saved keys out of step with
+// the controller), ends the run as a failure.
+
+#include <functional>
+#include <ostream>
+#include <string>
+
+namespace engine {
+class Engine;
+}
+
+namespace game {
+
+struct AutoplayOptions {
+    int levels = 1;
+    float maxSecondsPerLevel = 600.0f;  // game time allowed from the landing to the win
+};
+
+class Autoplayer {
+public:
+    Autoplayer(engine::Engine& engine, std::ostream& out) : _engine(engine), _out(out) {}
+
+    // Loads "GameScene" (registered and with the save store open) and plays; 0 when every level was
+    // won with every invariant kept, 1 otherwise.
+    int Run(const AutoplayOptions& options);
+
+private:
+    bool PlayLevel(bool pressPlay, float maxSeconds);
+    bool StepUntil(float maxSeconds, const char* what, const std::function<bool()>& done);
+    bool Fail(const std::string& why);
+    bool CheckSavedKeys(int level, int stars);
+    // Every living enemy the grid marks is one the roster knows, and no other.
+    bool RosterInStep();
+
+    engine::Engine& _engine;
+    std::ostream& _out;
+    int _startBalance = 0;
+    long long _levelCoinsSum = 0;
+    int _totalMoves = 0;
+    int _totalStars = 0;
+    int _totalFlattened = 0;
+    int _completed = 0;
+    int _nextLevel = 0;
+};
+
+// What app/main.cpp calls for `game --headless --autoplay N`.
+int RunAutoplay(engine::Engine& engine, int levels, std::ostream& out);
+
+}  // namespace game

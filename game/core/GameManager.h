@@ -1,0 +1,146 @@
+#pragma once
+// The controller of the main game scene: it sets levels up, passes swipes to the grid rules (keeping
+// one that arrives while the rock rolls), times the level from its first move, turns the rock's hits
+// into enemy reactions, keeps the level's counters and the coin balance, rewards a won level with
+// stars, bonuses and experience, saves progress, and moves on to the next level or back to the menu.
+// Everything here is driven by the scene's event bus.
+//
+// Sections: lifecycle | event handlers | operations | timed routines | calls into other managers.
+
+#include <glm/vec3.hpp>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/core/SceneObject.h"
+#include "game/core/Constants.h"
+#include "game/core/EventArgs.h"
+#include "game/core/GridPosition.h"
+#include "game/core/LevelTimer.h"
+
+namespace game {
+
+class GameManager : public engine::Component {
+public:
+    static inline GameManager* Instance = nullptr;
+
+    // --- Event handlers, subscribed in this order by InitListeners ---
+    void OnLevelComplete(const EventArgs& args);
+    void NextLevel(const EventArgs& args);
+    void ExitLevel(const EventArgs& args);
+    void OnSwipeReceived(const EventArgs& args);
+    void ChangeCoins(const EventArgs& args);
+    void ResetLevelCounters(const EventArgs& args);
+    void DoubleLevelCoins(const EventArgs& args);
+    void DoubleLevelXP(const EventArgs& args);
+    void SpawnEnemy(const EventArgs& args);
+    void EliminateEnemy(const EventArgs& args);
+    void DamageEnemy(const EventArgs& args);
+    void SplatEnemy(const EventArgs& args);
+    void OnPlayerMove(const EventArgs& args);
+    void OnPlayerMoveEnd(const EventArgs& args);
+    void OnLevelEndAdViewed(const EventArgs& args);
+    void LevelSelected(const EventArgs& args);
+
+    // --- Operations ---
+    void InitListeners();
+    void LevelSetup(int levelNumber);
+    // Adds ceiling((factor - 1) x the level's coins) as a coin change; factors below 1 are refused.
+    void MultiplyCoinAmount(float factor);
+    static int GetLevelStarsFromTimer(float timerFill);
+    int GetCoin() const;
+    void UpdateLevelThings();
+    bool CheckLevelColorChange();
+
+    // --- State, for the HUD, tests and the autoplayer ---
+    bool IsTiming() const { return _isTiming; }
+    bool CompletedLevel() const { return _completedLevel; }
+    int LoadedLevel() const { return _loadedLevel; }
+    int CurrentCoinAmount() const { return _currentCoinAmount; }
+    int LevelGoblins() const { return _levelGoblins; }
+    int LevelGoblinsFlattened() const { return _levelGoblinsFlattened; }
+    int LevelPlayerMoves() const { return _levelPlayerMoves; }
+    int LevelCoinAmount() const { return _levelCoinAmount; }
+    int LastLevelStars() const { return _lastLevelStars; }
+    int LastLevelXP() const { return _lastLevelXP; }
+    const std::vector<EnemyType>& CurrentEliminatedEnemies() const { return _currentEliminatedEnemies; }
+    Direction PendingSwipe() const { return _pendingSwipe; }
+    const LevelTimer& Timer() const { return _timer; }
+
+protected:
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+
+private:
+    // --- Timed routines ---
+    engine::Routine DelayedOnPlayerMove(Direction direction);
+    engine::Routine DelayedLevelSwitch(float delay, bool isReplayingLevel);
+    engine::Routine DelayedLevelExit(float delay);
+    engine::Routine DelayedEliminateEnemy(float delay, engine::Ref<engine::SceneObject> enemy, Direction direction);
+    engine::Routine DelayedDamageEnemy(float delay, engine::Ref<engine::SceneObject> enemy, Direction direction);
+    engine::Routine DelayedSplatEnemy(float delay, engine::Ref<engine::SceneObject> enemy, Direction direction);
+
+    // --- Calls into other managers; each is skipped while its manager is not in the scene ---
+    // GameHUDManager
+    void HudNewLevel(int levelNumber);
+    void HudStartUICountdown(float first, float second, float third);
+    float HudGetTimerFill() const;
+    void HudStopTimer();
+    void HudLevelComplete(int stars, bool enemiesAreRemaining, bool leveledUp);
+    void HudSetLevelWinCoinCounter(int amount);
+    void HudSetLevelFlattenedCounter(int amount);
+    void HudSetLevelMovesCounter(int amount);
+    void HudSetLevelXPCounter(int amount);
+    void HudSetCoinCounter(int amount);
+    void HudSetBarAnimation(float delay);
+    void HudUpdateGameHUDBarTransparency(glm::vec3 playerPosition);
+    void HudGameToMenuUI();
+    void HudSetCanLoadNextLevel(bool canLoad);
+    // MainMenuHUDManager
+    void MenuUpdateBars(float delay);
+    void MenuSetCoinCounter(int amount);
+    bool MenuPlayedFromLevelSelect() const;
+    // CameraManager
+    void CameraResetCamera();
+    void CameraRumbleCamera();
+    void CameraStopCameraRumble();
+    void CameraDirectedShakeCamera(Direction direction);
+    // GameAudioManager
+    void AudioPlayRumbleLoop();
+    void AudioPlayRockBump();
+    // PavrelAdManager
+    void AdsResetBanner();
+    // ExpManager
+    int ExpCurrentXPLevel() const;
+    int ExpAddLevelFinishedXP(int levelTiles, const std::vector<EnemyType>& eliminatedEnemies, int nuggetsEarned);
+    int ExpMultiplyLevelXP(float factor);
+    // ShopManager
+    void ShopUpdateCustomizeUnlocks();
+    // EnemyManager; an enemy is found by its cell when the rock's hit is announced
+    void EnemiesSpawnEnemy(int level, glm::vec3 position, int gridX, int gridY);
+    int EnemiesAliveEnemies() const;
+    engine::SceneObject* EnemiesFindAliveEnemy(GridPosition pos) const;
+    engine::SceneObject* EnemiesFindEnemy(GridPosition pos) const;
+    EnemyType EnemiesGetEnemyType(engine::SceneObject* enemy, GridPosition pos) const;
+    // Haptics, gated by the saved vibration setting.
+    enum class HapticStyle { Failure, Rigid, Light };
+    void Vibrate(HapticStyle style);
+
+    bool _isTiming = false;
+    bool _completedLevel = false;
+    int _loadedLevel = 0;
+    int _currentCoinAmount = 0;
+    int _levelGoblins = 0;
+    int _levelGoblinsFlattened = 0;
+    int _levelPlayerMoves = 0;
+    int _levelCoinAmount = 0;
+    std::vector<EnemyType> _currentEliminatedEnemies;
+    Direction _pendingSwipe = Direction::NULL_;
+
+    LevelTimer _timer;  // the level's time while no HUD timer is in the scene
+    int _lastLevelStars = 0;
+    int _lastLevelXP = 0;
+};
+
+}  // namespace game

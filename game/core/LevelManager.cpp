@@ -1,0 +1,168 @@
+#include "game/core/LevelManager.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "game/audio/GameAudioManager.h"
+#include "game/core/EventManager.h"
+#include "game/core/SwipeInput.h"
+#include "game/core/TickCount.h"
+#include "game/enemies/RosterEnemyQuery.h"
+#include "game/levels/LevelLoader.h"
+#include "game/presentation/LevelGraphicsManager.h"
+#include "game/progression/SaveManager.h"
+
+namespace game {
+namespace {
+
+const FlattenEveryEnemy GridOnlyRules;
+
+}  // namespace
+
+void LevelManager::Awake() {
+    if (Instance == nullptr) Instance = this;
+}
+
+void LevelManager::OnDestroy() {
+    if (Instance == this) Instance = nullptr;
+}
+
+bool LevelManager::EnemyIsCoinBag(GridPosition cell) const {
+    if (_enemyRules) return _enemyRules->EnemyIsCoinBag(cell);
+    if (const EnemyManager* roster = EnemyManager::Instance()) return RosterEnemyQuery(*roster).EnemyIsCoinBag(cell);
+    return GridOnlyRules.EnemyIsCoinBag(cell);
+}
+
+// --- Set-up ----------------------------------------------------------------------------------------
+
+void LevelManager::SetUpLevel(int levelNumber) {
+    if (LevelGraphicsManager::Instance) LevelGraphicsManager::Instance->DestroyLevel();
+    CreateLevel(levelNumber, false);
+}
+
+void LevelManager::SetUpRandomLevel() {
+    if (LevelGraphicsManager::Instance) LevelGraphicsManager::Instance->DestroyLevel();
+    // Drawn from the generator as the previous level left it, before the new level's seed.
+    std::optional<int> number;
+    if (LevelLoader::Instance) number = LevelLoader::Instance->DrawRandomLevelNumber();
+    CreateLevel(number.value_or(Constants::RandomLevelMinRange), true);
+}
+
+void LevelManager::CreateLevel(int levelNumber, bool randomize) {
+    _currentLevelNumber = levelNumber;
+    if (LevelGraphicsManager::Instance) LevelGraphicsManager::Instance->ResetHighlightSequence();
+
+    int seed = SaveManager::Instance ? SaveManager::Instance->GetLevelSeed() : 0;
+    if (seed == 0) seed = static_cast<int>(TickCount::Milliseconds());
+    // Every draw of the set-up (variant, enemy cells, enemy kinds, decoration) follows from here, in a
+    // fixed order, so a stored seed rebuilds the same level.
+    engine::Random::InitState(seed);
+    _currentLevelSeed = seed;
+
+    std::optional<Level> level;
+    if (LevelLoader::Instance) level = LevelLoader::Instance->ReadLevel(levelNumber, randomize);
+    if (!level) {
+        engine::Log::Warningf("Level {} could not be read; playing the built-in level", levelNumber);
+        level = LevelFileStore::BuiltInLevel();
+    }
+    _currentLevel = std::move(level);
+    _grid = LevelGrid(_currentLevel->LevelBlocks());
+
+    if (LevelGraphicsManager::Instance) LevelGraphicsManager::Instance->BuildLevel(*_currentLevel);
+    _grid.SetPlayerPos(PlayerStartingPosition(*_currentLevel));
+    _currentLevelWalkableTiles = CalculateCrossableTiles();
+}
+
+void LevelManager::PlacePlayer() {
+    for (size_t i = 0; i < _enemyHPWarningLevels.size(); ++i) {
+        if (_enemyHPWarningLevels[i] == _currentLevelNumber) EnableEnemyHPWarning(static_cast<int>(i) + 1);
+    }
+    _grid.PlacePlayer();
+    PlayRockWoosh();
+    if (LevelGraphicsManager::Instance) LevelGraphicsManager::Instance->PlacePlayerAt(_grid.PlayerPos());
+}
+
+// --- Play ------------------------------------------------------------------------------------------
+
+void LevelManager::MovePlayer(Direction direction) {
+    const EnemyManager* roster = EnemyManager::Instance();
+    const SlideResult slide = _enemyRules ? _grid.MovePlayer(direction, *_enemyRules)
+                              : roster     ? _grid.MovePlayer(direction, RosterEnemyQuery(*roster))
+                                           : _grid.MovePlayer(direction, GridOnlyRules);
+    LevelGraphicsManager* graphics = LevelGraphicsManager::Instance;
+
+    // Announced in every case; the list holds at most the enemy that stopped the rock.
+    SetEnemyDamage(slide.damaged, direction);
+    if (slide.Nothing()) return;
+    if (!slide.Counted()) {
+        // A strong enemy right beside the rock: a bounce on the spot that does not count as a move.
+        if (graphics) graphics->MoveAndBounceBackPlayer(slide.stop, slide.BounceFrom(), direction, 0.0f);
+        return;
+    }
+
+    ResetMoveTimeCounter();
+    EventManager::TriggerEvent("PlayerMoved", EventArgs{}.Set("moveDirection", direction));
+    if (graphics) graphics->DelayedPaintPositions(slide.start, slide.stop, direction);
+    SetEnemyEliminate(slide.flattened, direction);
+    SetEnemySplat(slide.splatted, direction);
+    PlayRockRotate();
+    if (!graphics) return;
+    if (slide.bounce) {
+        graphics->MoveAndBounceBackPlayer(slide.stop, slide.BounceFrom(), direction, slide.Rotations());
+    } else {
+        graphics->MovePlayer(slide.stop, direction, slide.Rotations());
+    }
+}
+
+bool LevelManager::CheckWin() {
+    if (!_grid.IsLevelComplete()) return false;
+    EventManager::TriggerEvent("Level Complete", EventArgs{});
+    if (SwipeInput::Instance) SwipeInput::Instance->StopSwipeCatch();
+    return true;
+}
+
+void LevelManager::ResetMoveTimeCounter() {
+    if (_moveTimeCounter) StopRoutine(_moveTimeCounter);
+    _moveTimeCounter = StartRoutine(PlayerMoveTimeCounter());
+}
+
+engine::Routine LevelManager::PlayerMoveTimeCounter() {
+    co_await engine::WaitForSeconds(Constants::LevelCubeHighlightWaitTime);
+    if (_grid.WantsUnpaintedHint() && LevelGraphicsManager::Instance) {
+        LevelGraphicsManager::Instance->HighlightUnpaintedFloors();
+    }
+}
+
+// --- Enemy events ----------------------------------------------------------------------------------
+
+void LevelManager::PublishEnemyEvent(const char* eventName, const EnemyContact& contact, Direction direction) {
+    EventManager::TriggerEvent(eventName, EventArgs{}
+                                              .Set("row", contact.cell.x)
+                                              .Set("column", contact.cell.y)
+                                              .Set("delay", contact.delay)
+                                              .Set("direction", direction));
+}
+
+void LevelManager::SetEnemyDamage(const std::vector<EnemyContact>& enemies, Direction direction) {
+    for (const EnemyContact& contact : enemies) PublishEnemyEvent("DamageEnemy", contact, direction);
+}
+
+void LevelManager::SetEnemyEliminate(const std::vector<EnemyContact>& enemies, Direction direction) {
+    for (const EnemyContact& contact : enemies) PublishEnemyEvent("DestroyEnemy", contact, direction);
+}
+
+void LevelManager::SetEnemySplat(const std::vector<EnemyContact>& enemies, Direction direction) {
+    for (const EnemyContact& contact : enemies) PublishEnemyEvent("SplatEnemy", contact, direction);
+}
+
+// --- Calls into other managers ---------------------------------------------------------------------
+
+void LevelManager::PlayRockRotate() {
+    if (GameAudioManager::Instance) GameAudioManager::Instance->PlayRockRotate();
+}
+void LevelManager::PlayRockWoosh() {
+    if (GameAudioManager::Instance) GameAudioManager::Instance->PlayRockWoosh();
+}
+// GameHUDManager.EnableEnemyHPWarning(tier), once the HUD is in the scene.
+void LevelManager::EnableEnemyHPWarning(int /*tier*/) {}
+
+}  // namespace game

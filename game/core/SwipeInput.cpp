@@ -1,0 +1,79 @@
+#include "game/core/SwipeInput.h"
+
+#include <array>
+#include <utility>
+
+#include "game/core/EventManager.h"
+#include "game/core/LevelManager.h"
+
+namespace game {
+
+void SwipeInput::Awake() {
+#if defined(__ANDROID__)
+    _enableKeyboardInput = false;
+#else
+    _enableKeyboardInput = true;
+#endif
+    if (Instance == nullptr) Instance = this;
+}
+
+void SwipeInput::Start() {
+    // The gesture recogniser's swipe notifications come to DelayedSwipe once the platform input is in
+    // the scene; until then swipes are handed to DelayedSwipe directly.
+}
+
+void SwipeInput::OnDestroy() {
+    if (Instance == this) Instance = nullptr;
+}
+
+void SwipeInput::SetKeyboard(KeyDownTest keyDown, bool enabled) {
+    _keyDown = std::move(keyDown);
+    _enableKeyboardInput = enabled;
+}
+
+void SwipeInput::StopSwipeCatch() {
+    for (const engine::RoutineHandle handle : _pauses) StopRoutine(handle);
+    _pauses.clear();
+    _canSwipe = false;
+}
+
+void SwipeInput::MomentaryCeaseInput(float time) {
+    _canSwipe = false;
+    if (const engine::RoutineHandle handle = StartRoutine(DelayedInputStopStart(time))) _pauses.push_back(handle);
+}
+
+engine::Routine SwipeInput::DelayedInputStopStart(float time) {
+    _canSwipe = false;
+    co_await engine::WaitForSeconds(time);
+    _canSwipe = true;
+}
+
+void SwipeInput::DelayedSwipe(const SwipeGesture& gesture) {
+    if (!_canSwipe) return;
+    const float m = MovementMagnitude;
+    const glm::vec2 v = gesture.vector;
+    Direction accepted = Direction::NULL_;
+    switch (gesture.direction) {
+        case SwipeDirection::Left: accepted = v.x < -m ? Direction::Left : Direction::NULL_; break;
+        case SwipeDirection::Right: accepted = v.x > m ? Direction::Right : Direction::NULL_; break;
+        case SwipeDirection::Up: accepted = v.y > m ? Direction::Up : Direction::NULL_; break;
+        case SwipeDirection::Down: accepted = v.y < -m ? Direction::Down : Direction::NULL_; break;
+        default: break;
+    }
+    if (accepted == Direction::NULL_) return;
+    EventManager::TriggerEvent("Swiped", EventArgs{}.Set("swipeDir", accepted));
+}
+
+void SwipeInput::Update() {
+    if (!_enableKeyboardInput || !_canSwipe || !_keyDown) return;
+    static constexpr std::array<std::pair<std::string_view, Direction>, 4> Keys = {{
+        {"right", Direction::Right}, {"left", Direction::Left}, {"down", Direction::Down}, {"up", Direction::Up}}};
+    for (const auto& [key, direction] : Keys) {
+        if (!_keyDown(key)) continue;
+        // Keys skip "Swiped": only this pause limits their rate, not the controller's buffering.
+        MomentaryCeaseInput(Constants::PlayerMoveTime * Constants::PlayerSwipeCooldownFactor);
+        if (LevelManager::Instance) LevelManager::Instance->MovePlayer(direction);
+    }
+}
+
+}  // namespace game

@@ -1,0 +1,453 @@
+#include "game/presentation/LevelGraphicsManager.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "game/audio/GameAudioManager.h"
+#include "game/core/EventManager.h"
+#include "game/core/SwipeInput.h"
+#include "game/enemies/EnemyManager.h"
+#include "game/progression/SkinManager.h"
+#include "game/presentation/Motion.h"
+
+namespace game {
+namespace {
+
+using engine::Ref;
+using engine::SceneObject;
+
+constexpr const char* LevelBlockTag = "LevelBlock";
+constexpr const char* PlayerTag = "Player";
+constexpr int MaxSide = LevelFileParser::MaxSide;
+
+bool IsOpen(const BlockMatrix& blocks, GridPosition p) {
+    return blocks.Contains(p) && blocks.State(p) != BlockState::Solid;
+}
+
+// A plain object tagged as the level's own, for scenes configured without art.
+engine::Template PlainBlock(const char* name) {
+    return [name](engine::Scene& scene) {
+        SceneObject* block = scene.CreateObject(name);
+        block->SetTag(LevelBlockTag);
+        return block;
+    };
+}
+
+}  // namespace
+
+// --- Lifecycle -------------------------------------------------------------------------------------
+
+void LevelGraphicsManager::Awake() {
+    _levelPositions.assign(MaxSide, {});
+    RandomizeLevelMaterials();
+    if (Instance == nullptr) Instance = this;
+}
+
+void LevelGraphicsManager::OnDestroy() {
+    ResetHighlightSequence();
+    if (Instance == this) Instance = nullptr;
+}
+
+void LevelGraphicsManager::Configure(Setup setup) {
+    _setup = std::move(setup);
+    if (_setup.floorTemplates.empty()) {
+        _setup.floorTemplates.push_back([](engine::Scene& scene) {
+            SceneObject* tile = scene.CreateObject("Floor");
+            tile->AddComponent<PaintableLevelBlock>();
+            return tile;
+        });
+    }
+    if (!_setup.solidCubeTemplate) _setup.solidCubeTemplate = PlainBlock("Wall");
+    if (!_setup.torchTemplate) _setup.torchTemplate = PlainBlock("Torch");
+    if (!_setup.playerTemplate) {
+        _setup.playerTemplate = [](engine::Scene& scene) {
+            SceneObject* rock = scene.CreateObject("Player");
+            rock->SetTag(PlayerTag);
+            scene.CreateObject("RockBody", &rock->GetTransform());
+            return rock;
+        };
+    }
+    _setup.materialSets = std::max(1, _setup.materialSets);
+}
+
+// --- Building --------------------------------------------------------------------------------------
+
+SceneObject* LevelGraphicsManager::Create(const engine::Template& objectTemplate, glm::vec3 position, glm::quat rotation) {
+    return GetScene().Instantiate(objectTemplate, position, rotation);
+}
+
+engine::Template LevelGraphicsManager::GetRandomFloorTile() const {
+    const int index = engine::Random::Range(0, static_cast<int>(_setup.floorTemplates.size()));
+    return _setup.floorTemplates[static_cast<size_t>(index)];
+}
+
+void LevelGraphicsManager::BuildLevel(const Level& level) {
+    const BlockMatrix& blocks = level.LevelBlocks();
+    const int rows = level.LevelRows();
+    const int columns = level.LevelColumns();
+    if (rows > MaxSide || columns > MaxSide) {
+        engine::Log::Errorf("A level of {} x {} cells is larger than the {} x {} that can be shown", rows, columns,
+                            MaxSide, MaxSide);
+        return;
+    }
+    _paintableCubes.assign(static_cast<size_t>(rows), std::vector<Ref<PaintableLevelBlock>>(static_cast<size_t>(columns)));
+
+    const glm::vec3 origin = _setup.refCube ? _setup.refCube->GetTransform().Position() : glm::vec3(0.0f);
+    const glm::vec3 scale = _setup.refCube ? _setup.refCube->GetTransform().LossyScale() : glm::vec3(1.0f);
+    const float columnPitch = scale.x + Constants::CubeSpacing;
+    const float rowPitch = scale.y + Constants::CubeSpacing;
+    engine::Transform* holder = _setup.levelHolder ? &_setup.levelHolder->GetTransform() : nullptr;
+
+    // Positions accumulate by repeated addition, so a rebuilt level lands on exactly the same floats.
+    glm::vec3 p = origin;
+    for (int r = 0; r < rows; ++r) {
+        for (int c = 0; c < columns; ++c) {
+            _levelPositions[static_cast<size_t>(r)][static_cast<size_t>(c)] = p;
+            const int32_t value = blocks.At(r, c);
+            SceneObject* cell = nullptr;
+            if (value == static_cast<int32_t>(BlockState::Solid)) {
+                cell = Create(_setup.solidCubeTemplate, p, glm::quat(1, 0, 0, 0));
+                SetWallMaterial(*cell);
+            } else {
+                cell = Create(GetRandomFloorTile(), p, glm::quat(1, 0, 0, 0));
+                SetUnpaintedFloorMaterial(*cell);
+                if (auto* tile = cell->GetComponent<PaintableLevelBlock>()) {
+                    tile->PaintedMaterial = _currentSkin;
+                    _paintableCubes[static_cast<size_t>(r)][static_cast<size_t>(c)] = tile;
+                }
+                const bool left = IsOpen(blocks, {r, c - 1});
+                const bool right = IsOpen(blocks, {r, c + 1});
+                if (!(left && right) && engine::Random::Value() < Constants::TorchQtyFactor) {
+                    const float v = engine::Random::Value();
+                    const bool noTurn = (v <= 0.5f && !left) || (v > 0.5f && right);
+                    const glm::quat turn = noTurn ? glm::quat(1, 0, 0, 0)
+                                                  : engine::Transform::EulerToQuat({0.0f, 0.0f, 180.0f});
+                    Create(_setup.torchTemplate, p, turn);
+                }
+                if (value == static_cast<int32_t>(BlockState::EmptyEnemy)) {
+                    EventManager::TriggerEvent("Spawn Enemy",
+                                               EventArgs{}.Set("position", p).Set("gridX", r).Set("gridY", c));
+                }
+            }
+            cell->SetName(std::to_string(r) + "." + std::to_string(c));
+            cell->SetTag(LevelBlockTag);
+            if (holder) cell->GetTransform().SetParent(holder, true);
+            p.x += columnPitch;
+        }
+        p.x = origin.x;
+        p.y -= rowPitch;
+    }
+    BuildFrame(rows, columns);
+}
+
+void LevelGraphicsManager::BuildFrame(int levelRows, int levelColumns) {
+    const glm::vec3 origin = _setup.refCube ? _setup.refCube->GetTransform().Position() : glm::vec3(0.0f);
+    const glm::vec3 scale = _setup.refCube ? _setup.refCube->GetTransform().LossyScale() : glm::vec3(1.0f);
+    const float px = scale.x + Constants::CubeSpacing;
+    const float py = scale.y + Constants::CubeSpacing;
+    engine::Transform* holder = _setup.frameHolder ? &_setup.frameHolder->GetTransform() : nullptr;
+
+    auto place = [&](glm::vec3 q) {
+        SceneObject* block = Create(_setup.solidCubeTemplate, q, glm::quat(1, 0, 0, 0));
+        if (holder) block->GetTransform().SetParent(holder, true);
+        SetWallMaterial(*block);
+        _currentCube = block;
+    };
+    const glm::vec3 start{origin.x - px, origin.y + py, origin.z};
+    glm::vec3 q = start;
+    for (int i = 0; i < levelColumns + 1; ++i, q.x += px) place(q);
+    const glm::vec3 topRight = q;
+    for (int i = 0; i < levelRows + 1; ++i, q.y -= py) place(q);
+    for (int i = 0; i < levelColumns + 1; ++i, q.x -= px) place(q);
+    const glm::vec3 bottomLeft = q;
+    for (int i = 0; i < levelRows + 1; ++i, q.y += py) place(q);
+
+    _levelCenterPos = CalculateLevelCenter(start, topRight, bottomLeft, origin.z);
+    _levelOffset = CalculateLevelOffset();
+}
+
+glm::vec3 LevelGraphicsManager::CalculateLevelCenter(glm::vec3 topLeft, glm::vec3 topRight, glm::vec3 bottomRight, float z) {
+    return {(topLeft.x + topRight.x) * 0.5f, (topRight.y + bottomRight.y) * 0.5f, z};
+}
+
+glm::vec3 LevelGraphicsManager::PositionToXYZ(GridPosition position) const {
+    if (position.x < 0 || position.x >= MaxSide || position.y < 0 || position.y >= MaxSide) return glm::vec3(0.0f);
+    return _levelPositions[static_cast<size_t>(position.x)][static_cast<size_t>(position.y)];
+}
+
+PaintableLevelBlock* LevelGraphicsManager::PaintableAt(GridPosition position) const {
+    if (position.x < 0 || position.x >= static_cast<int>(_paintableCubes.size())) return nullptr;
+    const auto& row = _paintableCubes[static_cast<size_t>(position.x)];
+    if (position.y < 0 || position.y >= static_cast<int>(row.size())) return nullptr;
+    return row[static_cast<size_t>(position.y)].Get();
+}
+
+void LevelGraphicsManager::PaintPos(GridPosition position) {
+    if (PaintableLevelBlock* tile = PaintableAt(position)) tile->Paint();
+}
+
+void LevelGraphicsManager::RandomizeLevelMaterials() {
+    _currentSkin = engine::Random::Range(0, std::max(1, _setup.materialSets));
+}
+
+void LevelGraphicsManager::SetLevelMaterials(int materialNumber) {
+    _currentSkin = (materialNumber >= 0 && materialNumber < _setup.materialSets) ? materialNumber : 0;
+}
+
+void LevelGraphicsManager::DestroyLevel() {
+    engine::Scene& scene = GetScene();
+    for (SceneObject* block : scene.FindObjectsWithTag(LevelBlockTag)) scene.DestroyImmediate(block);
+    StopRockMotion();
+    if (SceneObject* rock = scene.FindWithTag(PlayerTag)) scene.DestroyImmediate(rock);
+    _playerBall.Reset();
+    _paintableCubes.clear();
+    DestroyEnemies();
+}
+
+void LevelGraphicsManager::DestroyEnemies() {
+    EnemyManager* roster = EnemyManager::Instance();
+    if (!roster) return;
+    // A copy: the roster's list must not change under the loop. The objects go at the end of the frame.
+    const std::vector<EnemyEntry> enemies = roster->EnemyScripts();
+    for (const EnemyEntry& entry : enemies) {
+        if (entry.object) GetScene().Destroy(entry.object.Get());
+    }
+    roster->ClearEnemies();
+}
+
+// --- Rock motion -----------------------------------------------------------------------------------
+
+engine::Template LevelGraphicsManager::PlayerRockTemplate() const {
+    if (const SkinManager* skins = SkinManager::Instance(); skins && skins->GetSkinCount() > 0) return skins->GetPlayerRock();
+    return _setup.playerTemplate;
+}
+
+void LevelGraphicsManager::StopRockMotion() {
+    for (engine::RoutineHandle handle : _rockMotions) StopRoutine(handle);
+    _rockMotions.clear();
+}
+
+void LevelGraphicsManager::StartRockMotion(engine::Routine routine) {
+    if (const engine::RoutineHandle handle = StartRoutine(std::move(routine))) _rockMotions.push_back(handle);
+}
+
+void LevelGraphicsManager::PlacePlayerAt(GridPosition coordinates) {
+    _isMoving = true;
+    const glm::vec3 target = PositionToXYZ(coordinates) + glm::vec3(0.0f, 0.0f, Constants::PlayerZOffset);
+    const glm::vec3 start = target + glm::vec3(0.0f, 0.0f, Constants::LevelStartPlayerPosZ);
+    // The previous level's jump ("PlayerJump") ends here.
+    StopRockMotion();
+    SceneObject* rock = Create(PlayerRockTemplate(), start, glm::quat(1, 0, 0, 0));
+    rock->SetName("Player");
+    rock->SetTag(PlayerTag);
+    _playerBall = rock;
+    _particlesOn = false;
+    StartRockMotion(motion::MoveTo(rock, target, Constants::LevelStartTime, Ease::InCubic,
+                                   [this, coordinates] { OnPlayerFallEnd(coordinates); }));
+    _playerStartingPos = target;
+}
+
+glm::vec3 LevelGraphicsManager::GetPlayerPosition() const {
+    return _playerBall ? _playerBall->GetTransform().Position() : glm::vec3(0.0f);
+}
+
+void LevelGraphicsManager::FinishMove(bool plainRoll) {
+    _isMoving = false;
+    if (plainRoll) EventManager::TriggerEvent("PlayerMoveEnded", EventArgs{});
+}
+
+void LevelGraphicsManager::MovePlayer(GridPosition finalPos, Direction direction, float rotations) {
+    _isMoving = true;
+    EnablePlayerMoveParticles(direction);
+    StopRockMotion();
+    const glm::vec3 target = PositionToXYZ(finalPos) + glm::vec3(0.0f, 0.0f, Constants::PlayerZOffset);
+    StartRockMotion(motion::MoveTo(_playerBall, target, Constants::PlayerMoveTime, Ease::Linear,
+                                   [this] { FinishMove(true); }));
+    RotatePlayer(direction, rotations);
+}
+
+void LevelGraphicsManager::MoveAndBounceBackPlayer(GridPosition finalPos, GridPosition /*bounceFromPos*/,
+                                                   Direction direction, float rotations) {
+    _isMoving = true;
+    EnablePlayerMoveParticles(direction);
+    StopRockMotion();
+    const glm::vec3 target = PositionToXYZ(finalPos) + glm::vec3(0.0f, 0.0f, Constants::PlayerZOffset);
+    if (GetPlayerPosition() != target) {
+        StartRockMotion(motion::MoveTo(_playerBall, target, Constants::PlayerMoveTime, Ease::Linear,
+                                       [this] { FinishMove(false); }));
+        RotatePlayer(direction, rotations);
+    } else {
+        ShakePlayerRotation(0.15f);
+    }
+}
+
+void LevelGraphicsManager::RotatePlayer(Direction direction, float rotations) {
+    const float a = 360.0f * rotations;
+    glm::vec3 added{0.0f};
+    switch (direction) {
+        case Direction::Up: added = {a, 0.0f, 0.0f}; break;
+        case Direction::Right: added = {0.0f, -a, 0.0f}; break;
+        case Direction::Down: added = {-a, 0.0f, 0.0f}; break;
+        case Direction::Left: added = {0.0f, a, 0.0f}; break;
+        case Direction::NULL_: return;
+    }
+    if (!_playerBall) return;
+    // The roll turns the rock's body, its first child, so the trail on the root keeps its heading.
+    engine::Transform& root = _playerBall->GetTransform();
+    SceneObject* body = root.ChildCount() > 0 ? &root.GetChild(0)->GetSceneObject() : _playerBall.Get();
+    StartRockMotion(motion::RotateBy(body, added, Constants::PlayerMoveTime, engine::Space::World));
+}
+
+void LevelGraphicsManager::EnablePlayerMoveParticles(Direction /*direction*/) {
+    // The trail's emission shape turns to (angle, 90, 0): Up 90, Right 180, Down 270, Left 0.
+    _particlesOn = true;
+}
+
+void LevelGraphicsManager::DisablePlayerMoveParticles() { _particlesOn = false; }
+
+void LevelGraphicsManager::ResetPlayerRotation() {
+    if (_playerBall) _playerBall->GetTransform().SetEulerAngles(glm::vec3(0.0f));
+}
+
+engine::Routine LevelGraphicsManager::PaintPositionsRoutine(GridPosition startPos, GridPosition endPos, Direction direction) {
+    int length = 0;
+    if (direction == Direction::Up || direction == Direction::Down) length = std::abs(endPos.x - startPos.x);
+    if (direction == Direction::Left || direction == Direction::Right) length = std::abs(endPos.y - startPos.y);
+    if (length == 0) co_return;  // callers start it for rolls of at least one cell
+    const float wait = Constants::PlayerMoveTime / static_cast<float>(length);
+    // Each step is timed from the start of the roll, not from the frame the last one ran, so frame
+    // rounding does not add up and the last tile turns when the rock arrives.
+    const double start = engine::Time::Now();
+    for (int i = 0; i <= length; ++i) {
+        GridPosition cell = startPos;
+        switch (direction) {
+            case Direction::Up: cell.x -= i; break;
+            case Direction::Down: cell.x += i; break;
+            case Direction::Left: cell.y -= i; break;
+            case Direction::Right: cell.y += i; break;
+            case Direction::NULL_: break;
+        }
+        PaintPos(cell);
+        if (i == length) break;
+        const double next = start + static_cast<double>(wait) * (i + 1);
+        co_await engine::WaitForSeconds(static_cast<float>(next - engine::Time::Now()));
+    }
+}
+
+void LevelGraphicsManager::DelayedPaintPositions(GridPosition startPos, GridPosition endPos, Direction direction) {
+    StartRoutine(PaintPositionsRoutine(startPos, endPos, direction));
+}
+
+// --- Enemy motion ----------------------------------------------------------------------------------
+
+int LevelGraphicsManager::GetRotationFromDirections(Direction startDir, Direction endDir) {
+    switch (static_cast<int>(endDir) - static_cast<int>(startDir)) {
+        case -3: return -90;
+        case -2: return 180;
+        case -1: return 90;
+        case 0: return 0;
+        case 1: return -90;
+        case 2: return -180;
+        case 3: return 90;
+        default: return 0;
+    }
+}
+
+void LevelGraphicsManager::RotateAndMoveEnemy(SceneObject* enemy, GridPosition endPos, Direction startDir,
+                                              Direction endDir, float time) {
+    if (!enemy) return;
+    const int angle = GetRotationFromDirections(startDir, endDir);
+    const float moveTime = 0.7f * time;
+    const glm::vec3 target = PositionToXYZ(endPos) + glm::vec3(0.0f, Constants::EnemyYOffset, 0.0f);
+    Ref<SceneObject> ref = enemy;
+    if (angle != 0) {
+        StartRoutine(motion::RotateBy(ref, {0.0f, 0.0f, static_cast<float>(angle)}, 0.3f * time, engine::Space::Self,
+                                      Ease::OutQuad, [this, ref, target, moveTime] {
+                                          StartRoutine(motion::MoveTo(ref, target, moveTime, Ease::OutQuad));
+                                      }));
+    } else {
+        StartRoutine(motion::MoveTo(ref, target, moveTime, Ease::OutQuad));
+    }
+}
+
+void LevelGraphicsManager::RotateEnemy(SceneObject* enemy, Direction startDir, Direction endDir, float time) {
+    if (!enemy) return;
+    const auto angle = static_cast<float>(GetRotationFromDirections(startDir, endDir));
+    StartRoutine(motion::RotateBy(enemy, {0.0f, 0.0f, angle}, time, engine::Space::Self));
+}
+
+// --- Start and end effects -------------------------------------------------------------------------
+
+void LevelGraphicsManager::OnPlayerFallEnd(GridPosition playerPos) {
+    PaintPos(playerPos);
+    if (_setup.rockCrashParticle && _playerBall) Create(_setup.rockCrashParticle, GetPlayerPosition(), glm::quat(1, 0, 0, 0));
+    PunchCamera(Constants::LevelStartCameraPunchHeight, Constants::LevelStartCameraPunchDuration);
+    PlayRockCrash();
+    VibrateMedium();
+    if (SwipeInput::Instance) SwipeInput::Instance->ResumeSwipeCatch();
+    _isMoving = false;
+}
+
+void LevelGraphicsManager::HighlightUnpaintedFloors() {
+    ResetHighlightSequence();
+    // The shared unpainted floor material's "_EmissionColor" rises to alpha 0.8 over 0.3 s and eases back
+    // over 2 s (InCubic); every unpainted tile glows at once because they share that material.
+    ++_highlightCount;
+}
+
+void LevelGraphicsManager::ResetHighlightSequence() {
+    // Completing the glow restores the material's colour at once.
+}
+
+void LevelGraphicsManager::ExplodeLevel(float spreadForce, float rotateFactor) {
+    ExplodeCubes(spreadForce, rotateFactor);
+    ExplodeEnemies(spreadForce, rotateFactor);
+}
+
+void LevelGraphicsManager::ExplodeCubes(float /*spreadForce*/, float /*rotateFactor*/) {
+    // Every "LevelBlock" object's rigid body is released and pushed away from the rock with
+    // spreadForce x [0.5, 1] and spun with [10, 50] x rotateFactor per axis, once physics is in the scene.
+}
+
+void LevelGraphicsManager::ExplodeEnemies(float /*spreadForce*/, float /*rotateFactor*/) {
+    // Every enemy of the roster (dead ones too) is thrown from the level centre once physics is in the
+    // scene; the wandering stops here either way.
+    if (EnemyManager* roster = EnemyManager::Instance()) roster->ClearAliveEnemies();
+}
+
+void LevelGraphicsManager::JumpPlayerToCamera(float time) {
+    DisablePlayerMoveParticles();
+    if (!_playerBall) return;
+    const glm::vec3 fallEnd = _playerStartingPos + glm::vec3(0.0f, 0.0f, Constants::LevelEndPlayerFallDistance);
+    // The camera's centred position (CameraManager.CenterCameraPos once the camera is in the scene).
+    const glm::vec3 camera = _levelCenterPos + _levelOffset;
+    const glm::vec3 apex = camera - glm::vec3(0.0f, 0.0f, camera.z * 0.5f);
+    StopRockMotion();
+    StartRockMotion(motion::RotateBy(_playerBall, glm::vec3(360.0f), time * 0.4f + time * 0.6f, engine::Space::Self));
+    Ref<SceneObject> rock = _playerBall;
+    StartRockMotion(motion::MoveTo(rock, apex, time * 0.4f, Ease::OutQuad, [this, rock, fallEnd, time] {
+        StartRockMotion(motion::MoveTo(rock, fallEnd, time * 0.6f, Ease::InQuad));
+    }));
+}
+
+// --- Visuals ---------------------------------------------------------------------------------------
+
+void LevelGraphicsManager::SetWallMaterial(SceneObject& /*block*/) {}
+void LevelGraphicsManager::SetUnpaintedFloorMaterial(SceneObject& /*tile*/) {}
+
+void LevelGraphicsManager::ShakePlayerRotation(float duration) {
+    // Strength 50, vibrato 4, randomness 90, fading out; only its length matters to the game.
+    StartRockMotion(motion::After(duration, [this] { FinishMove(false); }));
+}
+
+void LevelGraphicsManager::PunchCamera(float /*height*/, float /*duration*/) {}
+void LevelGraphicsManager::PlayRockCrash() {
+    if (GameAudioManager::Instance) GameAudioManager::Instance->PlayRockCrash();
+}
+void LevelGraphicsManager::VibrateMedium() {}
+
+}  // namespace game

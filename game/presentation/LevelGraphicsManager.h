@@ -1,0 +1,130 @@
+#pragma once
+// Shows the level grid: builds the cell and frame blocks, announces the enemy cells, animates the rock
+// (its drop, rolls, bounces and painting), and plays the level's landing and explosion.
+//
+// Sections: lifecycle | building | rock motion | enemy motion | start and end effects | visuals.
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Scene.h"
+#include "game/core/Constants.h"
+#include "game/core/GridPosition.h"
+#include "game/levels/Level.h"
+#include "game/levels/LevelFileParser.h"
+#include "game/presentation/PaintableLevelBlock.h"
+
+namespace game {
+
+class LevelGraphicsManager : public engine::Component {
+public:
+    static inline LevelGraphicsManager* Instance = nullptr;
+
+    // Scene configuration; the code reads it and never writes it.
+    struct Setup {
+        engine::Ref<engine::SceneObject> levelHolder;   // parent of every cell object
+        engine::Ref<engine::SceneObject> frameHolder;   // parent of every frame block
+        engine::Ref<engine::SceneObject> refCube;       // cell (0, 0): its position, its world scale the pitch
+        std::vector<engine::Template> floorTemplates;   // floor tile variants, each with a PaintableLevelBlock
+        engine::Template solidCubeTemplate;             // wall block; carries the tag "LevelBlock" itself
+        engine::Template torchTemplate;                 // hangs on the wall to the left of its cell
+        engine::Template rockCrashParticle;             // burst where the rock lands
+        engine::Template playerTemplate;                // the rock when no skin catalogue is in the scene
+        int materialSets = 1;                           // wall, unpainted and painted floor sets alike
+    };
+    void Configure(Setup setup);
+
+    // --- Building ---
+    void BuildLevel(const Level& level);
+    void BuildFrame(int levelRows, int levelColumns);
+    glm::vec3 PositionToXYZ(GridPosition position) const;
+    static glm::vec3 CalculateLevelCenter(glm::vec3 topLeft, glm::vec3 topRight, glm::vec3 bottomRight, float z);
+    static glm::vec3 CalculateLevelOffset() { return {0.0f, -0.24434708f, -70.0f}; }
+    glm::vec3 LevelCenterPos() const { return _levelCenterPos; }
+    glm::vec3 LevelCameraOffset() const { return _levelOffset; }
+    void PaintPos(GridPosition position);
+    // The floor tile of a cell; null at walls and outside the built level.
+    PaintableLevelBlock* PaintableAt(GridPosition position) const;
+    void RandomizeLevelMaterials();
+    void SetLevelMaterials(int materialNumber);
+    int CurrentMaterialSet() const { return _currentSkin; }
+    // Removes the built level, the rock and the enemies.
+    void DestroyLevel();
+
+    // --- Rock motion ---
+    // Creates the rock above its start cell and drops it in over LevelStartTime.
+    void PlacePlayerAt(GridPosition coordinates);
+    glm::vec3 GetPlayerPosition() const;
+    bool IsMoving() const { return _isMoving; }
+    engine::SceneObject* PlayerBall() const { return _playerBall.Get(); }
+    // A plain roll to finalPos over PlayerMoveTime, whatever its length; ends with "PlayerMoveEnded".
+    void MovePlayer(GridPosition finalPos, Direction direction, float rotations);
+    // A roll that ends against an enemy too strong to flatten; ends without "PlayerMoveEnded".
+    void MoveAndBounceBackPlayer(GridPosition finalPos, GridPosition bounceFromPos, Direction direction, float rotations);
+    void RotatePlayer(Direction direction, float rotations);
+    void EnablePlayerMoveParticles(Direction direction);
+    void DisablePlayerMoveParticles();
+    void ResetPlayerRotation();
+    // Paints the crossed tiles one after the other while the rock rolls (length + 1 tiles in 0.4 s).
+    engine::Routine PaintPositionsRoutine(GridPosition startPos, GridPosition endPos, Direction direction);
+    void DelayedPaintPositions(GridPosition startPos, GridPosition endPos, Direction direction);
+
+    // --- Enemy motion ---
+    void RotateAndMoveEnemy(engine::SceneObject* enemy, GridPosition endPos, Direction startDir, Direction endDir, float time);
+    void RotateEnemy(engine::SceneObject* enemy, Direction startDir, Direction endDir, float time);
+    static int GetRotationFromDirections(Direction startDir, Direction endDir);
+
+    // --- Start and end effects ---
+    void OnPlayerFallEnd(GridPosition playerPos);
+    void HighlightUnpaintedFloors();
+    void ResetHighlightSequence();
+    void ExplodeLevel(float spreadForce, float rotateFactor);
+    void ExplodeCubes(float spreadForce, float rotateFactor);
+    void ExplodeEnemies(float spreadForce, float rotateFactor);
+    // The rock leaps towards the camera and falls back through the floor over `time`.
+    void JumpPlayerToCamera(float time);
+    // Times the unpainted-floor glow has started (its look belongs to the material animation).
+    int HighlightCount() const { return _highlightCount; }
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    engine::SceneObject* Create(const engine::Template& objectTemplate, glm::vec3 position, glm::quat rotation);
+    engine::Template GetRandomFloorTile() const;
+    engine::Template PlayerRockTemplate() const;
+    void StopRockMotion();
+    void StartRockMotion(engine::Routine routine);
+    void FinishMove(bool plainRoll);
+    void DestroyEnemies();
+
+    // Visuals: materials, particles, camera and haptics. Their bodies grow as the renderer lands.
+    void SetWallMaterial(engine::SceneObject& block);
+    void SetUnpaintedFloorMaterial(engine::SceneObject& tile);
+    void ShakePlayerRotation(float duration);
+    void PunchCamera(float height, float duration);
+    void PlayRockCrash();
+    void VibrateMedium();
+
+    Setup _setup;
+    int _currentSkin = 0;
+    engine::Ref<engine::SceneObject> _playerBall;
+    engine::Ref<engine::SceneObject> _currentCube;
+    std::vector<std::array<glm::vec3, LevelFileParser::MaxSide>> _levelPositions;
+    std::vector<std::vector<engine::Ref<PaintableLevelBlock>>> _paintableCubes;
+    glm::vec3 _levelCenterPos{0.0f};
+    glm::vec3 _levelOffset{0.0f};
+    glm::vec3 _playerStartingPos{0.0f};
+    bool _isMoving = false;
+    bool _particlesOn = false;
+    int _highlightCount = 0;
+    std::vector<engine::RoutineHandle> _rockMotions;
+};
+
+}  // namespace game

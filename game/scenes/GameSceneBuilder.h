@@ -1,0 +1,33 @@
+#pragma once
+// The main game scene, "GameScene": the event bus, saved data, level files, grid rules, presentation,
+// swipe input and the game controller, with their scene configuration.
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+#include "game/content/EnemyRoster.h"
+
+namespace game {
+
+struct GameSceneConfig {
+    // The bundle's levels folder; the platform's own when empty.
+    std::filesystem::path levelsFolder;
+    // Level numbers that switch the enemy health warning on, one per tier.
+    std::vector<int> enemyHPWarningLevels{content::EnemyHPWarningLevels.begin(), content::EnemyHPWarningLevels.end()};
+    int materialSets = 3;
+};
+
+class GameSceneBuilder {
+public:
+    static constexpr const char* SceneName = "GameScene";
+
+    static void Build(engine::Scene& scene, const GameSceneConfig& config);
+    // Registers the builder under "GameScene".
+    static void Register(engine::SceneManager& scenes, GameSceneConfig config);
+};
+
+}  // namespace game

@@ -1,0 +1,57 @@
+// The headless autoplayer over the scene: levels won through swipes, one JSON line each, and a failure
+// when a level cannot be won.
+
+#include <sstream>
+
+#include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
+
+#include "FlowFixture.h"
+#include "game/autoplay/Autoplayer.h"
+
+namespace game::test {
+namespace {
+
+class Autoplay : public FlowFixture {
+protected:
+    std::vector<nlohmann::json> Lines(const std::string& text) const {
+        std::vector<nlohmann::json> lines;
+        std::istringstream in(text);
+        for (std::string line; std::getline(in, line);) lines.push_back(nlohmann::json::parse(line));
+        return lines;
+    }
+};
+
+TEST_F(Autoplay, WinsEachLevelThroughTheControllerAndReportsItAsOneJsonLine) {
+    WriteLevel(1, {"1111", "1000"});
+    WriteLevel(2, {"11111", "10001", "11111"});
+    WriteLevel(3, {"111", "101", "111", "100"});
+    std::ostringstream out;
+    EXPECT_EQ(RunAutoplay(engine, 3, out), 0) << out.str();
+    const auto lines = Lines(out.str());
+    ASSERT_EQ(lines.size(), 4u) << out.str();
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(lines[static_cast<size_t>(i)]["level"], i + 1);
+        EXPECT_GE(lines[static_cast<size_t>(i)]["moves"].get<int>(), 1);
+    }
+    EXPECT_EQ(lines[0]["moves"], 2);
+    EXPECT_EQ(lines[0]["stars"], 3);
+    EXPECT_EQ(lines[3]["completed"], 3);
+    EXPECT_EQ(lines[3]["ok"], true);
+    EXPECT_EQ(store.GetInt("MaxLevel"), 3);
+    EXPECT_EQ(store.GetInt("Level"), 4);
+}
+
+TEST_F(Autoplay, FailsOnALevelThatCannotBeWon) {
+    // The cell at the far right is walled off from every slide: no plan paints it.
+    WriteLevel(1, {"11101"});
+    std::ostringstream out;
+    EXPECT_EQ(RunAutoplay(engine, 1, out), 1);
+    const auto lines = Lines(out.str());
+    ASSERT_GE(lines.size(), 2u);
+    EXPECT_TRUE(lines.front().contains("error")) << out.str();
+    EXPECT_EQ(lines.back()["ok"], false);
+}
+
+}  // namespace
+}  // namespace game::test

@@ -1,0 +1,151 @@
+#pragma once
+// A headless "GameScene" over a throwaway levels folder and an in-memory store, with the player's
+// hands: swipes through SwipeInput, the menu's play button, and a record of the bus's events.
+
+#include <filesystem>
+#include <fstream>
+#include <initializer_list>
+#include <set>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Component.h"
+#include "engine/core/Objects.h"  // needs Component.h first
+#include "engine/core/Time.h"
+#include "engine/store/KeyValueStore.h"
+#include "game/core/EnemyQuery.h"
+#include "game/core/EventManager.h"
+#include "game/core/GameManager.h"
+#include "game/core/LevelManager.h"
+#include "game/core/SwipeInput.h"
+#include "game/core/TickCount.h"
+#include "game/enemies/EnemyManager.h"
+#include "game/presentation/LevelGraphicsManager.h"
+#include "game/progression/SaveManager.h"
+#include "game/scenes/GameSceneBuilder.h"
+
+namespace game::test {
+
+struct RecordedEvent {
+    std::string name;
+    EventArgs args;
+    double time = 0.0;
+};
+
+// Enemies by cell: the ones too strong to flatten and the coin bags; every other one is a goblin.
+class EnemyTable final : public EnemyQuery {
+public:
+    std::set<std::pair<int, int>> strong;
+    std::set<std::pair<int, int>> coinBags;
+    bool CanFlattenEnemy(GridPosition cell) const override { return !strong.count({cell.x, cell.y}); }
+    bool EnemyIsCoinBag(GridPosition cell) const override { return coinBags.count({cell.x, cell.y}) > 0; }
+};
+
+class FlowFixture : public ::testing::Test {
+protected:
+    static constexpr float Frame = 1.0f / 60.0f;
+
+    FlowFixture() {
+        engine::KeyValueStore::SetShared(&store);
+        TickCount::Fix(4242u);
+        folder = std::filesystem::temp_directory_path() /
+                 ("flow_test_" + std::to_string(reinterpret_cast<uintptr_t>(this)));
+        std::filesystem::create_directories(folder);
+        GameSceneConfig config;
+        config.levelsFolder = folder;
+        GameSceneBuilder::Register(engine.Scenes(), config);
+    }
+    ~FlowFixture() override {
+        engine::KeyValueStore::SetShared(nullptr);
+        TickCount::Fix(std::nullopt);
+        std::error_code ignored;
+        std::filesystem::remove_all(folder, ignored);
+    }
+
+    // One string per row, one digit per cell.
+    void WriteLevel(int number, std::initializer_list<std::string_view> rows) const {
+        std::ofstream file(folder / (std::to_string(number) + ".txt"), std::ios::binary);
+        for (std::string_view row : rows) file << row << "\n";
+    }
+
+    // Builds the scene and runs its first frame: the controller sets the first level up behind the menu.
+    void Load() {
+        engine.Scenes().LoadSceneNow(GameSceneBuilder::SceneName);
+        for (const char* name : {"Swiped", "PlayerMoved", "PlayerMoveEnded", "DamageEnemy", "DestroyEnemy",
+                                 "SplatEnemy", "Level Complete", "Spawn Enemy", "Changed Coin Amount",
+                                 "Reset Level Coins"}) {
+            EventManager::StartListening(name, EventListener::Function(
+                                                   [this, n = std::string(name)](const EventArgs& args) {
+                                                       events.push_back({n, args, engine::Time::Now()});
+                                                   },
+                                                   this));
+        }
+        engine.StepFrames(1);
+    }
+    // The menu's play button: the rock drops in and the level's counters start from zero.
+    void Play() {
+        Levels().PlacePlayer();
+        EventManager::TriggerEvent("Reset Level Coins", EventArgs{});
+        Seconds(Constants::LevelStartTime);
+    }
+    // Floor where the loader scattered enemies, and no roster enemies, so a test's grid is only what it sets.
+    void ClearEnemies() {
+        if (EnemyManager* roster = EnemyManager::Instance()) {
+            for (const EnemyEntry& entry : std::vector<EnemyEntry>(roster->EnemyScripts())) engine::Destroy(entry.object.Get());
+            roster->ClearEnemies();
+        }
+        const LevelGrid& grid = Levels().Grid();
+        for (int i = 0; i < grid.Rows(); ++i) {
+            for (int j = 0; j < grid.Columns(); ++j) {
+                if (grid.State({i, j}) == BlockState::EmptyEnemy) Levels().ChangeBlockState({i, j}, BlockState::Empty);
+            }
+        }
+    }
+
+    void Swipe(Direction direction) {
+        SwipeGesture gesture;
+        switch (direction) {
+            case Direction::Up: gesture = {SwipeDirection::Up, {0.0f, 200.0f}}; break;
+            case Direction::Down: gesture = {SwipeDirection::Down, {0.0f, -200.0f}}; break;
+            case Direction::Left: gesture = {SwipeDirection::Left, {-200.0f, 0.0f}}; break;
+            case Direction::Right: gesture = {SwipeDirection::Right, {200.0f, 0.0f}}; break;
+            case Direction::NULL_: break;
+        }
+        SwipeInput::Instance->DelayedSwipe(gesture);
+    }
+
+    void Frames(int n) { engine.StepFrames(n); }
+    void Seconds(float s) { engine.AdvanceSeconds(s); }
+
+    std::vector<std::string> Names() const {
+        std::vector<std::string> names;
+        for (const RecordedEvent& e : events) names.push_back(e.name);
+        return names;
+    }
+    std::vector<RecordedEvent> Named(std::string_view name) const {
+        std::vector<RecordedEvent> found;
+        for (const RecordedEvent& e : events) {
+            if (e.name == name) found.push_back(e);
+        }
+        return found;
+    }
+
+    static LevelManager& Levels() { return *LevelManager::Instance; }
+    static GameManager& Game() { return *GameManager::Instance; }
+    static LevelGraphicsManager& Graphics() { return *LevelGraphicsManager::Instance; }
+    static SaveManager& Save() { return *SaveManager::Instance; }
+    BlockState Cell(int row, int column) const { return Levels().Grid().State({row, column}); }
+
+    engine::KeyValueStore store = engine::KeyValueStore::InMemory();
+    engine::Engine engine{engine::EngineConfig{}};
+    std::filesystem::path folder;
+    std::vector<RecordedEvent> events;
+};
+
+}  // namespace game::test

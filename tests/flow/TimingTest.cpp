@@ -1,0 +1,141 @@
+// The level's timings as the player sees them: the drop, the roll, the painting, the bounce, the
+// buffered swipe and the level switch.
+
+#include <gmock/gmock.h>
+
+#include "FlowFixture.h"
+
+namespace game::test {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+class Timing : public FlowFixture {};
+
+int PaintedTiles(int columns) {
+    int painted = 0;
+    for (int c = 0; c < columns; ++c) {
+        const PaintableLevelBlock* tile = LevelGraphicsManager::Instance->PaintableAt({0, c});
+        painted += (tile && tile->IsPainted()) ? 1 : 0;
+    }
+    return painted;
+}
+
+TEST_F(Timing, TheRockDropsForOneAndAHalfSecondsAndSwipesCountFromTheLanding) {
+    WriteLevel(1, {"1111", "1111"});
+    Load();
+    Levels().PlacePlayer();
+    const glm::vec3 rest = Graphics().PositionToXYZ({1, 0}) + glm::vec3(0, 0, Constants::PlayerZOffset);
+    EXPECT_FLOAT_EQ(Graphics().GetPlayerPosition().z, rest.z - 70.0f);
+    EXPECT_TRUE(Graphics().IsMoving());
+    Seconds(1.5f - Frame);
+    EXPECT_FALSE(SwipeInput::Instance->CanSwipe());
+    EXPECT_FALSE(Graphics().PaintableAt({1, 0})->IsPainted());
+    Frames(1);
+    EXPECT_EQ(Graphics().GetPlayerPosition(), rest);
+    EXPECT_TRUE(SwipeInput::Instance->CanSwipe());
+    EXPECT_FALSE(Graphics().IsMoving());
+    EXPECT_TRUE(Graphics().PaintableAt({1, 0})->IsPainted());
+}
+
+struct RollCase {
+    const char* row;
+    int length;
+};
+
+class RollLength : public Timing, public ::testing::WithParamInterface<RollCase> {};
+
+TEST_P(RollLength, TakesPointFourSecondsAndPaintsEveryTileOnTheWayInStep) {
+    const RollCase roll = GetParam();
+    WriteLevel(1, {roll.row});
+    Load();
+    ClearEnemies();
+    Play();
+    const int columns = static_cast<int>(std::string_view(roll.row).size());
+    Swipe(Direction::Right);
+    const float step = 0.4f / static_cast<float>(roll.length);
+    for (int frame = 1; frame < 24; ++frame) {
+        Frames(1);
+        const int reached = static_cast<int>(static_cast<float>(frame) * Frame / step + 1e-4f);
+        EXPECT_EQ(PaintedTiles(columns), 1 + std::min(reached, roll.length)) << "frame " << frame;
+        EXPECT_TRUE(Graphics().IsMoving());
+    }
+    EXPECT_THAT(Named("PlayerMoveEnded"), IsEmpty());
+    Frames(1);
+    EXPECT_EQ(PaintedTiles(columns), roll.length + 1);
+    EXPECT_FALSE(Graphics().IsMoving());
+    EXPECT_EQ(Named("PlayerMoveEnded").size(), 1u);
+    EXPECT_EQ(Graphics().GetPlayerPosition(),
+              Graphics().PositionToXYZ({0, roll.length}) + glm::vec3(0, 0, Constants::PlayerZOffset));
+}
+
+INSTANTIATE_TEST_SUITE_P(OneAndTenCells, RollLength,
+                         ::testing::Values(RollCase{"1101", 1}, RollCase{"11111111111", 10}));
+
+TEST_F(Timing, OnlyTheLastSwipeOfARollIsPlayedWhenTheRollEnds) {
+    WriteLevel(1, {"1111", "1111", "1111"});
+    Load();
+    ClearEnemies();
+    Play();
+    Swipe(Direction::Right);  // (2, 0) -> (2, 3)
+    Frames(5);
+    Swipe(Direction::Down);   // a wall below: would do nothing
+    Swipe(Direction::Up);     // replaces it
+    EXPECT_EQ(Game().PendingSwipe(), Direction::Up);
+    EXPECT_EQ(Named("PlayerMoved").size(), 1u);
+    Seconds(0.4f);
+    EXPECT_EQ(Game().PendingSwipe(), Direction::NULL_);
+    ASSERT_EQ(Named("PlayerMoved").size(), 2u);
+    EXPECT_EQ(Named("PlayerMoved")[1].args.GetDirection("moveDirection"), Direction::Up);
+    EXPECT_EQ(Levels().PlayerPos(), (GridPosition{0, 3}));
+}
+
+TEST_F(Timing, ASwipeKeptDuringABounceWaitsForTheEndOfTheNextPlainRoll) {
+    WriteLevel(1, {"1111", "1111"});
+    Load();
+    ClearEnemies();
+    EnemyTable enemies;
+    enemies.strong.insert({1, 3});
+    Levels().SetEnemyRules(&enemies);
+    Levels().ChangeBlockState({1, 3}, BlockState::EmptyEnemy);
+    Play();
+    Swipe(Direction::Right);  // rolls to (1, 2) and bounces off the enemy
+    Swipe(Direction::Up);
+    Seconds(1.0f);
+    EXPECT_EQ(Named("PlayerMoved").size(), 1u);
+    EXPECT_EQ(Game().PendingSwipe(), Direction::Up);
+    Swipe(Direction::Left);  // a plain roll; its end plays the kept Up
+    Seconds(0.4f);
+    ASSERT_EQ(Named("PlayerMoved").size(), 3u);
+    EXPECT_EQ(Named("PlayerMoved")[2].args.GetDirection("moveDirection"), Direction::Up);
+}
+
+TEST_F(Timing, GoingOnSwitchesToTheNextLevelTwoSecondsLaterAndDropsTheRockOnIt) {
+    WriteLevel(1, {"1111"});
+    WriteLevel(2, {"111", "111"});
+    Load();
+    Play();
+    Swipe(Direction::Right);
+    Seconds(0.5f);
+    ASSERT_TRUE(Game().CompletedLevel());
+    events.clear();
+    EventManager::TriggerEvent("Load Next Level", EventArgs{}.Set("replayLevel", false));
+    EXPECT_FALSE(Game().CompletedLevel());
+    Seconds(2.0f - Frame);
+    EXPECT_EQ(Game().LoadedLevel(), 1);
+    EXPECT_EQ(Levels().Grid().Rows(), 1);
+    Frames(1);
+    EXPECT_EQ(Game().LoadedLevel(), 2);
+    EXPECT_EQ(Levels().Grid().Rows(), 2);
+    EXPECT_EQ(store.GetInt("Level"), 2);
+    EXPECT_THAT(Names(), ElementsAre("Spawn Enemy", "Reset Level Coins"));  // 2 x 3 holds one random enemy
+    EXPECT_EQ(Game().LevelCoinAmount(), 0);
+    EXPECT_EQ(Game().LevelPlayerMoves(), 0);
+    EXPECT_TRUE(Graphics().IsMoving());
+    Seconds(1.5f);
+    EXPECT_TRUE(SwipeInput::Instance->CanSwipe());
+}
+
+}  // namespace
+}  // namespace game::test

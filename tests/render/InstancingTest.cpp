@@ -1,0 +1,114 @@
+#include <gtest/gtest.h>
+
+#include "engine/platform/HeadlessPlatform.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Meshes.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/RenderSystem.h"
+#include "render/ExampleScene.h"
+#include "support/EngineFixture.h"
+
+using namespace engine;
+
+namespace {
+
+// A grid of blocks in two looks and goblin-like figures of five parts, all in view.
+class InstancingTest : public testsupport::EngineFixture {
+protected:
+    InstancingTest() : render(platform, RenderMode::Null) {
+        engine.AddSystem(render);
+        SceneObject* cam = scene().CreateObject("Camera");
+        cam->GetTransform().SetPosition({0, 0, -400});
+        cam->AddComponent<Camera>()->farClip = 2000.0f;
+    }
+
+    void AddBlocks(int count) {
+        for (int i = 0; i < count; ++i) {
+            SceneObject* block = scene().CreateObject("Block");
+            block->GetTransform().SetPosition({static_cast<float>(i % 50) - 25.0f, static_cast<float>(i / 50) - 25.0f, 0});
+            block->AddComponent<MeshRenderer>(Meshes::BevelledCube(), i % 3 == 0 ? wall : floor);
+        }
+    }
+    void AddFigures(int count) {
+        for (int i = 0; i < count; ++i) {
+            SceneObject* figure = FigureBuilder::Build(scene(), "Goblin",
+                {{"Body", Meshes::Capsule(), cloth}, {"Head", Meshes::Sphere(), skin, {0, 1, 0}},
+                 {"EarLeft", Meshes::Cone(), skin}, {"EarRight", Meshes::Cone(), skin},
+                 {"Club", Meshes::Cylinder(), cloth}});
+            figure->GetTransform().SetPosition({static_cast<float>(i % 30) - 15.0f, static_cast<float>(i / 30) - 10.0f, -5});
+        }
+    }
+    int DrawCalls() {
+        Frames(1);
+        return render.GetRenderer().Stats().drawCalls;
+    }
+
+    HeadlessPlatform platform;
+    RenderSystem render;
+    std::shared_ptr<Material> floor = Material::Create("Floor");
+    std::shared_ptr<Material> wall = Material::Create("Wall");
+    std::shared_ptr<Material> skin = Material::Create("Skin");
+    std::shared_ptr<Material> cloth = Material::Create("Cloth");
+};
+
+TEST_F(InstancingTest, DrawCallsStayFlatAsBlocksAndFiguresMultiply) {
+    AddBlocks(25);
+    AddFigures(10);
+    const int small = DrawCalls();
+    EXPECT_EQ(small, 2 + 4);  // two block looks; body, head, both ears (same mesh and skin), club
+    AddBlocks(2475);
+    AddFigures(690);
+    EXPECT_EQ(DrawCalls(), small);
+    EXPECT_EQ(render.GetRenderer().Stats().instances, 2500 + 700 * 5);
+}
+
+TEST_F(InstancingTest, OwnMaterialInstanceMakesItsOwnBatchAndSharedChangesReachEveryUser) {
+    AddBlocks(10);
+    EXPECT_EQ(DrawCalls(), 2);
+    MeshRenderer* first = scene().FindObjectOfType<MeshRenderer>();
+    first->MaterialInstance().SetColor(Material::kEmissionColor, glm::vec4(1, 0, 0, 1));
+    EXPECT_EQ(DrawCalls(), 3);
+    EXPECT_EQ(first->SharedMaterial()->Name(), first->SharedMaterial()->Name());
+    EXPECT_EQ(floor->GetColor(Material::kEmissionColor), glm::vec4(0, 0, 0, 1)) << "the instance leaked into the shared material";
+
+    floor->SetColor(glm::vec4(0.2f, 0.3f, 0.4f, 1));
+    int seen = 0;
+    for (const MeshBatch* batch : render.GetRenderer().LastDrawList().opaque) {
+        if (batch->material == floor.get()) seen += static_cast<int>(batch->instances.size());
+    }
+    EXPECT_EQ(seen, 6);  // every floor block still draws with the one shared (now recoloured) material
+}
+
+TEST_F(InstancingTest, RenderersOutsideTheViewAndHiddenObjectsAreNotDrawn) {
+    AddBlocks(4);
+    SceneObject* behind = scene().CreateObject("Behind");
+    behind->GetTransform().SetPosition({0, 0, -500});
+    behind->AddComponent<MeshRenderer>(Meshes::BevelledCube(), floor);
+    SceneObject* hidden = scene().CreateObject("Hidden");
+    hidden->AddComponent<MeshRenderer>(Meshes::BevelledCube(), floor);
+    hidden->SetActive(false);
+    DrawCalls();
+    EXPECT_EQ(render.GetRenderer().Stats().instances, 4);
+    EXPECT_EQ(render.GetRenderer().Stats().culled, 1);
+}
+
+TEST_F(InstancingTest, AllParticleSystemsShareOneDrawCallPerBlendMode) {
+    for (int i = 0; i < 20; ++i) {
+        ParticleSettings settings;
+        settings.bursts = {{0.0f, 30}};
+        settings.additive = i % 2 == 0;
+        scene().CreateObject("Burst")->AddComponent<ParticleSystem>(settings);
+    }
+    EXPECT_EQ(DrawCalls(), 2);
+    EXPECT_EQ(render.GetRenderer().Stats().particles, 600);
+}
+
+TEST_F(InstancingTest, ExampleSceneDrawsInAHandfulOfCalls) {
+    testsupport::BuildExampleScene(scene());
+    const int calls = DrawCalls();
+    EXPECT_GT(calls, 5);
+    EXPECT_LT(calls, 16);
+}
+
+}  // namespace

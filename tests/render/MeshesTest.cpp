@@ -1,0 +1,51 @@
+#include <gtest/gtest.h>
+
+#include "engine/render/Meshes.h"
+
+using namespace engine;
+
+namespace {
+
+// Every triangle of a closed convex shape must face away from its inside, or back-face culling eats it.
+void ExpectClosedAndOutwardFacing(const Mesh& mesh, const glm::vec3& inside) {
+    ASSERT_GT(mesh.TriangleCount(), 0u);
+    const auto& v = mesh.Vertices();
+    const auto& idx = mesh.Indices();
+    for (size_t i = 0; i < idx.size(); i += 3) {
+        const glm::vec3 a = v[idx[i]].position, b = v[idx[i + 1]].position, c = v[idx[i + 2]].position;
+        const glm::vec3 n = glm::cross(b - a, c - a);
+        ASSERT_GT(glm::dot(n, (a + b + c) / 3.0f - inside), 0.0f) << mesh.Name() << " triangle " << i / 3;
+        ASSERT_GT(glm::dot(v[idx[i]].normal, n), 0.0f) << mesh.Name() << " normal against winding at " << i / 3;
+    }
+}
+
+TEST(Meshes, EveryShapeFitsTheUnitBoxAndFacesOutwards) {
+    const std::shared_ptr<const Mesh> shapes[] = {Meshes::BevelledCube(), Meshes::Sphere(), Meshes::Rock(),
+                                                  Meshes::Cylinder(), Meshes::Capsule()};
+    for (const auto& mesh : shapes) {
+        ExpectClosedAndOutwardFacing(*mesh, glm::vec3(0.0f));
+        EXPECT_TRUE(glm::all(glm::lessThanEqual(mesh->LocalBounds().max, glm::vec3(0.5f + 1e-5f)))) << mesh->Name();
+        EXPECT_TRUE(glm::all(glm::greaterThanEqual(mesh->LocalBounds().min, glm::vec3(-0.5f - 1e-5f)))) << mesh->Name();
+    }
+    ExpectClosedAndOutwardFacing(*Meshes::Cone(), glm::vec3(0.0f, -0.25f, 0.0f));
+    EXPECT_NEAR(Meshes::BevelledCube()->LocalBounds().Size().x, 1.0f, 1e-5f);
+}
+
+TEST(Meshes, QuadFacesTheDefaultCamera) {
+    const Mesh& quad = *Meshes::Quad();
+    const auto& v = quad.Vertices();
+    const auto& idx = quad.Indices();
+    const glm::vec3 n = glm::cross(v[idx[1]].position - v[idx[0]].position, v[idx[2]].position - v[idx[0]].position);
+    EXPECT_LT(n.z, 0.0f);
+}
+
+TEST(Meshes, RockNoiseDependsOnTheSeedOnly) {
+    const auto a = Meshes::BuildIcosphere(2, 0.12f, 7);
+    const auto b = Meshes::BuildIcosphere(2, 0.12f, 7);
+    const auto c = Meshes::BuildIcosphere(2, 0.12f, 8);
+    ASSERT_EQ(a->Vertices().size(), b->Vertices().size());
+    EXPECT_EQ(a->Vertices()[5].position, b->Vertices()[5].position);
+    EXPECT_NE(a->Vertices()[5].position, c->Vertices()[5].position);
+}
+
+}  // namespace
