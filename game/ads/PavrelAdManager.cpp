@@ -1,11 +1,10 @@
 #include "game/ads/PavrelAdManager.h"
 
-#include <SDL.h>
-
 #include <array>
 #include <utility>
 
 #include "engine/core/Log.h"
+#include "engine/platform/OsServices.h"
 #include "game/progression/SaveManager.h"
 
 namespace game {
@@ -31,7 +30,7 @@ void PavrelAdManager::Awake() {
     if (Instance) return;
     Instance = this;
     // The screen must not dim while the game runs; without a window this does nothing.
-    SDL_DisableScreenSaver();
+    engine::OsServices::SetScreenSaverEnabled(false);
 }
 
 void PavrelAdManager::Start() {
