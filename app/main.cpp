@@ -8,9 +8,13 @@
 #include <SDL.h>
 
 #include "AppOptions.h"
+#include "ScriptRunner.h"
 #include "engine/audio/SoundManager.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/platform/PlatformOptions.h"
+#include "engine/platform/PlatformSetup.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/script/Script.h"
 #include "engine/store/KeyValueStore.h"
 #include "engine/tween/TweenManager.h"
@@ -69,12 +73,34 @@ int main(int argc, char** argv) {
     engine::KeyValueStore::SetShared(&store);
 
     engine::EngineConfig config;
-    config.headless = true;
+    config.headless = options->headless;
     engine::Engine engine(config);
+    // Systems that must run before the frame is drawn are added before the platform installs its own.
     engine::TweenManager tweens(engine);
     engine::SoundManager sound(options->headless ? engine::AudioDevicePreference::None : engine::AudioDevicePreference::Auto);
     game::SoundBank::Load(sound, BundleDir() / "sounds");
     engine.AddSystem(sound);
+
+    engine::PlatformOptions platformOptions;
+    platformOptions.headless = options->headless;
+    platformOptions.mode = options->fullscreen ? engine::WindowMode::Fullscreen : engine::WindowMode::Windowed;
+    platformOptions.width = options->width;
+    platformOptions.height = options->height;
+    platformOptions.title = kApplication;
+    std::string error;
+    const auto platform = engine::PlatformSetup::Create(platformOptions, error);
+    if (!platform) {
+        std::fprintf(stderr, "game: cannot open the game window: %s\n(use --headless to run without a display)\n", error.c_str());
+        return 1;
+    }
+
+    std::unique_ptr<app::ScriptRunner> scriptRunner;
+    if (!script.commands.empty()) {
+        scriptRunner = std::make_unique<app::ScriptRunner>(std::move(script), engine, platform->GetPlatform(),
+                                                           platform->GetInput(), &platform->Render());
+        engine.AddSystem(*scriptRunner);
+    }
+    platform->Install(engine);
 
     if (options->seed) game::TickCount::Fix(static_cast<uint32_t>(*options->seed));
     game::GameSceneBuilder::Register(engine.Scenes(), game::GameSceneConfig{});
@@ -84,13 +110,11 @@ int main(int argc, char** argv) {
         result = game::RunAutoplay(engine, options->autoplayLevels, std::cout);
     } else {
         engine.Scenes().LoadSceneNow(game::GameSceneBuilder::SceneName);
-        constexpr int kFrames = 120;
-        engine.StepFrames(kFrames);
-        std::printf("game: the window is not built yet; ran \"%s\" for %d headless frames (%.2f s of game time) "
-                    "with the save store at %s\n",
-                    game::GameSceneBuilder::SceneName, kFrames, static_cast<double>(kFrames) * config.fixedStep,
-                    store.Path().string().c_str());
+        result = platform->Run(engine);
     }
+    if (scriptRunner && scriptRunner->Failures() > 0) result = 1;
+    platform->Uninstall();
+    if (scriptRunner) engine.RemoveSystem(*scriptRunner);
     engine.RemoveSystem(sound);
     engine::KeyValueStore::SetShared(nullptr);
     return result;

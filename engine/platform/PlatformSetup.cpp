@@ -29,6 +29,8 @@ std::unique_ptr<PlatformSetup> PlatformSetup::Create(const PlatformOptions& opti
     return setup;
 }
 
+PlatformSetup::PlatformSetup(CreateKey) {}
+
 PlatformSetup::~PlatformSetup() {
     Uninstall();
     // Render state goes before the window that owns its context.

@@ -50,7 +50,7 @@ public:
         friend class PlatformSetup;
         CreateKey() = default;
     };
-    explicit PlatformSetup(CreateKey) {}
+    explicit PlatformSetup(CreateKey);
 
 private:
     std::unique_ptr<Platform> platform_;
