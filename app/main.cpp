@@ -9,7 +9,11 @@
 
 #include "AppOptions.h"
 #include "ScriptRunner.h"
+#include "engine/ads/AdCanvasPresenter.h"
+#include "engine/ads/AdMediation.h"
 #include "engine/audio/SoundManager.h"
+#include "engine/review/ReviewCanvasPresenter.h"
+#include "engine/review/ReviewPrompt.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/platform/PlatformOptions.h"
@@ -23,6 +27,7 @@
 #include "game/audio/SoundBank.h"
 #include "game/autoplay/Autoplayer.h"
 #include "game/core/TickCount.h"
+#include "game/scenes/AdCheckSceneBuilder.h"
 #include "game/scenes/GameSceneBuilder.h"
 
 namespace {
@@ -108,6 +113,12 @@ int main(int argc, char** argv) {
     engine.AddSystem(ui);
     engine::UiRenderer uiRenderer(ui, platform->Render().IsNull() ? engine::UiBackend::Null : engine::UiBackend::OpenGL);
     const int uiPass = platform->Render().AddOverlayPass([&uiRenderer](glm::ivec2 viewport) { uiRenderer.Draw(viewport.x, viewport.y); });
+    engine::AdMediation ads;
+    ads.ConfigureFromFlag(options->ads);
+    engine.AddSystem(ads);
+    engine::AdCanvasPresenter adLook(ads);
+    engine::ReviewPrompt review(store);
+    engine::ReviewCanvasPresenter reviewLook(review);
     if (scriptRunner) {
         scriptRunner->clickButton = [&ui](const std::string& name) { return ui.Click(name).error; };
         scriptRunner->describeObject = [](const engine::SceneObject& object) { return engine::UiSystem::DescribeElement(object); };
@@ -115,6 +126,7 @@ int main(int argc, char** argv) {
 
     if (options->seed) game::TickCount::Fix(static_cast<uint32_t>(*options->seed));
     game::GameSceneBuilder::Register(engine.Scenes(), game::GameSceneConfig{});
+    game::AdCheckSceneBuilder::Register(engine.Scenes());
 
     int result = 0;
     if (options->autoplayLevels > 0) {
@@ -125,6 +137,7 @@ int main(int argc, char** argv) {
     }
     if (scriptRunner && scriptRunner->Failures() > 0) result = 1;
     engine.UnloadScenes();
+    engine.RemoveSystem(ads);
     platform->Render().RemoveOverlayPass(uiPass);
     engine.RemoveSystem(ui);
     platform->Uninstall();

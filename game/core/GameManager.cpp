@@ -1,5 +1,7 @@
 #include "game/core/GameManager.h"
 
+#include "game/ads/PavrelAdManager.h"
+
 #include <cmath>
 
 #include "engine/core/Log.h"
@@ -354,7 +356,9 @@ void GameManager::AudioPlayRockBump() {
     if (GameAudioManager::Instance) GameAudioManager::Instance->PlayRockBump();
 }
 
-void GameManager::AdsResetBanner() {}
+void GameManager::AdsResetBanner() {
+    if (PavrelAdManager* ads = PavrelAdManager::Instance) ads->ResetBanner();
+}
 
 int GameManager::ExpCurrentXPLevel() const { return ExpManager::Instance() ? ExpManager::Instance()->CurrentXPLevel() : 1; }
 int GameManager::ExpAddLevelFinishedXP(int levelTiles, const std::vector<EnemyType>& eliminatedEnemies, int nuggetsEarned) {

@@ -1,5 +1,8 @@
 #include "game/scenes/GameSceneBuilder.h"
 
+#include "game/ads/AdManager.h"
+#include "game/ads/PavrelAdManager.h"
+
 #include "game/audio/GameAudioManager.h"
 #include "game/content/EnemyRoster.h"
 #include "game/content/ExperienceTuning.h"
@@ -48,6 +51,9 @@ void GameSceneBuilder::Build(engine::Scene& scene, const GameSceneConfig& config
         [presentation](GridPosition cell) { return presentation->PositionToXYZ(cell); }));
     scene.CreateObject("ExpManager")->AddComponent<ExpManager>(content::PlayerExperienceValues);
     scene.CreateObject("SkinManager")->AddComponent<SkinManager>(content::SkinCatalogue());
+
+    scene.CreateObject("PavrelAdManager")->AddComponent<PavrelAdManager>();
+    scene.CreateObject("AdManager")->AddComponent<AdManager>();
 
     scene.CreateObject("SwipeInput")->AddComponent<SwipeInput>();
     scene.CreateObject("GameManager")->AddComponent<GameManager>();
