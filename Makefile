@@ -27,7 +27,7 @@ bench: build
 sanitize: deps
 	@cmake --preset sanitize >/dev/null
 	@cmake --build --preset sanitize -j $(JOBS)
-	ctest --preset sanitize -j $(JOBS) --label-exclude slow
+	ctest --preset sanitize -j $(JOBS) --label-exclude 'slow|gl'
 
 fuzz: deps
 	@cmake --preset fuzz >/dev/null

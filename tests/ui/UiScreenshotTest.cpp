@@ -3,6 +3,7 @@
 
 #define STB_IMAGE_WRITE_IMPLEMENTATION
 #define STB_IMAGE_WRITE_STATIC
+#include <cstdlib>
 #include <stb_image_write.h>
 
 #include <string>
@@ -38,6 +39,8 @@ protected:
 TEST_P(UiScreenshot, DrawsTheDemoScreenReadably) {
     const glm::ivec2 size = GetParam();
     GlTestContext gl;
+    // Only under a real (virtual) X display: other fallbacks SDL may find are slow and leak at exit.
+    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no X display";
     if (!gl.Open(size.x, size.y)) GTEST_SKIP() << "no display for a GL context: " << gl.Error();
 
     const DemoScene demo = BuildDemoScene(scene());
