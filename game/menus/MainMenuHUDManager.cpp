@@ -20,6 +20,7 @@
 #include "game/core/EventManager.h"
 #include "game/core/LevelManager.h"
 #include "game/menus/CoinText.h"
+#include "game/menus/ToggleableButton.h"
 #include "game/menus/UiParticleBurst.h"
 #include "game/presentation/LevelGraphicsManager.h"
 #include "game/progression/ExpManager.h"
@@ -223,7 +224,9 @@ void MainMenuHUDManager::CloseScreen(int code) {
         finish();
         return;
     }
-    engine::Tweens::AnchorPosY(*parts.rock, parts.bottom, 0.0f).OnComplete(finish);
+    // Without a tween manager no tween runs, and the screen must still close.
+    const engine::TweenHandle back = engine::Tweens::AnchorPosY(*parts.rock, parts.bottom, 0.0f).OnComplete(finish);
+    if (!back) finish();
 }
 
 void MainMenuHUDManager::ResetRocks() {
@@ -291,6 +294,8 @@ void MainMenuHUDManager::LoadSettings() {
     // Without notifying: loading the settings is not a change to save or to spark at.
     if (_volumeSlider) _volumeSlider->SetValueWithoutNotify(volume);
     if (_vibrationSlider) _vibrationSlider->SetValueWithoutNotify(vibration ? 1.0f : 0.0f);
+    if (_soundIcon) _soundIcon->ShowActive(volume >= 1.0f);
+    if (_vibrationIcon) _vibrationIcon->ShowActive(vibration);
 }
 
 void MainMenuHUDManager::SaveSettings() {

@@ -28,6 +28,7 @@ class Text;
 namespace game {
 
 class MainMenuBuilder;
+class ToggleableButton;
 class UiParticleBurst;
 
 class MainMenuHUDManager : public engine::Component {
@@ -187,6 +188,9 @@ private:
     engine::Ref<engine::SceneObject> _gameUI;
     engine::Ref<engine::SceneObject> _credits;
     engine::Ref<engine::SceneObject> _resetConfirmWindow;
+    // The icons beside the two switches, shown to match the loaded settings.
+    engine::Ref<ToggleableButton> _soundIcon;
+    engine::Ref<ToggleableButton> _vibrationIcon;
     int _screenOpen = NoScreen;
     bool _vibrationIsEnabled = true;
     float _audioVolume = 1.0f;

@@ -295,10 +295,10 @@ public:
         Transform* card = shell.card;
 
         menu_._volumeSlider = SwitchRow(card, "Sound", "SoundButton", engine::Icon::Sound, engine::Icon::SoundOff,
-                                        "VolumeSlider", -230.0f, &MainMenuHUDManager::OnVolumeChange);
+                                        "VolumeSlider", -230.0f, &MainMenuHUDManager::OnVolumeChange, menu_._soundIcon);
         menu_._vibrationSlider = SwitchRow(card, "Vibration", "VibrationButton", engine::Icon::Vibration,
                                            engine::Icon::VibrationOff, "VibrationSlider", -400.0f,
-                                           &MainMenuHUDManager::OnVibrationChange);
+                                           &MainMenuHUDManager::OnVibrationChange, menu_._vibrationIcon);
 
         engine::Button* credits = engine::CreateButton(scene_, "CreditsButton", card, "Credits", {600.0f, 140.0f}, style.secondary);
         Place(RectOf(credits), Top, {600.0f, 140.0f}, {0.0f, -600.0f});
@@ -460,7 +460,8 @@ private:
 
     // A row of the settings card: an icon button that flips the switch, a caption and the switch.
     engine::Slider* SwitchRow(Transform* card, const char* caption, const char* buttonName, engine::Icon on, engine::Icon off,
-                              const char* sliderName, float y, void (MainMenuHUDManager::*onChange)()) {
+                              const char* sliderName, float y, void (MainMenuHUDManager::*onChange)(),
+                              engine::Ref<ToggleableButton>& iconField) {
         const engine::UiStyle& style = engine::DefaultUiStyle();
         engine::Button* icon = engine::CreateIconButton(scene_, buttonName, card, on, 130.0f, style.secondary);
         Place(RectOf(icon), Top, {130.0f, 130.0f}, {-320.0f, y});
@@ -473,6 +474,7 @@ private:
 
         auto* image = FirstChild(icon).GetComponent<engine::Image>();
         auto* toggle = icon->GetSceneObject().AddComponent<ToggleableButton>(on, off, image);
+        iconField = toggle;
         // The switch is the setting; the icon shows it and flips it.
         icon->OnClick().AddListener([toggle, slider] {
             toggle->SwapSprite();
