@@ -114,11 +114,12 @@ public:
         ribbon->SetCornerRadius(42.0f);
         ribbon->SetRaycastTarget(false);
         Place(RectOf(ribbon), Bottom, {360.0f, 84.0f}, {0.0f, 600.0f});
+        // Caption and line meet in the middle, so the line's dash joins them: "LEVEL-7".
         Label(scene_, "LevelCaption", &ribbon->GetTransform(), "LEVEL", 48.0f, style.gold, {0.5f, 0.5f}, {200.0f, 84.0f},
-              {-52.0f, 0.0f}, engine::TextAnchor::MiddleRight)
+              {-101.0f, 0.0f}, engine::TextAnchor::MiddleRight)
             ->SetBold(true);
         engine::Text* level = Label(scene_, "LevelText", &ribbon->GetTransform(), "-1", 48.0f, Color(1.0f), {0.5f, 0.5f},
-                                    {200.0f, 84.0f}, {52.0f, 0.0f}, engine::TextAnchor::MiddleLeft);
+                                    {200.0f, 84.0f}, {101.0f, 0.0f}, engine::TextAnchor::MiddleLeft);
         level->SetBold(true);
         menu_._levelText = &level->GetSceneObject();
 
@@ -284,7 +285,7 @@ public:
         look.ribbon = Rgb(0x5E6B8C);
         look.closeButtonName = "SettingsCloseButton";
         look.cardTop = -200.0f;
-        look.cardSize.y = 1920.0f - 200.0f - NavBarHeight - 90.0f;
+        look.cardSize.y = 1200.0f;
         look.backdropBottomInset = NavBarHeight;
         const menu::WindowShell shell = menu::CreateWindowShell(scene_, "SettingsWindow", root_, "Settings", look);
         shell.closeButton->OnClick().AddListener([m = &menu_] { m->OnSettingsCloseButtonPress(); });
@@ -455,7 +456,7 @@ private:
 
     engine::RectTransform* ScreenRock(const menu::WindowShell& shell, float cardTop) {
         (void)cardTop;
-        return menu::CreateRock(scene_, "Rock", &shell.root->GetTransform(), RockSize, {360.0f, RockRest});
+        return menu::CreateRock(scene_, "Rock", &shell.root->GetTransform(), RockSize, {-370.0f, RockRest});
     }
 
     // A row of the settings card: an icon button that flips the switch, a caption and the switch.
@@ -468,9 +469,9 @@ private:
         Label(scene_, std::string(caption) + "Caption", card, caption, style.bodySize + 6.0f, style.textDark, Top,
               {330.0f, 100.0f}, {-60.0f, y}, engine::TextAnchor::MiddleLeft)
             ->SetBold(true);
-        engine::Slider* slider = engine::CreateSlider(scene_, sliderName, card, {200.0f, 76.0f}, style.primary);
+        engine::Slider* slider = engine::CreateSlider(scene_, sliderName, card, {190.0f, 64.0f}, style.primary);
         slider->SetWholeNumbers(true);
-        Place(RectOf(slider), Top, {200.0f, 76.0f}, {290.0f, y});
+        Place(RectOf(slider), Top, {190.0f, 64.0f}, {290.0f, y});
 
         auto* image = FirstChild(icon).GetComponent<engine::Image>();
         auto* toggle = icon->GetSceneObject().AddComponent<ToggleableButton>(on, off, image);
