@@ -12,6 +12,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Objects.h"
+#include "engine/platform/Platform.h"
 #include "engine/platform/PlatformSetup.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
@@ -83,6 +84,8 @@ TEST_P(MenuScreenshot, MenuAndSettingsReadOverTheLevel) {
     const std::unique_ptr<engine::PlatformSetup> platform = engine::PlatformSetup::Create(options, error);
     if (!platform) GTEST_SKIP() << "no display: " << error;
     if (platform->Render().IsNull()) GTEST_SKIP() << "no GL context";
+    // A display smaller than the window shrinks it, and the picture would not be the size checked.
+    if (platform->GetPlatform().ScreenSize() != size) GTEST_SKIP() << "the display cannot hold a " << size.x << "x" << size.y << " window";
 
     engine::KeyValueStore::SetShared(&store);
     store.SetInt("Coin", 1250);
