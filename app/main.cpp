@@ -19,6 +19,8 @@
 #include "engine/platform/PlatformOptions.h"
 #include "engine/platform/PlatformSetup.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/review/ReviewCanvasPresenter.h"
+#include "engine/review/ReviewPrompt.h"
 #include "engine/script/Script.h"
 #include "engine/store/KeyValueStore.h"
 #include "engine/tween/TweenManager.h"
@@ -87,6 +89,11 @@ int main(int argc, char** argv) {
     engine::SoundManager sound(options->headless ? engine::AudioDevicePreference::None : engine::AudioDevicePreference::Auto);
     game::SoundBank::Load(sound, BundleDir() / "sounds");
     engine.AddSystem(sound);
+    // The ad package and the rating prompt: the menu's free coins and "rate us" go through them.
+    engine::AdMediation ads;
+    ads.ConfigureFromFlag(options->ads);
+    engine.AddSystem(ads);
+    engine::ReviewPrompt review(store);
 
     engine::PlatformOptions platformOptions;
     platformOptions.headless = options->headless;
@@ -111,6 +118,8 @@ int main(int argc, char** argv) {
     // The interface reads the input system's touches, so it comes after it; it draws over the 3D scene.
     engine::UiSystem ui;
     engine.AddSystem(ui);
+    engine::AdCanvasPresenter adPresenter(ads);
+    engine::ReviewCanvasPresenter reviewPresenter(review);
     engine::UiRenderer uiRenderer(ui, platform->Render().IsNull() ? engine::UiBackend::Null : engine::UiBackend::OpenGL);
     const int uiPass = platform->Render().AddOverlayPass([&uiRenderer](glm::ivec2 viewport) { uiRenderer.Draw(viewport.x, viewport.y); });
     engine::AdMediation ads;
@@ -142,6 +151,7 @@ int main(int argc, char** argv) {
     engine.RemoveSystem(ui);
     platform->Uninstall();
     if (scriptRunner) engine.RemoveSystem(*scriptRunner);
+    engine.RemoveSystem(ads);
     engine.RemoveSystem(sound);
     engine::KeyValueStore::SetShared(nullptr);
     return result;

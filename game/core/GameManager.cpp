@@ -12,6 +12,7 @@
 #include "game/core/SwipeInput.h"
 #include "game/enemies/EnemyManager.h"
 #include "game/levels/LevelLoader.h"
+#include "game/menus/MainMenuHUDManager.h"
 #include "game/presentation/LevelGraphicsManager.h"
 #include "game/progression/ExpManager.h"
 #include "game/progression/SaveManager.h"
@@ -337,12 +338,21 @@ void GameManager::HudSetLevelXPCounter(int) {}
 void GameManager::HudSetCoinCounter(int) {}
 void GameManager::HudSetBarAnimation(float) {}
 void GameManager::HudUpdateGameHUDBarTransparency(glm::vec3) {}
-void GameManager::HudGameToMenuUI() {}
+void GameManager::HudGameToMenuUI() {
+    // The HUD's own GameToMenuUI ends in the menu's GameToMenu; until the HUD is here, go there directly.
+    if (MainMenuHUDManager::Instance) MainMenuHUDManager::Instance->GameToMenu();
+}
 void GameManager::HudSetCanLoadNextLevel(bool) {}
 
-void GameManager::MenuUpdateBars(float) {}
-void GameManager::MenuSetCoinCounter(int) {}
-bool GameManager::MenuPlayedFromLevelSelect() const { return false; }
+void GameManager::MenuUpdateBars(float delay) {
+    if (MainMenuHUDManager::Instance) MainMenuHUDManager::Instance->UpdateBars(delay);
+}
+void GameManager::MenuSetCoinCounter(int amount) {
+    if (MainMenuHUDManager::Instance) MainMenuHUDManager::Instance->SetCoinCounter(amount);
+}
+bool GameManager::MenuPlayedFromLevelSelect() const {
+    return MainMenuHUDManager::Instance && MainMenuHUDManager::Instance->PlayedFromLevelSelect();
+}
 
 void GameManager::CameraResetCamera() {}
 void GameManager::CameraRumbleCamera() {}

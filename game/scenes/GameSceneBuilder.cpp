@@ -17,6 +17,7 @@
 #include "game/levels/LevelLoader.h"
 #include "game/presentation/LevelGraphicsManager.h"
 #include "game/progression/SaveManager.h"
+#include "game/scenes/MainMenuBuilder.h"
 
 namespace game {
 
@@ -57,6 +58,7 @@ void GameSceneBuilder::Build(engine::Scene& scene, const GameSceneConfig& config
 
     scene.CreateObject("SwipeInput")->AddComponent<SwipeInput>();
     scene.CreateObject("GameManager")->AddComponent<GameManager>();
+    MainMenuBuilder::Build(scene, config.materialSets);
 }
 
 void GameSceneBuilder::Register(engine::SceneManager& scenes, GameSceneConfig config) {
