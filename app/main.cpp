@@ -19,8 +19,6 @@
 #include "engine/platform/PlatformOptions.h"
 #include "engine/platform/PlatformSetup.h"
 #include "engine/render/RenderSystem.h"
-#include "engine/review/ReviewCanvasPresenter.h"
-#include "engine/review/ReviewPrompt.h"
 #include "engine/script/Script.h"
 #include "engine/store/KeyValueStore.h"
 #include "engine/tween/TweenManager.h"
@@ -122,12 +120,6 @@ int main(int argc, char** argv) {
     engine::ReviewCanvasPresenter reviewPresenter(review);
     engine::UiRenderer uiRenderer(ui, platform->Render().IsNull() ? engine::UiBackend::Null : engine::UiBackend::OpenGL);
     const int uiPass = platform->Render().AddOverlayPass([&uiRenderer](glm::ivec2 viewport) { uiRenderer.Draw(viewport.x, viewport.y); });
-    engine::AdMediation ads;
-    ads.ConfigureFromFlag(options->ads);
-    engine.AddSystem(ads);
-    engine::AdCanvasPresenter adLook(ads);
-    engine::ReviewPrompt review(store);
-    engine::ReviewCanvasPresenter reviewLook(review);
     if (scriptRunner) {
         scriptRunner->clickButton = [&ui](const std::string& name) { return ui.Click(name).error; };
         scriptRunner->describeObject = [](const engine::SceneObject& object) { return engine::UiSystem::DescribeElement(object); };
@@ -146,7 +138,6 @@ int main(int argc, char** argv) {
     }
     if (scriptRunner && scriptRunner->Failures() > 0) result = 1;
     engine.UnloadScenes();
-    engine.RemoveSystem(ads);
     platform->Render().RemoveOverlayPass(uiPass);
     engine.RemoveSystem(ui);
     platform->Uninstall();
