@@ -3,7 +3,10 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Objects.h"
 #include "engine/core/Time.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/UiSystem.h"
 #include "game/core/EventManager.h"
 #include "game/core/GameManager.h"
 #include "game/core/LevelManager.h"
@@ -61,11 +64,8 @@ bool Autoplayer::PlayLevel(bool pressPlay, float maxSeconds) {
     LevelManager& levels = *LevelManager::Instance;
     const int level = game.LoadedLevel();
 
-    if (pressPlay) {
-        // The menu's play button; later levels are placed by the controller's level switch.
-        levels.PlacePlayer();
-        EventManager::TriggerEvent("Reset Level Coins", EventArgs{});
-    }
+    // The menu's play button, as a player taps it; later levels are placed by the controller's level switch.
+    if (pressPlay && !PressButton("PlayButton")) return false;
     if (!StepUntil(Constants::LevelStartTime + 1.0f, "the rock to land", Landed)) return false;
 
     const double start = engine::Time::Now();
@@ -151,6 +151,18 @@ bool Autoplayer::StepUntil(float maxSeconds, const char* what, const std::functi
         _engine.StepFrames(1);
     }
     return true;
+}
+
+bool Autoplayer::PressButton(const std::string& name) {
+    if (engine::UiSystem* ui = engine::UiSystem::Current()) {
+        const engine::UiSystem::ClickResult click = ui->Click(name);
+        return click.ok || Fail(click.error);
+    }
+    // Without the interface system (bare engine runs) the button is pressed where it stands.
+    engine::SceneObject* object = engine::FindObject(name);
+    engine::Button* button = object ? object->GetComponent<engine::Button>() : nullptr;
+    if (!button) return Fail("no button named '" + name + "' is shown");
+    return button->Press() || Fail("button '" + name + "' is not interactable");
 }
 
 bool Autoplayer::Fail(const std::string& why) {

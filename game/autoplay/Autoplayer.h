@@ -32,6 +32,8 @@ private:
     bool PlayLevel(bool pressPlay, float maxSeconds);
     bool StepUntil(float maxSeconds, const char* what, const std::function<bool()>& done);
     bool Fail(const std::string& why);
+    // Through the interface system when there is one, as a script's click is.
+    bool PressButton(const std::string& name);
     bool CheckSavedKeys(int level, int stars);
     // Every living enemy the grid marks is one the roster knows, and no other.
     bool RosterInStep();

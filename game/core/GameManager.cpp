@@ -1,5 +1,7 @@
 #include "game/core/GameManager.h"
 
+#include "game/ads/PavrelAdManager.h"
+
 #include <cmath>
 
 #include "engine/core/Log.h"
@@ -12,6 +14,7 @@
 #include "game/enemies/EnemyManager.h"
 #include "game/levels/LevelLoader.h"
 #include "game/presentation/CameraManager.h"
+#include "game/menus/MainMenuHUDManager.h"
 #include "game/presentation/LevelGraphicsManager.h"
 #include "game/progression/ExpManager.h"
 #include "game/progression/SaveManager.h"
@@ -337,12 +340,21 @@ void GameManager::HudSetLevelXPCounter(int) {}
 void GameManager::HudSetCoinCounter(int) {}
 void GameManager::HudSetBarAnimation(float) {}
 void GameManager::HudUpdateGameHUDBarTransparency(glm::vec3) {}
-void GameManager::HudGameToMenuUI() {}
+void GameManager::HudGameToMenuUI() {
+    // The HUD's own GameToMenuUI ends in the menu's GameToMenu; until the HUD is here, go there directly.
+    if (MainMenuHUDManager::Instance) MainMenuHUDManager::Instance->GameToMenu();
+}
 void GameManager::HudSetCanLoadNextLevel(bool) {}
 
-void GameManager::MenuUpdateBars(float) {}
-void GameManager::MenuSetCoinCounter(int) {}
-bool GameManager::MenuPlayedFromLevelSelect() const { return false; }
+void GameManager::MenuUpdateBars(float delay) {
+    if (MainMenuHUDManager::Instance) MainMenuHUDManager::Instance->UpdateBars(delay);
+}
+void GameManager::MenuSetCoinCounter(int amount) {
+    if (MainMenuHUDManager::Instance) MainMenuHUDManager::Instance->SetCoinCounter(amount);
+}
+bool GameManager::MenuPlayedFromLevelSelect() const {
+    return MainMenuHUDManager::Instance && MainMenuHUDManager::Instance->PlayedFromLevelSelect();
+}
 
 void GameManager::CameraResetCamera() {
     if (CameraManager::Instance) CameraManager::Instance->ResetCamera();
@@ -364,7 +376,9 @@ void GameManager::AudioPlayRockBump() {
     if (GameAudioManager::Instance) GameAudioManager::Instance->PlayRockBump();
 }
 
-void GameManager::AdsResetBanner() {}
+void GameManager::AdsResetBanner() {
+    if (PavrelAdManager* ads = PavrelAdManager::Instance) ads->ResetBanner();
+}
 
 int GameManager::ExpCurrentXPLevel() const { return ExpManager::Instance() ? ExpManager::Instance()->CurrentXPLevel() : 1; }
 int GameManager::ExpAddLevelFinishedXP(int levelTiles, const std::vector<EnemyType>& eliminatedEnemies, int nuggetsEarned) {

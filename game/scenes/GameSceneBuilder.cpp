@@ -1,5 +1,8 @@
 #include "game/scenes/GameSceneBuilder.h"
 
+#include "game/ads/AdManager.h"
+#include "game/ads/PavrelAdManager.h"
+
 #include "game/audio/GameAudioManager.h"
 #include "game/content/EnemyRoster.h"
 #include "game/content/ExperienceTuning.h"
@@ -10,7 +13,7 @@
 #include "engine/render/Camera.h"
 #include "game/presentation/CameraManager.h"
 #include "game/presentation/EnemyTweenMotion.h"
-#include "game/scenes/PlayWithoutMenu.h"
+#include "game/scenes/ContinueWithoutHud.h"
 #include "game/progression/ExpManager.h"
 #include "game/progression/SkinManager.h"
 #include "game/core/EventManager.h"
@@ -20,6 +23,7 @@
 #include "game/levels/LevelLoader.h"
 #include "game/presentation/LevelGraphicsManager.h"
 #include "game/progression/SaveManager.h"
+#include "game/scenes/MainMenuBuilder.h"
 
 namespace game {
 
@@ -49,6 +53,7 @@ void GameSceneBuilder::Build(engine::Scene& scene, const GameSceneConfig& config
     graphics.torchTemplate = content::WallTorch();
     graphics.rockCrashParticle = content::RockCrashBurst();
     content::LevelMaterialLists materials = content::LevelMaterials();
+    const int materialSets = static_cast<int>(materials.wall.size());
     graphics.wallMaterials = std::move(materials.wall);
     graphics.unpaintedFloorMaterials = std::move(materials.unpaintedFloor);
     graphics.paintedFloorMaterials = std::move(materials.paintedFloor);
@@ -72,9 +77,13 @@ void GameSceneBuilder::Build(engine::Scene& scene, const GameSceneConfig& config
     scene.CreateObject("ExpManager")->AddComponent<ExpManager>(content::PlayerExperienceValues);
     scene.CreateObject("SkinManager")->AddComponent<SkinManager>(content::SkinCatalogue());
 
+    scene.CreateObject("PavrelAdManager")->AddComponent<PavrelAdManager>();
+    scene.CreateObject("AdManager")->AddComponent<AdManager>();
+
     scene.CreateObject("SwipeInput")->AddComponent<SwipeInput>();
     scene.CreateObject("GameManager")->AddComponent<GameManager>();
-    if (config.playWithoutMenu) scene.CreateObject("PlayWithoutMenu")->AddComponent<PlayWithoutMenu>();
+    if (config.continueWithoutHud) scene.CreateObject("ContinueWithoutHud")->AddComponent<ContinueWithoutHud>();
+    MainMenuBuilder::Build(scene, materialSets);
 }
 
 void GameSceneBuilder::Register(engine::SceneManager& scenes, GameSceneConfig config) {

@@ -1,4 +1,6 @@
 #pragma once
+
+#include <unistd.h>
 // A headless "GameScene" over a throwaway levels folder and an in-memory store, with the player's
 // hands: swipes through SwipeInput, the menu's play button, and a record of the bus's events.
 
@@ -56,7 +58,7 @@ protected:
         engine::KeyValueStore::SetShared(&store);
         TickCount::Fix(4242u);
         folder = std::filesystem::temp_directory_path() /
-                 ("flow_test_" + std::to_string(reinterpret_cast<uintptr_t>(this)));
+                 ("flow_test_" + std::to_string(::getpid()) + "_" + std::to_string(reinterpret_cast<uintptr_t>(this)));
         std::filesystem::create_directories(folder);
         GameSceneConfig config;
         config.levelsFolder = folder;

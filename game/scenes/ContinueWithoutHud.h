@@ -1,14 +1,13 @@
 #pragma once
-// Stands in for the menu's play and continue buttons while the game scene has no menu: drops the rock
-// on the level the controller has set up, and goes on to the next level a moment after a win. The
-// level flow itself stays the controller's.
+// Stands in for the level-complete window's continue button while the game scene has no HUD: a
+// moment after a win it asks the controller for the next level, as the button would.
 
 #include "engine/core/Component.h"
 #include "game/core/EventArgs.h"
 
 namespace game {
 
-class PlayWithoutMenu : public engine::Component {
+class ContinueWithoutHud : public engine::Component {
 public:
     static constexpr float ContinueDelay = 1.5f;  // the win is shown this long before going on
 
@@ -17,7 +16,6 @@ protected:
     void OnDestroy() override;
 
 private:
-    engine::Routine DelayedPlay();
     engine::Routine DelayedContinue();
     void OnLevelComplete(const EventArgs& args);
 };
