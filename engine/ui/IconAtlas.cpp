@@ -2,9 +2,13 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cmath>
 #include <functional>
 #include <initializer_list>
+#include <memory>
+#include <system_error>
+#include <thread>
 
 namespace engine {
 
@@ -313,11 +317,39 @@ void Paint(Icon icon, Painter& p) {
 
 IconAtlas::IconAtlas(int cell) : cell_(cell), width_(cell * kColumns), height_(cell * ((kIconCount + kColumns - 1) / kColumns)) {
     pixels_.assign(static_cast<size_t>(width_) * static_cast<size_t>(height_) * 4, 0);
-    for (int i = 1; i < kIconCount; ++i) {
-        Painter painter(cell_);
-        Paint(static_cast<Icon>(i), painter);
-        painter.CopyTo(pixels_, width_, (i % kColumns) * cell_, (i / kColumns) * cell_);
+    // Each icon has its own cell, so the painters never write the same bytes; they share a counter
+    // for the next icon because the icons differ a lot in cost.
+    auto next = std::make_shared<std::atomic<int>>(1);
+    const auto paintAll = [this, next] {
+        for (int i = next->fetch_add(1); i < kIconCount; i = next->fetch_add(1)) PaintCell(i);
+    };
+    const unsigned workers = std::clamp(std::thread::hardware_concurrency(), 1u, 8u);
+    for (unsigned w = 0; w < workers; ++w) {
+        try {
+            painters_.push_back(std::async(std::launch::async, paintAll));
+        } catch (const std::system_error&) {
+            break;  // no more threads: the ones running (or this one) paint the rest
+        }
     }
+    if (painters_.empty()) paintAll();
+}
+
+IconAtlas::~IconAtlas() { FinishPainting(); }
+
+void IconAtlas::PaintCell(int icon) {
+    Painter painter(cell_);
+    Paint(static_cast<Icon>(icon), painter);
+    painter.CopyTo(pixels_, width_, (icon % kColumns) * cell_, (icon / kColumns) * cell_);
+}
+
+void IconAtlas::FinishPainting() const {
+    for (std::future<void>& painter : painters_) painter.get();
+    painters_.clear();
+}
+
+const std::vector<uint8_t>& IconAtlas::Pixels() const {
+    FinishPainting();
+    return pixels_;
 }
 
 Rect IconAtlas::UvOf(Icon icon) const {

@@ -2,10 +2,12 @@
 
 #include <cstddef>
 #include <string>
+#include <vector>
 
 #include <epoxy/gl.h>
 
 #include "engine/core/Log.h"
+#include "engine/ui/MipChain.h"
 #include "engine/ui/UiDrawList.h"
 #include "engine/ui/UiResources.h"
 
@@ -193,7 +195,11 @@ void UiGlBackend::UploadAtlases(UiResources* resources) {
         const IconAtlas& icons = resources->Icons();
         glBindTexture(GL_TEXTURE_2D, iconTexture_);
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, icons.Width(), icons.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE, icons.Pixels().data());
-        glGenerateMipmap(GL_TEXTURE_2D);
+        const std::vector<MipLevel> mips = BuildMipChain(icons.Pixels(), icons.Width(), icons.Height());
+        for (size_t i = 0; i < mips.size(); ++i) {
+            glTexImage2D(GL_TEXTURE_2D, static_cast<GLint>(i + 1), GL_RGBA8, mips[i].width, mips[i].height, 0, GL_RGBA,
+                         GL_UNSIGNED_BYTE, mips[i].rgba.data());
+        }
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
