@@ -1,5 +1,7 @@
 #include "game/core/SwipeInput.h"
 
+#include "engine/ui/UiSystem.h"
+
 #include <array>
 #include <utility>
 
@@ -16,6 +18,13 @@ void SwipeInput::Awake() {
     _enableKeyboardInput = true;
 #endif
     if (Instance == nullptr) Instance = this;
+    // A stroke that begins on a button or a window belongs to the interface, not to the rock.
+    if (!_swallowGesture) {
+        _swallowGesture = [](glm::vec2 start) {
+            engine::UiSystem* ui = engine::UiSystem::Current();
+            return ui && ui->IsPointerOverUi(start);
+        };
+    }
 }
 
 namespace {
