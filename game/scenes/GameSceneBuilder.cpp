@@ -17,6 +17,7 @@
 #include "game/levels/LevelLoader.h"
 #include "game/presentation/LevelGraphicsManager.h"
 #include "game/progression/SaveManager.h"
+#include "game/scenes/LevelHudBuilder.h"
 
 namespace game {
 
@@ -54,6 +55,8 @@ void GameSceneBuilder::Build(engine::Scene& scene, const GameSceneConfig& config
 
     scene.CreateObject("PavrelAdManager")->AddComponent<PavrelAdManager>();
     scene.CreateObject("AdManager")->AddComponent<AdManager>();
+
+    LevelHudBuilder::Build(scene);
 
     scene.CreateObject("SwipeInput")->AddComponent<SwipeInput>();
     scene.CreateObject("GameManager")->AddComponent<GameManager>();
