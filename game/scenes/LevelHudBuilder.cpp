@@ -253,9 +253,10 @@ engine::Text* StatPill(engine::Scene& scene, const std::string& name, Transform*
     if (icon != Icon::None) {
         Picture(scene, "Icon", T(pill), icon, 78.0f, {0.0f, 0.5f}, {44.0f, 0.0f});
     } else {
-        Label(scene, "Caption", T(pill), caption, 34.0f, Style().accent, {0.0f, 0.5f}, {80.0f, 60.0f}, {46.0f, 0.0f});
+        engine::Text* text = Label(scene, "Caption", T(pill), caption, 30.0f, Style().accent, {0.0f, 0.5f}, {96.0f, 60.0f}, {58.0f, 0.0f});
+        text->SetAutoSize(true, 20.0f, 30.0f);
     }
-    engine::Text* value = Label(scene, name, T(pill), "0", 48.0f, Style().textDark, kCentre, {120.0f, 80.0f}, {38.0f, 0.0f});
+    engine::Text* value = Label(scene, name, T(pill), "0", 48.0f, Style().textDark, kCentre, {100.0f, 80.0f}, {46.0f, 0.0f});
     value->SetAutoSize(true, 26.0f, 48.0f);
     return value;
 }
