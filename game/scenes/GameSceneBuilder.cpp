@@ -18,6 +18,7 @@
 #include "game/presentation/LevelGraphicsManager.h"
 #include "game/progression/SaveManager.h"
 #include "game/scenes/MainMenuBuilder.h"
+#include "game/scenes/LevelHudBuilder.h"
 
 namespace game {
 
@@ -55,6 +56,8 @@ void GameSceneBuilder::Build(engine::Scene& scene, const GameSceneConfig& config
 
     scene.CreateObject("PavrelAdManager")->AddComponent<PavrelAdManager>();
     scene.CreateObject("AdManager")->AddComponent<AdManager>();
+
+    LevelHudBuilder::Build(scene);
 
     scene.CreateObject("SwipeInput")->AddComponent<SwipeInput>();
     scene.CreateObject("GameManager")->AddComponent<GameManager>();

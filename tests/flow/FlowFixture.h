@@ -21,6 +21,7 @@
 #include "engine/core/Objects.h"  // needs Component.h first
 #include "engine/core/Time.h"
 #include "engine/store/KeyValueStore.h"
+#include "engine/tween/TweenManager.h"
 #include "game/core/EnemyQuery.h"
 #include "game/core/EventManager.h"
 #include "game/core/GameManager.h"
@@ -146,6 +147,7 @@ protected:
 
     engine::KeyValueStore store = engine::KeyValueStore::InMemory();
     engine::Engine engine{engine::EngineConfig{}};
+    engine::TweenManager tweens{engine};  // the HUD's timer and windows run on tweens, as in the game
     std::filesystem::path folder;
     std::vector<RecordedEvent> events;
 };
