@@ -2,8 +2,11 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/ads/AdMediation.h"
+#include "engine/ads/AdPlayback.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Objects.h"
+#include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UiSystem.h"
@@ -17,11 +20,6 @@
 #include "game/progression/SaveManager.h"
 #include "game/scenes/GameSceneBuilder.h"
 #include "game/screens/GameHUDManager.h"
-#include "engine/ads/AdMediation.h"
-#include "engine/ads/AdPlayback.h"
-#include "engine/core/Scene.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/UiSystem.h"
 
 namespace game {
 namespace {
@@ -155,7 +153,7 @@ bool Autoplayer::RosterInStep() {
                 std::to_string(roster->AliveEnemies()));
 }
 
-bool Autoplayer::PressButton(const char* name) {
+bool Autoplayer::PressButton(const std::string& name) {
     if (engine::UiSystem* ui = engine::UiSystem::Current()) {
         const engine::UiSystem::ClickResult click = ui->Click(name);
         return click.ok || Fail(click.error);
@@ -163,8 +161,8 @@ bool Autoplayer::PressButton(const char* name) {
     // Without the interface system (bare test engines) the button is pressed directly, as a tap would.
     engine::SceneObject* object = GameHUDManager::Instance->GetScene().Find(name);
     engine::Button* button = object ? object->GetComponent<engine::Button>() : nullptr;
-    if (!button || !object->ActiveInHierarchy()) return Fail(std::string("no button named '") + name + "' is shown");
-    return button->Press() || Fail(std::string("button '") + name + "' is not interactable");
+    if (!button || !object->ActiveInHierarchy()) return Fail("no button named '" + name + "' is shown");
+    return button->Press() || Fail("button '" + name + "' is not interactable");
 }
 
 bool Autoplayer::CloseAdIfShown() {
@@ -184,18 +182,6 @@ bool Autoplayer::StepUntil(float maxSeconds, const char* what, const std::functi
         _engine.StepFrames(1);
     }
     return true;
-}
-
-bool Autoplayer::PressButton(const std::string& name) {
-    if (engine::UiSystem* ui = engine::UiSystem::Current()) {
-        const engine::UiSystem::ClickResult click = ui->Click(name);
-        return click.ok || Fail(click.error);
-    }
-    // Without the interface system (bare engine runs) the button is pressed where it stands.
-    engine::SceneObject* object = engine::FindObject(name);
-    engine::Button* button = object ? object->GetComponent<engine::Button>() : nullptr;
-    if (!button) return Fail("no button named '" + name + "' is shown");
-    return button->Press() || Fail("button '" + name + "' is not interactable");
 }
 
 bool Autoplayer::Fail(const std::string& why) {

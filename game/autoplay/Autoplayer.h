@@ -2,9 +2,9 @@
 // Plays levels of "GameScene" headless as a player would: it presses play, takes each swipe from the
 // level solver (re-planned from the grid after every move), presses the level-complete window's
 // continue button by its name once it has scaled in (and closes an interstitial that follows as soon
-// as it may be closed), and advances time frame by frame at the engine's fixed step. One JSON line per level and a summary line; a level that
-// cannot be finished in time, or a broken invariant (coins unaccounted for, saved keys out of step with
-// the controller), ends the run as a failure.
+// as it may be closed), and advances time frame by frame at the engine's fixed step. One JSON line per
+// level and a summary line; a level that cannot be finished in time, or a broken invariant (coins
+// unaccounted for, saved keys out of step with the controller), ends the run as a failure.
 
 #include <functional>
 #include <ostream>
@@ -36,14 +36,13 @@ private:
     static constexpr float ContinueWaitSeconds = 30.0f;
 
     bool PlayLevel(bool pressPlay, float maxSeconds);
-    // Presses a shown button by its object name, through the interface system when there is one.
-    bool PressButton(const char* name);
+    // Presses a shown button by its object name, through the interface system when there is one, as a
+    // script's click is.
+    bool PressButton(const std::string& name);
     // An interstitial that opened over the game is closed as soon as its close button works.
     bool CloseAdIfShown();
     bool StepUntil(float maxSeconds, const char* what, const std::function<bool()>& done);
     bool Fail(const std::string& why);
-    // Through the interface system when there is one, as a script's click is.
-    bool PressButton(const std::string& name);
     bool CheckSavedKeys(int level, int stars);
     // Every living enemy the grid marks is one the roster knows, and no other.
     bool RosterInStep();

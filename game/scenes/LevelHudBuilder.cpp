@@ -20,9 +20,9 @@
 #include "game/screens/GameHUDManager.h"
 #include "game/screens/GoblinLaughController.h"
 #include "game/screens/RockPicture.h"
-#include "game/screens/TopMenuAnimation.h"
-#include "game/screens/UiBurst.h"
-#include "game/screens/WindowUIAnimation.h"
+#include "game/menus/TopMenuAnimation.h"
+#include "game/screens/UiParticleBurst.h"
+#include "game/menus/WindowUIAnimation.h"
 
 namespace game {
 namespace {
@@ -75,6 +75,20 @@ engine::Image* Picture(engine::Scene& scene, const std::string& name, Transform*
     image->SetRaycastTarget(false);
     Place(image, anchor, glm::vec2(size), position);
     return image;
+}
+
+// The gold spark ring the HUD keeps under a timer marker or the level badge and plays again.
+UiBurstSettings SparkBurst(int count, float distance, float sparkSize) {
+    UiBurstSettings burst;
+    burst.count = count;
+    burst.distance = distance;
+    burst.sparkSize = sparkSize;
+    burst.lifetime = 0.6f;
+    burst.colors = {Color(1.0f, 0.85f, 0.3f, 1.0f)};
+    burst.starsAmongDots = true;
+    burst.playOnStart = false;
+    burst.destroyWhenDone = false;
+    return burst;
 }
 
 // A full-screen shade that takes the taps meant for what lies under a window.
@@ -135,9 +149,7 @@ void BuildTimer(engine::Scene& scene, Transform* bar, GameHUDManager& hud) {
         star->GetTransform().SetLocalScale(GameHUDManager::MarkerScale);
         star->SetShadow({0.0f, -14.0f}, 10.0f, Rgb(0x000000, 0.35f));
         engine::RectTransform* sparks = engine::CreateUiObject(scene, "MarkerBurst", T(star), glm::vec2(10.0f));
-        UiBurst* burst = sparks->GetSceneObject().AddComponent<UiBurst>();
-        burst->Distance = 520.0f;
-        burst->SparkSize = 110.0f;
+        sparks->GetSceneObject().AddComponent<UiParticleBurst>(SparkBurst(10, 520.0f, 110.0f));
         hud.*(m.field) = &star->GetSceneObject();
     }
     Picture(scene, "TimerClock", T(timer), Icon::Play, 58.0f, {0.0f, 0.5f}, {-44.0f, 0.0f})->SetColor(Style().gold);
@@ -291,11 +303,7 @@ void BuildXPBar(engine::Scene& scene, Transform* card, GameHUDManager& hud) {
 
     engine::RectTransform* burst = engine::CreateUiObject(scene, "LevelUpBurst", b, glm::vec2(10.0f));
     Place(burst, {1.0f, 0.5f}, glm::vec2(10.0f), {-30.0f, 0.0f});
-    UiBurst* effect = burst->GetSceneObject().AddComponent<UiBurst>();
-    effect->Sparks = 14;
-    effect->Distance = 170.0f;
-    effect->SparkSize = 36.0f;
-    hud._levelEndLVLUpEffect = effect;
+    hud._levelEndLVLUpEffect = burst->GetSceneObject().AddComponent<UiParticleBurst>(SparkBurst(14, 170.0f, 36.0f));
 }
 
 // The continue, replay and menu buttons, authored large: the row shows at 0.65 of its size.

@@ -19,7 +19,7 @@
 #include "game/menus/MenuWidgets.h"
 #include "game/menus/ToggleableButton.h"
 #include "game/menus/TopMenuAnimation.h"
-#include "game/menus/UiParticleBurst.h"
+#include "game/screens/UiParticleBurst.h"
 
 namespace game {
 namespace {

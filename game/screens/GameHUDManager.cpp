@@ -19,8 +19,8 @@
 #include "game/progression/SaveManager.h"
 #include "game/screens/CoinFormat.h"
 #include "game/screens/DeadGoblinUIManager.h"
-#include "game/screens/TopMenuAnimation.h"
-#include "game/screens/UiBurst.h"
+#include "game/menus/TopMenuAnimation.h"
+#include "game/screens/UiParticleBurst.h"
 
 namespace game {
 namespace {
@@ -119,7 +119,7 @@ void GameHUDManager::OnThirdTimerEnd() {
 
 void GameHUDManager::LoseTimerMarker(engine::SceneObject* marker) {
     if (!marker) return;
-    if (UiBurst* burst = marker->GetComponentInChildren<UiBurst>(true)) burst->Play();
+    if (UiParticleBurst* burst = marker->GetComponentInChildren<UiParticleBurst>(true)) burst->Play();
     engine::Ref<engine::SceneObject> lost(marker);
     engine::Tweens::Scale(marker->GetTransform(), 0.0f, MarkerShrinkTime).OnComplete([lost] {
         if (engine::SceneObject* m = lost.Get()) {

@@ -32,7 +32,7 @@ namespace game {
 
 class DeadGoblinUIManager;
 class TopMenuAnimation;
-class UiBurst;
+class UiParticleBurst;
 
 class GameHUDManager : public engine::Component {
 public:
@@ -80,7 +80,7 @@ public:
     engine::Ref<engine::Text> _levelEndCurrentXPAmount;
     engine::Ref<engine::Text> _levelEndNextLevelXPAmount;
     engine::Ref<engine::Text> _levelEndXPAmountSlash;
-    engine::Ref<UiBurst> _levelEndLVLUpEffect;
+    engine::Ref<UiParticleBurst> _levelEndLVLUpEffect;
     engine::Ref<engine::SceneObject> _lvlUpPopup;
     engine::Ref<engine::RectTransform> _lvlUpPopupWindow;
     engine::Ref<engine::Text> _lvlUpPopupLevelText;

@@ -13,7 +13,7 @@
 #include "game/progression/SkinManager.h"
 #include "game/screens/GameHUDManager.h"
 #include "game/screens/RockPicture.h"
-#include "game/screens/UiBurst.h"
+#include "game/screens/UiParticleBurst.h"
 
 namespace game {
 namespace {
@@ -131,9 +131,9 @@ engine::Routine GameHUDManager::UpdateXPLevelTextColor(float runningTime) {
 }
 
 void GameHUDManager::PlayBarLevelUpAnimation() {
-    engine::Ref<UiBurst> effect = _levelEndLVLUpEffect;
+    engine::Ref<UiParticleBurst> effect = _levelEndLVLUpEffect;
     engine::Tweens::Sequence().OnComplete([effect] {
-        if (UiBurst* burst = effect.Get()) burst->Play();
+        if (UiParticleBurst* burst = effect.Get()) burst->Play();
     });
 }
 

@@ -12,9 +12,10 @@ namespace game::test {
 namespace {
 
 TEST(CompactCoins, ShortensThousandsAndMillionsWithOneDecimalUnlessItIsZero) {
-    const std::pair<int, const char*> cases[] = {{0, "0"},         {999, "999"},       {1000, "1000"},     {1001, "1K"},
-                                                 {1050, "1K"},     {1500, "1.5K"},     {2000, "2K"},       {999999, "1000K"},
-                                                 {1000000, "1000K"}, {1000001, "1M"},  {2500000, "2.5M"},  {-40, "-40"}};
+    const std::pair<int, const char*> cases[] = {{0, "0"},          {999, "999"},         {1000, "1000"},   {1001, "1K"},
+                                                 {1050, "1K"},       {1500, "1.5K"},       {2000, "2K"},     {12345, "12.3K"},
+                                                 {999999, "1000K"},  {1000000, "1000K"},   {1000001, "1M"},  {2500000, "2.5M"},
+                                                 {-40, "-40"}};
     for (const auto& [amount, text] : cases) EXPECT_EQ(FormatCompactCoins(amount), text) << amount;
 }
 

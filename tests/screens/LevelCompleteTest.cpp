@@ -7,7 +7,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/ui/Image.h"
 #include "game/screens/RockPicture.h"
-#include "game/screens/UiBurst.h"
+#include "game/screens/UiParticleBurst.h"
 
 namespace game::test {
 namespace {
@@ -176,10 +176,10 @@ TEST_F(LevelComplete, ALevelUpFillsBurstsAndOpensThePopupThenFillsAgainFromTheNe
     ASSERT_EQ(exp.CurrentXPLevel(), 2);
     const float start = static_cast<float>(exp.PastXPAmount()) / static_cast<float>(ExpManager::CalculateXPFromLevel(1));
     const double firstFill = (1.0 - start) * 1.4;
-    const UiBurst& burst = *Hud()._levelEndLVLUpEffect.Get();
+    const UiParticleBurst& burst = *Hud()._levelEndLVLUpEffect.Get();
 
     SecondsAfter(winTime, 2.5 + firstFill + 0.05);
-    EXPECT_EQ(burst.TimesPlayed(), 1);
+    EXPECT_EQ(burst.Plays(), 1);
     EXPECT_EQ(TextOf("LevelEndXPLevel"), "1");
     EXPECT_FALSE(Shown("LevelUpPopup"));
     SecondsAfter(winTime, 2.5 + firstFill + 0.2);
@@ -212,7 +212,9 @@ TEST_F(LevelComplete, ThePopupPutsTheUnlockedRocksIntoItsSlotsInOrder) {
         EXPECT_EQ(Find("LevelUpPopupRock1")->GetComponent<RockPicture>()->Sprite(), c.first);
         EXPECT_EQ(Find("LevelUpPopupRock2")->GetComponent<RockPicture>()->Sprite(), c.second);
         EXPECT_EQ(Shown("LevelUpPopupNoUnlocks"), c.noUnlocks);
-        if (!c.noUnlocks) EXPECT_EQ(Shown("LevelUpPopup2MoreText"), c.more);
+        if (!c.noUnlocks) {
+            EXPECT_EQ(Shown("LevelUpPopup2MoreText"), c.more);
+        }
         EXPECT_EQ(TextOf("LevelUpPopupNextUnlockLevelText"), "9");
     }
 }
