@@ -25,7 +25,6 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiRenderer.h"
 #include "engine/ui/UiSystem.h"
-#include "game/core/EventManager.h"
 #include "game/core/GameManager.h"
 #include "game/core/LevelManager.h"
 #include "game/core/SwipeInput.h"
@@ -124,8 +123,7 @@ TEST_P(HudScreenshot, DrawsTheLevelHudPauseAndLevelCompleteWindows) {
     store.SetInt("Coin", 1500);
     game::GameHUDManager::Instance->SetCoinCounter(1500);
     FrameLevel(engine.Scenes().ActiveScene());
-    game::LevelManager::Instance->PlacePlayer();
-    game::EventManager::TriggerEvent("Reset Level Coins", game::EventArgs{});
+    ASSERT_TRUE(ui.Click("PlayButton").ok);
     engine.AdvanceSeconds(2.0f);  // the rock has landed and the bar slid in
     Swipe(engine);
     engine.AdvanceSeconds(1.0f);

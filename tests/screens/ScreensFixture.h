@@ -1,6 +1,6 @@
 #pragma once
-// "GameScene" headless with its interface: the flow fixture's scene, store and hands, plus the UI
-// system (taps on named buttons) and the ad layer with every network ready.
+// "GameScene" headless with its interface: the flow fixture's scene, store and hands, plus the ad
+// layer with every network ready.
 
 #include <string>
 
@@ -20,8 +20,7 @@ namespace game::test {
 
 class ScreensFixture : public FlowFixture {
 protected:
-    ScreensFixture() : ui(std::filesystem::path()) {
-        engine.AddSystem(ui);
+    ScreensFixture() {
         engine.AddSystem(ads);
         ads.ConfigureFromFlag("ready");
         engine::Screen::SetSize({540, 960});
@@ -30,7 +29,6 @@ protected:
     ~ScreensFixture() override {
         engine.UnloadScenes();
         engine.RemoveSystem(ads);
-        engine.RemoveSystem(ui);
         engine::Screen::SetSize({1080, 1920});
     }
 
@@ -49,10 +47,6 @@ protected:
         while (engine::Time::Now() < start + seconds) Frames(1);
     }
 
-    void Click(const std::string& name) {
-        const engine::UiSystem::ClickResult result = ui.Click(name);
-        ASSERT_TRUE(result.ok) << result.error;
-    }
     bool Shown(const std::string& name) const {
         const engine::SceneObject* object = Find(name);
         return object && object->ActiveInHierarchy();
@@ -66,7 +60,6 @@ protected:
     static float TimerFill() { return Hud().GetTimerFill(); }
     static float XPBar() { return Hud()._levelEndXPSlider->Value(); }
 
-    engine::UiSystem ui;
     engine::AdMediation ads;
 };
 
