@@ -92,6 +92,8 @@ void MainMenuHUDManager::MenuToGame() {
 
 void MainMenuHUDManager::GameToMenu() {
     SetShown(_menuUI, true);
+    // The plate names the level waiting behind the menu, which has moved on since the menu first showed.
+    if (SaveManager* save = SaveManager::Instance) LevelHud(save->GetMaxLevelPast() + 1);
     if (_rewardedAdButton) _rewardedAdButton->SetInteractable(RewardedAvailable());
     if (_playedFromLevelSelect) {
         // The level selector stayed open under the level, so the player comes back to it.
