@@ -6,12 +6,14 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/platform/Haptics.h"
 #include "game/audio/GameAudioManager.h"
 #include "game/core/EventManager.h"
 #include "game/core/LevelManager.h"
 #include "game/core/SwipeInput.h"
 #include "game/enemies/EnemyManager.h"
 #include "game/levels/LevelLoader.h"
+#include "game/presentation/CameraManager.h"
 #include "game/menus/MainMenuHUDManager.h"
 #include "game/presentation/LevelGraphicsManager.h"
 #include "game/progression/ExpManager.h"
@@ -387,10 +389,18 @@ bool GameManager::MenuPlayedFromLevelSelect() const {
     return MainMenuHUDManager::Instance && MainMenuHUDManager::Instance->PlayedFromLevelSelect();
 }
 
-void GameManager::CameraResetCamera() {}
-void GameManager::CameraRumbleCamera() {}
-void GameManager::CameraStopCameraRumble() {}
-void GameManager::CameraDirectedShakeCamera(Direction) {}
+void GameManager::CameraResetCamera() {
+    if (CameraManager::Instance) CameraManager::Instance->ResetCamera();
+}
+void GameManager::CameraRumbleCamera() {
+    if (CameraManager::Instance) CameraManager::Instance->RumbleCamera();
+}
+void GameManager::CameraStopCameraRumble() {
+    if (CameraManager::Instance) CameraManager::Instance->StopCameraRumble();
+}
+void GameManager::CameraDirectedShakeCamera(Direction direction) {
+    if (CameraManager::Instance) CameraManager::Instance->DirectedShakeCamera(direction);
+}
 
 void GameManager::AudioPlayRumbleLoop() {
     if (GameAudioManager::Instance) GameAudioManager::Instance->PlayRumbleLoop();
@@ -429,9 +439,13 @@ EnemyType GameManager::EnemiesGetEnemyType(engine::SceneObject* enemy, GridPosit
     return coinBag ? EnemyType::CoinBag : EnemyType::Soldier;
 }
 
-void GameManager::Vibrate(HapticStyle) {
+void GameManager::Vibrate(HapticStyle style) {
     if (!SaveManager::Instance || !SaveManager::Instance->_vibrationStatus) return;
-    // A one-shot impact of the style's pattern, once the platform's haptics are in the engine.
+    switch (style) {
+        case HapticStyle::Failure: engine::Haptics::Impact(engine::HapticStyle::Failure); break;
+        case HapticStyle::Rigid: engine::Haptics::Impact(engine::HapticStyle::Rigid); break;
+        case HapticStyle::Light: engine::Haptics::Impact(engine::HapticStyle::Light); break;
+    }
 }
 
 }  // namespace game
