@@ -265,7 +265,7 @@ void GameHUDManager::OnNextLevelTap(bool isReplaying) {
         Audio()->StopRumbleLoop();
         Audio()->PlayLevelExplosion();
     }
-    if (SaveManager::Instance && SaveManager::Instance->HasPlayedTutorial()) ShowNavBar();
+    if (!_inTutorialScene || (SaveManager::Instance && SaveManager::Instance->HasPlayedTutorial())) ShowNavBar();
 }
 
 void GameHUDManager::OnBackToMenuTap() {

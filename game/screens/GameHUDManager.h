@@ -49,6 +49,11 @@ public:
     static constexpr engine::Color XPLabelGrey{0.23f, 0.25f, 0.27f, 1.0f};
     static constexpr engine::Color XPLabelWhite{1.0f, 1.0f, 1.0f, 1.0f};
 
+    // Set by the tutorial scene's builder: there the bar stays away after its one level. The game
+    // scene's bar always comes back, even before the tutorial flag is saved (a build or a progress
+    // reset that reaches the game without the tutorial).
+    bool _inTutorialScene = false;
+
     // --- Scene references (set by the scene builder; optional ones may stay empty) ---
     engine::Ref<engine::SceneObject> _levelCompleteWindow;
     engine::Ref<engine::SceneObject> _perfectLevelAnimation;

@@ -37,6 +37,8 @@ TEST_F(GameLoop, PlayGoesOnByContinueAndComesBackToTheMenuWithTheNextUnplayedLev
     EXPECT_EQ(Hud()._levelText->GetText(), "Level 2");
     EXPECT_TRUE(Shown("GameUI"));
     EXPECT_FALSE(Shown("MenuUI"));
+    EXPECT_FALSE(Shown("MenuBars")) << "the menu's bars leave with the window";
+    EXPECT_EQ(Find("RockHUDBar")->GetComponent<engine::RectTransform>()->AnchoredPosition().y, -40.0f) << "the bar is back";
 
     Seconds(Constants::LevelStartTime);  // the next rock drops in by itself
     WinTwoMoveLevel();
