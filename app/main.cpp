@@ -126,11 +126,7 @@ int main(int argc, char** argv) {
     }
 
     if (options->seed) game::TickCount::Fix(static_cast<uint32_t>(*options->seed));
-    game::GameSceneConfig sceneConfig;
-    // Until the HUD's continue button is in the scene, a win goes on to the next level by itself
-    // (autoplay taps for itself).
-    sceneConfig.continueWithoutHud = options->autoplayLevels <= 0;
-    game::GameSceneBuilder::Register(engine.Scenes(), sceneConfig);
+    game::GameSceneBuilder::Register(engine.Scenes(), game::GameSceneConfig{});
     game::AdCheckSceneBuilder::Register(engine.Scenes());
 
     int result = 0;

@@ -18,6 +18,7 @@
 #include "game/presentation/LevelGraphicsManager.h"
 #include "game/progression/ExpManager.h"
 #include "game/progression/SaveManager.h"
+#include "game/screens/GameHUDManager.h"
 
 namespace game {
 namespace {
@@ -326,25 +327,57 @@ engine::Routine GameManager::DelayedLevelExit(float delay) {
 // --- Calls into other managers ---------------------------------------------------------------------
 // The HUD, menu, camera, sound, ads, experience, shop and enemy roster join the scene as they are
 // built; until a manager is there its calls do nothing, as for any missing optional scene reference.
-// The level timer stands in for the HUD's own while there is no HUD.
+// The level timer keeps the stage lengths and stands in for the HUD's fill while there is no HUD.
 
-void GameManager::HudNewLevel(int) { _timer.Reset(); }
-void GameManager::HudStartUICountdown(float first, float second, float third) { _timer.Start(first, second, third); }
-float GameManager::HudGetTimerFill() const { return _timer.Fill(); }
-void GameManager::HudStopTimer() { _timer.Stop(); }
-void GameManager::HudLevelComplete(int, bool, bool) {}
-void GameManager::HudSetLevelWinCoinCounter(int) {}
-void GameManager::HudSetLevelFlattenedCounter(int) {}
-void GameManager::HudSetLevelMovesCounter(int) {}
-void GameManager::HudSetLevelXPCounter(int) {}
-void GameManager::HudSetCoinCounter(int) {}
-void GameManager::HudSetBarAnimation(float) {}
-void GameManager::HudUpdateGameHUDBarTransparency(glm::vec3) {}
-void GameManager::HudGameToMenuUI() {
-    // The HUD's own GameToMenuUI ends in the menu's GameToMenu; until the HUD is here, go there directly.
-    if (MainMenuHUDManager::Instance) MainMenuHUDManager::Instance->GameToMenu();
+void GameManager::HudNewLevel(int levelNumber) {
+    _timer.Reset();
+    if (GameHUDManager* hud = GameHUDManager::Instance) hud->NewLevel(levelNumber);
 }
-void GameManager::HudSetCanLoadNextLevel(bool) {}
+void GameManager::HudStartUICountdown(float first, float second, float third) {
+    _timer.Start(first, second, third);
+    if (GameHUDManager* hud = GameHUDManager::Instance) hud->StartUICountdown(first, second, third);
+}
+float GameManager::HudGetTimerFill() const {
+    return GameHUDManager::Instance ? GameHUDManager::Instance->GetTimerFill() : _timer.Fill();
+}
+void GameManager::HudStopTimer() {
+    _timer.Stop();
+    if (GameHUDManager* hud = GameHUDManager::Instance) hud->StopTimer();
+}
+void GameManager::HudLevelComplete(int stars, bool enemiesAreRemaining, bool leveledUp) {
+    if (GameHUDManager* hud = GameHUDManager::Instance) hud->LevelComplete(stars, enemiesAreRemaining, leveledUp);
+}
+void GameManager::HudSetLevelWinCoinCounter(int amount) {
+    if (GameHUDManager* hud = GameHUDManager::Instance) hud->SetLevelWinCoinCounter(amount);
+}
+void GameManager::HudSetLevelFlattenedCounter(int amount) {
+    if (GameHUDManager* hud = GameHUDManager::Instance) hud->SetLevelFlattenedCounter(amount);
+}
+void GameManager::HudSetLevelMovesCounter(int amount) {
+    if (GameHUDManager* hud = GameHUDManager::Instance) hud->SetLevelMovesCounter(amount);
+}
+void GameManager::HudSetLevelXPCounter(int amount) {
+    if (GameHUDManager* hud = GameHUDManager::Instance) hud->SetLevelXPCounter(amount);
+}
+void GameManager::HudSetCoinCounter(int amount) {
+    if (GameHUDManager* hud = GameHUDManager::Instance) hud->SetCoinCounter(amount);
+}
+void GameManager::HudSetBarAnimation(float delay) {
+    if (GameHUDManager* hud = GameHUDManager::Instance) hud->SetBarAnimation(delay);
+}
+void GameManager::HudUpdateGameHUDBarTransparency(glm::vec3 playerPosition) {
+    if (GameHUDManager* hud = GameHUDManager::Instance) hud->UpdateGameHUDBarTransparency(playerPosition);
+}
+void GameManager::HudGameToMenuUI() {
+    if (GameHUDManager* hud = GameHUDManager::Instance) {
+        hud->GameToMenuUI();
+    } else if (MainMenuHUDManager* menu = MainMenuHUDManager::Instance) {
+        menu->GameToMenu();
+    }
+}
+void GameManager::HudSetCanLoadNextLevel(bool canLoad) {
+    if (GameHUDManager* hud = GameHUDManager::Instance) hud->SetCanLoadNextLevel(canLoad);
+}
 
 void GameManager::MenuUpdateBars(float delay) {
     if (MainMenuHUDManager::Instance) MainMenuHUDManager::Instance->UpdateBars(delay);

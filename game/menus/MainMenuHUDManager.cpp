@@ -19,9 +19,9 @@
 #include "game/audio/GameAudioManager.h"
 #include "game/core/EventManager.h"
 #include "game/core/LevelManager.h"
-#include "game/menus/CoinText.h"
+#include "game/screens/CoinFormat.h"
 #include "game/menus/ToggleableButton.h"
-#include "game/menus/UiParticleBurst.h"
+#include "game/screens/UiParticleBurst.h"
 #include "game/presentation/LevelGraphicsManager.h"
 #include "game/progression/ExpManager.h"
 #include "game/progression/SaveManager.h"
@@ -92,6 +92,8 @@ void MainMenuHUDManager::MenuToGame() {
 
 void MainMenuHUDManager::GameToMenu() {
     SetShown(_menuUI, true);
+    // The plate names the level waiting behind the menu, which has moved on since the menu first showed.
+    if (SaveManager* save = SaveManager::Instance) LevelHud(save->GetMaxLevelPast() + 1);
     if (_rewardedAdButton) _rewardedAdButton->SetInteractable(RewardedAvailable());
     if (_playedFromLevelSelect) {
         // The level selector stayed open under the level, so the player comes back to it.

@@ -29,6 +29,9 @@ void TopMenuAnimation::HideNavBar() {
     if (_myTransform) engine::Tweens::AnchorPos(*_myTransform, HidePosition, AnimationTime);
 }
 
-void TopMenuAnimation::ShowNavBar() { StartRoutine(DelayedShow()); }
+void TopMenuAnimation::ShowNavBar() {
+    // A hidden bar comes in by itself the next time it is shown.
+    if (IsActiveAndEnabled()) StartRoutine(DelayedShow());
+}
 
 }  // namespace game

@@ -24,7 +24,7 @@ public:
 
     // Slides out now; a slide-in already waiting still comes.
     void HideNavBar();
-    // Slides back in after Delay.
+    // Slides back in after Delay; does nothing while the bar is hidden.
     void ShowNavBar();
 
 protected:

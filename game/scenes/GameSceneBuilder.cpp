@@ -13,7 +13,6 @@
 #include "engine/render/Camera.h"
 #include "game/presentation/CameraManager.h"
 #include "game/presentation/EnemyTweenMotion.h"
-#include "game/scenes/ContinueWithoutHud.h"
 #include "game/progression/ExpManager.h"
 #include "game/progression/SkinManager.h"
 #include "game/core/EventManager.h"
@@ -24,6 +23,7 @@
 #include "game/presentation/LevelGraphicsManager.h"
 #include "game/progression/SaveManager.h"
 #include "game/scenes/MainMenuBuilder.h"
+#include "game/scenes/LevelHudBuilder.h"
 
 namespace game {
 
@@ -80,9 +80,10 @@ void GameSceneBuilder::Build(engine::Scene& scene, const GameSceneConfig& config
     scene.CreateObject("PavrelAdManager")->AddComponent<PavrelAdManager>();
     scene.CreateObject("AdManager")->AddComponent<AdManager>();
 
+    LevelHudBuilder::Build(scene);
+
     scene.CreateObject("SwipeInput")->AddComponent<SwipeInput>();
     scene.CreateObject("GameManager")->AddComponent<GameManager>();
-    if (config.continueWithoutHud) scene.CreateObject("ContinueWithoutHud")->AddComponent<ContinueWithoutHud>();
     MainMenuBuilder::Build(scene, materialSets);
 }
 

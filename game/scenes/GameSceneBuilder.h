@@ -18,8 +18,6 @@ struct GameSceneConfig {
     std::filesystem::path levelsFolder;
     // Level numbers that switch the enemy health warning on, one per tier.
     std::vector<int> enemyHPWarningLevels{content::EnemyHPWarningLevels.begin(), content::EnemyHPWarningLevels.end()};
-    // Goes on to the next level by itself after a win, for a scene without the HUD's continue button.
-    bool continueWithoutHud = false;
 };
 
 class GameSceneBuilder {

@@ -19,7 +19,7 @@
 #include "game/menus/MenuWidgets.h"
 #include "game/menus/ToggleableButton.h"
 #include "game/menus/TopMenuAnimation.h"
-#include "game/menus/UiParticleBurst.h"
+#include "game/screens/UiParticleBurst.h"
 
 namespace game {
 namespace {
@@ -118,7 +118,7 @@ public:
         Label(scene_, "LevelCaption", &ribbon->GetTransform(), "LEVEL", 48.0f, style.gold, {0.5f, 0.5f}, {200.0f, 84.0f},
               {-101.0f, 0.0f}, engine::TextAnchor::MiddleRight)
             ->SetBold(true);
-        engine::Text* level = Label(scene_, "LevelText", &ribbon->GetTransform(), "-1", 48.0f, Color(1.0f), {0.5f, 0.5f},
+        engine::Text* level = Label(scene_, "MenuLevelText", &ribbon->GetTransform(), "-1", 48.0f, Color(1.0f), {0.5f, 0.5f},
                                     {200.0f, 84.0f}, {101.0f, 0.0f}, engine::TextAnchor::MiddleLeft);
         level->SetBold(true);
         menu_._levelText = &level->GetSceneObject();

@@ -62,7 +62,7 @@ INSTANTIATE_TEST_SUITE_P(LevelShapes, Framing,
                          ::testing::Values(FramingCase{"tall", {"111", "111", "111", "111", "111", "111", "111", "111", "111", "111", "111", "111"}},
                                            FramingCase{"wide", {"111111111111", "111111111111", "111111111111"}},
                                            FramingCase{"single", {"1"}}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& shape) { return std::string(shape.param.name); });
 
 TEST_F(Presentation, AWideLevelIsBoundedByTheScreensWidthAndSitsFartherThanATallOne) {
     WriteLevel(1, {"111", "111", "111", "111", "111", "111", "111", "111", "111", "111", "111", "111"});

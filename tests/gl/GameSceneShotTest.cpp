@@ -85,7 +85,7 @@ INSTANTIATE_TEST_SUITE_P(LevelShapes, Framing,
                          ::testing::Values(FramingCase{"tall", {"111", "101", "111", "111", "101", "111", "111", "101", "111", "111", "111", "111"}},
                                            FramingCase{"wide", {"111111111111", "101101101101", "111111111111"}},
                                            FramingCase{"single", {"1"}}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& shape) { return std::string(shape.param.name); });
 
 // Not a check: a crowded level with every kind of enemy, torches and a few painted tiles, for a look.
 TEST_F(GameSceneShots, ACrowdedDungeonForALook) {

@@ -22,6 +22,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/store/KeyValueStore.h"
 #include "engine/tween/TweenManager.h"
+#include "engine/ui/Button.h"
 #include "game/core/EventManager.h"
 #include "game/core/LevelManager.h"
 #include "game/core/TickCount.h"
@@ -92,12 +93,14 @@ protected:
         std::ofstream file(folder / (std::to_string(number) + ".txt"), std::ios::binary);
         for (std::string_view row : rows) file << row << "\n";
     }
-    // Loads the scene on level 1 and drops the rock in; the camera has framed the level by then.
+    // Loads the scene on level 1 and presses the menu's play button (these shots draw no interface to
+    // tap); the rock drops in and the camera has framed the level by then.
     void LoadAndPlay(bool withoutEnemies) {
         engine.Scenes().LoadSceneNow(game::GameSceneBuilder::SceneName);
         engine.StepFrames(1);
         if (withoutEnemies) ClearEnemies();
-        game::LevelManager::Instance->PlacePlayer();
+        engine::SceneObject* play = engine::FindObject("PlayButton");
+        ASSERT_TRUE(play && play->GetComponent<engine::Button>()->Press());
         Seconds(game::Constants::LevelStartTime + 0.5f);
     }
     void ClearEnemies() {

@@ -1,4 +1,4 @@
-// The small interface animations the menu and the HUD share, and the coin counters' short form.
+// The small interface animations the menu and the HUD share.
 
 #include <string>
 
@@ -8,7 +8,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiFactory.h"
-#include "game/menus/CoinText.h"
 #include "game/menus/ToggleableButton.h"
 #include "game/menus/TopMenuAnimation.h"
 #include "game/menus/WindowUIAnimation.h"
@@ -76,14 +75,6 @@ TEST_F(MenuAnimations, TheFirstSwapShowsTheInactiveSpriteWhateverTheImageShowed)
         toggle->SwapSprite();
         EXPECT_EQ(image->Sprite(), engine::Icon::Sound);
     }
-}
-
-TEST(CompactCoins, ShortensThousandsAndMillions) {
-    const std::pair<int, const char*> cases[] = {{0, "0"},        {999, "999"},       {1000, "1000"},
-                                                 {1001, "1K"},    {1500, "1.5K"},     {2000, "2K"},
-                                                 {12345, "12.3K"}, {1000000, "1000K"}, {1000001, "1M"},
-                                                 {2500000, "2.5M"}};
-    for (const auto& [amount, text] : cases) EXPECT_EQ(FormatCompactCoins(amount), text) << amount;
 }
 
 }  // namespace

@@ -8,7 +8,7 @@
 #include "engine/ads/AdPlayback.h"
 #include "engine/ads/AdReadiness.h"
 #include "game/core/GameManager.h"
-#include "game/menus/UiParticleBurst.h"
+#include "game/screens/UiParticleBurst.h"
 #include "game/progression/ExpManager.h"
 #include "game/progression/SaveManager.h"
 

@@ -1,11 +1,11 @@
-#include "game/menus/CoinText.h"
+#include "game/screens/CoinFormat.h"
 
 #include <fmt/format.h>
 
 namespace game {
 
 std::string FormatCompactCoins(int amount) {
-    // Single-precision division on purpose: the counters have always rounded this way.
+    // The division is in single precision, as the counters have always shown it (1.05K reads 1K).
     float value = static_cast<float>(amount);
     const char* suffix = "";
     if (amount >= 1000001) {
