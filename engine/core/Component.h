@@ -8,6 +8,7 @@
 //   OnDestroy  once, when destroyed (only if it was awoken)
 // A hook that throws is caught by the engine and logged with the object's name; the frame goes on.
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/Ref.h"
@@ -45,9 +46,11 @@ protected:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
-    virtual void FixedUpdate() {}
+    // The base versions only note that the component has no such per-frame work, so the engine stops
+    // calling them; overrides never call them.
+    virtual void Update() { perFrameHooks_ &= ~kUpdateHook; }
+    virtual void LateUpdate() { perFrameHooks_ &= ~kLateUpdateHook; }
+    virtual void FixedUpdate() { perFrameHooks_ &= ~kFixedUpdateHook; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
 
@@ -56,7 +59,12 @@ private:
     friend class Scene;
     friend class Lifecycle;
 
+    static constexpr uint8_t kUpdateHook = 1;
+    static constexpr uint8_t kLateUpdateHook = 2;
+    static constexpr uint8_t kFixedUpdateHook = 4;
+
     SceneObject* owner_ = nullptr;
+    uint8_t perFrameHooks_ = kUpdateHook | kLateUpdateHook | kFixedUpdateHook;
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;

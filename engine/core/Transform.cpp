@@ -46,7 +46,10 @@ glm::vec3 Transform::QuatToEuler(const glm::quat& rotation) {
 }
 
 glm::vec3 Transform::LocalEulerAngles() const { return QuatToEuler(localRotation_); }
-void Transform::SetLocalEulerAngles(const glm::vec3& degrees) { localRotation_ = EulerToQuat(degrees); }
+void Transform::SetLocalEulerAngles(const glm::vec3& degrees) {
+    localRotation_ = EulerToQuat(degrees);
+    MarkDirty();
+}
 
 glm::mat4 Transform::LocalMatrix() const {
     glm::mat4 m = glm::translate(glm::mat4(1.0f), localPosition_);
@@ -55,7 +58,17 @@ glm::mat4 Transform::LocalMatrix() const {
 }
 
 glm::mat4 Transform::LocalToWorld() const {
-    return parent_ ? parent_->LocalToWorld() * LocalMatrix() : LocalMatrix();
+    if (worldDirty_) {
+        localToWorld_ = parent_ ? parent_->LocalToWorld() * LocalMatrix() : LocalMatrix();
+        worldDirty_ = false;
+    }
+    return localToWorld_;
+}
+
+void Transform::MarkDirty() {
+    if (worldDirty_) return;
+    worldDirty_ = true;
+    for (Transform* child : children_) child->MarkDirty();
 }
 
 glm::mat4 Transform::WorldToLocal() const { return glm::inverse(LocalToWorld()); }
@@ -66,6 +79,7 @@ glm::vec3 Transform::Position() const {
 
 void Transform::SetPosition(const glm::vec3& position) {
     localPosition_ = parent_ ? parent_->InverseTransformPoint(position) : position;
+    MarkDirty();
 }
 
 glm::quat Transform::Rotation() const {
@@ -74,6 +88,7 @@ glm::quat Transform::Rotation() const {
 
 void Transform::SetRotation(const glm::quat& rotation) {
     localRotation_ = parent_ ? glm::normalize(glm::inverse(parent_->Rotation()) * rotation) : glm::normalize(rotation);
+    MarkDirty();
 }
 
 glm::vec3 Transform::EulerAngles() const { return QuatToEuler(Rotation()); }
@@ -99,6 +114,7 @@ void Transform::Rotate(const glm::vec3& eulerDegrees, Space space) {
     const glm::quat delta = EulerToQuat(eulerDegrees);
     if (space == Space::Self) {
         localRotation_ = glm::normalize(localRotation_ * delta);
+        MarkDirty();
     } else {
         SetRotation(delta * Rotation());
     }
@@ -108,6 +124,7 @@ void Transform::Rotate(const glm::vec3& axis, float degrees, Space space) {
     const glm::quat delta = glm::angleAxis(glm::radians(degrees), glm::normalize(axis));
     if (space == Space::Self) {
         localRotation_ = glm::normalize(localRotation_ * delta);
+        MarkDirty();
     } else {
         SetRotation(delta * Rotation());
     }
@@ -124,11 +141,14 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     if (parent_) parent_->DetachChild(this);
     parent_ = parent;
     if (parent_) parent_->children_.push_back(this);
+    worldDirty_ = false;  // force the walk below to reach every descendant
+    MarkDirty();
 
     if (worldPositionStays) {
         SetPosition(worldPosition);
         SetRotation(worldRotation);
         const glm::vec3 parentScale = parent_ ? parent_->LossyScale() : glm::vec3(1.0f);
+        MarkDirty();
         localScale_ = glm::vec3(parentScale.x != 0 ? worldScale.x / parentScale.x : 0.0f,
                                 parentScale.y != 0 ? worldScale.y / parentScale.y : 0.0f,
                                 parentScale.z != 0 ? worldScale.z / parentScale.z : 0.0f);

@@ -24,11 +24,20 @@ public:
 
     // Local values, relative to the parent.
     const glm::vec3& LocalPosition() const { return localPosition_; }
-    void SetLocalPosition(const glm::vec3& position) { localPosition_ = position; }
+    void SetLocalPosition(const glm::vec3& position) {
+        localPosition_ = position;
+        MarkDirty();
+    }
     const glm::quat& LocalRotation() const { return localRotation_; }
-    void SetLocalRotation(const glm::quat& rotation) { localRotation_ = glm::normalize(rotation); }
+    void SetLocalRotation(const glm::quat& rotation) {
+        localRotation_ = glm::normalize(rotation);
+        MarkDirty();
+    }
     const glm::vec3& LocalScale() const { return localScale_; }
-    void SetLocalScale(const glm::vec3& scale) { localScale_ = scale; }
+    void SetLocalScale(const glm::vec3& scale) {
+        localScale_ = scale;
+        MarkDirty();
+    }
     glm::vec3 LocalEulerAngles() const;                    // degrees, each in [0, 360)
     void SetLocalEulerAngles(const glm::vec3& degrees);
 
@@ -77,12 +86,17 @@ private:
     friend class SceneObject;
     friend class Scene;
     void DetachChild(Transform* child);
+    // The cached world matrix of this transform and of every descendant is out of date.
+    void MarkDirty();
 
     SceneObject& owner_;
     glm::vec3 localPosition_{0.0f};
     glm::quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 localScale_{1.0f};
     Transform* parent_ = nullptr;
+    // World matrix cache; a dirty transform always has dirty descendants.
+    mutable glm::mat4 localToWorld_{1.0f};
+    mutable bool worldDirty_ = true;
     std::vector<Transform*> children_;
 };
 

@@ -58,3 +58,19 @@ TEST_F(Transforms, RotateAboutWorldAndOwnAxesDiffersForATiltedObject) {
     ExpectNear(own.Up(), {-1, 0, 0});
     ExpectNear(world.Up(), {0, 0, 1});
 }
+
+TEST_F(Transforms, WorldPlacementFollowsEveryLaterChangeOfAnAncestor) {
+    Transform& grand = scene().CreateObject("G")->GetTransform();
+    Transform& parent = scene().CreateObject("P", &grand)->GetTransform();
+    Transform& child = scene().CreateObject("C", &parent)->GetTransform();
+    child.SetLocalPosition({1, 0, 0});
+    ExpectNear(child.Position(), {1, 0, 0});  // read once, so the world placement is known
+    grand.SetPosition({0, 5, 0});
+    ExpectNear(child.Position(), {1, 5, 0});
+    parent.SetLocalEulerAngles({0, 0, 90});
+    ExpectNear(child.Position(), {0, 6, 0});
+    Transform& other = scene().CreateObject("O")->GetTransform();
+    other.SetPosition({10, 0, 0});
+    parent.SetParent(&other, false);
+    ExpectNear(child.Position(), {10, 1, 0});
+}
