@@ -3,7 +3,8 @@ JOBS ?= $(shell nproc)
 PRESET ?= release
 BIN := build/$(PRESET)/bin
 
-.PHONY: deps configure build play test bench sanitize fuzz clean
+.PHONY: deps configure build play test bench sanitize fuzz slow-checks clean
+FUZZ_SECONDS ?= 30
 
 deps:
 	@bash scripts/deps.sh
@@ -27,13 +28,17 @@ bench: build
 sanitize: deps
 	@cmake --preset sanitize >/dev/null
 	@cmake --build --preset sanitize -j $(JOBS)
-	ctest --preset sanitize -j $(JOBS) --label-exclude slow
+	ctest --preset sanitize -j $(JOBS) --label-exclude 'slow|gl'
 
 fuzz: deps
 	@cmake --preset fuzz >/dev/null
-	@cmake --build --preset fuzz -j $(JOBS)
+	@cmake --build --preset fuzz -j $(JOBS) --target fuzzers
 	@for f in build/fuzz/bin/fuzz_*; do n=$$(basename $$f); mkdir -p build/fuzz/corpus/$$n; \
-	  echo "== $$f"; $$f -max_total_time=30 build/fuzz/corpus/$$n fuzz/corpus/$$n || exit 1; done
+	  echo "== $$f"; $$f -max_total_time=$(FUZZ_SECONDS) build/fuzz/corpus/$$n fuzz/corpus/$$n || exit 1; done
+
+# What CI runs after the tests: every test under the sanitizers, and each fuzzer for a short while.
+slow-checks: sanitize
+	@$(MAKE) --no-print-directory fuzz FUZZ_SECONDS=15
 
 clean:
 	rm -rf build

@@ -31,7 +31,7 @@ engine::Key ArrowKey(engine::ScriptDirection direction) {
 }
 
 nlohmann::ordered_json DescribeTree(const engine::SceneObject& object,
-                                    const std::function<void(const void*, std::string&)>& describe) {
+                                    const std::function<nlohmann::json(const engine::SceneObject&)>& describe) {
     nlohmann::ordered_json node;
     node["name"] = object.Name();
     node["tag"] = object.Tag();
@@ -39,10 +39,9 @@ nlohmann::ordered_json DescribeTree(const engine::SceneObject& object,
     const glm::vec3 p = object.GetTransform().Position();
     node["position"] = {p.x, p.y, p.z};
     if (describe) {
-        std::string fields;
-        describe(&object, fields);
-        if (!fields.empty()) {
-            for (auto& [key, value] : nlohmann::ordered_json::parse(fields).items()) node[key] = value;
+        const nlohmann::json fields = describe(object);
+        if (fields.is_object()) {
+            for (const auto& [key, value] : fields.items()) node[key] = value;
         }
     }
     nlohmann::ordered_json children = nlohmann::ordered_json::array();
@@ -107,8 +106,8 @@ void ScriptRunner::Run(const engine::ScriptCommand& command) {
         case engine::ScriptAction::Click:
             if (!clickButton) {
                 Fail(command, "this build has no interface to click");
-            } else if (!clickButton(command.argument)) {
-                Fail(command, "no button named '" + command.argument + "' is shown and interactable");
+            } else if (const std::string why = clickButton(command.argument); !why.empty()) {
+                Fail(command, why);
             }
             break;
         case engine::ScriptAction::Screenshot:

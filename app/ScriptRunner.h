@@ -8,6 +8,9 @@
 #include <vector>
 
 #include "engine/core/EngineSystem.h"
+#include <nlohmann/json.hpp>
+
+#include "engine/core/SceneObject.h"
 #include "engine/script/Script.h"
 
 namespace engine {
@@ -30,10 +33,10 @@ public:
     bool Finished() const { return next_ >= script_.commands.size() && pendingRelease_.empty(); }
     int Failures() const { return failures_; }
 
-    // Presses a named button as a tap on it would; false when no such button is shown and interactable.
-    std::function<bool(const std::string&)> clickButton;
-    // Extra fields for an object of the dump (UI text, fill, value, interactable); may be empty.
-    std::function<void(const void* sceneObject, std::string& jsonFields)> describeObject;
+    // Presses a named button as a tap on it would; returns why not (empty when it was pressed).
+    std::function<std::string(const std::string& name)> clickButton;
+    // Extra fields of an object in the dump (UI text, fill, value, interactable); {} for none.
+    std::function<nlohmann::json(const engine::SceneObject& object)> describeObject;
 
 private:
     void Run(const engine::ScriptCommand& command);

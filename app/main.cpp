@@ -9,7 +9,11 @@
 
 #include "AppOptions.h"
 #include "ScriptRunner.h"
+#include "engine/ads/AdCanvasPresenter.h"
+#include "engine/ads/AdMediation.h"
 #include "engine/audio/SoundManager.h"
+#include "engine/review/ReviewCanvasPresenter.h"
+#include "engine/review/ReviewPrompt.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/platform/PlatformOptions.h"
@@ -18,9 +22,12 @@
 #include "engine/script/Script.h"
 #include "engine/store/KeyValueStore.h"
 #include "engine/tween/TweenManager.h"
+#include "engine/ui/UiRenderer.h"
+#include "engine/ui/UiSystem.h"
 #include "game/audio/SoundBank.h"
 #include "game/autoplay/Autoplayer.h"
 #include "game/core/TickCount.h"
+#include "game/scenes/AdCheckSceneBuilder.h"
 #include "game/scenes/GameSceneBuilder.h"
 
 namespace {
@@ -80,6 +87,11 @@ int main(int argc, char** argv) {
     engine::SoundManager sound(options->headless ? engine::AudioDevicePreference::None : engine::AudioDevicePreference::Auto);
     game::SoundBank::Load(sound, BundleDir() / "sounds");
     engine.AddSystem(sound);
+    // The ad package and the rating prompt: the menu's free coins and "rate us" go through them.
+    engine::AdMediation ads;
+    ads.ConfigureFromFlag(options->ads);
+    engine.AddSystem(ads);
+    engine::ReviewPrompt review(store);
 
     engine::PlatformOptions platformOptions;
     platformOptions.headless = options->headless;
@@ -101,9 +113,21 @@ int main(int argc, char** argv) {
         engine.AddSystem(*scriptRunner);
     }
     platform->Install(engine);
+    // The interface reads the input system's touches, so it comes after it; it draws over the 3D scene.
+    engine::UiSystem ui;
+    engine.AddSystem(ui);
+    engine::AdCanvasPresenter adPresenter(ads);
+    engine::ReviewCanvasPresenter reviewPresenter(review);
+    engine::UiRenderer uiRenderer(ui, platform->Render().IsNull() ? engine::UiBackend::Null : engine::UiBackend::OpenGL);
+    const int uiPass = platform->Render().AddOverlayPass([&uiRenderer](glm::ivec2 viewport) { uiRenderer.Draw(viewport.x, viewport.y); });
+    if (scriptRunner) {
+        scriptRunner->clickButton = [&ui](const std::string& name) { return ui.Click(name).error; };
+        scriptRunner->describeObject = [](const engine::SceneObject& object) { return engine::UiSystem::DescribeElement(object); };
+    }
 
     if (options->seed) game::TickCount::Fix(static_cast<uint32_t>(*options->seed));
     game::GameSceneBuilder::Register(engine.Scenes(), game::GameSceneConfig{});
+    game::AdCheckSceneBuilder::Register(engine.Scenes());
 
     int result = 0;
     if (options->autoplayLevels > 0) {
@@ -113,8 +137,12 @@ int main(int argc, char** argv) {
         result = platform->Run(engine);
     }
     if (scriptRunner && scriptRunner->Failures() > 0) result = 1;
+    engine.UnloadScenes();
+    platform->Render().RemoveOverlayPass(uiPass);
+    engine.RemoveSystem(ui);
     platform->Uninstall();
     if (scriptRunner) engine.RemoveSystem(*scriptRunner);
+    engine.RemoveSystem(ads);
     engine.RemoveSystem(sound);
     engine::KeyValueStore::SetShared(nullptr);
     return result;

@@ -13,7 +13,8 @@
 #include "game/content/EnemyRoster.h"
 #include "game/content/SkinCatalogue.h"
 #include "game/core/EventManager.h"
-#include "game/enemies/DirectEnemyMotion.h"
+#include "engine/tween/TweenManager.h"
+#include "game/presentation/EnemyTweenMotion.h"
 #include "game/progression/SkinManager.h"
 #include "tests/support/FakeEnemyGrid.h"
 
@@ -30,7 +31,7 @@ struct CrowdedLevel {
         engine::Scene& scene = engine.Scenes().ActiveScene();
         scene.CreateObject("SkinManager")->AddComponent<game::SkinManager>(game::content::SkinCatalogue());
         auto cellToWorld = [](game::GridPosition p) { return glm::vec3(float(p.y), -float(p.x), 0.0f); };
-        auto* motion = scene.CreateObject("Motion")->AddComponent<game::DirectEnemyMotion>(cellToWorld);
+        auto* motion = scene.CreateObject("Motion")->AddComponent<game::EnemyTweenMotion>(cellToWorld);
         roster = game::content::BuildEnemyRoster(scene);
         roster->SetGrid(&grid);
         roster->SetMotion(motion);
@@ -46,6 +47,7 @@ struct CrowdedLevel {
     }
 
     engine::Engine engine{engine::EngineConfig{}};
+    engine::TweenManager tweens{engine};
     testsupport::FakeEnemyGrid grid{kSide, kSide};
     game::EnemyManager* roster = nullptr;
 };

@@ -7,6 +7,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "engine/tween/TweenManager.h"
+
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/store/KeyValueStore.h"
@@ -44,6 +46,7 @@ public:
 private:
     engine::KeyValueStore store_ = engine::KeyValueStore::InMemory();
     engine::Engine engine_;
+    engine::TweenManager tweens_{engine_};
     std::filesystem::path folder_;
 };
 

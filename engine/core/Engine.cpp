@@ -22,6 +22,11 @@ Engine::~Engine() {
     if (current_ == this) current_ = nullptr;
 }
 
+void Engine::UnloadScenes() {
+    scenes_ = std::make_unique<SceneManager>();
+    routines_.StopEverything();
+}
+
 void Engine::AddSystem(EngineSystem& system) {
     if (std::find(systems_.begin(), systems_.end(), &system) == systems_.end()) systems_.push_back(&system);
 }

@@ -44,6 +44,9 @@ public:
     // Runs fixed-step frames until `seconds` of real time have passed.
     void AdvanceSeconds(float seconds);
 
+    // Destroys every scene object now, while the systems their components talk to still exist.
+    void UnloadScenes();
+
     void RequestQuit() { quitRequested_ = true; }
     bool QuitRequested() const { return quitRequested_; }
 

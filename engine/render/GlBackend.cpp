@@ -262,7 +262,9 @@ void GlBackend::DrawBatches(const std::vector<MeshBatch*>& batches, RenderStats&
         BindModelMatrices(instanceOffset_);
         const Material& material = *batch->material;
         glUniform4fv(mesh_.color, 1, glm::value_ptr(material.Color()));
-        glUniform3fv(mesh_.emission, 1, glm::value_ptr(glm::vec3(material.Emission())));
+        // The emission's alpha scales its strength, so a glow can fade in and out on its alpha alone.
+        const glm::vec3 emission = glm::vec3(material.Emission()) * material.Emission().a;
+        glUniform3fv(mesh_.emission, 1, glm::value_ptr(emission));
         glUniform1i(mesh_.unlit, material.Unlit() ? 1 : 0);
         const auto count = static_cast<GLsizei>(batch->instances.size());
         glDrawElementsInstanced(GL_TRIANGLES, gpu.indexCount, GL_UNSIGNED_INT, nullptr, count);

@@ -1,7 +1,8 @@
 #pragma once
 // A surface look shared by every renderer that uses it: changing a shared material changes all of
 // them at once. Colours are named properties; "_Color" (albedo, alpha used when transparent) and
-// "_EmissionColor" (added light, black by default) always exist and are what the shaders read.
+// "_EmissionColor" (added light, black by default; its alpha scales its strength) always exist and are
+// what the shaders read.
 
 #include <memory>
 #include <string>

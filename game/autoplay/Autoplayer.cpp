@@ -2,8 +2,14 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/ads/AdMediation.h"
+#include "engine/ads/AdPlayback.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Objects.h"
+#include "engine/core/Scene.h"
 #include "engine/core/Time.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/UiSystem.h"
 #include "game/core/EventManager.h"
 #include "game/core/GameManager.h"
 #include "game/core/LevelManager.h"
@@ -12,6 +18,7 @@
 #include "game/presentation/LevelGraphicsManager.h"
 #include "game/progression/SaveManager.h"
 #include "game/scenes/GameSceneBuilder.h"
+#include "game/screens/GameHUDManager.h"
 
 namespace game {
 namespace {
@@ -39,7 +46,8 @@ int Autoplayer::Run(const AutoplayOptions& options) {
         return 1;
     }
     _engine.StepFrames(1);  // the controller sets the first level up behind the menu
-    if (!GameManager::Instance || !LevelManager::Instance || !SwipeInput::Instance || !LevelGraphicsManager::Instance) {
+    if (!GameManager::Instance || !LevelManager::Instance || !SwipeInput::Instance || !LevelGraphicsManager::Instance ||
+        !GameHUDManager::Instance) {
         Fail("the game scene lacks one of its managers");
         return 1;
     }
@@ -60,11 +68,8 @@ bool Autoplayer::PlayLevel(bool pressPlay, float maxSeconds) {
     LevelManager& levels = *LevelManager::Instance;
     const int level = game.LoadedLevel();
 
-    if (pressPlay) {
-        // The menu's play button; later levels are placed by the controller's level switch.
-        levels.PlacePlayer();
-        EventManager::TriggerEvent("Reset Level Coins", EventArgs{});
-    }
+    // The menu's play button, as a player taps it; later levels are placed by the controller's level switch.
+    if (pressPlay && !PressButton("PlayButton")) return false;
     if (!StepUntil(Constants::LevelStartTime + 1.0f, "the rock to land", Landed)) return false;
 
     const double start = engine::Time::Now();
@@ -105,8 +110,12 @@ bool Autoplayer::PlayLevel(bool pressPlay, float maxSeconds) {
     _totalFlattened += game.LevelGoblinsFlattened();
     ++_completed;
 
-    // The level-complete window's continue button; 2 s later the next level is set up and its rock drops.
-    EventManager::TriggerEvent("Load Next Level", EventArgs{}.Set("replayLevel", false));
+    // The level-complete window's continue button once it has scaled in; 2 s later the next level is
+    // set up and its rock drops.
+    if (!StepUntil(ContinueWaitSeconds, "the continue button", [] { return GameHUDManager::Instance->ContinueButtonsShown(); })) {
+        return false;
+    }
+    if (!PressButton(ContinueButtonName) || !CloseAdIfShown()) return false;
     _nextLevel = level + 1;
     return StepUntil(Constants::LevelEndTime + 1.0f, "the next level", [this] { return GameManager::Instance->LoadedLevel() == _nextLevel; });
 }
@@ -141,6 +150,28 @@ bool Autoplayer::RosterInStep() {
     if (marked == roster->AliveEnemies()) return true;
     return Fail("the grid marks " + std::to_string(marked) + " living enemies while the roster has " +
                 std::to_string(roster->AliveEnemies()));
+}
+
+bool Autoplayer::PressButton(const std::string& name) {
+    if (engine::UiSystem* ui = engine::UiSystem::Current()) {
+        const engine::UiSystem::ClickResult click = ui->Click(name);
+        return click.ok || Fail(click.error);
+    }
+    // Without the interface system (bare test engines) the button is pressed directly, as a tap would.
+    engine::SceneObject* object = GameHUDManager::Instance->GetScene().Find(name);
+    engine::Button* button = object ? object->GetComponent<engine::Button>() : nullptr;
+    if (!button || !object->ActiveInHierarchy()) return Fail("no button named '" + name + "' is shown");
+    return button->Press() || Fail("button '" + name + "' is not interactable");
+}
+
+bool Autoplayer::CloseAdIfShown() {
+    engine::AdMediation* ads = engine::AdMediation::Instance;
+    if (!ads || !ads->Overlay()) return true;
+    const auto closable = [ads] { return !ads->Overlay() || ads->Overlay()->CanClose(); };
+    if (!StepUntil(engine::AdPlayback::InterstitialCloseDelay + 1.0f, "the ad's close button", closable)) return false;
+    if (!ads->Overlay()) return true;
+    if (engine::UiSystem::Current()) return PressButton(AdCloseButtonName);
+    return ads->CloseOverlay() || Fail("the ad could not be closed");
 }
 
 bool Autoplayer::StepUntil(float maxSeconds, const char* what, const std::function<bool()>& done) {

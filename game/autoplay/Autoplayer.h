@@ -1,9 +1,10 @@
 #pragma once
 // Plays levels of "GameScene" headless as a player would: it presses play, takes each swipe from the
-// level solver (re-planned from the grid after every move), presses continue, and advances time
-// frame by frame at the engine's fixed step. One JSON line per level and a summary line; a level that
-// cannot be finished in time, or a broken invariant (coins unaccounted for, saved keys out of step with
-// the controller), ends the run as a failure.
+// level solver (re-planned from the grid after every move), presses the level-complete window's
+// continue button by its name once it has scaled in (and closes an interstitial that follows as soon
+// as it may be closed), and advances time frame by frame at the engine's fixed step. One JSON line per
+// level and a summary line; a level that cannot be finished in time, or a broken invariant (coins
+// unaccounted for, saved keys out of step with the controller), ends the run as a failure.
 
 #include <functional>
 #include <ostream>
@@ -31,7 +32,17 @@ public:
     int Run(const AutoplayOptions& options);
 
 private:
+    static constexpr const char* ContinueButtonName = "ContinueButton";
+    static constexpr const char* AdCloseButtonName = "AdCloseButton";
+    // The bar starts 2.5 s after the win and fills for at most 1.4 s per level gained, with waits between.
+    static constexpr float ContinueWaitSeconds = 30.0f;
+
     bool PlayLevel(bool pressPlay, float maxSeconds);
+    // Presses a shown button by its object name, through the interface system when there is one, as a
+    // script's click is.
+    bool PressButton(const std::string& name);
+    // An interstitial that opened over the game is closed as soon as its close button works.
+    bool CloseAdIfShown();
     bool StepUntil(float maxSeconds, const char* what, const std::function<bool()>& done);
     bool Fail(const std::string& why);
     bool CheckSavedKeys(int level, int stars);

@@ -1,10 +1,16 @@
 #include "game/content/EnemyTemplates.h"
 
+#include <functional>
+#include <memory>
 #include <string>
 
 #include "engine/core/SceneObject.h"
-#include "game/content/FloatingDamageText.h"
-#include "game/content/TimedRemoval.h"
+#include "engine/anim/Animator.h"
+#include "game/content/Effects.h"
+#include "game/content/EnemyFigures.h"
+#include "game/presentation/GlyphLabel.h"
+#include "game/presentation/GoblinAnimation.h"
+#include "game/presentation/ScoreIndicator.h"
 #include "game/enemies/Enemy.h"
 #include "game/enemies/EnemyAnimator.h"
 #include "game/enemies/EnemyHealthBar.h"
@@ -24,49 +30,37 @@ constexpr EnemyValues kShield{EnemyType::Shield, 2, 6, true};
 constexpr EnemyValues kRoyal{EnemyType::Royal, 3, 10, false};
 constexpr EnemyValues kCoinBag{EnemyType::CoinBag, 1, 15, false};
 
-constexpr float kEffectTime = 1.0f;  // the particle placeholders' play time
-
-engine::Template Effect(std::string name) {
-    return [name](engine::Scene& scene) {
-        engine::SceneObject* root = scene.CreateObject(name);
-        root->AddComponent<TimedRemoval>(kEffectTime);
-        return root;
-    };
-}
-
-engine::Template DroppedCoin() {
-    return [](engine::Scene& scene) {
-        engine::SceneObject* root = scene.CreateObject("DroppedCoin");
-        scene.CreateObject("Figure", &root->GetTransform());
-        return root;
-    };
-}
-
-engine::SceneObject* Hidden(engine::Scene& scene, const char* name, engine::SceneObject* parent) {
-    engine::SceneObject* child = scene.CreateObject(name, &parent->GetTransform());
-    child->SetActive(false);
-    return child;
-}
+constexpr float kBarWidth = 0.68f;
 
 }  // namespace
 
 EnemyTemplate EnemyFigure(std::string name, const EnemyValues& values, const char* damageHide) {
     engine::Template build = [name, values, damageHide](engine::Scene& scene) {
         engine::SceneObject* root = scene.CreateObject(name);
+        const bool bag = values.type == EnemyType::CoinBag;
+        const FigureRefs figure = bag ? BuildCoinBag(scene, *root, damageHide)
+                                      : BuildGoblin(scene, *root, values.type, damageHide, values.hasShield);
         EnemyParts parts;
-        engine::SceneObject* figure = scene.CreateObject("Figure", &root->GetTransform());
-        parts.model = figure;
-        if (damageHide) parts.damageHide = scene.CreateObject(damageHide, &figure->GetTransform());
-        parts.flattenedSprite = Hidden(scene, "FlattenedSprite", root);
-        parts.bloodSplatterSprite = Hidden(scene, "BloodSplatterSprite", root);
-        // Every enemy has a bar, coin bags too: whatever survives a hit shows its health.
-        parts.hpSlider = Hidden(scene, "HPSlider", root)->AddComponent<EnemyHealthBar>();
+        parts.model = figure.model;
+        parts.damageHide = figure.damageHide;
+        parts.flattenedSprite = figure.flattened;
+        parts.bloodSplatterSprite = figure.bloodSplatter;
+        // Every enemy has a bar, coin bags too: whatever survives a hit shows its health. It floats
+        // beyond the head along the figure's up axis.
+        engine::SceneObject* bar = scene.CreateObject("HPSlider", &root->GetTransform());
+        bar->GetTransform().SetLocalPosition({0.0f, 0.0f, bag ? -0.95f : -1.2f});
+        auto* hp = bar->AddComponent<EnemyHealthBar>();
+        hp->SetFill(BuildHealthBarParts(scene, *bar), kBarWidth);
+        bar->SetActive(false);
+        parts.hpSlider = hp;
+        const auto phase = static_cast<float>(std::hash<const void*>()(root) % 628u) * 0.01f;
+        root->AddComponent<engine::Animator>(std::make_unique<GoblinAnimation>(GoblinParts{figure.model, figure.head, figure.shield}, phase));
         parts.animator = root->AddComponent<EnemyAnimator>();
-        parts.droppedCoin = DroppedCoin();
-        parts.droppedCoinParticle = Effect("DroppedCoinParticle");
-        parts.explodeParticle = Effect("ExplodeParticle");
-        parts.splatParticle = Effect("SplatParticle");
-        parts.smallSplatParticle = Effect("SmallSplatParticle");
+        parts.droppedCoin = DroppedCoinFigure();
+        parts.droppedCoinParticle = CoinBurst();
+        parts.explodeParticle = ExplodeBurst();
+        parts.splatParticle = SplatBurst();
+        parts.smallSplatParticle = SmallSplatBurst();
         root->AddComponent<Enemy>(values, std::move(parts));
         return root;
     };
@@ -81,8 +75,8 @@ EnemyTemplate CoinBag() { return EnemyFigure("CoinBag", kCoinBag, nullptr); }
 engine::Template DamageText() {
     return [](engine::Scene& scene) {
         engine::SceneObject* root = scene.CreateObject("DamageText");
-        root->AddComponent<FloatingDamageText>();
-        root->AddComponent<TimedRemoval>(FloatingDamageText::FloatTime);
+        root->AddComponent<GlyphLabel>(glm::vec4(1.0f, 0.93f, 0.82f, 1.0f), 0.55f);
+        root->AddComponent<ScoreIndicator>();
         return root;
     };
 }

@@ -1,18 +1,24 @@
 #include "game/core/GameManager.h"
 
+#include "game/ads/PavrelAdManager.h"
+
 #include <cmath>
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/platform/Haptics.h"
 #include "game/audio/GameAudioManager.h"
 #include "game/core/EventManager.h"
 #include "game/core/LevelManager.h"
 #include "game/core/SwipeInput.h"
 #include "game/enemies/EnemyManager.h"
 #include "game/levels/LevelLoader.h"
+#include "game/presentation/CameraManager.h"
+#include "game/menus/MainMenuHUDManager.h"
 #include "game/presentation/LevelGraphicsManager.h"
 #include "game/progression/ExpManager.h"
 #include "game/progression/SaveManager.h"
+#include "game/screens/GameHUDManager.h"
 
 namespace game {
 namespace {
@@ -321,31 +327,80 @@ engine::Routine GameManager::DelayedLevelExit(float delay) {
 // --- Calls into other managers ---------------------------------------------------------------------
 // The HUD, menu, camera, sound, ads, experience, shop and enemy roster join the scene as they are
 // built; until a manager is there its calls do nothing, as for any missing optional scene reference.
-// The level timer stands in for the HUD's own while there is no HUD.
+// The level timer keeps the stage lengths and stands in for the HUD's fill while there is no HUD.
 
-void GameManager::HudNewLevel(int) { _timer.Reset(); }
-void GameManager::HudStartUICountdown(float first, float second, float third) { _timer.Start(first, second, third); }
-float GameManager::HudGetTimerFill() const { return _timer.Fill(); }
-void GameManager::HudStopTimer() { _timer.Stop(); }
-void GameManager::HudLevelComplete(int, bool, bool) {}
-void GameManager::HudSetLevelWinCoinCounter(int) {}
-void GameManager::HudSetLevelFlattenedCounter(int) {}
-void GameManager::HudSetLevelMovesCounter(int) {}
-void GameManager::HudSetLevelXPCounter(int) {}
-void GameManager::HudSetCoinCounter(int) {}
-void GameManager::HudSetBarAnimation(float) {}
-void GameManager::HudUpdateGameHUDBarTransparency(glm::vec3) {}
-void GameManager::HudGameToMenuUI() {}
-void GameManager::HudSetCanLoadNextLevel(bool) {}
+void GameManager::HudNewLevel(int levelNumber) {
+    _timer.Reset();
+    if (GameHUDManager* hud = GameHUDManager::Instance) hud->NewLevel(levelNumber);
+}
+void GameManager::HudStartUICountdown(float first, float second, float third) {
+    _timer.Start(first, second, third);
+    if (GameHUDManager* hud = GameHUDManager::Instance) hud->StartUICountdown(first, second, third);
+}
+float GameManager::HudGetTimerFill() const {
+    return GameHUDManager::Instance ? GameHUDManager::Instance->GetTimerFill() : _timer.Fill();
+}
+void GameManager::HudStopTimer() {
+    _timer.Stop();
+    if (GameHUDManager* hud = GameHUDManager::Instance) hud->StopTimer();
+}
+void GameManager::HudLevelComplete(int stars, bool enemiesAreRemaining, bool leveledUp) {
+    if (GameHUDManager* hud = GameHUDManager::Instance) hud->LevelComplete(stars, enemiesAreRemaining, leveledUp);
+}
+void GameManager::HudSetLevelWinCoinCounter(int amount) {
+    if (GameHUDManager* hud = GameHUDManager::Instance) hud->SetLevelWinCoinCounter(amount);
+}
+void GameManager::HudSetLevelFlattenedCounter(int amount) {
+    if (GameHUDManager* hud = GameHUDManager::Instance) hud->SetLevelFlattenedCounter(amount);
+}
+void GameManager::HudSetLevelMovesCounter(int amount) {
+    if (GameHUDManager* hud = GameHUDManager::Instance) hud->SetLevelMovesCounter(amount);
+}
+void GameManager::HudSetLevelXPCounter(int amount) {
+    if (GameHUDManager* hud = GameHUDManager::Instance) hud->SetLevelXPCounter(amount);
+}
+void GameManager::HudSetCoinCounter(int amount) {
+    if (GameHUDManager* hud = GameHUDManager::Instance) hud->SetCoinCounter(amount);
+}
+void GameManager::HudSetBarAnimation(float delay) {
+    if (GameHUDManager* hud = GameHUDManager::Instance) hud->SetBarAnimation(delay);
+}
+void GameManager::HudUpdateGameHUDBarTransparency(glm::vec3 playerPosition) {
+    if (GameHUDManager* hud = GameHUDManager::Instance) hud->UpdateGameHUDBarTransparency(playerPosition);
+}
+void GameManager::HudGameToMenuUI() {
+    if (GameHUDManager* hud = GameHUDManager::Instance) {
+        hud->GameToMenuUI();
+    } else if (MainMenuHUDManager* menu = MainMenuHUDManager::Instance) {
+        menu->GameToMenu();
+    }
+}
+void GameManager::HudSetCanLoadNextLevel(bool canLoad) {
+    if (GameHUDManager* hud = GameHUDManager::Instance) hud->SetCanLoadNextLevel(canLoad);
+}
 
-void GameManager::MenuUpdateBars(float) {}
-void GameManager::MenuSetCoinCounter(int) {}
-bool GameManager::MenuPlayedFromLevelSelect() const { return false; }
+void GameManager::MenuUpdateBars(float delay) {
+    if (MainMenuHUDManager::Instance) MainMenuHUDManager::Instance->UpdateBars(delay);
+}
+void GameManager::MenuSetCoinCounter(int amount) {
+    if (MainMenuHUDManager::Instance) MainMenuHUDManager::Instance->SetCoinCounter(amount);
+}
+bool GameManager::MenuPlayedFromLevelSelect() const {
+    return MainMenuHUDManager::Instance && MainMenuHUDManager::Instance->PlayedFromLevelSelect();
+}
 
-void GameManager::CameraResetCamera() {}
-void GameManager::CameraRumbleCamera() {}
-void GameManager::CameraStopCameraRumble() {}
-void GameManager::CameraDirectedShakeCamera(Direction) {}
+void GameManager::CameraResetCamera() {
+    if (CameraManager::Instance) CameraManager::Instance->ResetCamera();
+}
+void GameManager::CameraRumbleCamera() {
+    if (CameraManager::Instance) CameraManager::Instance->RumbleCamera();
+}
+void GameManager::CameraStopCameraRumble() {
+    if (CameraManager::Instance) CameraManager::Instance->StopCameraRumble();
+}
+void GameManager::CameraDirectedShakeCamera(Direction direction) {
+    if (CameraManager::Instance) CameraManager::Instance->DirectedShakeCamera(direction);
+}
 
 void GameManager::AudioPlayRumbleLoop() {
     if (GameAudioManager::Instance) GameAudioManager::Instance->PlayRumbleLoop();
@@ -354,7 +409,9 @@ void GameManager::AudioPlayRockBump() {
     if (GameAudioManager::Instance) GameAudioManager::Instance->PlayRockBump();
 }
 
-void GameManager::AdsResetBanner() {}
+void GameManager::AdsResetBanner() {
+    if (PavrelAdManager* ads = PavrelAdManager::Instance) ads->ResetBanner();
+}
 
 int GameManager::ExpCurrentXPLevel() const { return ExpManager::Instance() ? ExpManager::Instance()->CurrentXPLevel() : 1; }
 int GameManager::ExpAddLevelFinishedXP(int levelTiles, const std::vector<EnemyType>& eliminatedEnemies, int nuggetsEarned) {
@@ -382,9 +439,13 @@ EnemyType GameManager::EnemiesGetEnemyType(engine::SceneObject* enemy, GridPosit
     return coinBag ? EnemyType::CoinBag : EnemyType::Soldier;
 }
 
-void GameManager::Vibrate(HapticStyle) {
+void GameManager::Vibrate(HapticStyle style) {
     if (!SaveManager::Instance || !SaveManager::Instance->_vibrationStatus) return;
-    // A one-shot impact of the style's pattern, once the platform's haptics are in the engine.
+    switch (style) {
+        case HapticStyle::Failure: engine::Haptics::Impact(engine::HapticStyle::Failure); break;
+        case HapticStyle::Rigid: engine::Haptics::Impact(engine::HapticStyle::Rigid); break;
+        case HapticStyle::Light: engine::Haptics::Impact(engine::HapticStyle::Light); break;
+    }
 }
 
 }  // namespace game

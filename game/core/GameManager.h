@@ -138,7 +138,7 @@ private:
     std::vector<EnemyType> _currentEliminatedEnemies;
     Direction _pendingSwipe = Direction::NULL_;
 
-    LevelTimer _timer;  // the level's time while no HUD timer is in the scene
+    LevelTimer _timer;  // the stage lengths, and the fill while no HUD is in the scene
     int _lastLevelStars = 0;
     int _lastLevelXP = 0;
 };

@@ -1,8 +1,11 @@
 #include "game/core/SwipeInput.h"
 
+#include "engine/ui/UiSystem.h"
+
 #include <array>
 #include <utility>
 
+#include "engine/platform/Input.h"
 #include "game/core/EventManager.h"
 #include "game/core/LevelManager.h"
 
@@ -15,14 +18,54 @@ void SwipeInput::Awake() {
     _enableKeyboardInput = true;
 #endif
     if (Instance == nullptr) Instance = this;
+    // A stroke that begins on a button or a window belongs to the interface, not to the rock.
+    if (!_swallowGesture) {
+        _swallowGesture = [](glm::vec2 start) {
+            engine::UiSystem* ui = engine::UiSystem::Current();
+            return ui && ui->IsPointerOverUi(start);
+        };
+    }
 }
 
+namespace {
+
+SwipeDirection FromEngine(engine::SwipeDirection direction) {
+    switch (direction) {
+        case engine::SwipeDirection::Left: return SwipeDirection::Left;
+        case engine::SwipeDirection::Right: return SwipeDirection::Right;
+        case engine::SwipeDirection::Up: return SwipeDirection::Up;
+        case engine::SwipeDirection::Down: return SwipeDirection::Down;
+        case engine::SwipeDirection::UpLeft: return SwipeDirection::UpLeft;
+        case engine::SwipeDirection::UpRight: return SwipeDirection::UpRight;
+        case engine::SwipeDirection::DownLeft: return SwipeDirection::DownLeft;
+        case engine::SwipeDirection::DownRight: return SwipeDirection::DownRight;
+    }
+    return SwipeDirection::None;
+}
+
+bool ArrowKeyDown(std::string_view key) {
+    if (key == "right") return engine::Input::GetKeyDown(engine::Key::Right);
+    if (key == "left") return engine::Input::GetKeyDown(engine::Key::Left);
+    if (key == "down") return engine::Input::GetKeyDown(engine::Key::Down);
+    if (key == "up") return engine::Input::GetKeyDown(engine::Key::Up);
+    return false;
+}
+
+}  // namespace
+
 void SwipeInput::Start() {
-    // The gesture recogniser's swipe notifications come to DelayedSwipe once the platform input is in
-    // the scene; until then swipes are handed to DelayedSwipe directly.
+    if (!_keyDown) _keyDown = ArrowKeyDown;
+    _input = engine::Input::Current();
+    if (!_input) return;  // headless scenes hand swipes to DelayedSwipe directly
+    _gestureSubscription = _input->Gestures().Subscribe([this](const engine::SwipeGesture& gesture) {
+        if (_swallowGesture && _swallowGesture(gesture.startPosition)) return;
+        DelayedSwipe(SwipeGesture{FromEngine(gesture.direction), gesture.vector});
+    });
 }
 
 void SwipeInput::OnDestroy() {
+    if (_input && _input == engine::Input::Current()) _input->Gestures().Unsubscribe(_gestureSubscription);
+    _input = nullptr;
     if (Instance == this) Instance = nullptr;
 }
 

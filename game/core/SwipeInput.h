@@ -1,14 +1,21 @@
 #pragma once
 // Turns clear swipes into "Swiped" events, and on desktop the arrow keys into moves of the rock.
-// Other managers switch input off and on around level starts, wins and pauses.
+// Other managers switch input off and on around level starts, wins and pauses. When the engine's
+// input is running, its gesture recogniser (mouse drags, touches) and its arrow keys feed this.
 
 #include <functional>
 #include <string_view>
 #include <vector>
 
+#include <glm/vec2.hpp>
+
 #include "engine/core/Component.h"
 #include "game/core/Constants.h"
 #include "game/core/SwipeGesture.h"
+
+namespace engine {
+class Input;
+}
 
 namespace game {
 
@@ -31,6 +38,10 @@ public:
     engine::Routine DelayedInputStopStart(float time);
     // The gesture recogniser's swipe handler.
     void DelayedSwipe(const SwipeGesture& gesture);
+    // Asked with the screen point where a gesture began; true swallows the gesture (e.g. it began on
+    // a button of the interface).
+    using GestureFilter = std::function<bool(glm::vec2 startPosition)>;
+    void SetGestureFilter(GestureFilter swallow) { _swallowGesture = std::move(swallow); }
 
     bool CanSwipe() const { return _canSwipe; }
 
@@ -44,6 +55,9 @@ private:
     bool _canSwipe = true;
     bool _enableKeyboardInput = false;
     KeyDownTest _keyDown;
+    GestureFilter _swallowGesture;
+    engine::Input* _input = nullptr;
+    int _gestureSubscription = 0;
     std::vector<engine::RoutineHandle> _pauses;
 };
 

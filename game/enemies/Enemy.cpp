@@ -7,6 +7,7 @@
 
 #include "engine/core/Objects.h"
 #include "engine/core/Random.h"
+#include "engine/tween/Tweens.h"
 #include "game/enemies/EnemyManager.h"
 
 namespace game {
@@ -83,7 +84,7 @@ void Enemy::OnKill(Direction direction) {
     const glm::vec3 coinPosition = GetTransform().Position() + glm::vec3(0.0f, 0.0f, Constants::EnemyCoinZOffset);
     if (engine::SceneObject* coin = SpawnCopy(_parts.droppedCoin, coinPosition, kNoRotation)) {
         coin->GetTransform().SetParent(&GetTransform(), true);
-        StartRoutine(SpinCoin(coin));
+        SpinCoin(coin);
     }
 }
 
@@ -94,8 +95,18 @@ void Enemy::OnKill() {
     if (EnemyHealthBar* bar = _parts.hpSlider.Get()) bar->GetSceneObject().SetActive(false);
 }
 
-engine::Routine Enemy::SpinCoin(engine::Ref<engine::SceneObject> coin) {
-    // The spin's picture belongs to the presentation; the coin ends turned and vanishes on time.
+void Enemy::SpinCoin(engine::Ref<engine::SceneObject> coin) {
+    engine::SceneObject* live = coin.Get();
+    if (!live) return;
+    engine::TweenHandle spin = engine::Tweens::RotateBy(live->GetTransform(), glm::vec3(0.0f, CoinSpinDegrees, 0.0f),
+                                                        engine::Space::World, CoinSpinTime)
+                                   .SetEase(engine::Ease::InSine)
+                                   .OnComplete([this, coin] { DisappearCoin(coin.Get()); });
+    // Without a running tween manager the coin still goes, at the end of the spin's time.
+    if (!spin) StartRoutine(DisappearCoinLater(coin));
+}
+
+engine::Routine Enemy::DisappearCoinLater(engine::Ref<engine::SceneObject> coin) {
     co_await engine::WaitForSeconds(CoinSpinTime);
     if (engine::SceneObject* live = coin.Get()) {
         live->GetTransform().Rotate(glm::vec3(0.0f, CoinSpinDegrees, 0.0f), engine::Space::World);

@@ -84,7 +84,8 @@ protected:
 private:
     engine::Routine IdleRoutine();
     engine::Routine DelayedRecovery(float delay);
-    engine::Routine SpinCoin(engine::Ref<engine::SceneObject> coin);
+    void SpinCoin(engine::Ref<engine::SceneObject> coin);
+    engine::Routine DisappearCoinLater(engine::Ref<engine::SceneObject> coin);
     bool IsCoinBag() const { return _values.type == EnemyType::CoinBag; }
     void SetTrigger(const char* name);
     engine::SceneObject* SpawnCopy(const engine::Template& objectTemplate, const glm::vec3& position,

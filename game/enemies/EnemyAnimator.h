@@ -1,6 +1,7 @@
 #pragma once
-// The parameters of an enemy figure's animation state machine: triggers and booleans by name. The
-// presentation's animator reads them to pick the figure's clips; the rules only ever set them.
+// The parameters of an enemy figure's animation state machine: triggers and booleans by name. They
+// are passed on to the engine Animator on the same object, whose controller poses the figure; the
+// counts stay here so the rules' side can be checked without a figure.
 
 #include <map>
 #include <string>
@@ -12,8 +13,8 @@ namespace game {
 
 class EnemyAnimator : public engine::Component {
 public:
-    void SetTrigger(std::string_view name) { ++triggers_[std::string(name)]; }
-    void SetBool(std::string_view name, bool value) { bools_[std::string(name)] = value; }
+    void SetTrigger(std::string_view name);
+    void SetBool(std::string_view name, bool value);
 
     bool GetBool(std::string_view name) const;
     // How often the trigger has been fired since the figure was made.

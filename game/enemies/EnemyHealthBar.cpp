@@ -2,26 +2,41 @@
 
 #include <algorithm>
 
-#include "engine/core/Time.h"
+#include "engine/tween/Tweens.h"
 
 namespace game {
 
-void EnemyHealthBar::SetValue(float value) { value_ = std::clamp(value, 0.0f, 1.0f); }
-
-void EnemyHealthBar::GlideTo(float target, float seconds) {
-    StopRoutine(glide_);
-    glide_ = StartRoutine(Glide(value_, std::clamp(target, 0.0f, 1.0f), seconds));
+void EnemyHealthBar::SetValue(float value) {
+    value_ = std::clamp(value, 0.0f, 1.0f);
+    ShowValue();
 }
 
-engine::Routine EnemyHealthBar::Glide(float from, float target, float seconds) {
-    // Linear in scaled time; the exact target is set on the last step so no rounding is left behind.
-    float elapsed = 0.0f;
-    while (elapsed < seconds) {
-        co_await engine::NextFrame();
-        elapsed += engine::Time::DeltaTime();
-        value_ = elapsed >= seconds ? target : from + (target - from) * (elapsed / seconds);
-    }
-    value_ = target;
+void EnemyHealthBar::GlideTo(float target, float seconds) {
+    glide_.Kill();
+    const float end = std::clamp(target, 0.0f, 1.0f);
+    glide_ = engine::Tweens::To<float>([this] { return value_; }, [this](float v) { SetValue(v); }, end, seconds)
+                 .SetEase(engine::Ease::Linear)
+                 .SetTarget(*this);
+    // Without a running tween manager the bar shows the new value at once.
+    if (!glide_) SetValue(end);
+}
+
+void EnemyHealthBar::SetFill(engine::SceneObject* fill, float fullWidth) {
+    fill_ = fill;
+    fullWidth_ = fullWidth;
+    ShowValue();
+}
+
+void EnemyHealthBar::ShowValue() {
+    engine::SceneObject* fill = fill_.Get();
+    if (!fill) return;
+    engine::Transform& t = fill->GetTransform();
+    glm::vec3 scale = t.LocalScale();
+    scale.x = std::max(fullWidth_ * value_, 1e-4f);
+    t.SetLocalScale(scale);
+    glm::vec3 p = t.LocalPosition();
+    p.x = -(1.0f - value_) * fullWidth_ * 0.5f;
+    t.SetLocalPosition(p);
 }
 
 }  // namespace game

@@ -1,6 +1,6 @@
 #pragma once
-// How enemy turns and wander steps are shown. The level presentation answers it with tweens; until
-// then DirectEnemyMotion puts the enemy where each motion ends, at the moment it ends.
+// How enemy turns and wander steps are shown; the level presentation answers it with tweens
+// (EnemyTweenMotion).
 
 #include "engine/core/SceneObject.h"
 #include "game/core/Constants.h"

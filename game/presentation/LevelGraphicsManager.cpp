@@ -7,12 +7,19 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/RigidBody.h"
+#include "engine/platform/Haptics.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/tween/Tweens.h"
 #include "game/audio/GameAudioManager.h"
 #include "game/core/EventManager.h"
 #include "game/core/SwipeInput.h"
 #include "game/enemies/EnemyManager.h"
+#include "game/presentation/CameraManager.h"
+#include "game/presentation/EnemyTweenMotion.h"
+#include "game/progression/SaveManager.h"
 #include "game/progression/SkinManager.h"
-#include "game/presentation/Motion.h"
 
 namespace game {
 namespace {
@@ -49,6 +56,7 @@ void LevelGraphicsManager::Awake() {
 
 void LevelGraphicsManager::OnDestroy() {
     ResetHighlightSequence();
+    _unpaintedHighlightSequence.Kill();
     if (Instance == this) Instance = nullptr;
 }
 
@@ -71,8 +79,9 @@ void LevelGraphicsManager::Configure(Setup setup) {
             return rock;
         };
     }
-    _setup.materialSets = std::max(1, _setup.materialSets);
 }
+
+int LevelGraphicsManager::MaterialSetCount() const { return std::max(1, static_cast<int>(_setup.wallMaterials.size())); }
 
 // --- Building --------------------------------------------------------------------------------------
 
@@ -101,6 +110,11 @@ void LevelGraphicsManager::BuildLevel(const Level& level) {
     const float columnPitch = scale.x + Constants::CubeSpacing;
     const float rowPitch = scale.y + Constants::CubeSpacing;
     engine::Transform* holder = _setup.levelHolder ? &_setup.levelHolder->GetTransform() : nullptr;
+    _currentUnpaintedFloorMaterial = static_cast<size_t>(_currentSkin) < _setup.unpaintedFloorMaterials.size()
+                                         ? _setup.unpaintedFloorMaterials[static_cast<size_t>(_currentSkin)]
+                                         : nullptr;
+    const std::shared_ptr<engine::Material> painted =
+        static_cast<size_t>(_currentSkin) < _setup.paintedFloorMaterials.size() ? _setup.paintedFloorMaterials[static_cast<size_t>(_currentSkin)] : nullptr;
 
     // Positions accumulate by repeated addition, so a rebuilt level lands on exactly the same floats.
     glm::vec3 p = origin;
@@ -116,7 +130,7 @@ void LevelGraphicsManager::BuildLevel(const Level& level) {
                 cell = Create(GetRandomFloorTile(), p, glm::quat(1, 0, 0, 0));
                 SetUnpaintedFloorMaterial(*cell);
                 if (auto* tile = cell->GetComponent<PaintableLevelBlock>()) {
-                    tile->PaintedMaterial = _currentSkin;
+                    tile->PaintedMaterial = painted;
                     _paintableCubes[static_cast<size_t>(r)][static_cast<size_t>(c)] = tile;
                 }
                 const bool left = IsOpen(blocks, {r, c - 1});
@@ -191,19 +205,20 @@ void LevelGraphicsManager::PaintPos(GridPosition position) {
 }
 
 void LevelGraphicsManager::RandomizeLevelMaterials() {
-    _currentSkin = engine::Random::Range(0, std::max(1, _setup.materialSets));
+    _currentSkin = engine::Random::Range(0, MaterialSetCount());
 }
 
 void LevelGraphicsManager::SetLevelMaterials(int materialNumber) {
-    _currentSkin = (materialNumber >= 0 && materialNumber < _setup.materialSets) ? materialNumber : 0;
+    _currentSkin = (materialNumber >= 0 && materialNumber < MaterialSetCount()) ? materialNumber : 0;
 }
 
 void LevelGraphicsManager::DestroyLevel() {
     engine::Scene& scene = GetScene();
     for (SceneObject* block : scene.FindObjectsWithTag(LevelBlockTag)) scene.DestroyImmediate(block);
-    StopRockMotion();
+    KillRockTweens();
     if (SceneObject* rock = scene.FindWithTag(PlayerTag)) scene.DestroyImmediate(rock);
     _playerBall.Reset();
+    _playerParticles.Reset();
     _paintableCubes.clear();
     DestroyEnemies();
 }
@@ -226,28 +241,36 @@ engine::Template LevelGraphicsManager::PlayerRockTemplate() const {
     return _setup.playerTemplate;
 }
 
-void LevelGraphicsManager::StopRockMotion() {
-    for (engine::RoutineHandle handle : _rockMotions) StopRoutine(handle);
-    _rockMotions.clear();
+engine::Transform* LevelGraphicsManager::RockBody() const {
+    if (!_playerBall) return nullptr;
+    // The roll turns the rock's body, its first child, so the trail on the root keeps its heading.
+    engine::Transform& root = _playerBall->GetTransform();
+    return root.ChildCount() > 0 ? root.GetChild(0) : &root;
 }
 
-void LevelGraphicsManager::StartRockMotion(engine::Routine routine) {
-    if (const engine::RoutineHandle handle = StartRoutine(std::move(routine))) _rockMotions.push_back(handle);
+void LevelGraphicsManager::KillRockTweens() {
+    engine::Tweens::Kill("PlayerJump");
+    if (!_playerBall) return;
+    engine::Tweens::KillTarget(&_playerBall->GetTransform());
+    if (engine::Transform* body = RockBody()) engine::Tweens::KillTarget(body);
 }
 
 void LevelGraphicsManager::PlacePlayerAt(GridPosition coordinates) {
     _isMoving = true;
     const glm::vec3 target = PositionToXYZ(coordinates) + glm::vec3(0.0f, 0.0f, Constants::PlayerZOffset);
     const glm::vec3 start = target + glm::vec3(0.0f, 0.0f, Constants::LevelStartPlayerPosZ);
-    // The previous level's jump ("PlayerJump") ends here.
-    StopRockMotion();
+    // The previous level's jump ends here.
+    KillRockTweens();
     SceneObject* rock = Create(PlayerRockTemplate(), start, glm::quat(1, 0, 0, 0));
     rock->SetName("Player");
     rock->SetTag(PlayerTag);
     _playerBall = rock;
+    _playerParticles = rock->GetComponent<engine::ParticleSystem>();
     _particlesOn = false;
-    StartRockMotion(motion::MoveTo(rock, target, Constants::LevelStartTime, Ease::InCubic,
-                                   [this, coordinates] { OnPlayerFallEnd(coordinates); }));
+    _lastRockPosition = start;
+    engine::Tweens::Move(rock->GetTransform(), target, Constants::LevelStartTime)
+        .SetEase(engine::Ease::InCubic)
+        .OnComplete([this, coordinates] { OnPlayerFallEnd(coordinates); });
     _playerStartingPos = target;
 }
 
@@ -263,10 +286,13 @@ void LevelGraphicsManager::FinishMove(bool plainRoll) {
 void LevelGraphicsManager::MovePlayer(GridPosition finalPos, Direction direction, float rotations) {
     _isMoving = true;
     EnablePlayerMoveParticles(direction);
-    StopRockMotion();
+    if (!_playerBall) return;
+    engine::Transform& rock = _playerBall->GetTransform();
+    engine::Tweens::KillTarget(&rock);
     const glm::vec3 target = PositionToXYZ(finalPos) + glm::vec3(0.0f, 0.0f, Constants::PlayerZOffset);
-    StartRockMotion(motion::MoveTo(_playerBall, target, Constants::PlayerMoveTime, Ease::Linear,
-                                   [this] { FinishMove(true); }));
+    engine::Tweens::Move(rock, target, Constants::PlayerMoveTime)
+        .SetEase(engine::Ease::Linear)
+        .OnComplete([this] { FinishMove(true); });
     RotatePlayer(direction, rotations);
 }
 
@@ -274,14 +300,18 @@ void LevelGraphicsManager::MoveAndBounceBackPlayer(GridPosition finalPos, GridPo
                                                    Direction direction, float rotations) {
     _isMoving = true;
     EnablePlayerMoveParticles(direction);
-    StopRockMotion();
+    if (!_playerBall) return;
+    engine::Transform& rock = _playerBall->GetTransform();
+    engine::Tweens::KillTarget(&rock);
     const glm::vec3 target = PositionToXYZ(finalPos) + glm::vec3(0.0f, 0.0f, Constants::PlayerZOffset);
     if (GetPlayerPosition() != target) {
-        StartRockMotion(motion::MoveTo(_playerBall, target, Constants::PlayerMoveTime, Ease::Linear,
-                                       [this] { FinishMove(false); }));
+        engine::Tweens::Move(rock, target, Constants::PlayerMoveTime)
+            .SetEase(engine::Ease::Linear)
+            .OnComplete([this] { FinishMove(false); });
         RotatePlayer(direction, rotations);
     } else {
-        ShakePlayerRotation(0.15f);
+        // Right against the enemy: the rock only jolts where it stands.
+        engine::Tweens::ShakeRotation(rock, 0.15f, 50.0f, 4, 90.0f, true).OnComplete([this] { FinishMove(false); });
     }
 }
 
@@ -295,19 +325,39 @@ void LevelGraphicsManager::RotatePlayer(Direction direction, float rotations) {
         case Direction::Left: added = {0.0f, a, 0.0f}; break;
         case Direction::NULL_: return;
     }
-    if (!_playerBall) return;
-    // The roll turns the rock's body, its first child, so the trail on the root keeps its heading.
-    engine::Transform& root = _playerBall->GetTransform();
-    SceneObject* body = root.ChildCount() > 0 ? &root.GetChild(0)->GetSceneObject() : _playerBall.Get();
-    StartRockMotion(motion::RotateBy(body, added, Constants::PlayerMoveTime, engine::Space::World));
+    if (engine::Transform* body = RockBody()) engine::Tweens::RotateBy(*body, added, engine::Space::World, Constants::PlayerMoveTime);
 }
 
-void LevelGraphicsManager::EnablePlayerMoveParticles(Direction /*direction*/) {
-    // The trail's emission shape turns to (angle, 90, 0): Up 90, Right 180, Down 270, Left 0.
+void LevelGraphicsManager::EnablePlayerMoveParticles(Direction direction) {
     _particlesOn = true;
+    engine::ParticleSystem* trail = _playerParticles.Get();
+    if (!trail) return;
+    // The dust leaves backwards from the rock's heading: (angle, 90, 0) with Up 90, Right 180, Down 270, Left 0.
+    float angle = 0.0f;
+    switch (direction) {
+        case Direction::Up: angle = 90.0f; break;
+        case Direction::Right: angle = 180.0f; break;
+        case Direction::Down: angle = 270.0f; break;
+        case Direction::Left: angle = 0.0f; break;
+        case Direction::NULL_: return;
+    }
+    trail->settings.shapeRotation = {angle, 90.0f, 0.0f};
 }
 
-void LevelGraphicsManager::DisablePlayerMoveParticles() { _particlesOn = false; }
+void LevelGraphicsManager::DisablePlayerMoveParticles() {
+    _particlesOn = false;
+    if (engine::ParticleSystem* trail = _playerParticles.Get()) trail->SetEmissionEnabled(false);
+}
+
+void LevelGraphicsManager::LateUpdate() {
+    // The trail stays switched on between rolls, but a resting rock raises no dust: it only emits on
+    // frames in which the rock has moved.
+    engine::ParticleSystem* trail = _playerParticles.Get();
+    if (!trail || !_playerBall) return;
+    const glm::vec3 position = GetPlayerPosition();
+    trail->SetEmissionEnabled(_particlesOn && position != _lastRockPosition);
+    _lastRockPosition = position;
+}
 
 void LevelGraphicsManager::ResetPlayerRotation() {
     if (_playerBall) _playerBall->GetTransform().SetEulerAngles(glm::vec3(0.0f));
@@ -360,24 +410,12 @@ int LevelGraphicsManager::GetRotationFromDirections(Direction startDir, Directio
 void LevelGraphicsManager::RotateAndMoveEnemy(SceneObject* enemy, GridPosition endPos, Direction startDir,
                                               Direction endDir, float time) {
     if (!enemy) return;
-    const int angle = GetRotationFromDirections(startDir, endDir);
-    const float moveTime = 0.7f * time;
     const glm::vec3 target = PositionToXYZ(endPos) + glm::vec3(0.0f, Constants::EnemyYOffset, 0.0f);
-    Ref<SceneObject> ref = enemy;
-    if (angle != 0) {
-        StartRoutine(motion::RotateBy(ref, {0.0f, 0.0f, static_cast<float>(angle)}, 0.3f * time, engine::Space::Self,
-                                      Ease::OutQuad, [this, ref, target, moveTime] {
-                                          StartRoutine(motion::MoveTo(ref, target, moveTime, Ease::OutQuad));
-                                      }));
-    } else {
-        StartRoutine(motion::MoveTo(ref, target, moveTime, Ease::OutQuad));
-    }
+    EnemyTweenMotion::TurnAndStep(*enemy, target, startDir, endDir, time);
 }
 
 void LevelGraphicsManager::RotateEnemy(SceneObject* enemy, Direction startDir, Direction endDir, float time) {
-    if (!enemy) return;
-    const auto angle = static_cast<float>(GetRotationFromDirections(startDir, endDir));
-    StartRoutine(motion::RotateBy(enemy, {0.0f, 0.0f, angle}, time, engine::Space::Self));
+    if (enemy) EnemyTweenMotion::Turn(*enemy, startDir, endDir, time);
 }
 
 // --- Start and end effects -------------------------------------------------------------------------
@@ -385,8 +423,10 @@ void LevelGraphicsManager::RotateEnemy(SceneObject* enemy, Direction startDir, D
 void LevelGraphicsManager::OnPlayerFallEnd(GridPosition playerPos) {
     PaintPos(playerPos);
     if (_setup.rockCrashParticle && _playerBall) Create(_setup.rockCrashParticle, GetPlayerPosition(), glm::quat(1, 0, 0, 0));
-    PunchCamera(Constants::LevelStartCameraPunchHeight, Constants::LevelStartCameraPunchDuration);
-    PlayRockCrash();
+    if (CameraManager::Instance) {
+        CameraManager::Instance->ZPunchCamera(Constants::LevelStartCameraPunchHeight, Constants::LevelStartCameraPunchDuration);
+    }
+    if (GameAudioManager::Instance) GameAudioManager::Instance->PlayRockCrash();
     VibrateMedium();
     if (SwipeInput::Instance) SwipeInput::Instance->ResumeSwipeCatch();
     _isMoving = false;
@@ -394,60 +434,101 @@ void LevelGraphicsManager::OnPlayerFallEnd(GridPosition playerPos) {
 
 void LevelGraphicsManager::HighlightUnpaintedFloors() {
     ResetHighlightSequence();
-    // The shared unpainted floor material's "_EmissionColor" rises to alpha 0.8 over 0.3 s and eases back
-    // over 2 s (InCubic); every unpainted tile glows at once because they share that material.
     ++_highlightCount;
+    engine::Material* material = _currentUnpaintedFloorMaterial.get();
+    if (!material) return;
+    // Every unpainted tile shares this material, so they all glow at once and painted ones never do.
+    const glm::vec4 c = material->GetColor(engine::Material::kEmissionColor);
+    auto get = [material] { return material->GetColor(engine::Material::kEmissionColor); };
+    auto set = [material](const glm::vec4& value) { material->SetColor(engine::Material::kEmissionColor, value); };
+    _unpaintedHighlightSequence = engine::Tweens::Sequence();
+    _unpaintedHighlightSequence.Append(engine::Tweens::To<glm::vec4>(get, set, glm::vec4(c.r, c.g, c.b, HighlightAlpha), HighlightRiseTime))
+        .Append(engine::Tweens::To<glm::vec4>(get, set, c, HighlightFallTime).SetEase(engine::Ease::InCubic))
+        .SetTarget(*this);
 }
 
-void LevelGraphicsManager::ResetHighlightSequence() {
-    // Completing the glow restores the material's colour at once.
-}
+void LevelGraphicsManager::ResetHighlightSequence() { _unpaintedHighlightSequence.Complete(); }
 
 void LevelGraphicsManager::ExplodeLevel(float spreadForce, float rotateFactor) {
     ExplodeCubes(spreadForce, rotateFactor);
     ExplodeEnemies(spreadForce, rotateFactor);
 }
 
-void LevelGraphicsManager::ExplodeCubes(float /*spreadForce*/, float /*rotateFactor*/) {
-    // Every "LevelBlock" object's rigid body is released and pushed away from the rock with
-    // spreadForce x [0.5, 1] and spun with [10, 50] x rotateFactor per axis, once physics is in the scene.
+void LevelGraphicsManager::Throw(SceneObject& object, glm::vec3 from, float spreadForce, float rotateFactor) {
+    glm::vec3 d = object.GetTransform().Position() - from;
+    if (glm::dot(d, d) == 0.0f) {
+        d = glm::vec3(engine::Random::Range(0.0f, 1.0f), engine::Random::Range(0.0f, 1.0f), 0.0f);
+        if (glm::dot(d, d) == 0.0f) d = {1.0f, 0.0f, 0.0f};
+    }
+    d = glm::normalize(d);
+    // Bodies join the physics world here, when they start to matter (see content::FloorTiles).
+    engine::RigidBody* body = object.GetComponent<engine::RigidBody>();
+    if (!body) {
+        body = object.AddComponent<engine::RigidBody>();
+        if (!object.GetComponent<engine::MeshRenderer>()) body->size = EnemyBodySize;
+    }
+    body->Release();
+    const float s = engine::Random::Range(0.5f, 1.0f);
+    const glm::vec3 torque(engine::Random::Range(10.0f, 50.0f), engine::Random::Range(10.0f, 50.0f), engine::Random::Range(10.0f, 50.0f));
+    body->AddForce(d * spreadForce * s, engine::ForceMode::Force);
+    body->AddTorque(torque * rotateFactor, engine::ForceMode::Force);
 }
 
-void LevelGraphicsManager::ExplodeEnemies(float /*spreadForce*/, float /*rotateFactor*/) {
-    // Every enemy of the roster (dead ones too) is thrown from the level centre once physics is in the
-    // scene; the wandering stops here either way.
-    if (EnemyManager* roster = EnemyManager::Instance()) roster->ClearAliveEnemies();
+void LevelGraphicsManager::ExplodeCubes(float spreadForce, float rotateFactor) {
+    if (engine::PhysicsWorld* world = engine::PhysicsWorld::Current()) world->SetGravity(ExplosionGravity);
+    const glm::vec3 rock = GetPlayerPosition();
+    for (SceneObject* block : GetScene().FindObjectsWithTag(LevelBlockTag)) Throw(*block, rock, spreadForce, rotateFactor);
+}
+
+void LevelGraphicsManager::ExplodeEnemies(float spreadForce, float rotateFactor) {
+    EnemyManager* roster = EnemyManager::Instance();
+    if (!roster) return;
+    for (const EnemyEntry& entry : std::vector<EnemyEntry>(roster->EnemyScripts())) {
+        if (SceneObject* enemy = entry.object.Get()) {
+            engine::Tweens::KillTarget(&enemy->GetTransform());
+            Throw(*enemy, _levelCenterPos, spreadForce, rotateFactor);
+        }
+    }
+    roster->ClearAliveEnemies();
 }
 
 void LevelGraphicsManager::JumpPlayerToCamera(float time) {
     DisablePlayerMoveParticles();
     if (!_playerBall) return;
+    engine::Transform& rock = _playerBall->GetTransform();
+    KillRockTweens();
     const glm::vec3 fallEnd = _playerStartingPos + glm::vec3(0.0f, 0.0f, Constants::LevelEndPlayerFallDistance);
-    // The camera's centred position (CameraManager.CenterCameraPos once the camera is in the scene).
-    const glm::vec3 camera = _levelCenterPos + _levelOffset;
-    const glm::vec3 apex = camera - glm::vec3(0.0f, 0.0f, camera.z * 0.5f);
-    StopRockMotion();
-    StartRockMotion(motion::RotateBy(_playerBall, glm::vec3(360.0f), time * 0.4f + time * 0.6f, engine::Space::Self));
-    Ref<SceneObject> rock = _playerBall;
-    StartRockMotion(motion::MoveTo(rock, apex, time * 0.4f, Ease::OutQuad, [this, rock, fallEnd, time] {
-        StartRockMotion(motion::MoveTo(rock, fallEnd, time * 0.6f, Ease::InQuad));
-    }));
+    glm::vec3 centre = _levelCenterPos + _levelOffset;
+    float cameraZ = centre.z;
+    if (const CameraManager* cameras = CameraManager::Instance) {
+        centre = cameras->CenterCameraPos();
+        if (const engine::Camera* camera = cameras->MainCamera()) cameraZ = camera->GetTransform().Position().z;
+    }
+    const glm::vec3 apex = centre - glm::vec3(0.0f, 0.0f, cameraZ * 0.5f);
+    engine::Tweens::RotateBy(rock, glm::vec3(360.0f), engine::Space::Self, time * 0.4f + time * 0.6f);
+    engine::Tweens::Sequence()
+        .Append(engine::Tweens::Move(rock, apex, time * 0.4f).SetEase(engine::Ease::OutQuad))
+        .Append(engine::Tweens::Move(rock, fallEnd, time * 0.6f).SetEase(engine::Ease::InQuad))
+        .SetId("PlayerJump")
+        .SetTarget(&rock, *_playerBall);
 }
 
 // --- Visuals ---------------------------------------------------------------------------------------
 
-void LevelGraphicsManager::SetWallMaterial(SceneObject& /*block*/) {}
-void LevelGraphicsManager::SetUnpaintedFloorMaterial(SceneObject& /*tile*/) {}
-
-void LevelGraphicsManager::ShakePlayerRotation(float duration) {
-    // Strength 50, vibrato 4, randomness 90, fading out; only its length matters to the game.
-    StartRockMotion(motion::After(duration, [this] { FinishMove(false); }));
+void LevelGraphicsManager::SetWallMaterial(SceneObject& block) {
+    if (static_cast<size_t>(_currentSkin) >= _setup.wallMaterials.size()) return;
+    if (auto* renderer = block.GetComponent<engine::MeshRenderer>()) {
+        renderer->SetSharedMaterial(_setup.wallMaterials[static_cast<size_t>(_currentSkin)]);
+    }
 }
 
-void LevelGraphicsManager::PunchCamera(float /*height*/, float /*duration*/) {}
-void LevelGraphicsManager::PlayRockCrash() {
-    if (GameAudioManager::Instance) GameAudioManager::Instance->PlayRockCrash();
+void LevelGraphicsManager::SetUnpaintedFloorMaterial(SceneObject& tile) {
+    if (!_currentUnpaintedFloorMaterial) return;
+    if (auto* renderer = tile.GetComponent<engine::MeshRenderer>()) renderer->SetSharedMaterial(_currentUnpaintedFloorMaterial);
 }
-void LevelGraphicsManager::VibrateMedium() {}
+
+void LevelGraphicsManager::VibrateMedium() {
+    if (SaveManager::Instance && SaveManager::Instance->_vibrationStatus) engine::Haptics::Impact(engine::HapticStyle::Medium);
+}
 
 }  // namespace game

@@ -13,6 +13,9 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Scene.h"
+#include "engine/render/Material.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/tween/SequenceHandle.h"
 #include "game/core/Constants.h"
 #include "game/core/GridPosition.h"
 #include "game/levels/Level.h"
@@ -35,7 +38,11 @@ public:
         engine::Template torchTemplate;                 // hangs on the wall to the left of its cell
         engine::Template rockCrashParticle;             // burst where the rock lands
         engine::Template playerTemplate;                // the rock when no skin catalogue is in the scene
-        int materialSets = 1;                           // wall, unpainted and painted floor sets alike
+        // The material sets, indexed alike; the wall list's length is the number of sets.
+        std::vector<std::shared_ptr<engine::Material>> wallMaterials;
+        std::vector<std::shared_ptr<engine::Material>> unpaintedFloorMaterials;
+        std::vector<std::shared_ptr<engine::Material>> paintedFloorMaterials;
+        glm::vec3 coinDestinationScreenPosition{0.0f};  // configured; nothing reads it
     };
     void Configure(Setup setup);
 
@@ -53,6 +60,9 @@ public:
     void RandomizeLevelMaterials();
     void SetLevelMaterials(int materialNumber);
     int CurrentMaterialSet() const { return _currentSkin; }
+    int MaterialSetCount() const;
+    // The unpainted floor material of the current set, shared by every unpainted tile (the glow's target).
+    engine::Material* CurrentUnpaintedFloorMaterial() const { return _currentUnpaintedFloorMaterial.get(); }
     // Removes the built level, the rock and the enemies.
     void DestroyLevel();
 
@@ -88,43 +98,51 @@ public:
     void ExplodeEnemies(float spreadForce, float rotateFactor);
     // The rock leaps towards the camera and falls back through the floor over `time`.
     void JumpPlayerToCamera(float time);
-    // Times the unpainted-floor glow has started (its look belongs to the material animation).
+    // Times the unpainted-floor glow has started.
     int HighlightCount() const { return _highlightCount; }
+    static constexpr float HighlightRiseTime = 0.3f;
+    static constexpr float HighlightFallTime = 2.0f;
+    static constexpr float HighlightAlpha = 0.8f;
+    // Released blocks fall away from the camera, into the dark below the floor.
+    static constexpr glm::vec3 ExplosionGravity{0.0f, -3.0f, 18.0f};
+    // The box thrown for an object without a mesh of its own (an enemy figure's root).
+    static constexpr glm::vec3 EnemyBodySize{0.6f, 0.6f, 0.8f};
 
 protected:
     void Awake() override;
     void OnDestroy() override;
+    void LateUpdate() override;
 
 private:
     engine::SceneObject* Create(const engine::Template& objectTemplate, glm::vec3 position, glm::quat rotation);
     engine::Template GetRandomFloorTile() const;
     engine::Template PlayerRockTemplate() const;
-    void StopRockMotion();
-    void StartRockMotion(engine::Routine routine);
+    engine::Transform* RockBody() const;
+    void KillRockTweens();
     void FinishMove(bool plainRoll);
     void DestroyEnemies();
+    static void Throw(engine::SceneObject& object, glm::vec3 from, float spreadForce, float rotateFactor);
 
-    // Visuals: materials, particles, camera and haptics. Their bodies grow as the renderer lands.
     void SetWallMaterial(engine::SceneObject& block);
     void SetUnpaintedFloorMaterial(engine::SceneObject& tile);
-    void ShakePlayerRotation(float duration);
-    void PunchCamera(float height, float duration);
-    void PlayRockCrash();
     void VibrateMedium();
 
     Setup _setup;
     int _currentSkin = 0;
     engine::Ref<engine::SceneObject> _playerBall;
+    engine::Ref<engine::ParticleSystem> _playerParticles;
     engine::Ref<engine::SceneObject> _currentCube;
+    std::shared_ptr<engine::Material> _currentUnpaintedFloorMaterial;
     std::vector<std::array<glm::vec3, LevelFileParser::MaxSide>> _levelPositions;
     std::vector<std::vector<engine::Ref<PaintableLevelBlock>>> _paintableCubes;
     glm::vec3 _levelCenterPos{0.0f};
     glm::vec3 _levelOffset{0.0f};
     glm::vec3 _playerStartingPos{0.0f};
+    engine::SequenceHandle _unpaintedHighlightSequence;
     bool _isMoving = false;
     bool _particlesOn = false;
+    glm::vec3 _lastRockPosition{0.0f};
     int _highlightCount = 0;
-    std::vector<engine::RoutineHandle> _rockMotions;
 };
 
 }  // namespace game

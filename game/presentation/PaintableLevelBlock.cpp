@@ -3,7 +3,9 @@
 namespace game {
 
 void PaintableLevelBlock::Paint() {
-    // The tile's renderer takes PaintedMaterial here once meshes and materials are drawn.
+    if (engine::MeshRenderer* renderer = _cubeRenderer.Get(); renderer && PaintedMaterial) {
+        renderer->SetSharedMaterial(PaintedMaterial);
+    }
     _isPainted = true;
 }
 

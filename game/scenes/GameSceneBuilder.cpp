@@ -1,10 +1,18 @@
 #include "game/scenes/GameSceneBuilder.h"
 
+#include "game/ads/AdManager.h"
+#include "game/ads/PavrelAdManager.h"
+
 #include "game/audio/GameAudioManager.h"
 #include "game/content/EnemyRoster.h"
 #include "game/content/ExperienceTuning.h"
 #include "game/content/SkinCatalogue.h"
-#include "game/enemies/DirectEnemyMotion.h"
+#include "game/content/LevelMaterials.h"
+#include "game/content/LevelTemplates.h"
+#include "game/content/Effects.h"
+#include "engine/render/Camera.h"
+#include "game/presentation/CameraManager.h"
+#include "game/presentation/EnemyTweenMotion.h"
 #include "game/progression/ExpManager.h"
 #include "game/progression/SkinManager.h"
 #include "game/core/EventManager.h"
@@ -14,6 +22,8 @@
 #include "game/levels/LevelLoader.h"
 #include "game/presentation/LevelGraphicsManager.h"
 #include "game/progression/SaveManager.h"
+#include "game/scenes/MainMenuBuilder.h"
+#include "game/scenes/LevelHudBuilder.h"
 
 namespace game {
 
@@ -38,19 +48,43 @@ void GameSceneBuilder::Build(engine::Scene& scene, const GameSceneConfig& config
     graphics.levelHolder = scene.CreateObject("LevelHolder");
     graphics.frameHolder = scene.CreateObject("FrameHolder");
     graphics.refCube = scene.CreateObject("RefCubeTemplate");
-    graphics.materialSets = config.materialSets;
+    graphics.floorTemplates = content::FloorTiles();
+    graphics.solidCubeTemplate = content::WallBlock();
+    graphics.torchTemplate = content::WallTorch();
+    graphics.rockCrashParticle = content::RockCrashBurst();
+    content::LevelMaterialLists materials = content::LevelMaterials();
+    const int materialSets = static_cast<int>(materials.wall.size());
+    graphics.wallMaterials = std::move(materials.wall);
+    graphics.unpaintedFloorMaterials = std::move(materials.unpaintedFloor);
+    graphics.paintedFloorMaterials = std::move(materials.paintedFloor);
+    engine::Ref<engine::SceneObject> frameHolder = graphics.frameHolder;
     scene.CreateObject("LevelGraphicsManager")->AddComponent<LevelGraphicsManager>()->Configure(std::move(graphics));
+
+    engine::SceneObject* cameraObject = scene.CreateObject("MainCamera");
+    cameraObject->SetTag("MainCamera");
+    auto* camera = cameraObject->AddComponent<engine::Camera>();
+    camera->backgroundColor = {0.035f, 0.03f, 0.045f, 1.0f};
+    camera->fieldOfView = CameraManager::FieldOfView;
+    auto* cameras = scene.CreateObject("CameraManager")->AddComponent<CameraManager>();
+    cameras->_frameHolder = frameHolder;
+    cameras->_camera = camera;
 
     LevelGraphicsManager* presentation = scene.FindObjectOfType<LevelGraphicsManager>(true);
     EnemyManager* roster = content::BuildEnemyRoster(scene);
     roster->SetGrid(&levels->EnemyGrid());
-    roster->SetMotion(scene.CreateObject("EnemyMotion")->AddComponent<DirectEnemyMotion>(
+    roster->SetMotion(scene.CreateObject("EnemyMotion")->AddComponent<EnemyTweenMotion>(
         [presentation](GridPosition cell) { return presentation->PositionToXYZ(cell); }));
     scene.CreateObject("ExpManager")->AddComponent<ExpManager>(content::PlayerExperienceValues);
     scene.CreateObject("SkinManager")->AddComponent<SkinManager>(content::SkinCatalogue());
 
+    scene.CreateObject("PavrelAdManager")->AddComponent<PavrelAdManager>();
+    scene.CreateObject("AdManager")->AddComponent<AdManager>();
+
+    LevelHudBuilder::Build(scene);
+
     scene.CreateObject("SwipeInput")->AddComponent<SwipeInput>();
     scene.CreateObject("GameManager")->AddComponent<GameManager>();
+    MainMenuBuilder::Build(scene, materialSets);
 }
 
 void GameSceneBuilder::Register(engine::SceneManager& scenes, GameSceneConfig config) {

@@ -1,6 +1,6 @@
 #pragma once
 // The main game scene, "GameScene": the event bus, saved data, level files, grid rules, presentation,
-// swipe input and the game controller, with their scene configuration.
+// camera, swipe input and the game controller, with their scene configuration.
 
 #include <filesystem>
 #include <optional>
@@ -18,7 +18,6 @@ struct GameSceneConfig {
     std::filesystem::path levelsFolder;
     // Level numbers that switch the enemy health warning on, one per tier.
     std::vector<int> enemyHPWarningLevels{content::EnemyHPWarningLevels.begin(), content::EnemyHPWarningLevels.end()};
-    int materialSets = 3;
 };
 
 class GameSceneBuilder {

@@ -5,7 +5,7 @@
 
 #include "EnemySceneFixture.h"
 #include "engine/core/Objects.h"
-#include "game/content/FloatingDamageText.h"
+#include "game/presentation/GlyphLabel.h"
 
 using namespace enemytests;
 using game::Direction;
@@ -20,7 +20,7 @@ protected:
     }
     std::vector<std::string> DamageTexts() {
         std::vector<std::string> texts;
-        for (auto* t : scene().FindObjectsOfType<game::FloatingDamageText>()) texts.push_back(t->Text());
+        for (auto* t : scene().FindObjectsOfType<game::GlyphLabel>()) texts.push_back(t->Text());
         return texts;
     }
     std::vector<int> coins;

@@ -1,6 +1,6 @@
 #pragma once
 // A running scene with the bus, a skin manager whose skins deal 1, 2 and 3, a roster of chosen pools on
-// a free 10x10 grid (cell (r, c) at world (c, -r, 0)), and enemies shown by DirectEnemyMotion.
+// a free 10x10 grid (cell (r, c) at world (c, -r, 0)), and enemies shown by the tweened motion.
 
 #include <memory>
 #include <string>
@@ -10,9 +10,10 @@
 #include "engine/core/Random.h"
 #include "game/content/EnemyTemplates.h"
 #include "game/core/EventManager.h"
-#include "game/enemies/DirectEnemyMotion.h"
 #include "game/enemies/EnemyManager.h"
+#include "game/presentation/EnemyTweenMotion.h"
 #include "game/progression/SkinManager.h"
+#include "engine/tween/TweenManager.h"
 #include "support/EngineFixture.h"
 #include "support/FakeEnemyGrid.h"
 
@@ -41,7 +42,7 @@ protected:
         std::vector<game::PlayerSkin> skins;
         for (int damage = 1; damage <= 3; ++damage) skins.emplace_back(engine::Template{}, damage, 100, damage, "skin");
         this->skins = scene().CreateObject("SkinManager")->AddComponent<game::SkinManager>(std::move(skins));
-        motion = scene().CreateObject("Motion")->AddComponent<game::DirectEnemyMotion>(CellToWorld);
+        motion = scene().CreateObject("Motion")->AddComponent<game::EnemyTweenMotion>(CellToWorld);
         engine::Random::InitState(7);
         Frames(1);  // the skin manager takes its default skin (damage 1) on its first frame
     }
@@ -70,9 +71,10 @@ protected:
     // Rock damage 1, 2 or 3.
     void RockDamage(int damage) { skins->ChangePlayerSkin(damage - 1); }
 
+    engine::TweenManager tweens{engine};
     testsupport::FakeEnemyGrid grid{10, 10};
     game::SkinManager* skins = nullptr;
-    game::DirectEnemyMotion* motion = nullptr;
+    game::EnemyTweenMotion* motion = nullptr;
     game::EnemyManager* roster = nullptr;
     engine::SceneObject* holder = nullptr;
 };

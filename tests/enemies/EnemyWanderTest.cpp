@@ -80,6 +80,8 @@ TEST_F(EnemyWander, AStepEndsOnTheNewCellFacingTheWayItWent) {
     EXPECT_EQ(e.MatrixPos(), (game::GridPosition{0, 1})) << "the cell changes when the step starts";
     EXPECT_EQ(e.Facing(), Direction::Right);
     EXPECT_EQ(e.Parts().animator->TriggerCount("Move"), 1);
+    // Boxed in on its new cell, so the wandering cannot start another step while this one is shown.
+    grid.At({0, 0}) = grid.At({0, 2}) = grid.At({1, 1}) = testsupport::FakeEnemyGrid::Cell::Wall;
     Seconds(0.41f);
     EXPECT_NEAR(glm::distance(goblin->GetTransform().Position(), CellToWorld({0, 1}) + glm::vec3(0, -0.3f, 0)), 0.0f, 1e-5f);
 }

@@ -1,6 +1,9 @@
 #pragma once
+
+#include <unistd.h>
 // A headless "GameScene" over a throwaway levels folder and an in-memory store, with the player's
-// hands: swipes through SwipeInput, the menu's play button, and a record of the bus's events.
+// hands: swipes through SwipeInput, taps on named buttons through the interface system (no fonts),
+// and a record of the bus's events.
 
 #include <filesystem>
 #include <fstream>
@@ -19,6 +22,8 @@
 #include "engine/core/Objects.h"  // needs Component.h first
 #include "engine/core/Time.h"
 #include "engine/store/KeyValueStore.h"
+#include "engine/tween/TweenManager.h"
+#include "engine/ui/UiSystem.h"
 #include "game/core/EnemyQuery.h"
 #include "game/core/EventManager.h"
 #include "game/core/GameManager.h"
@@ -55,13 +60,17 @@ protected:
         engine::KeyValueStore::SetShared(&store);
         TickCount::Fix(4242u);
         folder = std::filesystem::temp_directory_path() /
-                 ("flow_test_" + std::to_string(reinterpret_cast<uintptr_t>(this)));
+                 ("flow_test_" + std::to_string(::getpid()) + "_" + std::to_string(reinterpret_cast<uintptr_t>(this)));
         std::filesystem::create_directories(folder);
         GameSceneConfig config;
         config.levelsFolder = folder;
         GameSceneBuilder::Register(engine.Scenes(), config);
+        engine.AddSystem(ui);
     }
     ~FlowFixture() override {
+        // The scene's interface goes before the system that draws and clicks it.
+        engine.UnloadScenes();
+        engine.RemoveSystem(ui);
         engine::KeyValueStore::SetShared(nullptr);
         TickCount::Fix(std::nullopt);
         std::error_code ignored;
@@ -88,11 +97,14 @@ protected:
         }
         engine.StepFrames(1);
     }
-    // The menu's play button: the rock drops in and the level's counters start from zero.
+    // Taps the menu's play button and waits while the rock drops in.
     void Play() {
-        Levels().PlacePlayer();
-        EventManager::TriggerEvent("Reset Level Coins", EventArgs{});
+        Click("PlayButton");
         Seconds(Constants::LevelStartTime);
+    }
+    void Click(const std::string& name) {
+        const engine::UiSystem::ClickResult result = ui.Click(name);
+        ASSERT_TRUE(result.ok) << result.error;
     }
     // Floor where the loader scattered enemies, and no roster enemies, so a test's grid is only what it sets.
     void ClearEnemies() {
@@ -144,6 +156,8 @@ protected:
 
     engine::KeyValueStore store = engine::KeyValueStore::InMemory();
     engine::Engine engine{engine::EngineConfig{}};
+    engine::TweenManager tweens{engine};  // the HUD's timer and windows run on tweens, as in the game
+    engine::UiSystem ui{std::filesystem::path()};
     std::filesystem::path folder;
     std::vector<RecordedEvent> events;
 };

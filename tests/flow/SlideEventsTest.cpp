@@ -42,7 +42,7 @@ TEST_F(SlideEvents, AStrongEnemyRightBesideTheRockIsHitAtOnceAndTheMoveDoesNotCo
     enemies.strong.insert({2, 1});
     Swipe(Direction::Right);
     EXPECT_THAT(Names(), ElementsAre("Swiped", "DamageEnemy"));
-    const EventArgs& hit = Named("DamageEnemy")[0].args;
+    const EventArgs hit = Named("DamageEnemy")[0].args;
     EXPECT_EQ(hit.GetInt("row"), 2);
     EXPECT_EQ(hit.GetInt("column"), 1);
     EXPECT_EQ(hit.GetFloat("delay"), 0.0f);

@@ -25,7 +25,7 @@ int PaintedTiles(int columns) {
 TEST_F(Timing, TheRockDropsForOneAndAHalfSecondsAndSwipesCountFromTheLanding) {
     WriteLevel(1, {"1111", "1111"});
     Load();
-    Levels().PlacePlayer();
+    Click("PlayButton");
     const glm::vec3 rest = Graphics().PositionToXYZ({1, 0}) + glm::vec3(0, 0, Constants::PlayerZOffset);
     EXPECT_FLOAT_EQ(Graphics().GetPlayerPosition().z, rest.z - 70.0f);
     EXPECT_TRUE(Graphics().IsMoving());

@@ -1,4 +1,6 @@
 #pragma once
+
+#include <unistd.h>
 // Small helpers the level tests share: grids from text and a throwaway levels folder.
 
 #include <filesystem>
@@ -37,7 +39,7 @@ class TempLevelFolder {
 public:
     TempLevelFolder() {
         path_ = std::filesystem::temp_directory_path() /
-                ("levels_test_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
+                ("levels_test_" + std::to_string(::getpid()) + "_" +
                  std::to_string(reinterpret_cast<uintptr_t>(this)));
         std::filesystem::create_directories(path_);
     }

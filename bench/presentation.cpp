@@ -1,0 +1,119 @@
+// The level's presentation per frame, headless with the null renderer (the draw list is built and
+// counted, no GL):
+//   BM_PresentationFrame: a 50 x 50 level with 700 enemies wandering, torches burning and the rock
+//     rolling: one whole frame (input, updates, routines, tweens, physics, draw list), time per frame.
+//   BM_DrawCalls: draw calls per frame for levels of 5 x 5, 20 x 20 and 50 x 50 with 10 to 700 enemies.
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include <benchmark/benchmark.h>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/platform/HeadlessPlatform.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/store/KeyValueStore.h"
+#include "engine/tween/TweenManager.h"
+#include "game/core/EventManager.h"
+#include "game/core/LevelManager.h"
+#include "game/core/TickCount.h"
+#include "game/enemies/EnemyManager.h"
+#include "game/scenes/GameSceneBuilder.h"
+
+namespace {
+
+// A square level of open floor with `enemies` enemy cells scattered over it, as level 40 (every
+// enemy pool), played: the rock has landed and the camera has framed the level.
+class PresentationBench {
+public:
+    PresentationBench(int side, int enemies) {
+        engine::Log::SetEchoToStderr(false);
+        engine::KeyValueStore::SetShared(&store_);
+        store_.SetInt("MaxLevel", 39);
+        game::TickCount::Fix(99u);
+        folder_ = std::filesystem::temp_directory_path() / ("bench_presentation_" + std::to_string(side) + "_" + std::to_string(enemies));
+        std::filesystem::create_directories(folder_);
+        std::vector<std::string> rows(static_cast<size_t>(side), std::string(static_cast<size_t>(side), '1'));
+        engine::Random::InitState(5u);
+        for (int placed = 0; placed < enemies;) {
+            const int r = engine::Random::Range(0, side);
+            const int c = engine::Random::Range(1, side);  // column 0 keeps the rock's start free
+            if (rows[static_cast<size_t>(r)][static_cast<size_t>(c)] == '3') continue;
+            rows[static_cast<size_t>(r)][static_cast<size_t>(c)] = '3';
+            ++placed;
+        }
+        std::ofstream file(folder_ / "40.txt");
+        for (const std::string& row : rows) file << row << "\n";
+        file.close();
+
+        engine_.AddSystem(physics_);
+        engine_.AddSystem(render_);
+        game::GameSceneConfig config;
+        config.levelsFolder = folder_;
+        game::GameSceneBuilder::Register(engine_.Scenes(), config);
+        engine_.Scenes().LoadSceneNow(game::GameSceneBuilder::SceneName);
+        engine_.StepFrames(1);
+        game::LevelManager::Instance->PlacePlayer();
+        engine_.AdvanceSeconds(2.5f);
+    }
+    ~PresentationBench() {
+        engine_.RemoveSystem(render_);
+        engine_.RemoveSystem(physics_);
+        engine::KeyValueStore::SetShared(nullptr);
+        game::TickCount::Fix(std::nullopt);
+        std::error_code ignored;
+        std::filesystem::remove_all(folder_, ignored);
+    }
+
+    void Frame() { engine_.Tick(engine_.Config().fixedStep); }
+    engine::Engine& Engine() { return engine_; }
+    const engine::RenderStats& Stats() { return render_.GetRenderer().Stats(); }
+
+private:
+    engine::KeyValueStore store_ = engine::KeyValueStore::InMemory();
+    engine::Engine engine_;
+    engine::TweenManager tweens_{engine_};
+    engine::HeadlessPlatform platform_;
+    engine::PhysicsWorld physics_;
+    engine::RenderSystem render_{platform_, engine::RenderMode::Null};
+    std::filesystem::path folder_;
+};
+
+void BM_PresentationFrame(benchmark::State& state) {
+    PresentationBench bench(50, 700);
+    static constexpr game::Direction kRolls[] = {game::Direction::Up, game::Direction::Right, game::Direction::Down, game::Direction::Left};
+    int frame = 0;
+    for (auto _ : state) {
+        // A roll every half second keeps the trail, the painting and the camera shakes going.
+        if (++frame % 30 == 0) game::LevelManager::Instance->MovePlayer(kRolls[(frame / 30) % 4]);
+        bench.Frame();
+    }
+    state.counters["drawCalls"] = bench.Stats().drawCalls;
+    state.counters["instances"] = bench.Stats().instances;
+    state.counters["particles"] = bench.Stats().particles;
+    state.counters["enemies"] = game::EnemyManager::Instance()->AliveEnemies();
+}
+BENCHMARK(BM_PresentationFrame)->Unit(benchmark::kMicrosecond);
+
+void BM_DrawCalls(benchmark::State& state) {
+    PresentationBench bench(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+    for (auto _ : state) bench.Frame();
+    state.counters["drawCalls"] = bench.Stats().drawCalls;
+    state.counters["instances"] = bench.Stats().instances;
+    state.counters["enemies"] = game::EnemyManager::Instance()->AliveEnemies();
+}
+BENCHMARK(BM_DrawCalls)
+    ->Args({5, 10})
+    ->Args({20, 10})
+    ->Args({20, 100})
+    ->Args({50, 10})
+    ->Args({50, 100})
+    ->Args({50, 700})
+    ->ArgNames({"side", "enemies"})
+    ->Unit(benchmark::kMicrosecond);
+
+}  // namespace

@@ -1,0 +1,22 @@
+#pragma once
+// A control that runs its click listeners when tapped (pressed and released over it) while
+// interactable. Scripts press it by name through UiSystem::Click.
+
+#include "engine/ui/Selectable.h"
+#include "engine/ui/UiEvent.h"
+
+namespace engine {
+
+class Button : public Selectable {
+public:
+    UiEvent<>& OnClick() { return onClick_; }
+    // Runs the click as a tap would; false (and nothing runs) when not interactable.
+    bool Press();
+
+    void OnPointerClick(const PointerEventData& e) override;
+
+private:
+    UiEvent<> onClick_;
+};
+
+}  // namespace engine

@@ -1,0 +1,30 @@
+#pragma once
+// The game's own pictures, painted by IconAtlas at start. Coloured ones (coin, star, lock, goblin)
+// keep their colours under a white tint; the others are white so the image colour paints them.
+
+namespace engine {
+
+enum class Icon {
+    None,
+    Coin,
+    Star,
+    Lock,
+    Home,
+    Shop,
+    Settings,
+    Sound,
+    SoundOff,
+    Vibration,
+    VibrationOff,
+    Goblin,
+    Close,
+    Play,
+    Check,
+    ArrowDown,
+    Pause,
+};
+inline constexpr int kIconCount = static_cast<int>(Icon::Pause) + 1;
+
+const char* IconName(Icon icon);
+
+}  // namespace engine

@@ -1,0 +1,36 @@
+#pragma once
+// The OpenGL side of UiRenderer: shader, buffers and the two atlases as textures.
+
+#include <cstdint>
+
+namespace engine {
+
+class UiDrawList;
+class UiResources;
+
+class UiGlBackend {
+public:
+    UiGlBackend() = default;
+    ~UiGlBackend();
+    UiGlBackend(const UiGlBackend&) = delete;
+    UiGlBackend& operator=(const UiGlBackend&) = delete;
+
+    // Needs a current GL 3.3 core (or GLES 3.0) context; false (logged) when the shader fails.
+    bool Init();
+    void Render(const UiDrawList& list, int width, int height, UiResources* resources);
+
+private:
+    void UploadAtlases(UiResources* resources);
+
+    uint32_t program_ = 0;
+    uint32_t vao_ = 0;
+    uint32_t vbo_ = 0;
+    uint32_t ebo_ = 0;
+    uint32_t glyphTexture_ = 0;
+    uint32_t iconTexture_ = 0;
+    bool iconsUploaded_ = false;
+    int screenLocation_ = -1;
+    int spreadLocation_ = -1;
+};
+
+}  // namespace engine

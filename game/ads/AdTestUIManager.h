@@ -1,0 +1,51 @@
+#pragma once
+// The ad test panel: for each network and each ad kind a button that shows that ad, enabled only while
+// the network reports one ready. It keeps loading ads in the background, shows a banner by the normal
+// priority a few seconds after it opens, and marks the outcome of a rewarded test. It goes through
+// PavrelAdManager only. Buttons pass their network's number (engine::AdNetwork).
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
+
+namespace engine {
+class Button;
+class SceneObject;
+}  // namespace engine
+
+namespace game {
+
+class AdTestUIManager : public engine::Component {
+public:
+    float LoadTime = 20.0f;   // seconds between two background loading passes
+    float CheckTime = 5.0f;   // seconds between availability checks; also the delay before loading and the banner
+    float lastCheck = 0.0f;   // engine time of the last check
+
+    engine::Ref<engine::Button> AdmobInterstitialButton, AdmobRewardedButton, AdmobBannerButton;
+    engine::Ref<engine::Button> VendorAdsInterstitialButton, VendorAdsRewardedButton, VendorAdsBannerButton;
+    engine::Ref<engine::Button> AdColonyInterstitialButton, AdColonyRewardedButton, AdColonyBannerButton;
+    engine::Ref<engine::Button> AppLovinInterstitialButton, AppLovinRewardedButton, AppLovinBannerButton;
+    engine::Ref<engine::Button> AudienceNWInterstitialButton, AudienceNWRewardedButton, AudienceNWBannerButton;
+    engine::Ref<engine::SceneObject> RewardSuccess;  // optional
+    engine::Ref<engine::SceneObject> RewardFail;     // optional
+
+    // ---- Button handlers
+    void ShowBanner(int network);  // at the bottom, smart size
+    void ShowInterstitialAd(int network);
+    void ShowRewardedAd(int network);
+    void HideBanner();
+    void RewardedSuccessCallback();
+    void RewardedFailCallback();
+    // Each button's clickability from its network's readiness.
+    void CheckAvailability();
+
+protected:
+    void Start() override;
+    void Update() override;
+
+private:
+    engine::Routine DelayedLoadAdsForever();
+    engine::Routine DelayedShowBanner();
+};
+
+}  // namespace game

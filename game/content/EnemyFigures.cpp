@@ -1,0 +1,184 @@
+#include "game/content/EnemyFigures.h"
+
+#include <memory>
+
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Meshes.h"
+#include "engine/tween/Tweens.h"
+#include "game/content/MeshKit.h"
+
+namespace game::content {
+
+namespace {
+
+using engine::Meshes;
+using MeshPtr = std::shared_ptr<const engine::Mesh>;
+using MaterialPtr = std::shared_ptr<engine::Material>;
+
+MaterialPtr Lit(const char* name, glm::vec4 color, glm::vec3 glow = glm::vec3(0.0f)) {
+    auto m = engine::Material::Create(name, color);
+    m->SetColor(engine::Material::kEmissionColor, glm::vec4(glow, 1.0f));
+    return m;
+}
+
+struct Looks {
+    MaterialPtr skin = Lit("Goblin Skin", {0.42f, 0.72f, 0.30f, 1.0f}, {0.02f, 0.05f, 0.01f});
+    MaterialPtr cloth = Lit("Goblin Cloth", {0.42f, 0.27f, 0.18f, 1.0f});
+    MaterialPtr eyes = Lit("Goblin Eyes", {1.0f, 0.9f, 0.25f, 1.0f}, {0.6f, 0.5f, 0.05f});
+    MaterialPtr gold = Lit("Gold", {1.0f, 0.78f, 0.22f, 1.0f}, {0.25f, 0.16f, 0.0f});
+    MaterialPtr iron = Lit("Iron", {0.55f, 0.58f, 0.64f, 1.0f});
+    MaterialPtr steel = Lit("Shield Steel", {0.52f, 0.62f, 0.85f, 1.0f}, {0.03f, 0.05f, 0.1f});
+    MaterialPtr sack = Lit("Sack", {0.72f, 0.58f, 0.38f, 1.0f});
+    MaterialPtr blood = Lit("Goblin Blood", {0.30f, 0.52f, 0.12f, 1.0f});
+    MaterialPtr barBack = [] {
+        auto m = engine::Material::Create("Health Bar Back", {0.08f, 0.06f, 0.06f, 1.0f});
+        m->SetUnlit(true);
+        return m;
+    }();
+    MaterialPtr barFill = [] {
+        auto m = engine::Material::Create("Health Bar Fill", {0.92f, 0.18f, 0.16f, 1.0f});
+        m->SetUnlit(true);
+        return m;
+    }();
+};
+
+const Looks& Look() {
+    static const Looks looks;
+    return looks;
+}
+
+// Shapes about the origin; x right, y forward, -z up.
+struct Shapes {
+    MeshPtr body = MeshKit::Combine("Goblin Body", {
+        {Meshes::Capsule(), {0.0f, 0.0f, -0.34f}, {0.86f, 0.56f, 0.72f}, {90.0f, 0.0f, 0.0f}},          // tunic
+        {Meshes::Capsule(), {-0.27f, 0.04f, -0.36f}, {0.26f, 0.36f, 0.26f}, {90.0f, 0.0f, -25.0f}},     // arms
+        {Meshes::Capsule(), {0.27f, 0.04f, -0.36f}, {0.26f, 0.36f, 0.26f}, {90.0f, 0.0f, 25.0f}},
+        {Meshes::Capsule(), {-0.1f, 0.0f, -0.06f}, {0.3f, 0.2f, 0.3f}, {90.0f, 0.0f, 0.0f}},           // feet
+        {Meshes::Capsule(), {0.1f, 0.0f, -0.06f}, {0.3f, 0.2f, 0.3f}, {90.0f, 0.0f, 0.0f}},
+    });
+    MeshPtr head = MeshKit::Combine("Goblin Head", {
+        {Meshes::Sphere(), {0.0f, 0.0f, 0.0f}, {0.46f, 0.42f, 0.42f}},
+        {Meshes::Cone(), {-0.3f, -0.02f, -0.04f}, {0.13f, 0.36f, 0.07f}, {0.0f, 0.0f, 100.0f}},       // ears, long and pointed
+        {Meshes::Cone(), {0.3f, -0.02f, -0.04f}, {0.13f, 0.36f, 0.07f}, {0.0f, 0.0f, -100.0f}},
+        {Meshes::Cone(), {0.0f, 0.22f, 0.02f}, {0.09f, 0.16f, 0.09f}},                                   // nose
+        {Meshes::Sphere(), {-0.25f, 0.0f, 0.08f}, {0.11f, 0.11f, 0.11f}},                                // hands
+        {Meshes::Sphere(), {0.25f, 0.0f, 0.08f}, {0.11f, 0.11f, 0.11f}},
+    });
+    MeshPtr eyes = MeshKit::Combine("Goblin Eyes", {
+        {Meshes::Sphere(), {-0.09f, 0.17f, -0.07f}, glm::vec3(0.1f)},
+        {Meshes::Sphere(), {0.09f, 0.17f, -0.07f}, glm::vec3(0.1f)},
+    });
+    MeshPtr crown = [] {
+        std::vector<PlacedShape> parts{{Meshes::Cylinder(), {0.0f, 0.0f, -0.22f}, {0.34f, 0.09f, 0.34f}, {90.0f, 0.0f, 0.0f}}};
+        for (int i = 0; i < 5; ++i) {
+            const float a = glm::radians(72.0f * static_cast<float>(i));
+            parts.push_back({Meshes::Cone(), {0.14f * std::sin(a), 0.14f * std::cos(a), -0.31f}, {0.08f, 0.14f, 0.08f}, {-90.0f, 0.0f, 0.0f}});
+        }
+        return MeshKit::Combine("Crown", parts);
+    }();
+    MeshPtr helmet = MeshKit::Combine("Helmet", {{Meshes::Sphere(), {0.0f, -0.02f, -0.12f}, {0.5f, 0.48f, 0.3f}}});
+    MeshPtr shield = MeshKit::Combine("Shield", {
+        {Meshes::Cylinder(), {0.0f, 0.0f, 0.0f}, {0.62f, 0.07f, 0.62f}},
+        {Meshes::Cylinder(), {0.0f, 0.03f, 0.0f}, {0.48f, 0.05f, 0.48f}},
+        {Meshes::Sphere(), {0.0f, 0.06f, 0.0f}, {0.16f, 0.1f, 0.16f}},
+    });
+    MeshPtr sack = MeshKit::Combine("Coin Sack", {
+        {Meshes::Sphere(), {0.0f, 0.0f, -0.26f}, {0.66f, 0.62f, 0.52f}},
+        {Meshes::Cylinder(), {0.0f, 0.0f, -0.55f}, {0.2f, 0.12f, 0.2f}, {90.0f, 0.0f, 0.0f}},
+        {Meshes::Cone(), {-0.08f, 0.0f, -0.66f}, {0.16f, 0.18f, 0.12f}, {-90.0f, 0.0f, 30.0f}},       // the tied top
+        {Meshes::Cone(), {0.08f, 0.0f, -0.66f}, {0.16f, 0.18f, 0.12f}, {-90.0f, 0.0f, -30.0f}},
+    });
+    MeshPtr coin = MeshKit::Combine("Coin", {{Meshes::Cylinder(), {0.0f, 0.0f, 0.0f}, {0.36f, 0.06f, 0.36f}, {90.0f, 0.0f, 0.0f}}});
+    MeshPtr blood = [] {
+        std::vector<PlacedShape> parts;
+        const float spots[][3] = {{0.0f, 0.0f, 0.7f}, {0.3f, 0.22f, 0.22f}, {-0.32f, 0.12f, 0.18f}, {0.12f, -0.36f, 0.2f}, {-0.22f, -0.28f, 0.14f}};
+        for (const auto& s : spots) parts.push_back({Meshes::Cylinder(), {s[0], s[1], -0.015f}, {s[2], 0.02f, s[2] * 0.8f}, {90.0f, 0.0f, 0.0f}});
+        return MeshKit::Combine("Blood Splatter", parts);
+    }();
+};
+
+const Shapes& Shape() {
+    static const Shapes shapes;
+    return shapes;
+}
+
+engine::SceneObject* Part(engine::Scene& scene, engine::SceneObject& parent, const char* name, const MeshPtr& mesh,
+                          const MaterialPtr& material, glm::vec3 position = glm::vec3(0.0f), glm::vec3 scale = glm::vec3(1.0f)) {
+    engine::SceneObject* object = scene.CreateObject(name, &parent.GetTransform());
+    object->GetTransform().SetLocalPosition(position);
+    object->GetTransform().SetLocalScale(scale);
+    if (mesh) object->AddComponent<engine::MeshRenderer>(mesh, material);
+    return object;
+}
+
+void FlattenedRemains(engine::Scene& scene, engine::SceneObject& root, FigureRefs& refs) {
+    const Looks& look = Look();
+    // A squashed head with its ears spread flat, on a stain: what is left after the rock has passed.
+    refs.flattened = Part(scene, root, "FlattenedSprite", Shape().head, look.skin, {0.0f, 0.0f, -0.04f}, {1.5f, 1.7f, 0.08f});
+    refs.flattened->SetActive(false);
+    refs.bloodSplatter = Part(scene, root, "BloodSplatterSprite", Shape().blood, look.blood);
+    refs.bloodSplatter->SetActive(false);
+}
+
+}  // namespace
+
+FigureRefs BuildGoblin(engine::Scene& scene, engine::SceneObject& root, EnemyType type, const char* damageHide, bool shield) {
+    const Looks& look = Look();
+    const Shapes& shape = Shape();
+    FigureRefs refs;
+    refs.model = Part(scene, root, "Figure", nullptr, nullptr);
+    Part(scene, *refs.model, "Body", shape.body, look.cloth);
+    refs.head = Part(scene, *refs.model, "Head", shape.head, look.skin, {0.0f, 0.0f, -0.72f});
+    Part(scene, *refs.head, "Eyes", shape.eyes, look.eyes);
+    const char* headpiece = damageHide ? damageHide : (type == EnemyType::Royal ? "Crown" : nullptr);
+    if (headpiece) {
+        const bool crown = std::string_view(headpiece) == "Crown";
+        engine::SceneObject* piece = Part(scene, *refs.head, headpiece, crown ? shape.crown : shape.helmet, crown ? look.gold : look.iron);
+        if (damageHide) refs.damageHide = piece;
+    }
+    if (shield || type == EnemyType::Shield) {
+        // Held out in front and tipped up, so it shows from above whichever way the goblin faces.
+        refs.shield = Part(scene, *refs.model, "Shield", shape.shield, look.steel, {-0.22f, 0.24f, -0.4f});
+        refs.shield->GetTransform().SetLocalEulerAngles({-45.0f, 0.0f, 20.0f});
+        refs.shield->SetActive(shield);
+    }
+    FlattenedRemains(scene, root, refs);
+    return refs;
+}
+
+FigureRefs BuildCoinBag(engine::Scene& scene, engine::SceneObject& root, const char* damageHide) {
+    const Looks& look = Look();
+    FigureRefs refs;
+    refs.model = Part(scene, root, "Figure", nullptr, nullptr);
+    Part(scene, *refs.model, "Sack", Shape().sack, look.sack);
+    // Coins spilling from the top, the same mesh and material as the dropped coins.
+    Part(scene, *refs.model, "Coins", Shape().coin, look.gold, {0.2f, -0.28f, -0.42f}, glm::vec3(0.8f));
+    refs.head = refs.model;
+    if (damageHide) refs.damageHide = Part(scene, *refs.model, damageHide, Shape().coin, look.gold, {-0.24f, 0.22f, -0.4f}, glm::vec3(0.7f));
+    FlattenedRemains(scene, root, refs);
+    return refs;
+}
+
+engine::SceneObject* BuildHealthBarParts(engine::Scene& scene, engine::SceneObject& bar) {
+    const Looks& look = Look();
+    // The bar's +z looks at the camera; quads face -z, so they are turned half round.
+    engine::SceneObject* back = Part(scene, bar, "Back", Meshes::Quad(), look.barBack, glm::vec3(0.0f), {0.74f, 0.14f, 1.0f});
+    back->GetTransform().SetLocalEulerAngles({0.0f, 180.0f, 0.0f});
+    engine::SceneObject* fill = Part(scene, bar, "Fill", Meshes::Quad(), look.barFill, {0.0f, 0.0f, 0.01f}, {0.68f, 0.09f, 1.0f});
+    fill->GetTransform().SetLocalEulerAngles({0.0f, 180.0f, 0.0f});
+    return fill;
+}
+
+engine::Template DroppedCoinFigure() {
+    return [](engine::Scene& scene) {
+        engine::SceneObject* root = scene.CreateObject("DroppedCoin");
+        engine::SceneObject* disc = Part(scene, *root, "Coin", Shape().coin, Look().gold);
+        // The coin pops up towards the camera and grows while it spins.
+        engine::Tweens::LocalMoveZ(disc->GetTransform(), -0.7f, 0.8f).SetEase(engine::Ease::OutCubic);
+        engine::Tweens::Scale(disc->GetTransform(), 1.5f, 0.8f);
+        return root;
+    };
+}
+
+}  // namespace game::content

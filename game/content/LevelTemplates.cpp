@@ -1,0 +1,141 @@
+#include "game/content/LevelTemplates.h"
+
+#include <memory>
+
+#include "engine/core/SceneObject.h"
+#include "engine/render/Light.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Meshes.h"
+#include "engine/render/ParticleSystem.h"
+#include "game/content/MeshKit.h"
+#include "game/presentation/PaintableLevelBlock.h"
+#include "game/presentation/TorchFlicker.h"
+
+namespace game::content {
+
+namespace {
+
+using engine::Meshes;
+
+constexpr float kFloorDepth = 0.4f;   // slabs reach this far behind the floor plane (+z)
+constexpr float kWallHeight = 0.9f;   // walls rise this far towards the camera (-z)
+constexpr float kGap = 0.05f;         // grout between stones
+
+PlacedShape Slab(float x, float y, float w, float h, float sink = 0.0f) {
+    return {Meshes::BevelledCube(), {x, y, kFloorDepth * 0.5f + sink}, {w, h, kFloorDepth}};
+}
+
+const std::vector<std::shared_ptr<const engine::Mesh>>& FloorMeshes() {
+    static const std::vector<std::shared_ptr<const engine::Mesh>> meshes = [] {
+        const float full = 1.0f - kGap;
+        const float half = 0.5f - kGap;
+        std::vector<std::shared_ptr<const engine::Mesh>> m;
+        m.push_back(MeshKit::Combine("Floor Slab", {Slab(0.0f, 0.0f, full, full)}));
+        m.push_back(MeshKit::Combine("Floor Flagstones", {Slab(-0.25f, 0.25f, half, half), Slab(0.25f, 0.25f, half, half, 0.02f),
+                                                          Slab(-0.25f, -0.25f, half, half, 0.015f), Slab(0.25f, -0.25f, half, half)}));
+        m.push_back(MeshKit::Combine("Floor Bricks", {Slab(0.0f, 0.25f, full, half, 0.01f), Slab(-0.3f, -0.25f, 0.4f - kGap, half),
+                                                      Slab(0.2f, -0.25f, 0.6f - kGap, half, 0.02f)}));
+        return m;
+    }();
+    return meshes;
+}
+
+const std::shared_ptr<const engine::Mesh>& WallMesh() {
+    static const auto mesh = [] {
+        // A block with a raised, bevelled cap: the cap takes the light from the upper left and the
+        // lower step its shadow, so walls read as walls even in a flat colour.
+        const float total = kWallHeight + kFloorDepth;
+        return MeshKit::Combine("Wall Block", {
+            {Meshes::BevelledCube(), {0.0f, 0.0f, kFloorDepth - total * 0.5f}, {1.0f, 1.0f, total}},
+            {Meshes::BevelledCube(), {0.0f, 0.0f, -kWallHeight - 0.02f}, {0.82f, 0.82f, 0.16f}},
+        });
+    }();
+    return mesh;
+}
+
+}  // namespace
+
+std::vector<engine::Template> FloorTiles() {
+    std::vector<engine::Template> tiles;
+    for (const auto& mesh : FloorMeshes()) {
+        tiles.push_back([mesh](engine::Scene& scene) {
+            engine::SceneObject* tile = scene.CreateObject("Floor");
+            auto* renderer = tile->AddComponent<engine::MeshRenderer>(mesh, nullptr);
+            tile->AddComponent<PaintableLevelBlock>()->_cubeRenderer = renderer;
+            return tile;
+        });
+    }
+    return tiles;
+}
+
+engine::Template WallBlock() {
+    return [](engine::Scene& scene) {
+        engine::SceneObject* wall = scene.CreateObject("Wall");
+        wall->SetTag("LevelBlock");
+        wall->AddComponent<engine::MeshRenderer>(WallMesh(), nullptr);
+        return wall;
+    };
+}
+
+engine::Template WallTorch() {
+    static const auto iron = engine::Material::Create("Torch Iron", {0.16f, 0.15f, 0.15f, 1.0f});
+    static const auto wood = engine::Material::Create("Torch Wood", {0.42f, 0.26f, 0.14f, 1.0f});
+    static const auto flame = [] {
+        auto m = engine::Material::Create("Torch Flame", {1.0f, 0.62f, 0.22f, 1.0f});
+        m->SetUnlit(true);
+        return m;
+    }();
+    static const auto bracket = MeshKit::Combine("Torch Bracket", {
+        {Meshes::BevelledCube(), {-0.47f, 0.0f, -0.55f}, {0.08f, 0.22f, 0.3f}},
+        {Meshes::BevelledCube(), {-0.38f, 0.0f, -0.55f}, {0.18f, 0.07f, 0.07f}},
+    });
+    static const auto stick = MeshKit::Combine("Torch Stick", {
+        {Meshes::Cylinder(), {-0.28f, 0.0f, -0.6f}, {0.09f, 0.34f, 0.09f}, {0.0f, 0.0f, -60.0f}},
+    });
+    static const auto fire = MeshKit::Combine("Torch Fire", {
+        {Meshes::Cone(), {-0.15f, 0.06f, -0.62f}, {0.16f, 0.26f, 0.16f}, {0.0f, 0.0f, -40.0f}},
+    });
+    return [](engine::Scene& scene) {
+        engine::SceneObject* torch = scene.CreateObject("Torch");
+        torch->SetTag("LevelBlock");
+        auto part = [&](const char* name, const std::shared_ptr<const engine::Mesh>& mesh, const std::shared_ptr<engine::Material>& material) {
+            engine::SceneObject* object = scene.CreateObject(name, &torch->GetTransform());
+            object->AddComponent<engine::MeshRenderer>(mesh, material);
+            return object;
+        };
+        part("Bracket", bracket, iron);
+        part("Stick", stick, wood);
+        part("Fire", fire, flame);
+
+        engine::SceneObject* light = scene.CreateObject("Torchlight", &torch->GetTransform());
+        light->GetTransform().SetLocalPosition({-0.1f, 0.1f, -1.1f});
+        auto* glow = light->AddComponent<engine::Light>(engine::LightType::Point, glm::vec3(1.0f, 0.6f, 0.28f), 2.4f, 3.6f);
+
+        engine::ParticleSettings flames;
+        flames.looping = true;
+        flames.rateOverTime = 22.0f;
+        flames.startLifetime = {0.25f, 0.45f};
+        flames.startSpeed = {0.6f, 1.1f};
+        flames.startSize = {0.12f, 0.2f};
+        flames.startColor = {1.0f, 0.55f, 0.18f, 0.9f};
+        flames.endColorFactor = {1.0f, 0.35f, 0.15f, 0.0f};
+        flames.endSizeFactor = 0.3f;
+        flames.shapeRotation = {0.0f, 0.0f, 0.0f};
+        flames.coneAngle = 18.0f;
+        flames.radius = 0.05f;
+        flames.additive = true;
+        flames.maxParticles = 24;
+        engine::SceneObject* sparks = scene.CreateObject("Flames", &torch->GetTransform());
+        sparks->GetTransform().SetLocalPosition({-0.12f, 0.1f, -0.7f});
+        // Emission leaves along +z; turned half round it rises towards the camera, out of the wall.
+        sparks->GetTransform().SetLocalEulerAngles({180.0f, 0.0f, 0.0f});
+        sparks->AddComponent<engine::ParticleSystem>(flames);
+
+        auto* flicker = torch->AddComponent<TorchFlicker>();
+        flicker->_torchlight = glow;
+        return torch;
+    };
+}
+
+}  // namespace game::content

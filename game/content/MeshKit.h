@@ -1,0 +1,32 @@
+#pragma once
+// Builds the game's props from the engine's procedural shapes: several placed shapes baked into one
+// mesh, so a floor tile of four flagstones or a goblin's head with its ears is one renderer and one
+// instance in its batch.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "engine/render/Mesh.h"
+
+namespace game::content {
+
+struct PlacedShape {
+    std::shared_ptr<const engine::Mesh> mesh;
+    glm::vec3 position{0.0f};
+    glm::vec3 scale{1.0f};
+    glm::vec3 eulerDegrees{0.0f};
+};
+
+class MeshKit {
+public:
+    // One mesh holding every shape at its placement.
+    static std::shared_ptr<const engine::Mesh> Combine(std::string name, const std::vector<PlacedShape>& shapes);
+    // A seven-segment figure for '0'..'9' and '-', 1 unit tall, facing the camera (-z); a blank mesh
+    // for any other character.
+    static std::shared_ptr<const engine::Mesh> Glyph(char character);
+};
+
+}  // namespace game::content

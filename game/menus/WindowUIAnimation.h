@@ -1,0 +1,31 @@
+#pragma once
+// Makes a window's content grow in each time the window is shown. A group at scale 0 in the scene
+// grows from nothing every time; one at scale 1 grows only the first time.
+
+#include <glm/vec2.hpp>
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/ui/RectTransform.h"
+
+namespace game {
+
+class WindowUIAnimation : public engine::Component {
+public:
+    static constexpr float GrowTime = 0.5f;
+
+    engine::Ref<engine::RectTransform> Group;  // the content that grows
+
+    // Puts the group's x and y scale back to what it was when the window was made.
+    void ResetAnimation();
+
+protected:
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override { ResetAnimation(); }
+
+private:
+    glm::vec2 _initialGroupScale{1.0f};
+};
+
+}  // namespace game

@@ -1,0 +1,110 @@
+#include "game/presentation/CameraManager.h"
+
+#include "engine/core/SceneObject.h"
+#include "engine/tween/Tweens.h"
+#include "game/presentation/LevelGraphicsManager.h"
+
+namespace game {
+
+void CameraManager::Awake() {
+    if (Instance == nullptr) Instance = this;
+}
+
+void CameraManager::OnDestroy() {
+    if (Instance == this) Instance = nullptr;
+}
+
+engine::Camera* CameraManager::MainCamera() const {
+    if (engine::Camera* camera = _camera.Get()) return camera;
+    return engine::Camera::Main();
+}
+
+void CameraManager::Update() {
+    if (!_cameraIsSet) SetCamera();
+}
+
+void CameraManager::ResetCamera() {
+    engine::Camera* camera = MainCamera();
+    if (!camera) return;
+    camera->fieldOfView = FieldOfView;
+    StopCameraRumble();
+    if (const LevelGraphicsManager* level = LevelGraphicsManager::Instance) {
+        MoveCamera(level->LevelCenterPos() + level->LevelCameraOffset());
+    }
+    LoadBlockRenderers();
+    _cameraIsSet = false;
+}
+
+void CameraManager::LoadBlockRenderers() {
+    _frameBlockRenderers.clear();
+    engine::SceneObject* holder = _frameHolder.Get();
+    if (!holder) return;
+    for (engine::Transform* child : holder->GetTransform().Children()) {
+        engine::SceneObject& block = child->GetSceneObject();
+        if (!block.IsAlive()) continue;
+        if (auto* renderer = block.GetComponent<engine::MeshRenderer>()) _frameBlockRenderers.emplace_back(renderer);
+    }
+}
+
+void CameraManager::SetCamera() {
+    engine::Camera* camera = MainCamera();
+    if (!camera) return;
+    engine::Transform& t = camera->GetTransform();
+    if (LevelIsVisible()) {
+        t.SetPosition(t.Position() + glm::vec3(0.0f, 0.0f, StepLength));
+        return;
+    }
+    const glm::vec3 reached = t.Position();
+    engine::Tweens::Move(t, reached - glm::vec3(0.0f, 0.0f, StepLength), 0.1f).SetEase(engine::Ease::OutElastic);
+    _centerCameraPos = reached;
+    _cameraIsSet = true;
+}
+
+bool CameraManager::LevelIsVisible() const {
+    const engine::Camera* camera = MainCamera();
+    if (!camera) return true;
+    for (const engine::Ref<engine::MeshRenderer>& renderer : _frameBlockRenderers) {
+        if (renderer && !ObjIsFullyVisible(*renderer, *camera)) return false;
+    }
+    return true;
+}
+
+bool CameraManager::ObjIsFullyVisible(const engine::MeshRenderer& renderer, const engine::Camera& camera) {
+    return camera.IsBoxFullyVisible(renderer.WorldBounds());
+}
+
+void CameraManager::MoveCamera(const glm::vec3& position) {
+    if (engine::Camera* camera = MainCamera()) camera->GetTransform().SetPosition(position);
+}
+
+void CameraManager::DirectedShakeCamera(Direction direction) {
+    engine::Camera* camera = MainCamera();
+    if (!camera) return;
+    glm::vec3 v{0.0f};
+    switch (direction) {
+        case Direction::Up: v = {0.0f, 1.0f, 0.0f}; break;
+        case Direction::Right: v = {1.0f, 0.0f, 0.0f}; break;
+        case Direction::Down: v = {0.0f, -1.0f, 0.0f}; break;
+        case Direction::Left: v = {-1.0f, 0.0f, 0.0f}; break;
+        case Direction::NULL_: break;
+    }
+    engine::Tweens::PunchPosition(camera->GetTransform(), v * -Constants::CameraShakeFactor, Constants::CameraShakeTime, 5, 0.3f);
+}
+
+void CameraManager::ZPunchCamera(float length, float duration) {
+    if (engine::Camera* camera = MainCamera()) {
+        engine::Tweens::PunchPosition(camera->GetTransform(), {0.0f, 0.0f, length}, duration, 1, 0.5f);
+    }
+}
+
+void CameraManager::RumbleCamera() {
+    if (engine::Camera* camera = MainCamera()) {
+        engine::Tweens::ShakePosition(camera->GetTransform(), 300.0f, 0.1f, 9, 60.0f, false);
+    }
+}
+
+void CameraManager::StopCameraRumble() {
+    if (engine::Camera* camera = MainCamera()) engine::Tweens::KillTarget(&camera->GetTransform());
+}
+
+}  // namespace game

@@ -1,0 +1,59 @@
+#pragma once
+// Places the main camera for each level and shakes it. ResetCamera starts far in front of the level
+// and steps closer each frame until a block of the wall ring around the level would leave the view,
+// then settles one step back: the level fills the screen whatever its shape. It also offers the
+// impacts: a punch against the rock's direction, a push along the view axis, a long rumble.
+
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
+#include "game/core/Constants.h"
+
+namespace game {
+
+class CameraManager : public engine::Component {
+public:
+    static inline CameraManager* Instance = nullptr;
+
+    static constexpr float StepLength = 2.0f;       // per frame while framing
+    static constexpr float FieldOfView = 90.0f;     // vertical, degrees
+
+    // Scene configuration: the frame blocks' holder and the camera it frames.
+    engine::Ref<engine::SceneObject> _frameHolder;
+    engine::Ref<engine::Camera> _camera;
+
+    void ResetCamera();
+    // One framing step; runs every frame while the framing is on.
+    void SetCamera();
+    void LoadBlockRenderers();
+    bool LevelIsVisible() const;
+    static bool ObjIsFullyVisible(const engine::MeshRenderer& renderer, const engine::Camera& camera);
+    void MoveCamera(const glm::vec3& position);
+    // A short punch against `direction`, as after a roll or a hit.
+    void DirectedShakeCamera(Direction direction);
+    void ZPunchCamera(float length, float duration);
+    void RumbleCamera();
+    // Kills every tween on the camera (rumble, punches, the settle).
+    void StopCameraRumble();
+
+    glm::vec3 CenterCameraPos() const { return _centerCameraPos; }
+    bool CameraIsSet() const { return _cameraIsSet; }
+    engine::Camera* MainCamera() const;
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+    void Update() override;
+
+private:
+    std::vector<engine::Ref<engine::MeshRenderer>> _frameBlockRenderers;
+    glm::vec3 _centerCameraPos{0.0f};
+    bool _cameraIsSet = true;
+};
+
+}  // namespace game

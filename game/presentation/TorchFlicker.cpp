@@ -1,0 +1,29 @@
+#include "game/presentation/TorchFlicker.h"
+
+#include "engine/core/Random.h"
+
+namespace game {
+
+void TorchFlicker::Start() {
+    if (engine::Light* light = _torchlight.Get()) _baseIntensity = light->intensity;
+    _startLightColor = 1.0f;
+    StartRoutine(FlickerTorchlight());
+}
+
+void TorchFlicker::SetAlpha(float alpha) {
+    _alpha = alpha;
+    if (engine::Light* light = _torchlight.Get()) light->intensity = _baseIntensity * alpha;
+}
+
+engine::Routine TorchFlicker::FlickerTorchlight() {
+    co_await engine::WaitForSeconds(engine::Random::Range(0.0f, 1.0f));
+    while (true) {
+        const float dimmed = engine::Random::Range(_minFlickerValue, _maxFlickerValue);
+        co_await engine::WaitForSeconds(engine::Random::Range(_minFlickerCooldown, _maxFlickerCooldown));
+        SetAlpha(dimmed);
+        co_await engine::WaitForSeconds(engine::Random::Range(_minFlickerTime, _maxFlickerTime));
+        SetAlpha(_startLightColor);
+    }
+}
+
+}  // namespace game

@@ -1,0 +1,22 @@
+#pragma once
+// The level's interface in "GameScene": the top bar (pause, level, timer with its star markers, coins),
+// the pause window, the level-complete window with its two panels and experience bar, the level-up
+// popup and the rewarded-ad fail notice, all wired to one GameHUDManager. Objects carry the names
+// scripts press them by.
+
+namespace engine {
+class Scene;
+}
+
+namespace game {
+
+class GameHUDManager;
+
+class LevelHudBuilder {
+public:
+    static constexpr int CanvasSortOrder = 10;
+
+    static GameHUDManager* Build(engine::Scene& scene);
+};
+
+}  // namespace game

@@ -1,0 +1,391 @@
+#include "game/screens/GameHUDManager.h"
+
+#include "game/menus/MainMenuHUDManager.h"
+
+#include <memory>
+
+#include "engine/core/Random.h"
+#include "engine/render/Camera.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "game/ads/PavrelAdManager.h"
+#include "game/audio/GameAudioManager.h"
+#include "game/core/EventManager.h"
+#include "game/core/LevelManager.h"
+#include "game/core/SwipeInput.h"
+#include "game/progression/SaveManager.h"
+#include "game/screens/CoinFormat.h"
+#include "game/screens/DeadGoblinUIManager.h"
+#include "game/menus/TopMenuAnimation.h"
+#include "game/screens/UiParticleBurst.h"
+
+namespace game {
+namespace {
+
+void Show(const engine::Ref<engine::SceneObject>& object, bool shown) {
+    if (engine::SceneObject* o = object.Get()) o->SetActive(shown);
+}
+
+GameAudioManager* Audio() { return GameAudioManager::Instance; }
+
+void ButtonClick() {
+    if (GameAudioManager* audio = Audio()) audio->PlayButtonClick();
+}
+
+}  // namespace
+
+// --- Lifecycle -------------------------------------------------------------------------------------
+
+void GameHUDManager::Awake() {
+    // A later copy stays inert beside the first and is not destroyed.
+    if (Instance == nullptr) Instance = this;
+}
+
+void GameHUDManager::OnDestroy() {
+    if (Instance == this) Instance = nullptr;
+}
+
+void GameHUDManager::Start() {
+    if (SaveManager::Instance) SetCoinCounter(SaveManager::Instance->GetCoinAmount());
+}
+
+// --- Level flow ------------------------------------------------------------------------------------
+
+void GameHUDManager::NewLevel(int levelNumber) {
+    if (engine::Text* text = _levelText.Get()) text->SetText("Level " + std::to_string(levelNumber));
+}
+
+void GameHUDManager::LevelHud(int level) { NewLevel(level == 0 ? 1 : level); }
+
+void GameHUDManager::UpdateLevelText(const std::string& info) {
+    if (engine::Text* text = _levelText.Get()) text->SetText(info);
+}
+
+void GameHUDManager::NewTutorialLevel() { UpdateLevelText(""); }
+
+void GameHUDManager::SetCoinCounter(int Counter) {
+    if (engine::Text* text = _coinCounterText.Get()) text->SetText(FormatCompactCoins(Counter));
+}
+
+void GameHUDManager::UpdateGameHUDBarTransparency(const glm::vec3& playerPosition) {
+    const engine::Camera* camera = engine::Camera::Main();
+    if (!camera) return;
+    const double height = camera->WorldToScreenPoint(playerPosition).y;
+    const bool clear = height < static_cast<double>(camera->PixelSize().y) * static_cast<double>(BarTransparentFrom);
+    const engine::Color tint{1.0f, 1.0f, 1.0f, clear ? 1.0f : 0.4f};
+    for (const engine::Ref<engine::Graphic>& part : _rockHUDBarCanvases) {
+        if (engine::Graphic* g = part.Get()) g->SetTint(tint);
+    }
+}
+
+void GameHUDManager::GameToMenuUI() { MenuGameToMenu(); }
+
+// --- Timer -----------------------------------------------------------------------------------------
+// Every stage tweens the bar's value from where it is, and _timerTween always holds the running stage,
+// so pausing, resuming and stopping act on whichever stage is on.
+
+void GameHUDManager::StartUICountdown(float firstInterval, float secondInterval, float thirdInterval) {
+    _firstTimerInterval = firstInterval;
+    _secondTimerInterval = secondInterval;
+    _thirdTimerInterval = thirdInterval;
+    RunTimerStage(FirstTimerEnd, _firstTimerInterval, &GameHUDManager::OnFirstTimerEnd);
+}
+
+void GameHUDManager::RunTimerStage(float end, float seconds, void (GameHUDManager::*onEnd)()) {
+    engine::Slider* timer = _levelTimer.Get();
+    if (!timer) return;
+    _timerTween = engine::Tweens::Value(*timer, end, seconds).SetEase(engine::Ease::Linear).OnComplete([this, onEnd] { (this->*onEnd)(); });
+}
+
+void GameHUDManager::OnFirstTimerEnd() {
+    LoseTimerMarker(_firstTimerItem.Get());
+    RunTimerStage(SecondTimerEnd, _secondTimerInterval, &GameHUDManager::OnSecondTimerEnd);
+}
+
+void GameHUDManager::OnSecondTimerEnd() {
+    LoseTimerMarker(_secondTimerItem.Get());
+    RunTimerStage(ThirdTimerEnd, _thirdTimerInterval, &GameHUDManager::OnThirdTimerEnd);
+}
+
+void GameHUDManager::OnThirdTimerEnd() {
+    LoseTimerMarker(_thirdTimerItem.Get());
+    engine::Slider* timer = _levelTimer.Get();
+    if (!timer) return;
+    _timerTween = engine::Tweens::Value(*timer, 1.0f, FinalRiseTime).SetEase(engine::Ease::OutExpo);
+}
+
+void GameHUDManager::LoseTimerMarker(engine::SceneObject* marker) {
+    if (!marker) return;
+    if (UiParticleBurst* burst = marker->GetComponentInChildren<UiParticleBurst>(true)) burst->Play();
+    engine::Ref<engine::SceneObject> lost(marker);
+    engine::Tweens::Scale(marker->GetTransform(), 0.0f, MarkerShrinkTime).OnComplete([lost] {
+        if (engine::SceneObject* m = lost.Get()) {
+            m->GetTransform().SetLocalScale(MarkerScale);
+            m->SetActive(false);
+        }
+    });
+}
+
+float GameHUDManager::GetTimerFill() const {
+    const engine::Slider* timer = _levelTimer.Get();
+    return timer ? timer->Value() : 0.0f;
+}
+
+void GameHUDManager::StopTimer() { _timerTween.Kill(); }
+void GameHUDManager::PauseTimer() { _timerTween.Pause(); }
+void GameHUDManager::ResumeTimer() { _timerTween.Play(); }
+
+void GameHUDManager::ResetTimer() {
+    engine::Slider* timer = _levelTimer.Get();
+    if (!timer) return;
+    // A stage still running would write over the reset, and a marker still shrinking would vanish
+    // from the next level's bar when its tween ends, so both stop here.
+    _timerTween.Kill();
+    timer->SetValue(0.0f);
+    for (const engine::Ref<engine::SceneObject>& item : {_firstTimerItem, _secondTimerItem, _thirdTimerItem}) {
+        engine::SceneObject* marker = item.Get();
+        if (!marker) continue;
+        engine::Tweens::KillTarget(&marker->GetTransform());
+        marker->GetTransform().SetLocalScale(MarkerScale);
+        marker->SetActive(true);
+    }
+}
+
+// --- Level-complete window -------------------------------------------------------------------------
+
+void GameHUDManager::LevelComplete(int levelEndStars, bool enemiesAreRemaining, bool /*leveledUp*/) {
+    _levelsPassed += 1;
+    SetLevelEndStars(levelEndStars);
+    if (engine::Text* bonus = _levelEndBonusText.Get()) {
+        const char* line = levelEndStars == 1   ? "+10% coins"
+                           : levelEndStars == 2 ? "+20% coins"
+                           : levelEndStars == 3 ? "+30% coins"
+                                                : "No bonus!";
+        bonus->SetText(line);
+    }
+    HideNavBar();
+    if (engine::Button* rewarded = _rewardedButton.Get()) {
+        rewarded->SetInteractable(PavrelAdManager::Instance && PavrelAdManager::Instance->IsRewardedAvailable());
+    }
+    if (enemiesAreRemaining) {
+        if (Audio()) Audio()->WinLevelWithEnemiesLeft();
+        Show(_imperfectLevelAnimation, true);
+    } else {
+        if (Audio()) Audio()->WinLevel();
+        Show(_perfectLevelAnimation, true);
+    }
+    const bool fromSelector = MenuPlayedFromLevelSelect();
+    Show(_continueButton, !fromSelector);
+    Show(_selectorButton, fromSelector);
+    Show(_levelCompleteWindow, true);
+    MenuShowBars();
+    UpdateCustomizeNewIndicator();
+}
+
+void GameHUDManager::TutorialComplete() {
+    Show(_levelCompleteWindow, true);
+    if (DeadGoblinUIManager* panel = _levelComplete1Controller.Get()) panel->ShowContinue();
+}
+
+void GameHUDManager::SetLevelEndStars(int starAmount) {
+    if (starAmount < 0 || starAmount > 3) return;
+    Show(_levelCompleteStar1, starAmount >= 1);
+    Show(_levelCompleteStar2, starAmount >= 2);
+    Show(_levelCompleteStar3, starAmount >= 3);
+}
+
+void GameHUDManager::SetLevelWinCoinCounter(int coinAmount) {
+    StartRoutine(AnimateTextCount(_levelStatsAnimationDelay, _levelStatsAnimationTime, _levelEndCoinsText, coinAmount));
+}
+
+void GameHUDManager::SetLevelFlattenedCounter(int flattenedAmount) {
+    if (!_levelEndFlattenedEnemies.Get()) return;
+    StartRoutine(AnimateTextCount(_levelStatsAnimationDelay, _levelStatsAnimationTime, _levelEndFlattenedEnemies, flattenedAmount));
+}
+
+void GameHUDManager::SetLevelMovesCounter(int moves) {
+    if (!_levelEndMoves.Get()) return;
+    StartRoutine(AnimateTextCount(_levelStatsAnimationDelay, _levelStatsAnimationTime, _levelEndMoves, moves));
+}
+
+void GameHUDManager::SetLevelXPCounter(int XPAmount) {
+    StartRoutine(AnimateTextCount(_levelStatsAnimationDelay, _levelStatsAnimationTime, _levelEndXPCounter, XPAmount));
+}
+
+engine::Routine GameHUDManager::AnimateTextCount(float delay, float time, engine::Ref<engine::Text> label, int value) {
+    if (engine::Text* text = label.Get()) text->SetText("0");
+    co_await engine::WaitForSeconds(delay);
+    // Shared with the tween, which may outlive this routine.
+    auto counter = std::make_shared<int>(0);
+    const engine::TweenHandle count = engine::Tweens::Count(0, value, [counter](int v) { *counter = v; }, time);
+    while (true) {
+        if (!count.IsActive()) *counter = value;  // ended (or no tweens run here): the final amount
+        engine::Text* text = label.Get();
+        if (!text) co_return;
+        text->SetText(std::to_string(*counter));
+        if (*counter == value) co_return;
+        co_await engine::NextFrame{};
+    }
+}
+
+void GameHUDManager::ActivateContinueButtons() {
+    if (DeadGoblinUIManager* panel = _levelComplete1Controller.Get()) panel->ShowContinue();
+    if (DeadGoblinUIManager* panel = _levelComplete2Controller.Get()) panel->ShowContinue();
+}
+
+bool GameHUDManager::ContinueButtonsShown() const {
+    const engine::SceneObject* window = _levelCompleteWindow.Get();
+    const DeadGoblinUIManager* panel = _levelComplete1Controller.Get();
+    if (!window || !window->ActiveInHierarchy() || !panel || !panel->Continue.Get()) return false;
+    return panel->Continue->GetTransform().LocalScale().x >= panel->ContinueScale - 0.001f;
+}
+
+// --- Going on --------------------------------------------------------------------------------------
+
+void GameHUDManager::OnNextLevelTap(bool isReplaying) {
+    if (_levelsPassed >= _levelsBeforeAd) {
+        if (PavrelAdManager::Instance) PavrelAdManager::Instance->ShowInsterstitialAd();
+        _levelsPassed = 0;
+        _levelsBeforeAd = engine::Random::Range(4, 8);
+    }
+    ResetTimer();
+    Show(_levelCompleteWindow, false);
+    Show(_perfectLevelAnimation, false);
+    Show(_imperfectLevelAnimation, false);
+    Show(_pauseWindow, false);
+    if (engine::Button* rewarded = _rewardedButton.Get()) rewarded->SetInteractable(false);
+    // A fresh seed lays the next level out anew; a replay keeps the stored one.
+    if (!isReplaying && SaveManager::Instance) SaveManager::Instance->SaveLevelSeed(0);
+    EventManager::TriggerEvent("Load Next Level", EventArgs{}.Set("replayLevel", isReplaying));
+    _canLoadNextLevel = false;
+    if (Audio()) {
+        Audio()->StopRumbleLoop();
+        Audio()->PlayLevelExplosion();
+    }
+    if (!_inTutorialScene || (SaveManager::Instance && SaveManager::Instance->HasPlayedTutorial())) ShowNavBar();
+}
+
+void GameHUDManager::OnBackToMenuTap() {
+    Show(_gameUI, false);
+    Show(_pauseWindow, false);
+    ResetTimer();
+    MenuUpdateCustomizeNewIndicator();
+    Show(_levelCompleteWindow, false);
+    Show(_perfectLevelAnimation, false);
+    Show(_imperfectLevelAnimation, false);
+    if (Audio()) Audio()->StopRumbleLoop();
+    if (MenuPlayedFromLevelSelect() && _rewardedButton.Get()) _rewardedButton->SetInteractable(false);
+    EventManager::TriggerEvent("Exit Level", EventArgs{});
+    // The level left is built again from this seed when the player comes back.
+    if (SaveManager::Instance && LevelManager::Instance) SaveManager::Instance->SaveLevelSeed(LevelManager::Instance->CurrentLevelSeed());
+    ButtonClick();
+    if (PavrelAdManager::Instance) PavrelAdManager::Instance->HideBanner();
+}
+
+// --- Pause and the top bar -------------------------------------------------------------------------
+
+void GameHUDManager::OpenPauseWindow() {
+    if (SwipeInput::Instance) SwipeInput::Instance->StopSwipeCatch();
+    Show(_pauseWindow, true);
+    PauseTimer();
+    HideNavBar();
+    ButtonClick();
+}
+
+void GameHUDManager::ClosePauseWindow() {
+    if (SwipeInput::Instance) SwipeInput::Instance->ResumeSwipeCatch();
+    Show(_pauseWindow, false);
+    ResumeTimer();
+    ShowNavBar();
+    ButtonClick();
+}
+
+void GameHUDManager::HideNavBar() {
+    if (TopMenuAnimation* bar = _rockHUDBarController.Get()) bar->HideNavBar();
+}
+
+void GameHUDManager::ShowNavBar() {
+    MenuHideBars();
+    if (TopMenuAnimation* bar = _rockHUDBarController.Get()) bar->ShowNavBar();
+}
+
+// --- Rewarded doubling -----------------------------------------------------------------------------
+
+void GameHUDManager::OnRewardedButtonPress() {
+    ButtonClick();
+    if (PavrelAdManager::Instance) {
+        PavrelAdManager::Instance->ShowRewardedAd([this] { RewardSuccess(); }, [this] { RewardFailed(); });
+    }
+    // One offer per window, whether the ad plays or not.
+    if (engine::Button* rewarded = _rewardedButton.Get()) rewarded->SetInteractable(false);
+}
+
+void GameHUDManager::RewardSuccess() {
+    if (engine::Button* rewarded = _rewardedButton.Get()) rewarded->SetInteractable(false);
+    const EventArgs none;
+    EventManager::TriggerEvent("Double Level Coins", none);
+    EventManager::TriggerEvent("Double Level XP", none);
+}
+
+void GameHUDManager::RewardFailed() { Show(_rewardedFailWindow, true); }
+
+void GameHUDManager::OnHideRewardedWindowPress() { Show(_rewardedFailWindow, false); }
+
+// --- Shop and customize over the game --------------------------------------------------------------
+
+void GameHUDManager::UpdateCustomizeNewIndicator() { Show(_customizeNewItemIndicator, ShopHasNewItems()); }
+
+void GameHUDManager::OnShopButtonPress() {
+    MenuOnShopButtonPress();
+    Show(_closeShopsButton, true);
+}
+
+void GameHUDManager::OnCustomizeButtonPress() {
+    MenuOnCustomizeButtonPress();
+    Show(_closeShopsButton, true);
+}
+
+void GameHUDManager::OnCloseShopsButtonPress() {
+    MenuOnShopCloseButtonPress();
+    MenuOnCustomizeCloseButtonPress();
+    MenuHideBars();
+    Show(_closeShopsButton, false);
+}
+
+// --- Calls into other managers ---------------------------------------------------------------------
+// The main menu answers when it is in the scene; the shop joins in a later build, until then it has no
+// new items to announce.
+
+bool GameHUDManager::MenuPlayedFromLevelSelect() const {
+    return MainMenuHUDManager::Instance && MainMenuHUDManager::Instance->PlayedFromLevelSelect();
+}
+void GameHUDManager::MenuShowBars() {
+    if (MainMenuHUDManager* menu = MainMenuHUDManager::Instance) menu->ShowBars();
+}
+void GameHUDManager::MenuHideBars() {
+    if (MainMenuHUDManager* menu = MainMenuHUDManager::Instance) menu->HideBars();
+}
+void GameHUDManager::MenuUpdateCustomizeNewIndicator() {
+    if (MainMenuHUDManager* menu = MainMenuHUDManager::Instance) menu->UpdateCustomizeNewIndicator();
+}
+void GameHUDManager::MenuGameToMenu() {
+    if (MainMenuHUDManager* menu = MainMenuHUDManager::Instance) menu->GameToMenu();
+}
+void GameHUDManager::MenuOnShopButtonPress() {
+    if (MainMenuHUDManager* menu = MainMenuHUDManager::Instance) menu->OnShopButtonPress();
+}
+void GameHUDManager::MenuOnCustomizeButtonPress() {
+    if (MainMenuHUDManager* menu = MainMenuHUDManager::Instance) menu->OnCustomizeButtonPress();
+}
+void GameHUDManager::MenuOnShopCloseButtonPress() {
+    if (MainMenuHUDManager* menu = MainMenuHUDManager::Instance) menu->OnShopCloseButtonPress();
+}
+void GameHUDManager::MenuOnCustomizeCloseButtonPress() {
+    if (MainMenuHUDManager* menu = MainMenuHUDManager::Instance) menu->OnCustomizeCloseButtonPress();
+}
+bool GameHUDManager::ShopHasNewItems() const { return false; }
+
+}  // namespace game

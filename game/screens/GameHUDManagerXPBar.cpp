@@ -1,0 +1,188 @@
+// GameHUDManager: the level-complete window's experience bar and the level-up popup.
+
+#include <algorithm>
+#include <memory>
+
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "game/audio/GameAudioManager.h"
+#include "game/progression/ExpManager.h"
+#include "game/progression/SkinManager.h"
+#include "game/screens/GameHUDManager.h"
+#include "game/screens/RockPicture.h"
+#include "game/screens/UiParticleBurst.h"
+
+namespace game {
+namespace {
+
+GameAudioManager* Audio() { return GameAudioManager::Instance; }
+
+float BarValue(int amount, int level) {
+    return static_cast<float>(amount) / static_cast<float>(ExpManager::CalculateXPFromLevel(level));
+}
+
+void Colour(const engine::Ref<engine::Text>& label, bool white) {
+    if (engine::Text* text = label.Get()) text->SetColor(white ? GameHUDManager::XPLabelWhite : GameHUDManager::XPLabelGrey);
+}
+
+}  // namespace
+
+void GameHUDManager::SetLevelAndXPIndicator(int xpLevel, int xpAmount) {
+    if (engine::Text* t = _levelEndCurrentXPAmount.Get()) t->SetText(std::to_string(xpAmount));
+    if (engine::Text* t = _levelEndNextLevelXPAmount.Get()) t->SetText(std::to_string(ExpManager::CalculateXPFromLevel(xpLevel)));
+    if (engine::Text* t = _levelEndXPLevel.Get()) t->SetText(std::to_string(xpLevel));
+}
+
+void GameHUDManager::SetBarAnimation(float delay) {
+    const ExpManager* exp = ExpManager::Instance();
+    engine::Slider* bar = _levelEndXPSlider.Get();
+    if (!exp || !bar) return;
+    const int oldAmount = exp->PastXPAmount(), newAmount = exp->CurrentXPAmount();
+    const int oldLevel = exp->PastXPLevel(), newLevel = exp->CurrentXPLevel();
+    const float start = BarValue(oldAmount, oldLevel);
+    const float end = BarValue(newAmount, newLevel);
+
+    SetLevelAndXPIndicator(oldLevel, oldAmount);
+    bar->SetValue(start);
+    engine::SequenceHandle sequence = engine::Tweens::Sequence();
+    sequence.SetTarget(*this);
+    sequence.AppendInterval(delay);
+    StartRoutine(UpdateXPLevelTextColor(5.0f));
+
+    if (oldLevel == newLevel) {
+        const float duration = std::max(0.0f, (end - start) * XPBarSecondsPerFill);
+        sequence.Append(engine::Tweens::Value(*bar, end, duration)
+                            .OnStart([start, end] {
+                                if (Audio()) Audio()->PlayXPBarSound(start, end);
+                            })
+                            .OnComplete([this] {
+                                if (Audio()) Audio()->StopXPBarSound();
+                                ActivateContinueButtons();
+                            }));
+        StartRoutine(AnimateLevelCompleteXPText(delay, duration, oldAmount, newAmount));
+        return;
+    }
+
+    const int gained = newLevel - oldLevel;
+    const float firstTime = (1.0f - start) * XPBarSecondsPerFill;
+    const float lastTime = end * XPBarSecondsPerFill;
+    sequence.Append(engine::Tweens::Value(*bar, 1.0f, firstTime)
+                        .OnStart([this, firstTime, oldAmount, oldLevel, start] {
+                            StartRoutine(AnimateLevelCompleteXPText(0.0f, firstTime, oldAmount, ExpManager::CalculateXPFromLevel(oldLevel)));
+                            if (Audio()) Audio()->PlayXPBarSound(start, 1.0f);
+                        })
+                        .OnComplete([this] {
+                            PlayBarLevelUpAnimation();
+                            if (Audio()) Audio()->StopXPBarSound();
+                            StartRoutine(DelayedShowLvlUpPopup(0.15f));
+                            if (Audio()) Audio()->PlayLevelUpFanfare();
+                        }));
+    sequence.Append(engine::Tweens::Value(*bar, 0.0f, 0.001f));
+    sequence.AppendInterval(0.5f);
+    // Levels passed on the way fill over the first fill's time, quietly, each ending in a burst.
+    for (int k = 1; k < gained; ++k) {
+        const int level = oldLevel + k;
+        sequence.Append(engine::Tweens::Value(*bar, 1.0f, firstTime)
+                            .OnStart([this, level, firstTime] {
+                                SetLevelAndXPIndicator(level, 0);
+                                StartRoutine(AnimateLevelCompleteXPText(0.0f, firstTime, 0, ExpManager::CalculateXPFromLevel(level)));
+                            })
+                            .OnComplete([this] { PlayBarLevelUpAnimation(); }));
+        sequence.Append(engine::Tweens::Value(*bar, 0.0f, 0.01f));
+        sequence.AppendInterval(0.5f);
+    }
+    sequence.Append(engine::Tweens::Value(*bar, end, lastTime)
+                        .OnStart([this, newLevel, newAmount, lastTime] {
+                            SetLevelAndXPIndicator(newLevel, 0);
+                            StartRoutine(AnimateLevelCompleteXPText(0.0f, lastTime, 0, newAmount));
+                            ActivateContinueButtons();
+                        })
+                        .OnComplete([this] { ActivateContinueButtons(); }));
+}
+
+engine::Routine GameHUDManager::AnimateLevelCompleteXPText(float delay, float time, int currentValue, int finalValue) {
+    co_await engine::WaitForSeconds(delay);
+    auto counter = std::make_shared<int>(currentValue);
+    const engine::TweenHandle count =
+        engine::Tweens::To<int>([currentValue] { return currentValue; }, [counter](int v) { *counter = v; }, finalValue, time);
+    while (true) {
+        if (!count.IsActive()) *counter = finalValue;
+        if (engine::Text* text = _levelEndCurrentXPAmount.Get()) text->SetText(std::to_string(*counter));
+        if (*counter == finalValue) co_return;
+        co_await engine::NextFrame{};
+    }
+}
+
+engine::Routine GameHUDManager::UpdateXPLevelTextColor(float runningTime) {
+    auto countdown = std::make_shared<int>(100);
+    const engine::TweenHandle count = engine::Tweens::Count(100, 0, [countdown](int v) { *countdown = v; }, runningTime);
+    // The thresholds are where the labels sit along the bar: white over the dark track, grey over the fill.
+    while (*countdown != 0 && count.IsActive()) {
+        const engine::Slider* bar = _levelEndXPSlider.Get();
+        const float v = bar ? bar->Value() : 0.0f;
+        Colour(_levelEndCurrentXPAmount, v > 0.0f && v <= 0.45f);
+        Colour(_levelEndXPAmountSlash, v > 0.0f && v <= 0.52f);
+        Colour(_levelEndNextLevelXPAmount, v > 0.0f && v <= 0.6f);
+        co_await engine::NextFrame{};
+    }
+}
+
+void GameHUDManager::PlayBarLevelUpAnimation() {
+    engine::Ref<UiParticleBurst> effect = _levelEndLVLUpEffect;
+    engine::Tweens::Sequence().OnComplete([effect] {
+        if (UiParticleBurst* burst = effect.Get()) burst->Play();
+    });
+}
+
+engine::Routine GameHUDManager::DelayedShowLvlUpPopup(float delay) {
+    co_await engine::WaitForSeconds(delay);
+    const ExpManager* exp = ExpManager::Instance();
+    const SkinManager* skins = SkinManager::Instance();
+    if (!exp || !skins) co_return;
+    // After several levels at once the popup shows the last one and its rocks only.
+    const int level = exp->CurrentXPLevel();
+    ShowLevelUpPopup(skins->GetUnlockedSkins(level), skins->GetNextUnlockLevel(level));
+}
+
+void GameHUDManager::ShowLevelUpPopup(const std::vector<std::string>& unlocks, int nextUnlockLevel) {
+    if (engine::Text* t = _lvlUpPopupLevelText.Get()) {
+        t->SetText(std::to_string(ExpManager::Instance() ? ExpManager::Instance()->CurrentXPLevel() : 1));
+    }
+    if (engine::Text* t = _lvlUpPopupNextUnlockLevelText.Get()) t->SetText(std::to_string(nextUnlockLevel));
+    if (engine::SceneObject* popup = _lvlUpPopup.Get()) popup->SetActive(true);
+    if (engine::RectTransform* window = _lvlUpPopupWindow.Get()) {
+        engine::Transform& t = window->GetTransform();
+        const glm::vec3 scale = t.LocalScale();
+        t.SetLocalScale(glm::vec3(0.0f));
+        engine::Tweens::Scale(t, scale, 0.2f);
+    }
+    auto show = [](const engine::Ref<engine::SceneObject>& o, bool shown) {
+        if (engine::SceneObject* object = o.Get()) object->SetActive(shown);
+    };
+    if (unlocks.empty()) {
+        show(_lvlUpPopupNoUnlocks, true);
+        show(_lvlUpPopupUnlocks, false);
+        return;
+    }
+    show(_lvlUpPopup2MoreText, unlocks.size() > 2);
+    show(_lvlUpPopupNoUnlocks, false);
+    show(_lvlUpPopupUnlocks, true);
+    // Slots beyond the unlocks keep the picture they had.
+    for (size_t i = 0; i < unlocks.size() && i < _lvlUpPopupRocks.size(); ++i) {
+        engine::Image* image = _lvlUpPopupRocks[i].Get();
+        if (!image) continue;
+        RockPicture* picture = image->GetComponent<RockPicture>();
+        if (!picture) picture = image->GetSceneObject().AddComponent<RockPicture>();
+        picture->SetSprite(unlocks[i]);
+    }
+}
+
+void GameHUDManager::HideLevelUpPopup() {
+    if (engine::SceneObject* popup = _lvlUpPopup.Get()) popup->SetActive(false);
+    if (GameAudioManager* audio = Audio()) audio->PlayButtonClick();
+}
+
+}  // namespace game

@@ -1,0 +1,155 @@
+// The level's presentation, headless: the camera's framing of the wall ring, the unpainted floor's
+// glow, the explosion at the level's end, and the engine input reaching the rock.
+
+#include <gmock/gmock.h>
+
+#include "FlowFixture.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/RigidBody.h"
+#include "engine/platform/Input.h"
+#include "engine/render/MeshRenderer.h"
+#include "game/presentation/CameraManager.h"
+
+namespace game::test {
+namespace {
+
+class Presentation : public FlowFixture {
+protected:
+    static CameraManager& Cameras() { return *CameraManager::Instance; }
+
+    // The box around every wall block of the ring.
+    static engine::Bounds RingBounds() {
+        engine::Bounds ring{glm::vec3(1e9f), glm::vec3(-1e9f)};
+        for (engine::Transform* block : engine::FindObject("FrameHolder")->GetTransform().Children()) {
+            const engine::Bounds b = block->GetSceneObject().GetComponent<engine::MeshRenderer>()->WorldBounds();
+            ring.Encapsulate(b.min);
+            ring.Encapsulate(b.max);
+        }
+        return ring;
+    }
+    static glm::vec4 Glow() { return Graphics().CurrentUnpaintedFloorMaterial()->GetColor(engine::Material::kEmissionColor); }
+};
+
+struct FramingCase {
+    const char* name;
+    std::vector<std::string_view> rows;
+};
+
+class Framing : public Presentation, public ::testing::WithParamInterface<FramingCase> {};
+
+TEST_P(Framing, SettlesOneStepBehindThePlaceWhereTheRingWouldBeCut) {
+    const FramingCase& level = GetParam();
+    {
+        std::ofstream file(folder / "1.txt");
+        for (std::string_view row : level.rows) file << row << "\n";
+    }
+    Load();
+    Play();
+    ASSERT_TRUE(Cameras().CameraIsSet());
+    engine::Transform& camera = Cameras().MainCamera()->GetTransform();
+    const engine::Bounds ring = RingBounds();
+    EXPECT_TRUE(Cameras().MainCamera()->IsBoxFullyVisible(ring));
+    EXPECT_FLOAT_EQ(camera.Position().z, Cameras().CenterCameraPos().z - CameraManager::StepLength);
+    EXPECT_EQ(Cameras().MainCamera()->fieldOfView, 90.0f);
+    // The recorded centre is the first place from which some block is cut.
+    const glm::vec3 settled = camera.Position();
+    camera.SetPosition(Cameras().CenterCameraPos());
+    EXPECT_FALSE(Cameras().LevelIsVisible());
+    camera.SetPosition(settled);
+}
+
+INSTANTIATE_TEST_SUITE_P(LevelShapes, Framing,
+                         ::testing::Values(FramingCase{"tall", {"111", "111", "111", "111", "111", "111", "111", "111", "111", "111", "111", "111"}},
+                                           FramingCase{"wide", {"111111111111", "111111111111", "111111111111"}},
+                                           FramingCase{"single", {"1"}}),
+                         [](const auto& shape) { return std::string(shape.param.name); });
+
+TEST_F(Presentation, AWideLevelIsBoundedByTheScreensWidthAndSitsFartherThanATallOne) {
+    WriteLevel(1, {"111", "111", "111", "111", "111", "111", "111", "111", "111", "111", "111", "111"});
+    WriteLevel(2, {"111111111111", "111111111111", "111111111111"});
+    Load();
+    Play();
+    const float tall = Cameras().CenterCameraPos().z;
+    EventManager::TriggerEvent("Load Next Level", EventArgs{}.Set("replayLevel", false));
+    Seconds(2.0f + Constants::LevelStartTime);
+    ASSERT_EQ(Game().LoadedLevel(), 2);
+    EXPECT_LT(Cameras().CenterCameraPos().z, tall) << "a portrait screen holds a tall level closer";
+}
+
+TEST_F(Presentation, TheGlowRisesAndFallsBackExactlyAndASecondGlowStartsFromTheRestingColour) {
+    WriteLevel(1, {"1111", "1111"});
+    Load();
+    ClearEnemies();
+    Play();
+    const glm::vec4 resting = Glow();
+    EXPECT_EQ(resting.a, 0.0f);
+    Graphics().HighlightUnpaintedFloors();
+    Seconds(0.3f);
+    EXPECT_NEAR(Glow().a, 0.8f, 1e-4f);
+    Seconds(1.0f);
+    Graphics().HighlightUnpaintedFloors();  // restores first, then rises again
+    Seconds(0.15f);
+    EXPECT_GT(Glow().a, 0.0f);
+    EXPECT_LT(Glow().a, 0.8f);
+    Seconds(2.2f);
+    EXPECT_EQ(Glow(), resting);
+    // Painted tiles take the painted material and never glow with the rest.
+    const auto* painted = Graphics().PaintableAt({1, 0});
+    ASSERT_TRUE(painted->IsPainted());
+    EXPECT_NE(painted->_cubeRenderer->SharedMaterial().get(), Graphics().CurrentUnpaintedFloorMaterial());
+    EXPECT_EQ(Graphics().PaintableAt({0, 3})->_cubeRenderer->SharedMaterial().get(), Graphics().CurrentUnpaintedFloorMaterial());
+}
+
+TEST_F(Presentation, TheEndExplosionReleasesEveryBlockAndEnemyAndThrowsThemAway) {
+    engine::PhysicsWorld physics;
+    engine.AddSystem(physics);
+    WriteLevel(1, {"1111", "1311", "1111"});
+    Load();
+    Play();
+    ASSERT_GT(EnemyManager::Instance()->AliveEnemies(), 0);
+    const std::vector<engine::SceneObject*> blocks = engine::ActiveScene()->FindObjectsWithTag("LevelBlock");
+    ASSERT_FALSE(blocks.empty());
+    const glm::vec3 before = blocks.front()->GetTransform().Position();
+    Graphics().ExplodeLevel(Constants::LevelEndBlockForce, Constants::LevelEndBlockRotationFactor);
+    Graphics().JumpPlayerToCamera(Constants::LevelEndTime);
+    for (engine::SceneObject* block : blocks) EXPECT_FALSE(block->GetComponent<engine::RigidBody>()->IsKinematic());
+    for (const EnemyEntry& enemy : EnemyManager::Instance()->EnemyScripts()) {
+        EXPECT_FALSE(enemy.object->GetComponent<engine::RigidBody>()->IsKinematic());
+    }
+    EXPECT_EQ(EnemyManager::Instance()->AliveEnemies(), 0);
+    Seconds(0.5f);
+    EXPECT_GT(glm::distance(blocks.front()->GetTransform().Position(), before), 1.0f);
+    // The rock rises towards the camera first.
+    EXPECT_LT(Graphics().GetPlayerPosition().z, -1.0f);
+    engine.RemoveSystem(physics);
+}
+
+TEST_F(Presentation, ArrowKeysAndMouseDragsFromTheEngineInputRollTheRock) {
+    engine::Input input;
+    engine.AddSystem(input);
+    WriteLevel(1, {"1111", "1111", "1111"});
+    Load();
+    ClearEnemies();
+    Play();
+    input.InjectKeyPress(engine::Key::Right);
+    Seconds(0.5f);
+    EXPECT_EQ(Levels().PlayerPos(), (GridPosition{2, 3}));
+    input.InjectTouchDown(1, {300.0f, 200.0f});
+    Frames(1);
+    input.InjectTouchUp(1, {300.0f, 500.0f});  // a drag upwards
+    Seconds(0.5f);
+    EXPECT_EQ(Levels().PlayerPos(), (GridPosition{0, 3}));
+    ASSERT_EQ(Named("Swiped").size(), 1u);
+    // A gesture that the interface claims never reaches the rock.
+    SwipeInput::Instance->SetGestureFilter([](glm::vec2 start) { return start.x < 100.0f; });
+    input.InjectTouchDown(1, {50.0f, 500.0f});
+    Frames(1);
+    input.InjectTouchUp(1, {50.0f, 100.0f});
+    Seconds(0.5f);
+    EXPECT_EQ(Named("Swiped").size(), 1u);
+    EXPECT_EQ(Levels().PlayerPos(), (GridPosition{0, 3}));
+    engine.RemoveSystem(input);
+}
+
+}  // namespace
+}  // namespace game::test
