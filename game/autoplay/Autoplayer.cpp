@@ -15,7 +15,6 @@
 #include "game/core/LevelManager.h"
 #include "game/core/SwipeInput.h"
 #include "game/enemies/EnemyManager.h"
-#include "game/levels/LevelSolver.h"
 #include "game/presentation/LevelGraphicsManager.h"
 #include "game/progression/SaveManager.h"
 #include "game/scenes/GameSceneBuilder.h"
@@ -80,7 +79,7 @@ bool Autoplayer::PlayLevel(bool pressPlay, float maxSeconds) {
         }
         if (!RosterInStep()) return false;
         if (Landed() && !levels.Grid().IsLevelComplete()) {
-            const Direction next = LevelSolver::NextMove(levels.Grid());
+            const Direction next = _planner.NextMove(levels.Grid());
             if (next == Direction::NULL_) return Fail("no swipe helps on level " + std::to_string(level));
             SwipeInput::Instance->DelayedSwipe(GestureFor(next));
         }

@@ -10,6 +10,8 @@
 #include <ostream>
 #include <string>
 
+#include "game/levels/SwipePlanner.h"
+
 namespace engine {
 class Engine;
 }
@@ -49,6 +51,7 @@ private:
 
     engine::Engine& _engine;
     std::ostream& _out;
+    SwipePlanner _planner;
     int _startBalance = 0;
     long long _levelCoinsSum = 0;
     int _totalMoves = 0;

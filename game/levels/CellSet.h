@@ -2,6 +2,7 @@
 // A fixed-size set of cell indices as bits, for the planners' painted and unpainted sets.
 
 #include <bit>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 

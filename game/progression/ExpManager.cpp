@@ -40,17 +40,23 @@ int ExpManager::CalculateXPFromLevel(int level) {
     return static_cast<int>(std::ceil(curve)) * 10;
 }
 
-int ExpManager::AddLevelFinishedXP(int levelTiles, const std::vector<EnemyType>& eliminatedEnemies, int nuggetsEarned) {
-    int xp = static_cast<int>(_values.tileXP * static_cast<float>(levelTiles));
+int ExpManager::LevelFinishedXP(const ExperienceValues& values, int levelTiles,
+                                const std::vector<EnemyType>& eliminatedEnemies, int nuggetsEarned) {
+    int xp = static_cast<int>(values.tileXP * static_cast<float>(levelTiles));
     for (const EnemyType type : eliminatedEnemies) {
         switch (type) {
-            case EnemyType::CoinBag: xp += _values.coinBagXP; break;
-            case EnemyType::Soldier: xp += _values.soldierXP; break;
-            case EnemyType::Royal: xp += _values.royalXP; break;
-            case EnemyType::Shield: xp += _values.shieldXP; break;
+            case EnemyType::CoinBag: xp += values.coinBagXP; break;
+            case EnemyType::Soldier: xp += values.soldierXP; break;
+            case EnemyType::Royal: xp += values.royalXP; break;
+            case EnemyType::Shield: xp += values.shieldXP; break;
         }
     }
-    xp += static_cast<int>(_values.extraXPFactorPerNugget * static_cast<float>(xp) * static_cast<float>(nuggetsEarned));
+    xp += static_cast<int>(values.extraXPFactorPerNugget * static_cast<float>(xp) * static_cast<float>(nuggetsEarned));
+    return xp;
+}
+
+int ExpManager::AddLevelFinishedXP(int levelTiles, const std::vector<EnemyType>& eliminatedEnemies, int nuggetsEarned) {
+    const int xp = LevelFinishedXP(_values, levelTiles, eliminatedEnemies, nuggetsEarned);
     AddXP(xp);
     _currentLevelXPAmount = xp;
     Save();

@@ -22,6 +22,9 @@ public:
     // XP player level `level` needs to reach level + 1: ceil(4 (level + 1)^1.5 / 5) x 10, in float.
     static int CalculateXPFromLevel(int level);
 
+    // A finished level's XP (tiles, enemies, nugget bonus) with these values, granting nothing.
+    static int LevelFinishedXP(const ExperienceValues& values, int levelTiles,
+                               const std::vector<EnemyType>& eliminatedEnemies, int nuggetsEarned);
     // Grants a finished level's XP (tiles, enemies, nugget bonus) and returns it.
     int AddLevelFinishedXP(int levelTiles, const std::vector<EnemyType>& eliminatedEnemies, int nuggetsEarned);
     // Adds XP, levelling up as often as it reaches the threshold, and saves.

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "game/levels/LevelSetCheck.h"
 #include "game/levels/LevelSolver.h"
 #include "game/levels/LevelVerifier.h"
+#include "game/levels/SwipePlanner.h"
 #include "LevelTestSupport.h"
 
 namespace game {
@@ -65,6 +68,53 @@ TEST(LevelSolver, FallsBackToAGreedyPlanWhenTheBudgetRunsOut) {
     ASSERT_TRUE(s.solved);
     EXPECT_FALSE(s.optimal);
     EXPECT_TRUE(Wins(level, s.moves));
+}
+
+// Plays the planner's swipes on `grid`; `between` runs after every swipe (wandering enemies, a bounce).
+int PlayToTheEnd(SwipePlanner& planner, LevelGrid& grid, const std::function<void(int)>& between) {
+    int swipes = 0;
+    for (; swipes < 50 && !grid.IsLevelComplete(); ++swipes) {
+        const Direction d = planner.NextMove(grid);
+        if (d == Direction::NULL_) break;
+        grid.MovePlayer(d, FlattenEveryEnemy{});
+        between(swipes);
+    }
+    return swipes;
+}
+
+TEST(SwipePlanner, HandsOutTheFewestSwipesWhileEnemiesWander) {
+    // A goblin paces the bottom row; the plan stays good, so the swipes stay the fewest.
+    LevelGrid grid(Grid({"11111", "10001", "10001", "11311"}));
+    grid.PlacePlayer();
+    SwipePlanner planner;
+    GridPosition goblin{3, 2};
+    const int swipes = PlayToTheEnd(planner, grid, [&](int) {
+        const BlockState here = grid.State(goblin);
+        if (here != BlockState::EmptyEnemy && here != BlockState::PaintedEnemy) return;  // flattened
+        for (const Direction d : grid.GetValidEnemyMoveDirections(goblin)) {
+            const GridPosition to = MoveOneInDirection(goblin, d);
+            grid.EnemyMoved(goblin, to);
+            goblin = to;
+            break;
+        }
+    });
+    EXPECT_TRUE(grid.IsLevelComplete());
+    EXPECT_EQ(swipes, 4);
+    EXPECT_EQ(planner.PlansMade(), 1);
+}
+
+TEST(SwipePlanner, PlansAgainWhenTheRockEndsUpElsewhere) {
+    // After the first swipe the rock is put back on its start cell, as a bounce off a strong enemy would.
+    const BlockMatrix level = Grid({"00111", "01111", "11100", "11100", "10100", "10100", "11100"});
+    LevelGrid grid(level);
+    grid.PlacePlayer();
+    const GridPosition start = grid.PlayerPos();
+    SwipePlanner planner;
+    PlayToTheEnd(planner, grid, [&](int swipe) {
+        if (swipe == 0) grid.SetPlayerPos(start);
+    });
+    EXPECT_TRUE(grid.IsLevelComplete());
+    EXPECT_EQ(planner.PlansMade(), 2);
 }
 
 TEST(LevelVerifier, AcceptsSoundLevelsAndNamesEachFault) {

@@ -1,44 +1,65 @@
 #include "LevelGrade.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
+#include "BeamPlanner.h"
 #include "game/core/LevelGrid.h"
 
 namespace game::tools {
+namespace {
 
-std::string LevelGrade::Summary() const {
-    return fmt::format("swipes {} stops {} floor {} away {}/{} difficulty {:.1f}", swipes, stops, floor, awayMoves,
-                       firstMoves, difficulty);
+// The exact planner's answer when it proves one within budget, the beam's otherwise.
+std::optional<std::vector<Direction>> Plan(const SlideGraph& graph, int vertex, const CellSet& unpainted,
+                                           const GradeOptions& options, bool& proved) {
+    SolveOptions strict;
+    strict.maxStates = options.maxStates;
+    strict.greedyFallback = false;
+    const Solution exact = LevelSolver::SolveFrom(graph, vertex, unpainted, strict);
+    proved = exact.optimal;
+    if (exact.optimal) return exact.moves;
+    std::vector<Direction> beam = BeamPlan(graph, vertex, unpainted, options.beamWidth);
+    if (beam.empty()) return std::nullopt;
+    return beam;
 }
 
-std::optional<LevelGrade> GradeLevel(const BlockMatrix& level, const SolveOptions& options) {
+}  // namespace
+
+std::string LevelGrade::Summary() const {
+    return fmt::format("swipes {}{} stops {} floor {} away {}/{} greedy {} difficulty {:.1f}", proved ? "" : "~",
+                       swipes, stops, floor, awayMoves, firstMoves, greedy, difficulty);
+}
+
+std::optional<LevelGrade> GradeLevel(const BlockMatrix& level, const GradeOptions& options) {
     LevelGrid grid(level);
     grid.PlacePlayer();
     const SlideGraph graph(grid.Blocks(), grid.PlayerPos());
-    CellSet unpainted = LevelSolver::Unpainted(graph, grid.Blocks());
-    SolveOptions strict = options;
-    strict.greedyFallback = false;
-    const Solution best = LevelSolver::SolveFrom(graph, 0, unpainted, strict);
-    if (!best.optimal) return std::nullopt;
-
+    const CellSet unpainted = LevelSolver::Unpainted(graph, grid.Blocks());
     LevelGrade grade;
-    grade.swipes = static_cast<int>(best.moves.size());
+    const std::optional<std::vector<Direction>> best = Plan(graph, 0, unpainted, options, grade.proved);
+    if (!best) return std::nullopt;
+    grade.swipes = static_cast<int>(best->size());
+    grade.solution = *best;
     grade.stops = graph.VertexCount();
     grade.floor = graph.FloorCount();
-    grade.solution = best.moves;
+    grade.greedy = static_cast<int>(LevelSolver::GreedyPlan(graph, 0, unpainted).size());
     for (const Direction d : SlideGraph::Directions) {
         const SlideGraph::Edge& e = graph.EdgeOf(0, d);
         if (e.to < 0) continue;
         ++grade.firstMoves;
         CellSet rest = unpainted;
         rest.RemoveAll(e.cells);
-        const Solution after = LevelSolver::SolveFrom(graph, e.to, rest, strict);
-        if (!after.optimal) return std::nullopt;
-        if (static_cast<int>(after.moves.size()) + 1 > grade.swipes) ++grade.awayMoves;
+        bool proved = false;
+        const std::optional<std::vector<Direction>> after =
+            rest.Empty() ? std::vector<Direction>{} : Plan(graph, e.to, rest, options, proved);
+        if (!after || static_cast<int>(after->size()) + 1 > grade.swipes) ++grade.awayMoves;
     }
-    // Swipes weigh most; many rest cells make the picture harder to read, and first swipes that lead
-    // astray make the start a real choice.
-    grade.difficulty = grade.swipes + 0.08 * grade.stops + 1.5 * grade.awayMoves;
+    // Swipes weigh most; many rest cells make the picture harder to read, first swipes that lead astray
+    // make the start a real choice, and a level where heading for the nearest floor wastes swipes asks
+    // for a plan (dead ends taken in the right order).
+    const int wasted = std::max(0, grade.greedy - grade.swipes);
+    grade.difficulty = grade.swipes + 0.08 * grade.stops + 1.5 * grade.awayMoves + 0.4 * std::min(wasted, 10);
     return grade;
 }
 

@@ -9,19 +9,26 @@
 
 namespace game::tools {
 
+struct GradeOptions {
+    int64_t maxStates = 40'000;  // the exact planner's budget; past it the beam's plan stands in
+    int beamWidth = 200;
+};
+
 struct LevelGrade {
-    int swipes = 0;       // fewest swipes that paint the level
+    int swipes = 0;       // fewest swipes found that paint the level
+    bool proved = false;  // and no shorter plan exists
     int stops = 0;        // cells the rock can come to rest on
     int floor = 0;        // floor cells
     int firstMoves = 0;   // first swipes that roll at all
-    int awayMoves = 0;    // first swipes that begin no shortest solution
+    int awayMoves = 0;    // first swipes that begin no plan as short as the best
+    int greedy = 0;       // swipes of the plan that always heads for the nearest unpainted floor
     double difficulty = 0.0;
     std::vector<Direction> solution;
 
     std::string Summary() const;
 };
 
-// Nothing when the planner cannot prove the fewest swipes within its budget.
-std::optional<LevelGrade> GradeLevel(const BlockMatrix& level, const SolveOptions& options = {});
+// Nothing when no plan paints the level.
+std::optional<LevelGrade> GradeLevel(const BlockMatrix& level, const GradeOptions& options = {});
 
 }  // namespace game::tools

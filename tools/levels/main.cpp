@@ -1,9 +1,10 @@
 // levels: the level designer's command line.
 //   levels solve FILE          fewest swipes from the start cell (enemies left out)
 //   levels verify DIR          every file well formed, startable, paintable and free of dead ends
-//   levels generate ...        carved candidates of a size, graded, only the sound ones
+//   levels generate ...        designed candidates of a shape and size, graded, only the sound ones
 //   levels make-set SETTINGS OUT   the whole shipped set from its settings file
 
+#include <chrono>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -11,7 +12,7 @@
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
 
-#include "LevelGenerator.h"
+#include "LevelDesigner.h"
 #include "LevelGrade.h"
 #include "LevelSetBuilder.h"
 #include "engine/core/Log.h"
@@ -80,29 +81,32 @@ int Verify(const std::string& folder) {
     return report.faults.empty() && report.files > 0 ? 0 : 1;
 }
 
-int Generate(int rows, int columns, int moves, int count, uint64_t seed, int minSwipes, int maxSwipes,
-             const std::string& style, bool allOrientations, float fill) {
+int Generate(const tools::DesignSettings& design, int count, uint64_t seed, int minSwipes, int maxSwipes,
+             bool allOrientations) {
     engine::Pcg32 random(seed);
     int made = 0;
     for (int attempt = 0; attempt < count * 200 && made < count; ++attempt) {
-        tools::CarveSettings carve{rows, columns, moves, tools::DrawStyle(random), fill};
-        for (const auto s : {tools::CarveStyle::Corridors, tools::CarveStyle::Rooms, tools::CarveStyle::Twisty,
-                             tools::CarveStyle::Halls}) {
-            if (style == tools::ToString(s)) carve.style = s;
-        }
-        const BlockMatrix level = tools::CarveLevel(carve, random);
+        const std::optional<BlockMatrix> level = tools::DesignLevel(design, random);
+        if (!level) continue;
         bool sound = true;
         for (const LevelOrientation o : allOrientations ? LevelVerifier::AllOrientations()
                                                         : std::vector<LevelOrientation>{LevelOrientation{}}) {
-            sound = sound && LevelVerifier::CheckLayout(ApplyOrientation(level, o)).ok;
+            sound = sound && LevelVerifier::CheckLayout(ApplyOrientation(*level, o)).ok;
         }
         if (!sound) continue;
-        const std::optional<tools::LevelGrade> grade = tools::GradeLevel(level);
-        if (!grade || grade->swipes < minSwipes || grade->swipes > maxSwipes) continue;
+        const auto started = std::chrono::steady_clock::now();
+        const std::optional<tools::LevelGrade> grade = tools::GradeLevel(*level);
+        const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
+        if (!grade) {
+            fmt::print("# ({} ms: fewest swipes not proved)\n", ms);
+            continue;
+        }
+        if (grade->swipes < minSwipes || grade->swipes > maxSwipes) continue;
         ++made;
-        fmt::print("# candidate {} ({}): {}\n", made, tools::ToString(carve.style), grade->Summary());
+        fmt::print("# candidate {} ({} {}, {}): {} ({:.0f} ms)\n", made, tools::ToString(design.outline),
+                   tools::ToString(design.fill), tools::ToString(design.symmetry), grade->Summary(), ms);
         fmt::print("# solution: {}\n", Moves(grade->solution));
-        PrintLevel(level);
+        PrintLevel(*level);
         fmt::print("\n");
     }
     return made == count ? 0 : 1;
@@ -125,21 +129,24 @@ int main(int argc, char** argv) {
     CLI::App* verify = app.add_subcommand("verify", "Check every level file of a folder");
     verify->add_option("DIR", folder, "levels folder")->required();
 
-    int rows = 8, columns = 6, moves = 10, count = 5, minSwipes = 1, maxSwipes = 1000;
+    tools::DesignSettings design;
+    int count = 5, minSwipes = 1, maxSwipes = 1000;
     uint64_t seed = 1;
-    std::string style;
+    std::string outline = "box", fill = "hall", symmetry = "none";
     bool allOrientations = false;
-    float fill = 0.0f;
-    CLI::App* generate = app.add_subcommand("generate", "Print sound candidate levels with their grades");
-    generate->add_option("--rows", rows)->check(CLI::Range(1, 50));
-    generate->add_option("--columns", columns)->check(CLI::Range(1, 50));
-    generate->add_option("--moves", moves, "rolls carved")->check(CLI::Range(1, 1000));
+    CLI::App* generate = app.add_subcommand("generate", "Print sound designed levels with their grades");
+    generate->add_option("--rows", design.rows)->check(CLI::Range(1, 50));
+    generate->add_option("--columns", design.columns)->check(CLI::Range(1, 50));
+    generate->add_option("--outline", outline, "box, l-shape, t-shape, u-shape, h-shape, cross, octagon, spiral, rings or path");
+    generate->add_option("--fill", fill, "hall, court, blocks, chambers or comb");
+    generate->add_option("--symmetry", symmetry, "none, left-right, top-bottom, four-way or half-turn");
+    generate->add_option("--pillars", design.pillars, "free-standing pillars per floor cell before the repair")->check(CLI::Range(0.0, 0.5));
+    generate->add_option("--fins", design.fins)->check(CLI::Range(0, 100));
+    generate->add_option("--dead-ends", design.deadEnds)->check(CLI::Range(0, 100));
     generate->add_option("--count", count)->check(CLI::Range(1, 1000));
     generate->add_option("--seed", seed);
     generate->add_option("--min-swipes", minSwipes);
     generate->add_option("--max-swipes", maxSwipes);
-    generate->add_option("--style", style, "corridors, rooms, twisty or halls (default: drawn)");
-    generate->add_option("--fill", fill, "stop carving at this share of floor (0 to 1)");
     generate->add_flag("--all-orientations", allOrientations, "sound in all eight variants (files 10 to 99)");
 
     std::string settings, out;
@@ -152,7 +159,21 @@ int main(int argc, char** argv) {
     CLI11_PARSE(app, argc, argv);
     if (*solve) return Solve(file, maxStates);
     if (*verify) return Verify(folder);
-    if (*generate) return Generate(rows, columns, moves, count, seed, minSwipes, maxSwipes, style, allOrientations, fill);
-    if (*makeSet) return game::tools::BuildLevelSet(settings, out, threads) ? 0 : 1;
+    if (*generate) {
+        if (!tools::OutlineFromName(outline, design.outline) || !tools::FillFromName(fill, design.fill) ||
+            !tools::SymmetryFromName(symmetry, design.symmetry)) {
+            fmt::print(stderr, "unknown outline '{}', fill '{}' or symmetry '{}'\n", outline, fill, symmetry);
+            return 2;
+        }
+        return Generate(design, count, seed, minSwipes, maxSwipes, allOrientations);
+    }
+    if (*makeSet) {
+        try {
+            return game::tools::BuildLevelSet(settings, out, threads) ? 0 : 1;
+        } catch (const std::exception& e) {
+            fmt::print(stderr, "{}\n", e.what());
+            return 2;
+        }
+    }
     return 1;
 }
