@@ -1,6 +1,8 @@
 #include "engine/core/RoutineScheduler.h"
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Log.h"
@@ -101,12 +103,30 @@ void RoutineScheduler::StopEverything() {
     Compact();
 }
 
+double RoutineScheduler::Overdue(const Entry& entry) {
+    Routine::Handle innermost = entry.root;
+    while (innermost.promise().child) innermost = innermost.promise().child;
+    const Routine::promise_type& p = innermost.promise();
+    switch (p.waitKind) {
+        case Routine::WaitKind::Seconds: return Time::Now() - p.resumeAt;
+        case Routine::WaitKind::RealSeconds: return Time::UnscaledNow() - p.resumeAt;
+        default: return 0.0;
+    }
+}
+
 void RoutineScheduler::ResumeDue() {
     ++resumeDepth_;
     // Routines started during this pass already ran to their first wait; they wait for the next frame.
-    const size_t count = entries_.size();
-    for (size_t i = 0; i < count && i < entries_.size(); ++i) {
-        if (!entries_[i].stopped) Step(i);
+    // A long frame can end several timed waits at once: they resume in the order their moments came,
+    // as they would have with short frames, and those due at the same moment in the order they started.
+    std::vector<std::pair<double, size_t>> order;
+    order.reserve(entries_.size());
+    for (size_t i = 0; i < entries_.size(); ++i) {
+        if (!entries_[i].stopped) order.emplace_back(Overdue(entries_[i]), i);
+    }
+    std::stable_sort(order.begin(), order.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    for (const auto& [overdue, index] : order) {
+        if (!entries_[index].stopped) Step(index);
     }
     --resumeDepth_;
     Compact();

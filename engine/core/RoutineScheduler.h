@@ -41,6 +41,8 @@ private:
     // Resumes the innermost awaited routine of `entry`; false when the whole routine has ended.
     bool Step(size_t index);
     static bool IsDue(const Routine::promise_type& promise);
+    // How long ago the entry's timed wait ended (negative while it lasts); 0 for other waits.
+    static double Overdue(const Entry& entry);
     void Finish(Entry& entry);
     void Compact();
 

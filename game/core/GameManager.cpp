@@ -2,10 +2,12 @@
 
 #include "game/ads/PavrelAdManager.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/Time.h"
 #include "engine/platform/Haptics.h"
 #include "game/audio/GameAudioManager.h"
 #include "game/core/EventManager.h"
@@ -128,7 +130,11 @@ void GameManager::OnPlayerMove(const EventArgs& args) {
 }
 
 engine::Routine GameManager::DelayedOnPlayerMove(Direction direction) {
+    const double rollEnd = engine::Time::Now() + static_cast<double>(Constants::PlayerMoveTime);
     co_await engine::WaitForSeconds(Constants::PlayerMoveTime);
+    // An enemy on the roll's last cell is reached at the very moment the roll ends; its coins
+    // belong to the level before the win is checked.
+    SettleEliminationsDueBy(rollEnd);
     CameraDirectedShakeCamera(direction);
     AudioPlayRockBump();
     Vibrate(HapticStyle::Rigid);
@@ -151,12 +157,33 @@ void GameManager::EliminateEnemy(const EventArgs& args) {
     if (type != EnemyType::CoinBag) _levelGoblinsFlattened += 1;
     _currentEliminatedEnemies.push_back(type);
     if (EnemyManager* roster = EnemyManager::Instance(); roster && enemy) roster->PreEliminateEnemy(enemy, direction, delay / 3.0f);
-    StartRoutine(DelayedEliminateEnemy(delay, enemy, direction));
+    const uint64_t id = _nextElimination++;
+    _pendingEliminations.push_back({id, enemy, direction, engine::Time::Now() + static_cast<double>(delay)});
+    StartRoutine(DelayedEliminateEnemy(delay, id));
 }
 
-engine::Routine GameManager::DelayedEliminateEnemy(float delay, engine::Ref<engine::SceneObject> enemy, Direction direction) {
+engine::Routine GameManager::DelayedEliminateEnemy(float delay, uint64_t elimination) {
     co_await engine::WaitForSeconds(delay);
-    if (EnemyManager* roster = EnemyManager::Instance(); roster && enemy) roster->EliminateEnemy(enemy.Get(), direction);
+    PayElimination(elimination);
+}
+
+void GameManager::SettleEliminationsDueBy(double moment) {
+    std::vector<uint64_t> due;
+    for (const PendingElimination& p : _pendingEliminations) {
+        if (p.dueAt <= moment) due.push_back(p.id);
+    }
+    for (const uint64_t id : due) PayElimination(id);
+}
+
+void GameManager::PayElimination(uint64_t elimination) {
+    const auto it = std::find_if(_pendingEliminations.begin(), _pendingEliminations.end(),
+                                 [elimination](const PendingElimination& p) { return p.id == elimination; });
+    if (it == _pendingEliminations.end()) return;  // settled already, when its roll ended
+    const PendingElimination pending = *it;
+    _pendingEliminations.erase(it);
+    if (EnemyManager* roster = EnemyManager::Instance(); roster && pending.enemy) {
+        roster->EliminateEnemy(pending.enemy.Get(), pending.direction);
+    }
     Vibrate(HapticStyle::Light);
 }
 
@@ -206,6 +233,7 @@ void GameManager::ResetLevelCounters(const EventArgs&) {
     _levelGoblinsFlattened = 0;
     _levelPlayerMoves = 0;
     _levelCoinAmount = 0;
+    _pendingEliminations.clear();  // a new level owes nothing for the enemies of the one before
 }
 
 void GameManager::MultiplyCoinAmount(float factor) {

@@ -7,6 +7,8 @@
 //
 // Sections: lifecycle | event handlers | operations | timed routines | calls into other managers.
 
+#include <cstdint>
+
 #include <glm/vec3.hpp>
 #include <vector>
 
@@ -77,7 +79,10 @@ private:
     engine::Routine DelayedOnPlayerMove(Direction direction);
     engine::Routine DelayedLevelSwitch(float delay, bool isReplayingLevel);
     engine::Routine DelayedLevelExit(float delay);
-    engine::Routine DelayedEliminateEnemy(float delay, engine::Ref<engine::SceneObject> enemy, Direction direction);
+    engine::Routine DelayedEliminateEnemy(float delay, uint64_t elimination);
+    // Pays every flattened enemy the rock has reached by `moment` and not yet paid for.
+    void SettleEliminationsDueBy(double moment);
+    void PayElimination(uint64_t elimination);
     engine::Routine DelayedDamageEnemy(float delay, engine::Ref<engine::SceneObject> enemy, Direction direction);
     engine::Routine DelayedSplatEnemy(float delay, engine::Ref<engine::SceneObject> enemy, Direction direction);
 
@@ -136,6 +141,15 @@ private:
     int _levelPlayerMoves = 0;
     int _levelCoinAmount = 0;
     std::vector<EnemyType> _currentEliminatedEnemies;
+    // Flattened enemies whose coins are still to come, with the moment the rock reaches them.
+    struct PendingElimination {
+        uint64_t id = 0;
+        engine::Ref<engine::SceneObject> enemy;
+        Direction direction = Direction::NULL_;
+        double dueAt = 0.0;
+    };
+    std::vector<PendingElimination> _pendingEliminations;
+    uint64_t _nextElimination = 1;
     Direction _pendingSwipe = Direction::NULL_;
 
     LevelTimer _timer;  // the stage lengths, and the fill while no HUD is in the scene

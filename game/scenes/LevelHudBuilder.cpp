@@ -216,8 +216,9 @@ void BuildShopButtons(engine::Scene& scene, Transform* gameUI, GameHUDManager& h
 // One picture panel: the goblin (flattened under the rock, or standing and laughing) grows in, then the
 // sign drops from above the screen onto the panel.
 DeadGoblinUIManager* BuildPanel(engine::Scene& scene, Transform* card, const std::string& name, bool perfect) {
-    engine::RectTransform* panel = engine::CreateUiObject(scene, name, card, {900.0f, 560.0f});
-    Place(panel, kTop, {900.0f, 560.0f}, {0.0f, -390.0f}, kTop);
+    // The sign lands at the panel's top edge (DeadGoblinUIManager::SignDropPosition plus half its height).
+    engine::RectTransform* panel = engine::CreateUiObject(scene, name, card, {900.0f, 520.0f});
+    Place(panel, kTop, {900.0f, 520.0f}, {0.0f, -345.0f}, kTop);
     DeadGoblinUIManager* controller = panel->GetSceneObject().AddComponent<DeadGoblinUIManager>();
 
     engine::RectTransform* group = engine::CreateUiObject(scene, "Group", T(panel), glm::vec2(240.0f));
@@ -278,7 +279,7 @@ void BuildXPBar(engine::Scene& scene, Transform* card, GameHUDManager& hud) {
     engine::Slider* bar = engine::CreateSlider(scene, "LevelEndXPSlider", card, size, Rgb(0x8BE3FF), false);
     bar->SetInteractable(false);
     bar->GetComponent<engine::Image>()->SetColor(Rgb(0x3B2D4F, 0.9f));
-    Place(bar, kTop, size, {60.0f, -1130.0f});
+    Place(bar, kTop, size, {60.0f, -1068.0f});
     hud._levelEndXPSlider = bar;
 
     // The amounts sit at 45 %, 52 % and 60 % of the bar, where their colours switch.
@@ -297,7 +298,7 @@ void BuildXPBar(engine::Scene& scene, Transform* card, GameHUDManager& hud) {
     badge->SetOutline(8.0f, Color(1.0f));
     badge->SetShadow({0.0f, -8.0f}, 0.0f, engine::Darker(Style().secondary, 0.3f));
     badge->SetRaycastTarget(false);
-    Place(badge, kTop, glm::vec2(130.0f), {-300.0f, -1130.0f});
+    Place(badge, kTop, glm::vec2(130.0f), {-300.0f, -1068.0f});
     engine::Text* level = LightLabel(scene, "LevelEndXPLevel", T(badge), "1", 60.0f, kCentre, glm::vec2(120.0f), {0.0f, 0.0f});
     hud._levelEndXPLevel = level;
 
@@ -309,7 +310,7 @@ void BuildXPBar(engine::Scene& scene, Transform* card, GameHUDManager& hud) {
 // The continue, replay and menu buttons, authored large: the row shows at 0.65 of its size.
 engine::RectTransform* BuildContinueRow(engine::Scene& scene, Transform* card, GameHUDManager& hud) {
     engine::RectTransform* row = engine::CreateUiObject(scene, "Continue", card, {1380.0f, 240.0f});
-    Place(row, kBottom, {1380.0f, 240.0f}, {0.0f, 130.0f});
+    Place(row, kBottom, {1380.0f, 240.0f}, {0.0f, 100.0f});
     row->GetTransform().SetLocalScale({0.0f, 0.0f, 1.0f});
     Transform* r = T(row);
     const engine::UiStyle& s = Style();
@@ -348,15 +349,17 @@ engine::RectTransform* BuildContinueRow(engine::Scene& scene, Transform* card, G
 
 void BuildLevelCompleteWindow(engine::Scene& scene, Transform* canvas, GameHUDManager& hud) {
     engine::Image* window = Shade(scene, "LevelCompleteWindow", canvas);
-    engine::Image* card = engine::CreatePanel(scene, "LevelCompleteCard", T(window), {960.0f, 1560.0f});
-    Place(card, kCentre, {960.0f, 1560.0f}, {0.0f, -40.0f});
+    // The menu's coin, level and XP bars show over this window and the ad banner under it: the card
+    // keeps its ribbon below the bars (190 px) and its foot above the banner (150 px).
+    engine::Image* card = engine::CreatePanel(scene, "LevelCompleteCard", T(window), {960.0f, 1430.0f});
+    Place(card, kCentre, {960.0f, 1430.0f}, {0.0f, -65.0f});
     card->GetTransform().SetLocalScale({0.0f, 0.0f, 1.0f});
     window->GetSceneObject().AddComponent<WindowUIAnimation>()->Group = RectOf(card);
     Transform* c = T(card);
     Ribbon(scene, c, "Level Complete!", 720.0f);
 
     // Earned stars over empty slots.
-    const float starX[3] = {-250.0f, 0.0f, 250.0f}, starY[3] = {-215.0f, -185.0f, -215.0f}, starSize[3] = {200.0f, 250.0f, 200.0f};
+    const float starX[3] = {-240.0f, 0.0f, 240.0f}, starY[3] = {-180.0f, -160.0f, -180.0f}, starSize[3] = {180.0f, 220.0f, 180.0f};
     engine::Ref<engine::SceneObject> GameHUDManager::*starFields[3] = {
         &GameHUDManager::_levelCompleteStar1, &GameHUDManager::_levelCompleteStar2, &GameHUDManager::_levelCompleteStar3};
     for (int i = 0; i < 3; ++i) {
@@ -368,7 +371,7 @@ void BuildLevelCompleteWindow(engine::Scene& scene, Transform* canvas, GameHUDMa
         hud.*starFields[i] = &star->GetSceneObject();
     }
     hud._levelEndBonusText = Label(scene, "LevelEndBonusText", c, "No bonus!", 50.0f, engine::Darker(Style().accent, 0.15f), kTop,
-                                   {800.0f, 70.0f}, {0.0f, -350.0f});
+                                   {800.0f, 70.0f}, {0.0f, -305.0f});
 
     DeadGoblinUIManager* perfect = BuildPanel(scene, c, "PerfectLevelAnimation", true);
     DeadGoblinUIManager* imperfect = BuildPanel(scene, c, "ImperfectLevelAnimation", false);
@@ -377,7 +380,7 @@ void BuildLevelCompleteWindow(engine::Scene& scene, Transform* canvas, GameHUDMa
     hud._levelComplete1Controller = perfect;
     hud._levelComplete2Controller = imperfect;
 
-    const float y = -1010.0f;
+    const float y = -945.0f;
     hud._levelEndCoinsText = StatPill(scene, "LevelEndCoinsText", c, Icon::Coin, "", -345.0f, y);
     hud._levelEndFlattenedEnemies = StatPill(scene, "LevelEndFlattenedEnemies", c, Icon::Goblin, "", -115.0f, y);
     hud._levelEndMoves = StatPill(scene, "LevelEndMoves", c, Icon::None, "Moves", 115.0f, y);
@@ -386,7 +389,7 @@ void BuildLevelCompleteWindow(engine::Scene& scene, Transform* canvas, GameHUDMa
 
     engine::Button* rewarded = Bind(engine::CreateButton(scene, "RewardedButton", c, "x2 Coins & XP", {600.0f, 120.0f}, Style().gold),
                                     [&hud] { hud.OnRewardedButtonPress(); });
-    Place(rewarded, kTop, {600.0f, 120.0f}, {0.0f, -1270.0f});
+    Place(rewarded, kTop, {600.0f, 120.0f}, {0.0f, -1192.0f});
     rewarded->SetInteractable(false);
     hud._rewardedButton = rewarded;
 

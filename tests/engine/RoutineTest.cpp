@@ -34,6 +34,11 @@ public:
         co_await NextFrame();
         stepFrames.push_back(Time::FrameCount());
     }
+    std::vector<int> marks;  // the order in which WaitThenNote routines resumed
+    Routine WaitThenNote(float seconds, int mark) {
+        co_await WaitForSeconds(seconds);
+        marks.push_back(mark);
+    }
     Routine Failing() {
         co_await NextFrame();
         throw std::runtime_error("routine fault");
@@ -52,6 +57,16 @@ TEST_F(Routines, WaitForSecondsResumesOnTheFrameTheTimeIsReached) {
     Frames(60);
     // 0.4 s at 60 frames a second is 24 frames, whatever the rounding of the summed frame times.
     EXPECT_EQ(timed->stepFrames, (std::vector<uint64_t>{24, 48}));
+}
+
+TEST_F(Routines, WaitsEndedByOneLongFrameResumeInTheOrderTheirMomentsCameThenInStartOrder) {
+    timed->StartRoutine(timed->WaitThenNote(0.2f, 1));
+    timed->StartRoutine(timed->WaitThenNote(0.1f, 2));
+    timed->StartRoutine(timed->WaitThenNote(0.2f, 3));
+    timed->StartRoutine(timed->WaitThenNote(0.05f, 4));
+    timed->StartRoutine(timed->WaitThenNote(0.3f, 5));
+    engine.Tick(0.25f);
+    EXPECT_EQ(timed->marks, (std::vector<int>{4, 2, 1, 3}));
 }
 
 TEST_F(Routines, ScaledWaitsStallWhileTimeIsStopped) {

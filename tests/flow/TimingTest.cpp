@@ -1,6 +1,10 @@
 // The level's timings as the player sees them: the drop, the roll, the painting, the bounce, the
 // buffered swipe and the level switch.
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include <gmock/gmock.h>
 
 #include "FlowFixture.h"
@@ -135,6 +139,50 @@ TEST_F(Timing, GoingOnSwitchesToTheNextLevelTwoSecondsLaterAndDropsTheRockOnIt) 
     EXPECT_TRUE(Graphics().IsMoving());
     Seconds(1.5f);
     EXPECT_TRUE(SwipeInput::Instance->CanSwipe());
+}
+
+// Windowed frames are as long as they took: one frame can pass both the moment the rock reaches a
+// goblin and the end of the roll. The goblin's coins must be in the level's coins before the win
+// that roll causes, whatever the frame lengths and wherever on the roll the goblin stands.
+TEST_F(Timing, AGoblinFlattenedOnTheWinningRollIsPaidBeforeTheWinWhateverTheFrameLengths) {
+    const struct {
+        const char* frames;
+        std::vector<float> lengths;
+    } patterns[] = {{"steady", {1.0f / 60.0f}},
+                    {"short then long", {0.004f, 0.24f}},
+                    {"long then short", {0.24f, 0.004f}},
+                    {"clamped stall", {0.25f}},
+                    {"uneven", {0.001f, 0.13f, 0.25f, 0.017f, 0.09f}}};
+    for (const int column : {1, 2, 3, 4, 5}) {
+        for (const auto& pattern : patterns) {
+            SCOPED_TRACE(std::string(pattern.frames) + ", goblin in column " + std::to_string(column));
+            events.clear();
+            store.SetInt("MaxLevel", 0);  // the case before won level 1
+            WriteLevel(1, {"111111"});
+            Load();
+            ClearEnemies();
+            Play();
+            ASSERT_EQ(Game().LoadedLevel(), 1);
+            Levels().ChangeBlockState({0, column}, BlockState::EmptyEnemy);
+            EventManager::TriggerEvent("Spawn Enemy", EventArgs{}
+                                                          .Set("position", Graphics().PositionToXYZ({0, column}))
+                                                          .Set("gridX", 0)
+                                                          .Set("gridY", column));
+            events.clear();
+            Swipe(Direction::Right);
+            for (size_t i = 0; i < 40 && !Game().CompletedLevel(); ++i) engine.Tick(pattern.lengths[i % pattern.lengths.size()]);
+            ASSERT_TRUE(Game().CompletedLevel());
+
+            const std::vector<std::string> names = Names();
+            const auto paid = std::find(names.begin(), names.end(), "Changed Coin Amount");
+            const auto won = std::find(names.begin(), names.end(), "Level Complete");
+            ASSERT_NE(paid, names.end());
+            EXPECT_LT(paid, won);
+            const int goblinCoins = Named("Changed Coin Amount").front().args.GetInt("coinAmount");
+            EXPECT_GT(goblinCoins, 0);
+            EXPECT_GT(Game().LevelCoinAmount(), goblinCoins);  // the bonuses were worked out on the goblin's coins
+        }
+    }
 }
 
 }  // namespace
