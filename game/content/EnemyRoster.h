@@ -9,7 +9,7 @@
 namespace game::content {
 
 // Level numbers at which the tougher goblins first appear.
-constexpr int ShieldGoblinLevel = 5;
+constexpr int ShieldGoblinLevel = 8;
 constexpr int RoyalGoblinLevel = 15;
 constexpr int VeteranPoolLevel = 30;
 

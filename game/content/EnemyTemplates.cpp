@@ -21,14 +21,17 @@ namespace {
 
 // Health and coins. The default rock deals 1, the middle skins 2 (500 coins), the top skins 3 (1000):
 // - a soldier falls to any rock, so the first levels are about painting, not fighting;
-// - a shield goblin takes two hits from the default rock. It arrives at level 5 and the first 500
-//   coins come around level 12, so for a few levels the player has to bump it first or paint around it;
+// - a shield goblin takes two hits from the default rock. It arrives at level 8; the balance report
+//   puts 500 coins (enemy coins alone, every enemy flattened) at about level 15, the same time the
+//   player level unlocks the first damage-2 skin, so for some seven levels the player bumps shields
+//   first or paints around them, and then has a clear thing to buy;
 // - a royal takes two hits even from a middle skin, which keeps the top skins worth saving for;
 // - coins grow with the trouble an enemy gives, and a coin bag is the rare treat that pays most.
-constexpr EnemyValues kSoldier{EnemyType::Soldier, 1, 3, false};
-constexpr EnemyValues kShield{EnemyType::Shield, 2, 6, true};
-constexpr EnemyValues kRoyal{EnemyType::Royal, 3, 10, false};
-constexpr EnemyValues kCoinBag{EnemyType::CoinBag, 1, 15, false};
+//   The first cheap skin (100) is within reach by about level 4.
+constexpr EnemyValues kSoldier{EnemyType::Soldier, 1, 9, false};
+constexpr EnemyValues kShield{EnemyType::Shield, 2, 18, true};
+constexpr EnemyValues kRoyal{EnemyType::Royal, 3, 30, false};
+constexpr EnemyValues kCoinBag{EnemyType::CoinBag, 1, 45, false};
 
 constexpr float kBarWidth = 0.68f;
 

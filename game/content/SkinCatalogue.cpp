@@ -45,10 +45,11 @@ engine::Template Rock(std::string name, RockLook look) {
 // Prices follow the damage class the shop sells by (1: 100, 2: 500, 3: 1000 coins); skin 0 is owned
 // from the start and never sold. Unlock levels are player levels:
 // - two cheap damage-1 skins early (levels 2 and 4) give the first coins something to buy;
-// - damage 2 unlocks at level 6, around the tenth level played, shortly after the shield goblins
-//   (two hits for a damage-1 rock) arrive, but 500 coins take until about the twelfth, so the player
-//   meets them with the weak rock for a while first;
-// - damage 3 unlocks at 12, about when royals (two hits for damage 2) have become common;
+// - damage 2 unlocks at player level 6, reached around the fifteenth level played, when 500 coins
+//   are in reach too; the shield goblins (two hits for a damage-1 rock) arrive at level 8, so the
+//   player meets them with the weak rock for a while first;
+// - damage 3 unlocks at player level 12 (around level 49), well after royals (two hits for
+//   damage 2) have become common, which keeps a goal in view through the middle of the game;
 // - one more skin of each strong class later keeps a goal in view.
 std::vector<PlayerSkin> SkinCatalogue() {
     return {
