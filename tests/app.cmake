@@ -11,11 +11,17 @@ file(WRITE ${CMAKE_BINARY_DIR}/bad_script.txt "1 swipe up\n2 fly away\n")
 add_test(NAME app_rejects_bad_script_line COMMAND ${GAME_EXE} --headless --script ${CMAKE_BINARY_DIR}/bad_script.txt --data-dir ${CMAKE_BINARY_DIR}/app-test-data)
 set_tests_properties(app_rejects_bad_script_line PROPERTIES PASS_REGULAR_EXPRESSION "line 2: unknown command 'fly'")
 
-# The whole level set, played headless through the game controller as a player would.
+# The whole level set, played headless through the game controller as a player would. Sanitizer
+# builds run unoptimised and many times slower, so they play the first levels only.
+if(GAME_SANITIZE)
+  set(AUTOPLAY_LEVELS 40)
+else()
+  set(AUTOPLAY_LEVELS 500)
+endif()
 add_test(NAME app_autoplay_whole_level_set
-  COMMAND ${GAME_EXE} --headless --autoplay 500 --seed 11 --data-dir ${CMAKE_BINARY_DIR}/autoplay-test-data)
+  COMMAND ${GAME_EXE} --headless --autoplay ${AUTOPLAY_LEVELS} --seed 11 --data-dir ${CMAKE_BINARY_DIR}/autoplay-test-data)
 set_tests_properties(app_autoplay_whole_level_set PROPERTIES
-  PASS_REGULAR_EXPRESSION "\"completed\":500,.*\"ok\":true" TIMEOUT 300
+  PASS_REGULAR_EXPRESSION "\"completed\":${AUTOPLAY_LEVELS},.*\"ok\":true" TIMEOUT 300
   FIXTURES_REQUIRED autoplay_fresh_data)
 add_test(NAME app_autoplay_fresh_data COMMAND ${CMAKE_COMMAND} -E rm -rf ${CMAKE_BINARY_DIR}/autoplay-test-data)
 set_tests_properties(app_autoplay_fresh_data PROPERTIES FIXTURES_SETUP autoplay_fresh_data)
