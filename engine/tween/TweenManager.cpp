@@ -419,48 +419,28 @@ int TweenManager::Complete(std::string_view id) { return Kill(id, true); }
 int TweenManager::Complete(int id) { return Kill(id, true); }
 int TweenManager::CompleteTarget(const void* target) { return KillTarget(target, true); }
 
-namespace {
-template <class Records, class Match>
-int SetPaused(Records& active, Match match, bool paused) {
+int TweenManager::SetPausedWhere(const std::function<bool(const TweenRecord&, const TweenExtras&)>& match, bool paused) {
     int acted = 0;
-    for (const uint32_t slot : active) acted += match(slot, paused);
+    for (const uint32_t slot : active_) {
+        TweenRecord& r = Record(slot);
+        if (!r.live || r.nested || !match(r, Extras(slot))) continue;
+        r.paused = paused;
+        ++acted;
+    }
     return acted;
 }
-}  // namespace
 
 int TweenManager::Pause(std::string_view id) {
-    return SetPaused(active_, [&](uint32_t slot, bool paused) {
-        TweenRecord& r = Record(slot);
-        const TweenExtras& x = Extras(slot);
-        if (!r.live || r.nested || !x.hasStringId || x.stringId != id) return 0;
-        r.paused = paused;
-        return 1;
-    }, true);
+    return SetPausedWhere([id](const TweenRecord&, const TweenExtras& x) { return x.hasStringId && x.stringId == id; }, true);
 }
 int TweenManager::Play(std::string_view id) {
-    return SetPaused(active_, [&](uint32_t slot, bool paused) {
-        TweenRecord& r = Record(slot);
-        const TweenExtras& x = Extras(slot);
-        if (!r.live || r.nested || !x.hasStringId || x.stringId != id) return 0;
-        r.paused = paused;
-        return 1;
-    }, false);
+    return SetPausedWhere([id](const TweenRecord&, const TweenExtras& x) { return x.hasStringId && x.stringId == id; }, false);
 }
 int TweenManager::PauseTarget(const void* target) {
-    return SetPaused(active_, [&](uint32_t slot, bool paused) {
-        TweenRecord& r = Record(slot);
-        if (!r.live || r.nested || !target || Extras(slot).targetKey != target) return 0;
-        r.paused = paused;
-        return 1;
-    }, true);
+    return SetPausedWhere([target](const TweenRecord&, const TweenExtras& x) { return target && x.targetKey == target; }, true);
 }
 int TweenManager::PlayTarget(const void* target) {
-    return SetPaused(active_, [&](uint32_t slot, bool paused) {
-        TweenRecord& r = Record(slot);
-        if (!r.live || r.nested || !target || Extras(slot).targetKey != target) return 0;
-        r.paused = paused;
-        return 1;
-    }, false);
+    return SetPausedWhere([target](const TweenRecord&, const TweenExtras& x) { return target && x.targetKey == target; }, false);
 }
 
 int TweenManager::ActiveCount() const {

@@ -1,4 +1,6 @@
 #pragma once
+
+#include <functional>
 // Runs every tween: a pool of tween records advanced once per frame, after the routines, in scaled
 // game time (or real time for tweens that ask). The app and the tests create one and register it
 // with the engine; TweenManager::Current() is the one made last.
@@ -71,6 +73,8 @@ public:
     uint64_t NextShakeSeed() { return (static_cast<uint64_t>(rng_.NextU32()) << 32) | rng_.NextU32(); }
 
 private:
+    // Pauses or plays every live top-level tween `match` accepts; returns how many.
+    int SetPausedWhere(const std::function<bool(const TweenRecord&, const TweenExtras&)>& match, bool paused);
     friend class SequenceHandle;
     template <class>
     friend class TweenControls;

@@ -303,3 +303,20 @@ TEST_F(Tweening, InterfaceTargetsTweenByTheirAccessorsAndEndWithTheirTarget) {
     Frames(1);  // must not touch the freed picture
     EXPECT_EQ(tweens.ActiveCount(), 0);
 }
+
+TEST_F(Tweening, PauseAndPlayByIdOrTargetActOnlyOnTheTweensTheyName) {
+    Transform& rock = MakeObject()->GetTransform();
+    Transform& goblin = MakeObject()->GetTransform();
+    Tweens::Move(rock, {6, 0, 0}, 1.0f).SetEase(Ease::Linear).SetId("PlayerJump");
+    Tweens::Move(goblin, {6, 0, 0}, 1.0f).SetEase(Ease::Linear).SetTarget(&goblin);
+    EXPECT_EQ(TweenManager::Current()->Pause("PlayerJump"), 1);
+    EXPECT_EQ(TweenManager::Current()->PauseTarget(&goblin), 1);
+    Frames(30);
+    EXPECT_FLOAT_EQ(rock.Position().x, 0.0f);
+    EXPECT_FLOAT_EQ(goblin.Position().x, 0.0f);
+    EXPECT_EQ(TweenManager::Current()->PlayTarget(&goblin), 1);
+    EXPECT_EQ(TweenManager::Current()->Play("Nothing"), 0);
+    Frames(30);
+    EXPECT_FLOAT_EQ(rock.Position().x, 0.0f);
+    EXPECT_NEAR(goblin.Position().x, 3.0f, 1e-3f);
+}
