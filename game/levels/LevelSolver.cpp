@@ -104,12 +104,7 @@ Solution LevelSolver::SolveFrom(const SlideGraph& graph, int vertex, const CellS
             for (const Direction d : SlideGraph::Directions) {
                 const SlideGraph::Edge& e = graph.EdgeOf(v, d);
                 if (e.to < 0) continue;
-                const uint64_t* bits = store.Bits(s);
-                bool empty = true;
-                for (int w = 0; w < words; ++w) {
-                    next[static_cast<size_t>(w)] = bits[w] & ~e.cells.Words()[static_cast<size_t>(w)];
-                    empty = empty && next[static_cast<size_t>(w)] == 0;
-                }
+                const bool empty = e.PaintFrom(store.Bits(s), next.data(), words);
                 const int h = Heuristic(cellDistance, floorCount, e.to, next.data(), words);
                 if (h >= Unreachable) continue;
                 const auto [t, fresh] = store.Intern(e.to, next.data());

@@ -37,12 +37,7 @@ LayoutCheck SearchForDeadEnds(const SlideGraph& graph, const CellSet& start) {
         for (const Direction d : SlideGraph::Directions) {
             const SlideGraph::Edge& e = graph.EdgeOf(store.Vertex(s), d);
             if (e.to < 0) continue;
-            const uint64_t* bits = store.Bits(s);
-            bool empty = true;
-            for (int w = 0; w < words; ++w) {
-                next[static_cast<size_t>(w)] = bits[w] & ~e.cells.Words()[static_cast<size_t>(w)];
-                empty = empty && next[static_cast<size_t>(w)] == 0;
-            }
+            const bool empty = e.PaintFrom(store.Bits(s), next.data(), words);
             const auto [t, fresh] = store.Intern(e.to, next.data());
             if (fresh) {
                 parent.push_back(s);

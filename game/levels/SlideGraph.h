@@ -4,6 +4,7 @@
 // cells its roll crosses. Built with LevelGrid's own slide, enemies taken as floor.
 
 #include <array>
+#include <cstdint>
 #include <vector>
 
 #include "game/core/LevelGrid.h"
@@ -16,6 +17,17 @@ public:
     struct Edge {
         int to = -1;    // vertex reached, -1 when the rock cannot roll that way
         CellSet cells;  // floor cells crossed, both ends included
+
+        // Writes into `next` the cells of `unpainted` (`words` 64-bit words) this roll leaves
+        // unpainted; true when none are left.
+        bool PaintFrom(const uint64_t* unpainted, uint64_t* next, int words) const {
+            bool empty = true;
+            for (int w = 0; w < words; ++w) {
+                next[w] = unpainted[w] & ~cells.Words()[static_cast<size_t>(w)];
+                empty = empty && next[w] == 0;
+            }
+            return empty;
+        }
     };
 
     // Every rest cell reachable from `from` on `blocks`.

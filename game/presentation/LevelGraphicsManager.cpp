@@ -283,35 +283,41 @@ void LevelGraphicsManager::FinishMove(bool plainRoll) {
     if (plainRoll) EventManager::TriggerEvent("PlayerMoveEnded", EventArgs{});
 }
 
-void LevelGraphicsManager::MovePlayer(GridPosition finalPos, Direction direction, float rotations) {
+engine::Transform* LevelGraphicsManager::BeginRockMove(Direction direction) {
     _isMoving = true;
     EnablePlayerMoveParticles(direction);
-    if (!_playerBall) return;
+    if (!_playerBall) return nullptr;
     engine::Transform& rock = _playerBall->GetTransform();
     engine::Tweens::KillTarget(&rock);
-    const glm::vec3 target = PositionToXYZ(finalPos) + glm::vec3(0.0f, 0.0f, Constants::PlayerZOffset);
+    return &rock;
+}
+
+void LevelGraphicsManager::RollRock(engine::Transform& rock, const glm::vec3& target, Direction direction,
+                                    float rotations, bool plainRoll) {
     engine::Tweens::Move(rock, target, Constants::PlayerMoveTime)
         .SetEase(engine::Ease::Linear)
-        .OnComplete([this] { FinishMove(true); });
+        .OnComplete([this, plainRoll] { FinishMove(plainRoll); });
     RotatePlayer(direction, rotations);
+}
+
+glm::vec3 LevelGraphicsManager::RockRestingPosition(GridPosition cell) const {
+    return PositionToXYZ(cell) + glm::vec3(0.0f, 0.0f, Constants::PlayerZOffset);
+}
+
+void LevelGraphicsManager::MovePlayer(GridPosition finalPos, Direction direction, float rotations) {
+    if (engine::Transform* rock = BeginRockMove(direction)) RollRock(*rock, RockRestingPosition(finalPos), direction, rotations, true);
 }
 
 void LevelGraphicsManager::MoveAndBounceBackPlayer(GridPosition finalPos, GridPosition /*bounceFromPos*/,
                                                    Direction direction, float rotations) {
-    _isMoving = true;
-    EnablePlayerMoveParticles(direction);
-    if (!_playerBall) return;
-    engine::Transform& rock = _playerBall->GetTransform();
-    engine::Tweens::KillTarget(&rock);
-    const glm::vec3 target = PositionToXYZ(finalPos) + glm::vec3(0.0f, 0.0f, Constants::PlayerZOffset);
+    engine::Transform* rock = BeginRockMove(direction);
+    if (!rock) return;
+    const glm::vec3 target = RockRestingPosition(finalPos);
     if (GetPlayerPosition() != target) {
-        engine::Tweens::Move(rock, target, Constants::PlayerMoveTime)
-            .SetEase(engine::Ease::Linear)
-            .OnComplete([this] { FinishMove(false); });
-        RotatePlayer(direction, rotations);
+        RollRock(*rock, target, direction, rotations, false);
     } else {
         // Right against the enemy: the rock only jolts where it stands.
-        engine::Tweens::ShakeRotation(rock, 0.15f, 50.0f, 4, 90.0f, true).OnComplete([this] { FinishMove(false); });
+        engine::Tweens::ShakeRotation(*rock, 0.15f, 50.0f, 4, 90.0f, true).OnComplete([this] { FinishMove(false); });
     }
 }
 

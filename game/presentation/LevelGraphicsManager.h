@@ -120,6 +120,11 @@ private:
     engine::Transform* RockBody() const;
     void KillRockTweens();
     void FinishMove(bool plainRoll);
+    // Marks the rock moving and stops its running motion; nullptr when there is no rock.
+    engine::Transform* BeginRockMove(Direction direction);
+    // The 0.4 s roll to `target` with its spin; a plain roll announces its end.
+    void RollRock(engine::Transform& rock, const glm::vec3& target, Direction direction, float rotations, bool plainRoll);
+    glm::vec3 RockRestingPosition(GridPosition cell) const;
     void DestroyEnemies();
     static void Throw(engine::SceneObject& object, glm::vec3 from, float spreadForce, float rotateFactor);
 
