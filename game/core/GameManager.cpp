@@ -20,6 +20,7 @@
 #include "game/presentation/LevelGraphicsManager.h"
 #include "game/progression/ExpManager.h"
 #include "game/progression/SaveManager.h"
+#include "game/progression/ShopManager.h"
 #include "game/screens/GameHUDManager.h"
 
 namespace game {
@@ -448,7 +449,9 @@ int GameManager::ExpAddLevelFinishedXP(int levelTiles, const std::vector<EnemyTy
 }
 int GameManager::ExpMultiplyLevelXP(float factor) { return ExpManager::Instance() ? ExpManager::Instance()->MultiplyLevelXP(factor) : 0; }
 
-void GameManager::ShopUpdateCustomizeUnlocks() {}
+void GameManager::ShopUpdateCustomizeUnlocks() {
+    if (ShopManager* shop = ShopManager::Instance) shop->UpdateCustomizeUnlocks();
+}
 
 void GameManager::EnemiesSpawnEnemy(int level, glm::vec3 position, int gridX, int gridY) {
     if (EnemyManager* roster = EnemyManager::Instance()) roster->SpawnEnemy(level, position, gridX, gridY);

@@ -25,6 +25,7 @@
 #include "game/presentation/LevelGraphicsManager.h"
 #include "game/progression/ExpManager.h"
 #include "game/progression/SaveManager.h"
+#include "game/progression/ShopManager.h"
 #include "game/progression/SkinManager.h"
 
 namespace game {
@@ -170,8 +171,8 @@ void MainMenuHUDManager::UpdateLevelText(const std::string& info) {
 }
 
 void MainMenuHUDManager::UpdateCustomizeNewIndicator() {
-    // The badge follows the shop's new items; until the shop is in the game there are none.
-    SetShown(_customizeButtonNewItemIndicator, false);
+    const ShopManager* shop = ShopManager::Instance;
+    SetShown(_customizeButtonNewItemIndicator, shop && shop->HasNewItems());
 }
 
 // --- Screens ---------------------------------------------------------------------------------------

@@ -23,7 +23,9 @@
 #include "game/presentation/LevelGraphicsManager.h"
 #include "game/progression/SaveManager.h"
 #include "game/scenes/MainMenuBuilder.h"
+#include "game/scenes/CustomizeScreenBuilder.h"
 #include "game/scenes/LevelHudBuilder.h"
+#include "game/screens/RockPicture.h"
 
 namespace game {
 
@@ -75,7 +77,9 @@ void GameSceneBuilder::Build(engine::Scene& scene, const GameSceneConfig& config
     roster->SetMotion(scene.CreateObject("EnemyMotion")->AddComponent<EnemyTweenMotion>(
         [presentation](GridPosition cell) { return presentation->PositionToXYZ(cell); }));
     scene.CreateObject("ExpManager")->AddComponent<ExpManager>(content::PlayerExperienceValues);
-    scene.CreateObject("SkinManager")->AddComponent<SkinManager>(content::SkinCatalogue());
+    std::vector<PlayerSkin> skins = content::SkinCatalogue();
+    PaintRockPictures(skins);
+    scene.CreateObject("SkinManager")->AddComponent<SkinManager>(std::move(skins));
 
     scene.CreateObject("PavrelAdManager")->AddComponent<PavrelAdManager>();
     scene.CreateObject("AdManager")->AddComponent<AdManager>();
@@ -85,6 +89,7 @@ void GameSceneBuilder::Build(engine::Scene& scene, const GameSceneConfig& config
     scene.CreateObject("SwipeInput")->AddComponent<SwipeInput>();
     scene.CreateObject("GameManager")->AddComponent<GameManager>();
     MainMenuBuilder::Build(scene, materialSets);
+    CustomizeScreenBuilder::Build(scene);
 }
 
 void GameSceneBuilder::Register(engine::SceneManager& scenes, GameSceneConfig config) {

@@ -255,7 +255,7 @@ public:
             {"ShopWindow", "Shop", "ShopCloseButton", style.accent, &MainMenuHUDManager::OnShopCloseButtonPress,
              &MainMenuHUDManager::_shopWindow, &MainMenuHUDManager::_shopRock, &MainMenuHUDManager::_shopRockTop,
              &MainMenuHUDManager::_shopRockBottom, -330.0f},
-            {"CustomizeWindow", "Customize", "CustomizeCloseButton", Rgb(0x8C6CF0), &MainMenuHUDManager::OnCustomizeCloseButtonPress,
+            {"CustomizeWindow", "Rocks", "CustomizeCloseButton", Rgb(0x8C6CF0), &MainMenuHUDManager::OnCustomizeCloseButtonPress,
              &MainMenuHUDManager::_customizeWindow, &MainMenuHUDManager::_customizeRock, &MainMenuHUDManager::_customizeRockTop,
              &MainMenuHUDManager::_customizeRockBottom, -330.0f},
             {"LevelSelector", "Levels", "LevelSelectorCloseButton", style.secondary,

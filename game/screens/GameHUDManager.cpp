@@ -17,6 +17,7 @@
 #include "game/core/LevelManager.h"
 #include "game/core/SwipeInput.h"
 #include "game/progression/SaveManager.h"
+#include "game/progression/ShopManager.h"
 #include "game/screens/CoinFormat.h"
 #include "game/screens/DeadGoblinUIManager.h"
 #include "game/menus/TopMenuAnimation.h"
@@ -356,8 +357,7 @@ void GameHUDManager::OnCloseShopsButtonPress() {
 }
 
 // --- Calls into other managers ---------------------------------------------------------------------
-// The main menu answers when it is in the scene; the shop joins in a later build, until then it has no
-// new items to announce.
+// The main menu and the shop answer when they are in the scene.
 
 bool GameHUDManager::MenuPlayedFromLevelSelect() const {
     return MainMenuHUDManager::Instance && MainMenuHUDManager::Instance->PlayedFromLevelSelect();
@@ -386,6 +386,9 @@ void GameHUDManager::MenuOnShopCloseButtonPress() {
 void GameHUDManager::MenuOnCustomizeCloseButtonPress() {
     if (MainMenuHUDManager* menu = MainMenuHUDManager::Instance) menu->OnCustomizeCloseButtonPress();
 }
-bool GameHUDManager::ShopHasNewItems() const { return false; }
+bool GameHUDManager::ShopHasNewItems() const {
+    const ShopManager* shop = ShopManager::Instance;
+    return shop && shop->HasNewItems();
+}
 
 }  // namespace game
