@@ -63,7 +63,9 @@ void ShopManager::Start() {
 void ShopManager::LoadNewItemStatus() {
     SaveManager* save = SaveManager::Instance;
     const auto stored = save ? save->RecoverSkinNewStatus() : std::nullopt;
-    const auto bought = save ? save->RecoverSkinBoughtStatus() : std::nullopt;
+    // Read once: a damaged text goes to its backup key on reading, so Start works from this copy.
+    _savedBought = save ? save->RecoverSkinBoughtStatus() : std::nullopt;
+    const auto& bought = _savedBought;
     _newItemStatus.assign(static_cast<size_t>(_skinCount), true);
     if (_skinCount > 0) _newItemStatus[0] = false;
     if (!stored) {
@@ -86,8 +88,8 @@ void ShopManager::LoadNewItemStatus() {
 // Missing: only the default rock is owned. Shorter: the new skins are not owned. Damaged: what can be
 // read stays; an unreadable entry is owned when it is the skin in use (the player had it), else not.
 void ShopManager::LoadBoughtItemStatus() {
-    SaveManager* save = SaveManager::Instance;
-    const auto stored = save ? save->RecoverSkinBoughtStatus() : std::nullopt;
+    const auto stored = std::move(_savedBought);
+    _savedBought.reset();
     _boughtItemStatus.assign(static_cast<size_t>(_skinCount), false);
     if (_skinCount > 0) _boughtItemStatus[0] = true;
     if (!stored) {

@@ -9,6 +9,7 @@
 
 #include <array>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -123,6 +124,7 @@ private:
     std::map<int, engine::Ref<ShopButton>> _idToButton;
     std::vector<bool> _boughtItemStatus;
     std::vector<bool> _newItemStatus;
+    std::optional<std::vector<std::optional<bool>>> _savedBought;  // as read when created, until Start
     int _currentSkinID = 0;
     int _skinCount = 0;
     int _currentUpgradeCost = 0;
