@@ -198,7 +198,8 @@ void MainMenuHUDManager::OpenScreen(int code) {
     _screenOpen = code;
     const ScreenParts parts = Parts(code);
     if (parts.window) parts.window->SetActive(true);
-    if (overMenuOnly) {
+    // Over a level the HUD's bar already shows the coins and the level: the menu's would sit on it.
+    if (overMenuOnly && MenuShown()) {
         ShowBars();
     } else {
         HideBars();

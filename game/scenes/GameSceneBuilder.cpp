@@ -23,6 +23,7 @@
 #include "game/presentation/LevelGraphicsManager.h"
 #include "game/progression/SaveManager.h"
 #include "game/scenes/MainMenuBuilder.h"
+#include "game/scenes/CoinStoreBuilder.h"
 #include "game/scenes/CustomizeScreenBuilder.h"
 #include "game/scenes/LevelHudBuilder.h"
 #include "game/screens/RockPicture.h"
@@ -90,6 +91,7 @@ void GameSceneBuilder::Build(engine::Scene& scene, const GameSceneConfig& config
     scene.CreateObject("GameManager")->AddComponent<GameManager>();
     MainMenuBuilder::Build(scene, materialSets);
     CustomizeScreenBuilder::Build(scene);
+    CoinStoreBuilder::Build(scene);
 }
 
 void GameSceneBuilder::Register(engine::SceneManager& scenes, GameSceneConfig config) {

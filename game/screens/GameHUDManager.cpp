@@ -339,15 +339,11 @@ void GameHUDManager::OnHideRewardedWindowPress() { Show(_rewardedFailWindow, fal
 
 void GameHUDManager::UpdateCustomizeNewIndicator() { Show(_customizeNewItemIndicator, ShopHasNewItems()); }
 
-void GameHUDManager::OnShopButtonPress() {
-    MenuOnShopButtonPress();
-    Show(_closeShopsButton, true);
-}
+// The window opened over the level brings its own close button; a second one of the HUD's beside it
+// would only be two ways to do one thing.
+void GameHUDManager::OnShopButtonPress() { MenuOnShopButtonPress(); }
 
-void GameHUDManager::OnCustomizeButtonPress() {
-    MenuOnCustomizeButtonPress();
-    Show(_closeShopsButton, true);
-}
+void GameHUDManager::OnCustomizeButtonPress() { MenuOnCustomizeButtonPress(); }
 
 void GameHUDManager::OnCloseShopsButtonPress() {
     MenuOnShopCloseButtonPress();
