@@ -15,6 +15,7 @@ struct AppOptions {
     std::optional<int> seed;      // fixes the tick count used for fresh level seeds
     std::string scriptPath;
     int autoplayLevels = 0;       // 0: a normal run
+    bool autoplayShop = false;    // the autoplayer also spends its coins in the rock shop
     std::string ads = "ready";    // ad readiness model: ready | none | flaky
 };
 

@@ -16,7 +16,11 @@
 #include "game/core/SwipeInput.h"
 #include "game/enemies/EnemyManager.h"
 #include "game/presentation/LevelGraphicsManager.h"
+#include "game/autoplay/ShopChoice.h"
+#include "game/progression/ExpManager.h"
 #include "game/progression/SaveManager.h"
+#include "game/progression/ShopManager.h"
+#include "game/progression/SkinManager.h"
 #include "game/scenes/GameSceneBuilder.h"
 #include "game/screens/GameHUDManager.h"
 
@@ -53,17 +57,18 @@ int Autoplayer::Run(const AutoplayOptions& options) {
     }
     _startBalance = GameManager::Instance->CurrentCoinAmount();
     bool ok = true;
-    for (int i = 0; i < options.levels && ok; ++i) ok = PlayLevel(i == 0, options.maxSecondsPerLevel);
+    for (int i = 0; i < options.levels && ok; ++i) ok = PlayLevel(i == 0, options.maxSecondsPerLevel, options.shop);
 
     nlohmann::json summary = {{"summary", true},      {"levels", options.levels}, {"completed", _completed},
                               {"moves", _totalMoves}, {"stars", _totalStars},     {"flattened", _totalFlattened},
-                              {"coins", GameManager::Instance->CurrentCoinAmount() - _startBalance},
+                              {"coins", GameManager::Instance->CurrentCoinAmount() - _startBalance + _shopSpent},
+                              {"spent", _shopSpent},
                               {"ok", ok}};
     _out << summary.dump() << "\n";
     return ok ? 0 : 1;
 }
 
-bool Autoplayer::PlayLevel(bool pressPlay, float maxSeconds) {
+bool Autoplayer::PlayLevel(bool pressPlay, float maxSeconds, bool shop) {
     GameManager& game = *GameManager::Instance;
     LevelManager& levels = *LevelManager::Instance;
     const int level = game.LoadedLevel();
@@ -71,6 +76,11 @@ bool Autoplayer::PlayLevel(bool pressPlay, float maxSeconds) {
     // The menu's play button, as a player taps it; later levels are placed by the controller's level switch.
     if (pressPlay && !PressButton("PlayButton")) return false;
     if (!StepUntil(Constants::LevelStartTime + 1.0f, "the rock to land", Landed)) return false;
+    if (shop) {
+        int spent = 0;
+        if (!VisitShop(spent)) return false;
+        _shopSpent += spent;
+    }
 
     const double start = engine::Time::Now();
     while (!game.CompletedLevel()) {
@@ -89,9 +99,9 @@ bool Autoplayer::PlayLevel(bool pressPlay, float maxSeconds) {
     const int stars = game.LastLevelStars();
     const int levelCoins = game.LevelCoinAmount();
     _levelCoinsSum += levelCoins;
-    if (game.CurrentCoinAmount() - _startBalance != _levelCoinsSum) {
+    if (game.CurrentCoinAmount() - _startBalance != _levelCoinsSum - _shopSpent) {
         return Fail("coin balance moved by " + std::to_string(game.CurrentCoinAmount() - _startBalance) +
-                    " while the levels account for " + std::to_string(_levelCoinsSum));
+                    " while the levels and the shop account for " + std::to_string(_levelCoinsSum - _shopSpent));
     }
     if (!CheckSavedKeys(level, stars)) return false;
 
@@ -103,7 +113,10 @@ bool Autoplayer::PlayLevel(bool pressPlay, float maxSeconds) {
                                  {"coins", levelCoins},
                                  {"enemies", game.LevelGoblins()},
                                  {"flattened", game.LevelGoblinsFlattened()},
-                                 {"seconds", engine::Time::Now() - start}};
+                                 {"seconds", engine::Time::Now() - start},
+                                 {"skin", SkinManager::Instance() ? SkinManager::Instance()->CurrentSkinID() : 0},
+                                 {"damage", SkinManager::Instance() ? SkinManager::Instance()->GetPlayerDamage() : 0},
+                                 {"playerLevel", ExpManager::Instance() ? ExpManager::Instance()->CurrentXPLevel() : 1}};
     _out << line.dump() << "\n";
     _totalMoves += game.LevelPlayerMoves();
     _totalStars += stars;
@@ -118,6 +131,47 @@ bool Autoplayer::PlayLevel(bool pressPlay, float maxSeconds) {
     if (!PressButton(ContinueButtonName) || !CloseAdIfShown()) return false;
     _nextLevel = level + 1;
     return StepUntil(Constants::LevelEndTime + 1.0f, "the next level", [this] { return GameManager::Instance->LoadedLevel() == _nextLevel; });
+}
+
+bool Autoplayer::VisitShop(int& spent) {
+    spent = 0;
+    ShopManager* shop = ShopManager::Instance;
+    const SkinManager* skins = SkinManager::Instance();
+    SaveManager* save = SaveManager::Instance;
+    if (!shop || !skins || !save) return true;
+    const int coinsBefore = save->GetCoinAmount();
+    const ShopChoice choice = ChooseShopping(*shop, *skins, coinsBefore);
+    if (choice.kind == ShopChoice::Nothing) return true;
+
+    // Half a second between presses, as a player's eye needs for the window and popup to open.
+    const auto settle = [this] { _engine.StepFrames(30); };
+    if (!PressButton("CustomizeButton")) return false;
+    settle();
+    const std::string id = std::to_string(choice.skinID);
+    switch (choice.kind) {
+        case ShopChoice::Buy:
+            if (!PressButton("SkinButton" + id) || !PressButton("BuyUpgradeBuyConfirmButton")) return false;
+            break;
+        case ShopChoice::Upgrade:
+            if (!PressButton("SkinUpgradeButton" + id) || !PressButton("BuyUpgradeUpgradeConfirmButton")) return false;
+            break;
+        case ShopChoice::Select:
+            if (!PressButton("SkinButton" + id)) return false;
+            break;
+        case ShopChoice::Nothing:
+            break;
+    }
+    settle();
+    if (!PressButton("CustomizeCloseButton")) return false;
+    settle();
+    spent = coinsBefore - save->GetCoinAmount();
+    if (choice.kind != ShopChoice::Upgrade && skins->CurrentSkinID() != choice.skinID) {
+        return Fail("the shop did not switch to rock " + id);
+    }
+    if (spent != choice.cost) {
+        return Fail("the shop took " + std::to_string(spent) + " coins for a choice priced " + std::to_string(choice.cost));
+    }
+    return StepUntil(1.0f, "the level to take swipes again", Landed);
 }
 
 bool Autoplayer::CheckSavedKeys(int level, int stars) {
@@ -188,9 +242,10 @@ bool Autoplayer::Fail(const std::string& why) {
     return false;
 }
 
-int RunAutoplay(engine::Engine& engine, int levels, std::ostream& out) {
+int RunAutoplay(engine::Engine& engine, int levels, bool shop, std::ostream& out) {
     AutoplayOptions options;
     options.levels = levels;
+    options.shop = shop;
     return Autoplayer(engine, out).Run(options);
 }
 

@@ -5,6 +5,9 @@
 // as it may be closed), and advances time frame by frame at the engine's fixed step. One JSON line per
 // level and a summary line; a level that cannot be finished in time, or a broken invariant (coins
 // unaccounted for, saved keys out of step with the controller), ends the run as a failure.
+// With shopping on, once a level's rock has landed it spends its coins as a sensible player would,
+// through the Rocks screen's buttons: the strongest affordable unlocked rock when it beats the rock in
+// use, else an upgrade of the rock in use when allowed, else (with coins to spare) a new look.
 
 #include <functional>
 #include <ostream>
@@ -21,6 +24,7 @@ namespace game {
 struct AutoplayOptions {
     int levels = 1;
     float maxSecondsPerLevel = 600.0f;  // game time allowed from the landing to the win
+    bool shop = false;                  // spend coins in the rock shop between levels
 };
 
 class Autoplayer {
@@ -37,7 +41,9 @@ private:
     // The bar starts 2.5 s after the win and fills for at most 1.4 s per level gained, with waits between.
     static constexpr float ContinueWaitSeconds = 30.0f;
 
-    bool PlayLevel(bool pressPlay, float maxSeconds);
+    bool PlayLevel(bool pressPlay, float maxSeconds, bool shop);
+    // One visit to the Rocks screen when there is something worth doing there; the coins it spends.
+    bool VisitShop(int& spent);
     // Presses a shown button by its object name, through the interface system when there is one, as a
     // script's click is.
     bool PressButton(const std::string& name);
@@ -54,6 +60,7 @@ private:
     SwipePlanner _planner;
     int _startBalance = 0;
     long long _levelCoinsSum = 0;
+    long long _shopSpent = 0;
     int _totalMoves = 0;
     int _totalStars = 0;
     int _totalFlattened = 0;
@@ -62,6 +69,6 @@ private:
 };
 
 // What app/main.cpp calls for `game --headless --autoplay N`.
-int RunAutoplay(engine::Engine& engine, int levels, std::ostream& out);
+int RunAutoplay(engine::Engine& engine, int levels, bool shop, std::ostream& out);
 
 }  // namespace game

@@ -224,7 +224,9 @@ int GameManager::GetCoin() const { return SaveManager::Instance ? SaveManager::I
 void GameManager::ChangeCoins(const EventArgs& args) {
     const int change = args.GetInt("coinAmount");
     _currentCoinAmount += change;
-    _levelCoinAmount += change;
+    // A payment in the shop, even one made over a level, is not the level's earnings: counted here it
+    // would lower the level's saved coins, and a doubling of them would double the price back.
+    if (change > 0) _levelCoinAmount += change;
     HudSetCoinCounter(_currentCoinAmount);
     MenuSetCoinCounter(_currentCoinAmount);
     if (SaveManager::Instance) SaveManager::Instance->SaveCoinAmount(_currentCoinAmount);

@@ -151,6 +151,23 @@ TEST_F(Shop, BuyingWithEnoughCoinsPaysThePriceSelectsTheRockAndSurvivesARestart)
     EXPECT_TRUE(EnemyManager::Instance()->CanFlattenEnemy(shield));
 }
 
+TEST_F(Shop, ARockBoughtOverALevelIsPaidFromTheBalanceNotFromTheLevelsCoins) {
+    store.SetInt("XPLevel", 2);
+    store.SetInt("Coin", 300);
+    Load();
+    Tap("PlayButton");
+    Seconds(Constants::LevelStartTime + 0.5f);
+    Tap("CustomizeButton");
+    EXPECT_FALSE(Shown("MenuBars")) << "the HUD's bar already shows the coins";
+    EXPECT_FALSE(Shown("CloseShopsButton")) << "the window's own close button is the only one";
+    Tap("SkinButton" + std::to_string(kCheapSkin));
+    Tap("BuyUpgradeBuyConfirmButton");
+    EXPECT_EQ(Coins(), 200);
+    EXPECT_EQ(Label("CoinCounterText"), "200");
+    EXPECT_EQ(GameManager::Instance->LevelCoinAmount(), 0);
+    Tap("CustomizeCloseButton");
+}
+
 TEST_F(Shop, TappingTheSelectedRockDoesNothingAndAnotherOwnedRockIsSelectedAtOnce) {
     store.SetInt("XPLevel", 2);
     store.SetString("BoughtSkinStatus", "[true,true]");
