@@ -25,3 +25,15 @@ set_tests_properties(app_autoplay_whole_level_set PROPERTIES
   FIXTURES_REQUIRED autoplay_fresh_data)
 add_test(NAME app_autoplay_fresh_data COMMAND ${CMAKE_COMMAND} -E rm -rf ${CMAKE_BINARY_DIR}/autoplay-test-data)
 set_tests_properties(app_autoplay_fresh_data PROPERTIES FIXTURES_SETUP autoplay_fresh_data)
+
+# A player who spends: 60 levels buy the first rock of each damage class, so the last levels are
+# played with damage 3, and every coin the shop took is accounted for.
+add_test(NAME app_autoplay_shop
+  COMMAND ${GAME_EXE} --headless --autoplay 60 --shop --seed 11 --data-dir ${CMAKE_BINARY_DIR}/autoplay-shop-data)
+set_tests_properties(app_autoplay_shop PROPERTIES
+  PASS_REGULAR_EXPRESSION "\"damage\":3,[^\n]*\"level\":60,.*\"completed\":60,.*\"ok\":true" TIMEOUT 120
+  FIXTURES_REQUIRED autoplay_shop_fresh_data)
+add_test(NAME app_autoplay_shop_fresh_data COMMAND ${CMAKE_COMMAND} -E rm -rf ${CMAKE_BINARY_DIR}/autoplay-shop-data)
+set_tests_properties(app_autoplay_shop_fresh_data PROPERTIES FIXTURES_SETUP autoplay_shop_fresh_data)
+add_test(NAME app_rejects_shop_without_autoplay COMMAND ${GAME_EXE} --headless --shop)
+set_tests_properties(app_rejects_shop_without_autoplay PROPERTIES WILL_FAIL TRUE)
