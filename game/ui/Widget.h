@@ -27,16 +27,18 @@
 
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
+// The widgets' own types, complete, so that any of them can be bound into a Setup.
+#include "engine/ui/Button.h"
+#include "engine/ui/Dropdown.h"
 #include "engine/ui/Icon.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
 #include "engine/ui/UiFactory.h"
 #include "engine/ui/UiTypes.h"
-
-namespace engine {
-class Button;
-class Image;
-class Slider;
-class Text;
-}  // namespace engine
 
 namespace game::ui {
 
