@@ -13,12 +13,12 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/menus/TopMenuAnimation.h"
-#include "game/menus/WindowUIAnimation.h"
 #include "game/screens/DeadGoblinUIManager.h"
 #include "game/screens/GameHUDManager.h"
 #include "game/screens/GoblinLaughController.h"
 #include "game/screens/RockPicture.h"
 #include "game/screens/UiParticleBurst.h"
+#include "game/ui/HouseKit.h"
 #include "game/ui/Widget.h"
 
 namespace game {
@@ -28,6 +28,7 @@ using engine::Color;
 using engine::Icon;
 using engine::Rgb;
 using engine::SceneObject;
+using ui::LightLabel;
 using Hud = GameHUDManager;
 constexpr auto MiddleLeft = engine::TextAnchor::MiddleLeft;
 constexpr auto MiddleRight = engine::TextAnchor::MiddleRight;
@@ -36,36 +37,15 @@ const engine::UiStyle& Style() { return engine::DefaultUiStyle(); }
 
 // --- Pieces --------------------------------------------------------------------------------------
 
-// White bold text with a dark edge, for reading over the level or a coloured face.
-ui::Widget LightLabel(std::string name, std::string text, float size) { return ui::Label(std::move(name), std::move(text), size).Light(); }
-
 // The gold spark ring the HUD keeps under a timer marker or the level badge and plays again.
 ui::Widget::Step Sparks(int count, float distance, float sparkSize) {
-    return [=](SceneObject& made) {
-        made.AddComponent<UiParticleBurst>(UiBurstSettings{.count = count,
-                                                           .distance = distance,
-                                                           .sparkSize = sparkSize,
-                                                           .lifetime = 0.6f,
-                                                           .colors = {Color(1.0f, 0.85f, 0.3f, 1.0f)},
-                                                           .starsAmongDots = true,
-                                                           .playOnStart = false,
-                                                           .destroyWhenDone = false});
-    };
+    return ui::Add<UiParticleBurst>(UiBurstSettings{.count = count, .distance = distance, .sparkSize = sparkSize, .lifetime = 0.6f,
+                                                    .colors = {Color(1.0f, 0.85f, 0.3f, 1.0f)}, .starsAmongDots = true,
+                                                    .playOnStart = false, .destroyWhenDone = false});
 }
 
 ui::Widget::Step RockPictureOf(const char* sprite) {
     return [sprite](SceneObject& made) { made.AddComponent<RockPicture>()->SetSprite(sprite); };
-}
-
-// A full-screen shade that takes the taps meant for what lies under a window, with its card.
-ui::Widget Shade(std::string name) { return ui::Image(std::move(name), glm::vec2(0.0f), Rgb(0x120C20, 0.62f)).Stretch(); }
-
-// A card that grows in each time its window opens.
-ui::Widget::Step PopsOpen() {
-    return [](SceneObject& window) {
-        auto* card = window.GetTransform().Children().front()->GetSceneObject().GetComponent<engine::RectTransform>();
-        window.AddComponent<WindowUIAnimation>()->Group = card;
-    };
 }
 
 // --- Top bar -------------------------------------------------------------------------------------
@@ -236,7 +216,7 @@ ui::Widget ContinueRow(Hud* hud, Hud::Setup& s) {
 ui::Widget LevelCompleteWindow(Hud* hud, Hud::Setup& s) {
     // The menu's coin, level and XP bars show over this window and the ad banner under it: the card
     // keeps its ribbon below the bars (190 px) and its foot above the banner (150 px).
-    std::vector<ui::Widget> card{ui::Ribbon("Level Complete!", 720.0f, Style().accent)};
+    std::vector<ui::Widget> card;
     // Earned stars over empty slots.
     const float starX[3] = {-240.0f, 0.0f, 240.0f}, starY[3] = {-180.0f, -160.0f, -180.0f}, starSize[3] = {180.0f, 220.0f, 180.0f};
     engine::Ref<SceneObject>* stars[3] = {&s.levelCompleteStar1, &s.levelCompleteStar2, &s.levelCompleteStar3};
@@ -263,9 +243,11 @@ ui::Widget LevelCompleteWindow(Hud* hud, Hud::Setup& s) {
     card.push_back(ui::Button("RewardedButton", "x2 Coins & XP", {600.0f, 120.0f}, Style().gold).At(ui::Top, {0.0f, -1192.0f})
                        .OnClick(hud, &Hud::OnRewardedButtonPress).NotInteractable().Into(s.rewardedButton));
     card.push_back(ContinueRow(hud, s));  // last, so it draws over the panels' pictures
-    return Shade("LevelCompleteWindow")
-        .With({ui::Panel("LevelCompleteCard", {960.0f, 1430.0f}).At(ui::Centre, {0.0f, -65.0f}).Scale({0.0f, 0.0f}).With(std::move(card))})
-        .Then(PopsOpen()).Hidden().Into(s.levelCompleteWindow);
+    return ui::Dialog("LevelCompleteWindow", "Level Complete!",
+                      {.cardName = "LevelCompleteCard", .cardSize = {960.0f, 1430.0f}, .offset = {0.0f, -65.0f}, .ribbonWidth = 720.0f,
+                       .popsOpen = true},
+                      std::move(card))
+        .Into(s.levelCompleteWindow);
 }
 
 // --- Pause window, level-up popup, fail notice ---------------------------------------------------
@@ -273,17 +255,16 @@ ui::Widget LevelCompleteWindow(Hud* hud, Hud::Setup& s) {
 std::vector<ui::Widget> Windows(Hud* hud, Hud::Setup& s) {
     const engine::UiStyle& style = Style();
     return {
-        Shade("PauseWindow").With({ui::Panel("PauseCard", {820.0f, 720.0f}).At(ui::Centre, {0.0f, 40.0f}).Scale({0.0f, 0.0f}).With({
-            ui::Ribbon("Paused", 560.0f, style.accent),
+        ui::Dialog("PauseWindow", "Paused", {.cardName = "PauseCard", .offset = {0.0f, 40.0f}, .popsOpen = true}, {
             ui::Label("Hint", "Take a breath. The clock waits for you.", 42.0f, style.textDark).At(ui::Top, {0.0f, -200.0f}, {720.0f, 120.0f}),
             ui::Button("ClosePauseWindowButton", "Resume", {520.0f, 150.0f}, style.primary).At(ui::Top, {0.0f, -380.0f})
                 .OnClick(hud, &Hud::ClosePauseWindow),
             ui::Button("BackToMenuButton", "Menu", {520.0f, 150.0f}, style.accent).At(ui::Top, {0.0f, -570.0f})
                 .OnClick(hud, &Hud::OnBackToMenuTap),
-        })}).Then(PopsOpen()).Hidden().Into(s.pauseWindow),
+        }).Into(s.pauseWindow),
         LevelCompleteWindow(hud, s),
-        Shade("LevelUpPopup").With({ui::Panel("LevelUpPopupWindow", {860.0f, 1040.0f}).At(ui::Centre, {0.0f, 40.0f}).Into(s.lvlUpPopupWindow).With({
-            ui::Ribbon("Level Up!", 600.0f, style.accent),
+        ui::Dialog("LevelUpPopup", "Level Up!", {.cardName = "LevelUpPopupWindow", .cardSize = {860.0f, 1040.0f}, .offset = {0.0f, 40.0f},
+                                                 .ribbonWidth = 600.0f}, {
             ui::Image("LevelBadge", glm::vec2(230.0f), style.secondary).Circle().Edge(10.0f, Color(1.0f))
                 .Shadow({0.0f, -12.0f}, 0.0f, engine::Darker(style.secondary, 0.3f)).NoRaycast().At(ui::Top, {0.0f, -250.0f})
                 .With({LightLabel("LevelUpPopupLevelText", "2", 110.0f).At(ui::Centre, {0.0f, 0.0f}, glm::vec2(220.0f)).Into(s.lvlUpPopupLevelText)}),
@@ -299,19 +280,21 @@ std::vector<ui::Widget> Windows(Hud* hud, Hud::Setup& s) {
                 ui::Label("LevelUpPopup2MoreText", "...and more in the shop!", 36.0f, style.textDark).At(ui::Bottom, {0.0f, -10.0f}, {760.0f, 50.0f})
                     .Into(s.lvlUpPopup2MoreText),
             }),
-            ui::Label("NextUnlockCaption", "Next rock at level", 40.0f, style.textDark).Align(MiddleRight).At(ui::Top, {-40.0f, -800.0f}, {520.0f, 60.0f}),
+            ui::Label("NextUnlockCaption", "Next rock at level", 40.0f, style.textDark).Align(MiddleRight)
+                .At(ui::Top, {-40.0f, -800.0f}, {520.0f, 60.0f}),
             ui::Label("LevelUpPopupNextUnlockLevelText", "", 48.0f, style.accent).Align(MiddleLeft).At(ui::Top, {300.0f, -800.0f}, {150.0f, 60.0f})
                 .Into(s.lvlUpPopupNextUnlockLevelText),
             ui::Button("HideLevelUpPopupButton", "Great!", {440.0f, 140.0f}, style.primary).At(ui::Bottom, {0.0f, 70.0f}).Pivot(ui::Bottom)
                 .OnClick(hud, &Hud::HideLevelUpPopup),
-        })}).Hidden().Into(s.lvlUpPopup),
-        Shade("RewardedFailWindow").With({ui::Panel("RewardedFailCard", {820.0f, 560.0f}).At(ui::Centre, {0.0f, 0.0f}).With({
-            ui::Ribbon("No reward", 520.0f, style.accent),
+        }).Then([&s](SceneObject& popup) {
+            s.lvlUpPopupWindow = popup.GetTransform().Children().front()->GetSceneObject().GetComponent<engine::RectTransform>();
+        }).Into(s.lvlUpPopup),
+        ui::Dialog("RewardedFailWindow", "No reward", {.cardName = "RewardedFailCard", .cardSize = {820.0f, 560.0f}, .ribbonWidth = 520.0f}, {
             ui::Label("Text", "The video stopped before the end,<br>so there is no reward this time.", 40.0f, style.textDark)
                 .At(ui::Top, {0.0f, -210.0f}, {740.0f, 160.0f}),
             ui::Button("HideRewardedWindowButton", "OK", {360.0f, 140.0f}, style.secondary).At(ui::Bottom, {0.0f, 60.0f}).Pivot(ui::Bottom)
                 .OnClick(hud, &Hud::OnHideRewardedWindowPress),
-        })}).Hidden().Into(s.rewardedFailWindow),
+        }).Into(s.rewardedFailWindow),
     };
 }
 // clang-format on

@@ -19,6 +19,7 @@
 #include "game/menus/ToggleableButton.h"
 #include "game/menus/TopMenuAnimation.h"
 #include "game/screens/UiParticleBurst.h"
+#include "game/ui/HouseKit.h"
 #include "game/ui/Widget.h"
 
 namespace game {
@@ -66,11 +67,6 @@ ui::Widget::Step BigLabel(float size, float edge, const Color& face, float left,
 // The factory's first child of a button (its "Label" or "Icon") hidden, for a picture of our own.
 void HideFirstChild(engine::SceneObject& button) { button.GetTransform().Children().front()->GetSceneObject().SetActive(false); }
 
-template <class T, class Settings>
-ui::Widget::Step Add(Settings settings) {
-    return [settings](engine::SceneObject& made) { made.AddComponent<T>(settings); };
-}
-
 // A round floating button with a caption under it.
 ui::Widget CaptionedButton(const char* name, Icon icon, const Color& face, const char* caption, const glm::vec2& anchor,
                            const glm::vec2& position) {
@@ -93,41 +89,6 @@ ui::Widget ScreenWindow(const char* name, const char* title, const Color& ribbon
         .OnClick(menu, close)
         .Into(screen.window)
         .Around({ui::Rock("Rock", RockSize, {-370.0f, RockRest}).Into(screen.rock)});
-}
-
-// A settings row: an icon button that flips the switch, a caption, and the switch itself.
-std::vector<ui::Widget> SwitchRow(const char* caption, const char* buttonName, Icon on, Icon off, const char* sliderName, float y,
-                                  Menu* menu, void (Menu::*onChange)(), engine::Ref<ToggleableButton>& icon,
-                                  engine::Ref<engine::Slider>& slider) {
-    return {
-        ui::RoundButton(buttonName, on, Style().secondary, 130.0f)
-            .At(ui::Top, {-320.0f, y})
-            .Then([on, off](engine::SceneObject& button) {
-                auto* image = button.GetTransform().Children().front()->GetSceneObject().GetComponent<engine::Image>();
-                button.AddComponent<ToggleableButton>(on, off, image);
-            })
-            .Into(icon),
-        ui::Label(std::string(caption) + "Caption", caption, Style().bodySize + 6.0f, Style().textDark)
-            .Align(MiddleLeft)
-            .At(ui::Top, {-60.0f, y}, {330.0f, 100.0f}),
-        ui::Slider(sliderName, {190.0f, 64.0f}, Style().primary)
-            .At(ui::Top, {290.0f, y})
-            .Into(slider)
-            .Then([menu, onChange, &icon](engine::SceneObject& made) {
-                // The switch is the setting; the icon shows it and flips it.
-                ToggleableButton* toggle = icon.Get();
-                auto* bar = made.GetComponent<engine::Slider>();
-                bar->SetWholeNumbers(true);
-                toggle->GetComponent<engine::Button>()->OnClick().AddListener([toggle, bar] {
-                    toggle->SwapSprite();
-                    bar->SetValue(toggle->ShowsActive() ? 1.0f : 0.0f);
-                });
-                bar->OnValueChanged().AddListener([menu, onChange, toggle](float value) {
-                    toggle->ShowActive(value >= 1.0f);
-                    (menu->*onChange)();
-                });
-            }),
-    };
 }
 
 ui::Widget WideButton(const char* name, const char* text, const Color& face, Menu* menu, void (Menu::*handler)()) {
@@ -250,11 +211,10 @@ std::vector<ui::Widget> MenuScreens(Menu* menu, Menu::Setup& s, int levelMateria
     std::vector<std::string> looks;
     for (int i = 1; i <= levelMaterialSets; ++i) looks.push_back("Style " + std::to_string(i));
 
-    std::vector<ui::Widget> settings =
-        SwitchRow("Sound", "SoundButton", Icon::Sound, Icon::SoundOff, "VolumeSlider", -230.0f, menu, &Menu::OnVolumeChange,
-                  s.soundIcon, s.volumeSlider);
-    for (ui::Widget& w : SwitchRow("Vibration", "VibrationButton", Icon::Vibration, Icon::VibrationOff, "VibrationSlider",
-                                   -400.0f, menu, &Menu::OnVibrationChange, s.vibrationIcon, s.vibrationSlider)) {
+    std::vector<ui::Widget> settings = ui::SwitchRow("Sound", "SoundButton", Icon::Sound, Icon::SoundOff, "VolumeSlider", -230.0f,
+                                                     [menu] { menu->OnVolumeChange(); }, s.soundIcon, s.volumeSlider);
+    for (ui::Widget& w : ui::SwitchRow("Vibration", "VibrationButton", Icon::Vibration, Icon::VibrationOff, "VibrationSlider",
+                                       -400.0f, [menu] { menu->OnVibrationChange(); }, s.vibrationIcon, s.vibrationSlider)) {
         settings.push_back(std::move(w));
     }
     for (ui::Widget& w : std::vector<ui::Widget>{
@@ -313,7 +273,7 @@ ui::Widget Bars(Menu::Setup& s) {
             ui::Image("LevelBadge", {130.0f, 130.0f}, style.secondary).Circle().Edge(8.0f, Color(1.0f))
                 .Shadow({0.0f, -8.0f}, 6.0f, style.shadow).At(ui::Right, {-450.0f, -10.0f})
                 .With({ui::Label("MainLevelText", "1", 62.0f).Edge(4.0f, engine::Darker(style.secondary, 0.5f)).Into(s.mainLevelText),
-                       ui::Group("MainLevelUpAnimation", glm::vec2(10.0f)).Then(Add<UiParticleBurst>(burst))
+                       ui::Group("MainLevelUpAnimation", glm::vec2(10.0f)).Then(ui::Add<UiParticleBurst>(burst))
                            .Into(s.mainLevelUpAnimation)}),
         });
 }
