@@ -71,7 +71,7 @@ std::vector<TransformedShape> SurfacePieces(const RockLook& look) {
             for (const float y : {-0.24f, -0.02f, 0.2f}) {
                 const glm::mat4 tilt = glm::rotate(glm::mat4(1.0f), glm::radians(scatter.Between(-14.0f, 14.0f)), glm::vec3(0, 0, 1));
                 pieces.push_back({engine::Meshes::Cylinder(),
-                                  tilt * glm::translate(glm::mat4(1.0f), {0.0f, y, 0.0f}) * glm::scale(glm::mat4(1.0f), {0.94f, 0.07f, 0.94f})});
+                                  tilt * glm::translate(glm::mat4(1.0f), {0.0f, y, 0.0f}) * glm::scale(glm::mat4(1.0f), {0.9f, 0.06f, 0.9f})});
             }
             break;
         case RockSurface::Moss:

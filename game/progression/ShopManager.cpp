@@ -259,6 +259,15 @@ void ShopManager::ChangeSkin(int skinID) {
     if (SaveManager* save = SaveManager::Instance) save->SaveCurrentSkin(skinID);
 }
 
+bool ShopManager::GrantSkin(int skinID) {
+    if (skinID < 0 || skinID >= _skinCount || _boughtItemStatus[static_cast<size_t>(skinID)]) return false;
+    _boughtItemStatus[static_cast<size_t>(skinID)] = true;
+    SaveBoughtItemStatus();
+    SetUpButton(skinID);
+    if (ShopButton* button = ButtonOf(skinID)) button->ActivateParticles();
+    return true;
+}
+
 // --- Rewarded purchase -----------------------------------------------------------------------------
 
 void ShopManager::OnRewardedBuyPress() {

@@ -73,6 +73,9 @@ public:
     void OnConfirmUpgradePress();
     void OnCloseUpgradePress();
     void ChangeSkin(int skinID);
+    // A rock won rather than bought (the daily roulette's prize): owned and saved at once, no coins
+    // change and the rock in use stays; false for an unknown or already owned rock.
+    bool GrantSkin(int skinID);
 
     // --- Rewarded purchase ---
     void OnRewardedBuyPress();

@@ -187,24 +187,27 @@ ShopManager* CustomizeScreenBuilder::Build(engine::Scene& scene) {
                       .OnClick(shop, &ShopManager::ConfirmBuyButton).Then(ClearlyOff).Into(s.buyUpgradeBuyConfirmButton),
               })
             .Into(s.buyUpgradeWindow),
-        Popup("RewardedBuyWindow", {780.0f, 760.0f},
+        // Big enough to cover the buy popup it opens over, so one card shows at a time.
+        Popup("RewardedBuyWindow", {860.0f, 1040.0f},
               {
                   ui::Ribbon("Almost!", 520.0f, style.gold),
                   ui::RoundButton("RewardedBuyCloseButton", Icon::Close, style.danger, 110.0f).At(ui::TopRight, {-20.0f, -10.0f})
                       .OnClick(shop, &ShopManager::OnCloseRewardedWindow),
-                  ui::Text("RewardedBuyText", "A few coins short.\nWatch a video and the rock is yours\nfor the coins you have.",
-                           42.0f, Rgb(0x4B3526))
-                      .Wrap().At(ui::Top, {0.0f, -270.0f}, {680.0f, 260.0f}),
+                  ui::Picture("RewardedBuyCoins", Icon::Coin, 180.0f).At(ui::Top, {0.0f, -270.0f}),
+                  ui::Text("RewardedBuyText", "A few coins short? Watch a video and the rock is yours for all the coins you have.",
+                           46.0f, Rgb(0x4B3526))
+                      .Wrap().At(ui::Top, {0.0f, -530.0f}, {700.0f, 260.0f}),
                   ui::Button("RewardedBuyButton", "Watch", {440.0f, 150.0f}, style.secondary).At(ui::Bottom, {0.0f, 130.0f})
                       .OnClick(shop, &ShopManager::OnRewardedBuyPress)
                       .With({ui::Picture("VideoIcon", Icon::Play, 70.0f).At(ui::Left, {60.0f, 0.0f})}),
               })
             .Into(s.rewardedAdWindow),
-        Popup("RewardedBuyFailWindow", {780.0f, 620.0f},
+        Popup("RewardedBuyFailWindow", {860.0f, 1040.0f},
               {
                   ui::Ribbon("No video", 520.0f, style.danger),
-                  ui::Text("RewardedBuyFailText", "The video did not finish.\nNo coins were taken.", 42.0f, Rgb(0x4B3526))
-                      .Wrap().At(ui::Top, {0.0f, -240.0f}, {680.0f, 200.0f}),
+                  ui::Text("RewardedBuyFailText", "The video did not finish, so the rock stays in the shop. No coins were taken.",
+                           46.0f, Rgb(0x4B3526))
+                      .Wrap().At(ui::Top, {0.0f, -400.0f}, {700.0f, 300.0f}),
                   ui::Button("RewardedBuyFailCloseButton", "OK", {360.0f, 140.0f}, style.primary).At(ui::Bottom, {0.0f, 110.0f})
                       .OnClick(shop, &ShopManager::OnCloseRewardedFailWindow),
               })

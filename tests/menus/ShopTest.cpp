@@ -168,6 +168,18 @@ TEST_F(Shop, ARockBoughtOverALevelIsPaidFromTheBalanceNotFromTheLevelsCoins) {
     Tap("CustomizeCloseButton");
 }
 
+TEST_F(Shop, ARockWonIsOwnedAndSavedWithoutCoinsOrAChangeOfRock) {
+    store.SetInt("Coin", 40);
+    Load();
+    EXPECT_TRUE(TheShop().GrantSkin(kStrongSkin));
+    EXPECT_FALSE(TheShop().GrantSkin(kStrongSkin)) << "owned already";
+    EXPECT_TRUE(SaveManager::Instance->GetSkinBoughtStatus()->at(kStrongSkin));
+    EXPECT_EQ(Coins(), 40);
+    EXPECT_EQ(SaveManager::Instance->GetCurrentSkin(), 0);
+    OpenRocks();
+    EXPECT_EQ(PriceOf(kStrongSkin), "Owned");
+}
+
 TEST_F(Shop, TappingTheSelectedRockDoesNothingAndAnotherOwnedRockIsSelectedAtOnce) {
     store.SetInt("XPLevel", 2);
     store.SetString("BoughtSkinStatus", "[true,true]");
