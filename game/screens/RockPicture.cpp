@@ -10,6 +10,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/PictureStore.h"
 #include "engine/ui/UiFactory.h"
+#include "game/progression/SkinManager.h"
 
 namespace game {
 namespace {
@@ -51,6 +52,22 @@ void RockPicture::SetSprite(const std::string& sprite) {
     image->SetShape(engine::ImageShape::Circle);
     image->SetColor(grey);
     image->SetOutline(8.0f, engine::Darker(grey, 0.35f));
+}
+
+void CurrentRockPicture::OnEnable() { Show(); }
+
+// One comparison a frame while shown; the skin changes in the shop, over the level or in the menu.
+void CurrentRockPicture::Update() {
+    const SkinManager* skins = SkinManager::Instance();
+    if (skins && skins->CurrentSkinID() != _shownSkin) Show();
+}
+
+void CurrentRockPicture::Show() {
+    const SkinManager* skins = SkinManager::Instance();
+    auto* image = GetComponent<engine::Image>();
+    if (!skins || !image || skins->GetSkinCount() == 0) return;
+    _shownSkin = skins->CurrentSkinID();
+    RockPicture::On(*image).SetSprite(skins->GetSkinSprite(_shownSkin));
 }
 
 void PaintRockPictures(const std::vector<PlayerSkin>& skins) {

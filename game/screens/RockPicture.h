@@ -27,6 +27,19 @@ private:
     std::string _sprite;
 };
 
+// Keeps its image showing the rock in use: the picture follows each change of skin, so the level
+// HUD's customize button and the level-complete card show the rock the player rolls.
+class CurrentRockPicture : public engine::Component {
+protected:
+    void OnEnable() override;
+    void Update() override;
+
+private:
+    void Show();
+
+    int _shownSkin = -1;
+};
+
 // Renders every skin's rock (its template's meshes, as the level shows it) into the interface's
 // picture store under the skin's sprite name; names already painted are kept.
 void PaintRockPictures(const std::vector<PlayerSkin>& skins);
