@@ -10,6 +10,7 @@ namespace {
 struct ShadedVertex {
     glm::vec3 screen;  // pixel x, pixel y (down), depth (smaller is nearer)
     glm::vec3 normal;
+    glm::vec3 world;
 };
 
 // The mesh shader's lighting for a camera looking along +z.
@@ -48,10 +49,13 @@ std::vector<uint8_t> RenderPortrait(const std::vector<PortraitPart>& parts, cons
     const float extent = std::max({high.x - low.x, high.y - low.y, 1e-6f});
     const float scale = static_cast<float>(big) * (1.0f - 2.0f * settings.margin) / extent;
 
+    // Depth, normal and part per sample; only the sample left in front is shaded.
     std::vector<float> depth(static_cast<size_t>(big) * static_cast<size_t>(big), std::numeric_limits<float>::max());
-    std::vector<glm::vec3> color(depth.size(), glm::vec3(0.0f));
+    std::vector<glm::vec3> normals(depth.size(), glm::vec3(0.0f));
+    std::vector<uint16_t> owner(depth.size(), 0);
     std::vector<ShadedVertex> screen;
-    for (const PortraitPart& part : parts) {
+    for (size_t partIndex = 0; partIndex < parts.size(); ++partIndex) {
+        const PortraitPart& part = parts[partIndex];
         if (!part.mesh) continue;
         const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(part.model)));
         screen.clear();
@@ -59,7 +63,7 @@ std::vector<uint8_t> RenderPortrait(const std::vector<PortraitPart>& parts, cons
             const glm::vec3 p = glm::vec3(part.model * glm::vec4(v.position, 1.0f));
             screen.push_back({{(p.x - centre.x) * scale + static_cast<float>(big) * 0.5f,
                                static_cast<float>(big) * 0.5f - (p.y - centre.y) * scale, p.z},
-                              normalMatrix * v.normal});
+                              normalMatrix * v.normal, p});
         }
         const std::vector<uint32_t>& indices = part.mesh->Indices();
         for (size_t t = 0; t + 2 < indices.size(); t += 3) {
@@ -68,6 +72,9 @@ std::vector<uint8_t> RenderPortrait(const std::vector<PortraitPart>& parts, cons
             const ShadedVertex& c = screen[indices[t + 2]];
             const float area = (b.screen.x - a.screen.x) * (c.screen.y - a.screen.y) - (b.screen.y - a.screen.y) * (c.screen.x - a.screen.x);
             if (std::abs(area) < 1e-8f) continue;
+            // Faces turned away from the viewer (outward normal along +z) are hidden behind the front ones.
+            if (glm::cross(b.world - a.world, c.world - a.world).z >= 0.0f) continue;
+            const float inverseArea = 1.0f / area;
             const int x0 = std::max(0, static_cast<int>(std::floor(std::min({a.screen.x, b.screen.x, c.screen.x}))));
             const int x1 = std::min(big - 1, static_cast<int>(std::ceil(std::max({a.screen.x, b.screen.x, c.screen.x}))));
             const int y0 = std::max(0, static_cast<int>(std::floor(std::min({a.screen.y, b.screen.y, c.screen.y}))));
@@ -76,15 +83,16 @@ std::vector<uint8_t> RenderPortrait(const std::vector<PortraitPart>& parts, cons
                 for (int x = x0; x <= x1; ++x) {
                     const float px = static_cast<float>(x) + 0.5f;
                     const float py = static_cast<float>(y) + 0.5f;
-                    const float w0 = ((b.screen.x - px) * (c.screen.y - py) - (b.screen.y - py) * (c.screen.x - px)) / area;
-                    const float w1 = ((c.screen.x - px) * (a.screen.y - py) - (c.screen.y - py) * (a.screen.x - px)) / area;
+                    const float w0 = ((b.screen.x - px) * (c.screen.y - py) - (b.screen.y - py) * (c.screen.x - px)) * inverseArea;
+                    const float w1 = ((c.screen.x - px) * (a.screen.y - py) - (c.screen.y - py) * (a.screen.x - px)) * inverseArea;
                     const float w2 = 1.0f - w0 - w1;
                     if (w0 < 0.0f || w1 < 0.0f || w2 < 0.0f) continue;
                     const float z = w0 * a.screen.z + w1 * b.screen.z + w2 * c.screen.z;
                     const size_t i = static_cast<size_t>(y) * static_cast<size_t>(big) + static_cast<size_t>(x);
                     if (z >= depth[i]) continue;
                     depth[i] = z;
-                    color[i] = Shade(w0 * a.normal + w1 * b.normal + w2 * c.normal, part, settings.lighting);
+                    normals[i] = w0 * a.normal + w1 * b.normal + w2 * c.normal;
+                    owner[i] = static_cast<uint16_t>(partIndex);
                 }
             }
         }
@@ -100,7 +108,7 @@ std::vector<uint8_t> RenderPortrait(const std::vector<PortraitPart>& parts, cons
                 for (int sx = 0; sx < ss; ++sx) {
                     const size_t i = static_cast<size_t>(y * ss + sy) * static_cast<size_t>(big) + static_cast<size_t>(x * ss + sx);
                     if (depth[i] == std::numeric_limits<float>::max()) continue;
-                    sum += color[i];
+                    sum += Shade(normals[i], parts[owner[i]], settings.lighting);
                     covered += 1.0f;
                 }
             }

@@ -61,7 +61,8 @@ glm::mat4 Along(const glm::vec3& direction, float distance, const glm::vec3& sca
 std::vector<TransformedShape> SurfacePieces(const RockLook& look) {
     Scatter scatter(look.seed);
     std::vector<TransformedShape> pieces;
-    const auto& sphere = engine::Meshes::Sphere();
+    // Small pieces need few triangles: a once-subdivided ball looks round at their size.
+    static const std::shared_ptr<const engine::Mesh> sphere = engine::Meshes::BuildIcosphere(1, 0.0f, 0u);
     switch (look.surface) {
         case RockSurface::Lumps:
         case RockSurface::Facets:

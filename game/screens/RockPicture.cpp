@@ -1,5 +1,8 @@
 #include "game/screens/RockPicture.h"
 
+#include <future>
+#include <system_error>
+
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/core/Log.h"
@@ -74,6 +77,11 @@ void PaintRockPictures(const std::vector<PlayerSkin>& skins) {
     engine::PictureStore& store = engine::PictureStore::Shared();
     engine::PortraitSettings settings;
     settings.size = engine::PictureStore::kCell;
+    struct Job {
+        std::string sprite;
+        std::future<std::vector<uint8_t>> pixels;
+    };
+    std::vector<Job> jobs;
     for (const PlayerSkin& skin : skins) {
         if (store.Has(skin.ButtonSprite()) || !skin.RockObject()) continue;
         // The rock is built in a scene of its own that never runs, so nothing of it wakes or shows.
@@ -89,8 +97,16 @@ void PaintRockPictures(const std::vector<PlayerSkin>& skins) {
             engine::Log::Warningf("Rock skin \"{}\" has no meshes to picture", skin.ButtonSprite());
             continue;
         }
-        store.Set(skin.ButtonSprite(), engine::RenderPortrait(parts, settings));
+        // The drawing itself needs nothing of the scene (the parts hold their meshes), so the rocks
+        // are drawn side by side on worker threads while the next ones are collected.
+        auto draw = [parts = std::move(parts), settings] { return engine::RenderPortrait(parts, settings); };
+        try {
+            jobs.push_back({skin.ButtonSprite(), std::async(std::launch::async, std::move(draw))});
+        } catch (const std::system_error&) {
+            jobs.push_back({skin.ButtonSprite(), std::async(std::launch::deferred, std::move(draw))});
+        }
     }
+    for (Job& job : jobs) store.Set(job.sprite, job.pixels.get());
 }
 
 }  // namespace game
