@@ -7,6 +7,8 @@
 #include "MenuFixture.h"
 #include "engine/ads/AdPlayback.h"
 #include "engine/core/Log.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "game/content/EnemyTemplates.h"
 #include "game/core/EventManager.h"
@@ -114,6 +116,24 @@ TEST_P(ShopBadge, OnlyUnlockedNewRocksLightTheBadgesUntilTheirPopupIsOpened) {
 INSTANTIATE_TEST_SUITE_P(Menu, ShopBadge,
                          ::testing::Values(BadgeCase{"NothingUnlockedYet", 1, false}, BadgeCase{"OneRockUnlocked", 2, true}),
                          [](const auto& p) { return std::string(p.param.name); });
+
+TEST_F(Shop, TheGridScrollsFromTheFirstRockToTheLast) {
+    Load();
+    OpenRocks();
+    Seconds(1.0f);  // the window has grown in
+    auto* scroll = Find<engine::ScrollRect>("SkinScroll");
+    ASSERT_NE(scroll, nullptr);
+    const engine::Rect view = scroll->Viewport()->ScreenRect();
+    const std::string last = "SkinButton" + std::to_string(SkinManager::Instance()->GetSkinCount() - 1);
+    const auto centre = [this](const std::string& name) { return Find<engine::RectTransform>(name)->ScreenRect().Center(); };
+    EXPECT_TRUE(view.Contains(centre("SkinButton0")));
+    EXPECT_FALSE(view.Contains(centre(last))) << "sixteen rocks do not fit in one view";
+    scroll->SetVerticalNormalizedPosition(0.0f);
+    Frames(2);
+
+    EXPECT_TRUE(view.Contains(centre(last)));
+    EXPECT_FALSE(view.Contains(centre("SkinButton0")));
+}
 
 TEST_F(Shop, BuyingWithEnoughCoinsPaysThePriceSelectsTheRockAndSurvivesARestart) {
     store.SetInt("XPLevel", 6);
