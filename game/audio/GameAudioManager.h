@@ -6,6 +6,7 @@
 
 #include "engine/audio/SoundHandle.h"
 #include "engine/core/Component.h"
+#include "engine/core/SingleInstance.h"
 #include "engine/core/Routine.h"
 
 namespace engine {
@@ -14,10 +15,8 @@ class SoundManager;
 
 namespace game {
 
-class GameAudioManager : public engine::Component {
+class GameAudioManager : public engine::SingleInstance<GameAudioManager> {
 public:
-    // The live instance; a second one made while it lives stays inert.
-    static inline GameAudioManager* Instance = nullptr;
 
     static constexpr float MusicStartDelay = 1.0f;      // seconds after creation
     static constexpr float WinDuckVolume = 0.35f;       // playlist master volume under a win jingle
@@ -79,7 +78,6 @@ public:
 
 protected:
     void Awake() override;
-    void OnDestroy() override;
 
 private:
     engine::Routine DelayedStartMusic();

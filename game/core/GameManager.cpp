@@ -31,14 +31,6 @@ GridPosition CellOf(const EventArgs& args) { return {args.GetInt("row"), args.Ge
 
 // --- Lifecycle -------------------------------------------------------------------------------------
 
-void GameManager::Awake() {
-    if (Instance == nullptr) Instance = this;
-}
-
-void GameManager::OnDestroy() {
-    if (Instance == this) Instance = nullptr;
-}
-
 void GameManager::Start() {
     _loadedLevel = (SaveManager::Instance ? SaveManager::Instance->GetMaxLevelPast() : 0) + 1;
     _currentCoinAmount = GetCoin();

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/SingleInstance.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
 #include "game/core/Constants.h"
@@ -22,9 +23,8 @@
 
 namespace game {
 
-class GameManager : public engine::Component {
+class GameManager : public engine::SingleInstance<GameManager> {
 public:
-    static inline GameManager* Instance = nullptr;
 
     // --- Event handlers, subscribed in this order by InitListeners ---
     void OnLevelComplete(const EventArgs& args);
@@ -70,9 +70,7 @@ public:
     const LevelTimer& Timer() const { return _timer; }
 
 protected:
-    void Awake() override;
     void Start() override;
-    void OnDestroy() override;
 
 private:
     // --- Timed routines ---

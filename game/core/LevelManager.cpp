@@ -18,14 +18,6 @@ const FlattenEveryEnemy GridOnlyRules;
 
 }  // namespace
 
-void LevelManager::Awake() {
-    if (Instance == nullptr) Instance = this;
-}
-
-void LevelManager::OnDestroy() {
-    if (Instance == this) Instance = nullptr;
-}
-
 bool LevelManager::EnemyIsCoinBag(GridPosition cell) const {
     if (_enemyRules) return _enemyRules->EnemyIsCoinBag(cell);
     if (const EnemyManager* roster = EnemyManager::Instance()) return RosterEnemyQuery(*roster).EnemyIsCoinBag(cell);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/SingleInstance.h"
 #include "game/core/EnemyQuery.h"
 #include "game/core/LevelGrid.h"
 #include "game/enemies/LevelGridEnemyMoves.h"
@@ -14,9 +15,8 @@
 
 namespace game {
 
-class LevelManager : public engine::Component {
+class LevelManager : public engine::SingleInstance<LevelManager> {
 public:
-    static inline LevelManager* Instance = nullptr;
 
     // Level numbers that switch the enemy health warning on, tier = index + 1 (scene configuration).
     std::vector<int> _enemyHPWarningLevels;
@@ -70,10 +70,6 @@ public:
     // answers, and with no roster in the scene every enemy is a goblin the rock flattens.
     void SetEnemyRules(const EnemyQuery* rules) { _enemyRules = rules; }
     bool EnemyIsCoinBag(GridPosition cell) const;
-
-protected:
-    void Awake() override;
-    void OnDestroy() override;
 
 private:
     void PublishEnemyEvent(const char* eventName, const EnemyContact& contact, Direction direction);

@@ -17,7 +17,6 @@ void SwipeInput::Awake() {
 #else
     _enableKeyboardInput = true;
 #endif
-    if (Instance == nullptr) Instance = this;
     // A stroke that begins on a button or a window belongs to the interface, not to the rock.
     if (!_swallowGesture) {
         _swallowGesture = [](glm::vec2 start) {
@@ -66,7 +65,6 @@ void SwipeInput::Start() {
 void SwipeInput::OnDestroy() {
     if (_input && _input == engine::Input::Current()) _input->Gestures().Unsubscribe(_gestureSubscription);
     _input = nullptr;
-    if (Instance == this) Instance = nullptr;
 }
 
 void SwipeInput::SetKeyboard(KeyDownTest keyDown, bool enabled) {

@@ -48,15 +48,7 @@ EnemyManager::EnemyManager(std::vector<EnemyPool*> enemyPools, engine::SceneObje
     for (EnemyPool* pool : enemyPools) _enemyPools.emplace_back(pool);
 }
 
-void EnemyManager::Awake() {
-    if (!instance_) instance_ = this;
-}
-
 void EnemyManager::Start() { StartRoutine(WanderRoutine()); }
-
-void EnemyManager::OnDestroy() {
-    if (instance_.Get() == this) instance_.Reset();
-}
 
 IEnemySounds& EnemyManager::Sounds() const { return _sounds ? *_sounds : gameAudioSounds; }
 
