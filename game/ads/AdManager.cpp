@@ -11,6 +11,6 @@ void AdManager::OnDuplicate() { engine::Destroy(&GetSceneObject()); }
 
 void AdManager::ShowVideo(float) { OnVideoWatch(); }
 
-void AdManager::OnVideoWatch() { EventManager::TriggerEvent("LevelEndAdViewed", EventArgs{}); }
+void AdManager::OnVideoWatch() { EventManager::TriggerEvent(events::LevelEndAdViewed, EventArgs{}); }
 
 }  // namespace game

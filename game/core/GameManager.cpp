@@ -25,7 +25,7 @@
 namespace game {
 namespace {
 
-GridPosition CellOf(const EventArgs& args) { return {args.GetInt("row"), args.GetInt("column")}; }
+GridPosition CellOf(const EventArgs& args) { return {args.GetInt(keys::Row), args.GetInt(keys::Column)}; }
 
 }  // namespace
 
@@ -39,22 +39,22 @@ void GameManager::Start() {
 }
 
 void GameManager::InitListeners() {
-    EventManager::StartListening("Level Complete", EventListener::Bind(this, &GameManager::OnLevelComplete));
-    EventManager::StartListening("Load Next Level", EventListener::Bind(this, &GameManager::NextLevel));
-    EventManager::StartListening("Exit Level", EventListener::Bind(this, &GameManager::ExitLevel));
-    EventManager::StartListening("Swiped", EventListener::Bind(this, &GameManager::OnSwipeReceived));
-    EventManager::StartListening("Changed Coin Amount", EventListener::Bind(this, &GameManager::ChangeCoins));
-    EventManager::StartListening("Reset Level Coins", EventListener::Bind(this, &GameManager::ResetLevelCounters));
-    EventManager::StartListening("Double Level Coins", EventListener::Bind(this, &GameManager::DoubleLevelCoins));
-    EventManager::StartListening("Double Level XP", EventListener::Bind(this, &GameManager::DoubleLevelXP));
-    EventManager::StartListening("Spawn Enemy", EventListener::Bind(this, &GameManager::SpawnEnemy));
-    EventManager::StartListening("DestroyEnemy", EventListener::Bind(this, &GameManager::EliminateEnemy));
-    EventManager::StartListening("DamageEnemy", EventListener::Bind(this, &GameManager::DamageEnemy));
-    EventManager::StartListening("SplatEnemy", EventListener::Bind(this, &GameManager::SplatEnemy));
-    EventManager::StartListening("PlayerMoved", EventListener::Bind(this, &GameManager::OnPlayerMove));
-    EventManager::StartListening("PlayerMoveEnded", EventListener::Bind(this, &GameManager::OnPlayerMoveEnd));
-    EventManager::StartListening("LevelEndAdViewed", EventListener::Bind(this, &GameManager::OnLevelEndAdViewed));
-    EventManager::StartListening("Level Selected", EventListener::Bind(this, &GameManager::LevelSelected));
+    EventManager::StartListening(events::LevelComplete, EventListener::Bind(this, &GameManager::OnLevelComplete));
+    EventManager::StartListening(events::LoadNextLevel, EventListener::Bind(this, &GameManager::NextLevel));
+    EventManager::StartListening(events::ExitLevel, EventListener::Bind(this, &GameManager::ExitLevel));
+    EventManager::StartListening(events::Swiped, EventListener::Bind(this, &GameManager::OnSwipeReceived));
+    EventManager::StartListening(events::ChangedCoinAmount, EventListener::Bind(this, &GameManager::ChangeCoins));
+    EventManager::StartListening(events::ResetLevelCoins, EventListener::Bind(this, &GameManager::ResetLevelCounters));
+    EventManager::StartListening(events::DoubleLevelCoins, EventListener::Bind(this, &GameManager::DoubleLevelCoins));
+    EventManager::StartListening(events::DoubleLevelXP, EventListener::Bind(this, &GameManager::DoubleLevelXP));
+    EventManager::StartListening(events::SpawnEnemy, EventListener::Bind(this, &GameManager::SpawnEnemy));
+    EventManager::StartListening(events::DestroyEnemy, EventListener::Bind(this, &GameManager::EliminateEnemy));
+    EventManager::StartListening(events::DamageEnemy, EventListener::Bind(this, &GameManager::DamageEnemy));
+    EventManager::StartListening(events::SplatEnemy, EventListener::Bind(this, &GameManager::SplatEnemy));
+    EventManager::StartListening(events::PlayerMoved, EventListener::Bind(this, &GameManager::OnPlayerMove));
+    EventManager::StartListening(events::PlayerMoveEnded, EventListener::Bind(this, &GameManager::OnPlayerMoveEnd));
+    EventManager::StartListening(events::LevelEndAdViewed, EventListener::Bind(this, &GameManager::OnLevelEndAdViewed));
+    EventManager::StartListening(events::LevelSelected, EventListener::Bind(this, &GameManager::LevelSelected));
 }
 
 // --- Level set-up ----------------------------------------------------------------------------------
@@ -81,8 +81,8 @@ bool GameManager::CheckLevelColorChange() {
 }
 
 void GameManager::LevelSelected(const EventArgs& args) {
-    if (!args.Has("level")) return;
-    const int level = args.GetInt("level");
+    if (!args.Has(keys::Level)) return;
+    const int level = args.GetInt(keys::Level);
     _loadedLevel = level;
     if (SaveManager::Instance) SaveManager::Instance->SaveCurrentLevel(level);
     LevelSetup(level);
@@ -91,7 +91,7 @@ void GameManager::LevelSelected(const EventArgs& args) {
 // --- Swipes and moves ------------------------------------------------------------------------------
 
 void GameManager::OnSwipeReceived(const EventArgs& args) {
-    const Direction direction = args.GetDirection("swipeDir");
+    const Direction direction = args.GetDirection(keys::SwipeDir);
     const bool rolling = LevelGraphicsManager::Instance && LevelGraphicsManager::Instance->IsMoving();
     if (!rolling) {
         if (LevelManager::Instance) LevelManager::Instance->MovePlayer(direction);
@@ -118,7 +118,7 @@ void GameManager::OnPlayerMove(const EventArgs& args) {
         HudStartUICountdown(first, second, third);
     }
     _levelPlayerMoves += 1;
-    StartRoutine(DelayedOnPlayerMove(args.GetDirection("moveDirection")));
+    StartRoutine(DelayedOnPlayerMove(args.GetDirection(keys::MoveDirection)));
 }
 
 engine::Routine GameManager::DelayedOnPlayerMove(Direction direction) {
@@ -137,13 +137,13 @@ engine::Routine GameManager::DelayedOnPlayerMove(Direction direction) {
 // --- Enemy reactions -------------------------------------------------------------------------------
 
 void GameManager::SpawnEnemy(const EventArgs& args) {
-    EnemiesSpawnEnemy(_loadedLevel, args.GetVector("position"), args.GetInt("gridX"), args.GetInt("gridY"));
+    EnemiesSpawnEnemy(_loadedLevel, args.GetVector(keys::Position), args.GetInt(keys::GridX), args.GetInt(keys::GridY));
 }
 
 void GameManager::EliminateEnemy(const EventArgs& args) {
     const GridPosition pos = CellOf(args);
-    const float delay = args.GetFloat("delay");
-    const Direction direction = args.GetDirection("direction");
+    const float delay = args.GetFloat(keys::Delay);
+    const Direction direction = args.GetDirection(keys::Direction);
     engine::SceneObject* enemy = EnemiesFindAliveEnemy(pos);
     const EnemyType type = EnemiesGetEnemyType(enemy, pos);
     if (type != EnemyType::CoinBag) _levelGoblinsFlattened += 1;
@@ -181,8 +181,8 @@ void GameManager::PayElimination(uint64_t elimination) {
 
 void GameManager::DamageEnemy(const EventArgs& args) {
     const GridPosition pos = CellOf(args);
-    const float delay = args.GetFloat("delay");
-    const Direction direction = args.GetDirection("direction");
+    const float delay = args.GetFloat(keys::Delay);
+    const Direction direction = args.GetDirection(keys::Direction);
     engine::SceneObject* enemy = EnemiesFindAliveEnemy(pos);
     if (EnemyManager* roster = EnemyManager::Instance(); roster && enemy) {
         roster->StopMovingEnemy(enemy);
@@ -199,7 +199,7 @@ engine::Routine GameManager::DelayedDamageEnemy(float delay, engine::Ref<engine:
 
 void GameManager::SplatEnemy(const EventArgs& args) {
     engine::SceneObject* enemy = EnemiesFindEnemy(CellOf(args));
-    StartRoutine(DelayedSplatEnemy(args.GetFloat("delay"), enemy, args.GetDirection("direction")));
+    StartRoutine(DelayedSplatEnemy(args.GetFloat(keys::Delay), enemy, args.GetDirection(keys::Direction)));
 }
 
 engine::Routine GameManager::DelayedSplatEnemy(float delay, engine::Ref<engine::SceneObject> enemy, Direction direction) {
@@ -213,7 +213,7 @@ engine::Routine GameManager::DelayedSplatEnemy(float delay, engine::Ref<engine::
 int GameManager::GetCoin() const { return SaveManager::Instance ? SaveManager::Instance->GetCoinAmount() : 0; }
 
 void GameManager::ChangeCoins(const EventArgs& args) {
-    const int change = args.GetInt("coinAmount");
+    const int change = args.GetInt(keys::CoinAmount);
     _currentCoinAmount += change;
     _levelCoinAmount += change;
     HudSetCoinCounter(_currentCoinAmount);
@@ -237,7 +237,7 @@ void GameManager::MultiplyCoinAmount(float factor) {
     const float extra = factor - 1.0f;
     const float product = extra * static_cast<float>(_levelCoinAmount);
     const int bonus = static_cast<int>(std::ceil(product));
-    EventManager::TriggerEvent("Changed Coin Amount", EventArgs{}.Set("coinAmount", bonus));
+    EventManager::TriggerEvent(events::ChangedCoinAmount, EventArgs{}.Set(keys::CoinAmount, bonus));
     HudSetLevelWinCoinCounter(_levelCoinAmount);
 }
 
@@ -306,7 +306,7 @@ void GameManager::OnLevelComplete(const EventArgs&) {
 
 void GameManager::NextLevel(const EventArgs& args) {
     _completedLevel = false;
-    const bool replay = args.GetBool("replayLevel");
+    const bool replay = args.GetBool(keys::ReplayLevel);
     if (LevelGraphicsManager::Instance) {
         LevelGraphicsManager::Instance->ExplodeLevel(Constants::LevelEndBlockForce, Constants::LevelEndBlockRotationFactor);
     }
@@ -326,7 +326,7 @@ engine::Routine GameManager::DelayedLevelSwitch(float delay, bool isReplayingLev
     }
     LevelSetup(_loadedLevel);
     if (LevelManager::Instance) LevelManager::Instance->PlacePlayer();
-    EventManager::TriggerEvent("Reset Level Coins", EventArgs{});
+    EventManager::TriggerEvent(events::ResetLevelCoins, EventArgs{});
 }
 
 void GameManager::ExitLevel(const EventArgs&) {

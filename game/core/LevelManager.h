@@ -72,7 +72,7 @@ public:
     bool EnemyIsCoinBag(GridPosition cell) const;
 
 private:
-    void PublishEnemyEvent(const char* eventName, const EnemyContact& contact, Direction direction);
+    void PublishEnemyEvent(std::string_view eventName, const EnemyContact& contact, Direction direction);
     // Calls into the audio and the HUD, skipped while they are not in the scene.
     void PlayRockRotate();
     void PlayRockWoosh();

@@ -102,7 +102,7 @@ void SwipeInput::DelayedSwipe(const SwipeGesture& gesture) {
         default: break;
     }
     if (accepted == Direction::NULL_) return;
-    EventManager::TriggerEvent("Swiped", EventArgs{}.Set("swipeDir", accepted));
+    EventManager::TriggerEvent(events::Swiped, EventArgs{}.Set(keys::SwipeDir, accepted));
 }
 
 void SwipeInput::Update() {

@@ -326,7 +326,7 @@ void EnemyManager::EliminateEnemy(engine::SceneObject* enemy, Direction directio
         SpawnDamageText(CurrentRockDamage(), transform.Position());
         script->OnKill(direction);
     }
-    EventManager::TriggerEvent("Changed Coin Amount", EventArgs{}.Set("coinAmount", static_cast<int32_t>(script->CoinValue())));
+    EventManager::TriggerEvent(events::ChangedCoinAmount, EventArgs{}.Set(keys::CoinAmount, static_cast<int32_t>(script->CoinValue())));
 }
 
 void EnemyManager::SplatEnemy(engine::SceneObject* enemy, Direction direction) {
