@@ -176,6 +176,15 @@ void GameHUDManager::LevelComplete(int levelEndStars, bool enemiesAreRemaining, 
     UpdateCustomizeNewIndicator();
 }
 
+void GameHUDManager::ShowLevelResult(const LevelResult& result) {
+    LevelComplete(result.stars, result.enemiesRemaining, result.leveledUp);
+    SetBarAnimation(LevelEndBarDelay);
+    SetLevelWinCoinCounter(result.coins);
+    SetLevelFlattenedCounter(result.flattened);
+    SetLevelMovesCounter(result.moves);
+    SetLevelXPCounter(result.xp);
+}
+
 void GameHUDManager::TutorialComplete() {
     Show(_setup->levelCompleteWindow, true);
     if (DeadGoblinUIManager* panel = _setup->levelComplete1Controller.Get()) panel->ShowContinue();
