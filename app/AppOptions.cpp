@@ -6,11 +6,14 @@
 #include <CLI/CLI.hpp>
 
 namespace app {
+namespace {
+constexpr const char* kApplicationName = "Rock Roll Dungeon";
+}  // namespace
 
 std::optional<AppOptions> ParseAppOptions(int argc, char** argv, int& exitCode) {
     AppOptions options;
     CLI::App cli{"Roll the rock through the dungeon: paint every floor tile."};
-    cli.set_version_flag("--version", "game 0.1");
+    cli.set_version_flag("--version", std::string(kApplicationName) + " " + GAME_VERSION);
 
     bool windowed = false;
     std::string size;

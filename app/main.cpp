@@ -16,6 +16,7 @@
 #include "engine/review/ReviewPrompt.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/platform/OsServices.h"
 #include "engine/platform/PlatformOptions.h"
 #include "engine/platform/PlatformSetup.h"
 #include "engine/render/RenderSystem.h"
@@ -44,16 +45,6 @@ std::filesystem::path ResolveDataDir(const app::AppOptions& options) {
     }
     engine::Log::Warningf("No per-user data folder ({}); saving beside the working folder", SDL_GetError());
     return std::filesystem::current_path() / "save";
-}
-
-// The bundle data folder: <executable dir>/data.
-std::filesystem::path BundleDir() {
-    if (char* base = SDL_GetBasePath()) {
-        std::filesystem::path path(base);
-        SDL_free(base);
-        return path / "data";
-    }
-    return std::filesystem::current_path() / "data";
 }
 
 }  // namespace
@@ -85,7 +76,7 @@ int main(int argc, char** argv) {
     // Systems that must run before the frame is drawn are added before the platform installs its own.
     engine::TweenManager tweens(engine);
     engine::SoundManager sound(options->headless ? engine::AudioDevicePreference::None : engine::AudioDevicePreference::Auto);
-    game::SoundBank::Load(sound, BundleDir() / "sounds");
+    game::SoundBank::Load(sound, engine::OsServices::BundleDataDir() / "sounds");
     engine.AddSystem(sound);
     // The ad package and the rating prompt: the menu's free coins and "rate us" go through them.
     engine::AdMediation ads;
