@@ -5,7 +5,7 @@ set(INSTALL_TEST_PREFIX ${CMAKE_BINARY_DIR}/install-test/prefix)
 set(INSTALL_TEST_ELSEWHERE ${CMAKE_BINARY_DIR}/install-test/elsewhere)
 add_test(NAME install_into_empty_prefix
   COMMAND ${CMAKE_COMMAND} -DROOT=${CMAKE_BINARY_DIR}/install-test -DBUILD_DIR=${CMAKE_BINARY_DIR}
-          -P ${CMAKE_CURRENT_SOURCE_DIR}/install/fresh_install.cmake)
+          -P ${CMAKE_CURRENT_SOURCE_DIR}/desktop/fresh_install.cmake)
 set_tests_properties(install_into_empty_prefix PROPERTIES FIXTURES_SETUP installed_game)
 
 find_program(DESKTOP_FILE_VALIDATE desktop-file-validate)
@@ -24,7 +24,7 @@ endif()
 # Every hicolor size the icon tool paints is installed as a PNG of that size.
 add_test(NAME install_icons_in_every_size
   COMMAND ${CMAKE_COMMAND} -DICON_ROOT=${INSTALL_TEST_PREFIX}/${CMAKE_INSTALL_DATADIR}/icons/hicolor
-          -DICON_NAME=${GAME_APP_ID} -P ${CMAKE_CURRENT_SOURCE_DIR}/install/check_icons.cmake)
+          -DICON_NAME=${GAME_APP_ID} -P ${CMAKE_CURRENT_SOURCE_DIR}/desktop/check_icons.cmake)
 set_tests_properties(install_icons_in_every_size PROPERTIES FIXTURES_REQUIRED installed_game)
 
 add_test(NAME install_plays_a_level_from_elsewhere
@@ -39,3 +39,10 @@ set_tests_properties(install_plays_a_level_from_elsewhere PROPERTIES
 
 add_test(NAME app_version_is_the_projects COMMAND $<TARGET_FILE:game_app> --version)
 set_tests_properties(app_version_is_the_projects PROPERTIES PASS_REGULAR_EXPRESSION "^Rock Roll Dungeon ${PROJECT_VERSION}\n")
+
+# A recorded session of several levels with taps in the menus replays to the same end.
+add_test(NAME app_replay_reproduces_a_recorded_session
+  COMMAND ${CMAKE_COMMAND} -DGAME=$<TARGET_FILE:game_app> -DROOT=${CMAKE_BINARY_DIR}/replay-test -DLEVELS=4 -DSEED=23
+          -P ${CMAKE_CURRENT_SOURCE_DIR}/desktop/replay_session.cmake)
+set_tests_properties(app_replay_reproduces_a_recorded_session PROPERTIES
+  ENVIRONMENT "ALSOFT_DRIVERS=null;SDL_AUDIODRIVER=dummy")

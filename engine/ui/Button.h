@@ -12,11 +12,14 @@ public:
     UiEvent<>& OnClick() { return onClick_; }
     // Runs the click as a tap would; false (and nothing runs) when not interactable.
     bool Press();
+    // How many times it has been pressed: a driver that taps it can tell whether the tap landed.
+    int Presses() const { return presses_; }
 
     void OnPointerClick(const PointerEventData& e) override;
 
 private:
     UiEvent<> onClick_;
+    int presses_ = 0;
 };
 
 }  // namespace engine

@@ -256,6 +256,17 @@ Button* UiSystem::FindButton(std::string_view name) {
     return nullptr;
 }
 
+std::optional<glm::vec2> UiSystem::TapPoint(std::string_view name) {
+    Button* button = FindButton(name);
+    if (!button || !button->IsInteractable()) return std::nullopt;
+    const RectTransform* rect = button->GetSceneObject().GetComponent<RectTransform>();
+    if (!rect) return std::nullopt;
+    const glm::vec2 centre = rect->ScreenRect().Center();
+    const UiNode* hit = Raycast(centre);
+    if (!hit || FindHandler(hit->object, Want::Press) != button) return std::nullopt;
+    return centre;
+}
+
 UiSystem::ClickResult UiSystem::Click(std::string_view name) {
     Button* button = FindButton(name);
     if (!button) return {false, fmt::format("no button named '{}' is shown", name)};

@@ -12,6 +12,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -78,6 +79,9 @@ public:
         bool ok = false;
         std::string error;  // why not, for the script's error line
     };
+    // Where a tap reaches the named shown, interactable button (its centre, in touch pixels), or
+    // nothing while it is hidden, disabled or covered there by something that takes the tap.
+    std::optional<glm::vec2> TapPoint(std::string_view name);
     // Presses the named button as a tap would; an error if no such button is shown and interactable.
     ClickResult Click(std::string_view name);
     // For every shown UI element: name, and where they apply text, fill, value and interactable.
