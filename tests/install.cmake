@@ -46,3 +46,18 @@ add_test(NAME app_replay_reproduces_a_recorded_session
           -P ${CMAKE_CURRENT_SOURCE_DIR}/desktop/replay_session.cmake)
 set_tests_properties(app_replay_reproduces_a_recorded_session PROPERTIES
   ENVIRONMENT "ALSOFT_DRIVERS=null;SDL_AUDIODRIVER=dummy")
+
+# A machine without sound: the game picks the silent output itself, and no sound library complains.
+find_program(XVFB_RUN_QUIET xvfb-run)
+if(XVFB_RUN_QUIET)
+  file(WRITE ${CMAKE_BINARY_DIR}/quit_soon.txt "0.5 quit\n")
+  add_test(NAME app_quiet_without_sound
+    COMMAND ${CMAKE_COMMAND} -E env --unset=ALSOFT_DRIVERS --unset=SDL_AUDIODRIVER
+            ${XVFB_RUN_QUIET} -a -s "-screen 0 1200x2000x24"
+            $<TARGET_FILE:game_app> --windowed --size 540x960 --script ${CMAKE_BINARY_DIR}/quit_soon.txt
+            --data-dir ${CMAKE_BINARY_DIR}/quiet-test-data)
+  set_tests_properties(app_quiet_without_sound PROPERTIES
+    LABELS gl
+    PASS_REGULAR_EXPRESSION "audio: device"
+    FAIL_REGULAR_EXPRESSION "ALSA lib|AL lib|\\(EE\\)|error:")
+endif()
