@@ -23,6 +23,7 @@
 #include "engine/core/Ref.h"
 #include "engine/ui/PointerEvent.h"
 #include "engine/ui/UiLayout.h"
+#include "engine/ui/UiNavigator.h"
 #include "engine/ui/UiResources.h"
 
 namespace engine {
@@ -68,6 +69,12 @@ public:
     bool ConsumedThisGesture(int pointerId = 0) const;
     // Moves a pointer must make before a press becomes a drag, in pixels.
     void SetDragThreshold(float pixels) { dragThreshold_ = pixels; }
+
+    // Arrow keys, Submit and Cancel over the controls (see UiNavigator).
+    UiNavigator& Navigator() { return navigator_; }
+    // The object a press at this window point lands on, and the control that takes it (null for none).
+    SceneObject* HitAt(const glm::vec2& screenPosition);
+    Component* PressTargetAt(const glm::vec2& screenPosition);
 
     InputField* FocusedField() const;
     void Focus(InputField* field);  // null ends editing
@@ -115,6 +122,7 @@ private:
     std::vector<PointerState> pointers_;
     float dragThreshold_ = 10.0f;
     Ref<Component> focused_;
+    UiNavigator navigator_{*this};
 };
 
 }  // namespace engine

@@ -164,6 +164,7 @@ TopBar BuildTopBar(engine::Scene& scene, Transform* gameUI, GameHUDManager& hud)
     engine::Button* pause = Bind(engine::CreateIconButton(scene, "OpenPauseWindowButton", b, Icon::Pause, 136.0f, Rgb(0x8C6CF0)),
                                  [&hud] { hud.OpenPauseWindow(); });
     Place(pause, {0.0f, 0.5f}, glm::vec2(136.0f), {95.0f, 4.0f});
+    pause->SetCancelRole(engine::CancelRole::PausesGame);
 
     hud._levelText = LightLabel(scene, "LevelText", b, "Level 1", 56.0f, kTop, {420.0f, 80.0f}, {10.0f, -56.0f});
     BuildTimer(scene, b, hud);
@@ -207,6 +208,7 @@ void BuildShopButtons(engine::Scene& scene, Transform* gameUI, GameHUDManager& h
     engine::Button* close = Bind(engine::CreateIconButton(scene, "CloseShopsButton", gameUI, Icon::Close, 120.0f, Style().danger),
                                  [&hud] { hud.OnCloseShopsButtonPress(); });
     Place(close, {1.0f, 1.0f}, glm::vec2(120.0f), {-100.0f, -330.0f});
+    close->SetCancelRole(engine::CancelRole::ClosesWindow);
     close->GetSceneObject().SetActive(false);
     hud._closeShopsButton = &close->GetSceneObject();
 }
@@ -415,6 +417,7 @@ void BuildPauseWindow(engine::Scene& scene, Transform* canvas, GameHUDManager& h
     engine::Button* resume = Bind(engine::CreateButton(scene, "ClosePauseWindowButton", c, "Resume", {520.0f, 150.0f}, Style().primary),
                                   [&hud] { hud.ClosePauseWindow(); });
     Place(resume, kTop, {520.0f, 150.0f}, {0.0f, -380.0f});
+    resume->SetCancelRole(engine::CancelRole::ClosesWindow);
     engine::Button* menu = Bind(engine::CreateButton(scene, "BackToMenuButton", c, "Menu", {520.0f, 150.0f}, Style().accent),
                                 [&hud] { hud.OnBackToMenuTap(); });
     Place(menu, kTop, {520.0f, 150.0f}, {0.0f, -570.0f});
@@ -467,6 +470,7 @@ void BuildLevelUpPopup(engine::Scene& scene, Transform* canvas, GameHUDManager& 
     engine::Button* close = Bind(engine::CreateButton(scene, "HideLevelUpPopupButton", c, "Great!", {440.0f, 140.0f}, Style().primary),
                                  [&hud] { hud.HideLevelUpPopup(); });
     Place(close, kBottom, {440.0f, 140.0f}, {0.0f, 70.0f}, kBottom);
+    close->SetCancelRole(engine::CancelRole::ClosesWindow);
 
     popup->GetSceneObject().SetActive(false);
     hud._lvlUpPopup = &popup->GetSceneObject();
@@ -486,6 +490,7 @@ void BuildRewardedFailWindow(engine::Scene& scene, Transform* canvas, GameHUDMan
     engine::Button* ok = Bind(engine::CreateButton(scene, "HideRewardedWindowButton", c, "OK", {360.0f, 140.0f}, Style().secondary),
                               [&hud] { hud.OnHideRewardedWindowPress(); });
     Place(ok, kBottom, {360.0f, 140.0f}, {0.0f, 60.0f}, kBottom);
+    ok->SetCancelRole(engine::CancelRole::ClosesWindow);
     window->GetSceneObject().SetActive(false);
     hud._rewardedFailWindow = &window->GetSceneObject();
 }

@@ -492,6 +492,8 @@ private:
         engine::Button* button = engine::CreateButton(scene_, name, card, text, {420.0f, 140.0f}, face);
         Place(RectOf(button), Bottom, {420.0f, 140.0f}, {0.0f, 120.0f});
         button->OnClick().AddListener([m = &menu_, handler] { (m->*handler)(); });
+        // The reward cards' only button closes them.
+        button->SetCancelRole(engine::CancelRole::ClosesWindow);
     }
 
 public:
