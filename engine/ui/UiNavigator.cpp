@@ -91,6 +91,7 @@ void UiNavigator::Move(const std::vector<Candidate>& candidates, glm::vec2 direc
         if (along <= 1.0f) continue;
         // Straight ahead wins over the same distance off to the side.
         const float aside = std::abs(v.x * direction.y - v.y * direction.x);
+        if (aside > 3.0f * along) continue;  // far more to the side than ahead: another direction's
         const float score = along + 2.0f * aside;
         if (score < bestScore) {
             bestScore = score;
@@ -134,20 +135,42 @@ Selectable* UiNavigator::Shown() const {
     return showing_ && control && control->IsAlive() && control->IsInteractable() ? control : nullptr;
 }
 
-void UiNavigator::Refresh() {
-    if (!showing_) return;
-    const std::vector<Candidate> candidates = Candidates();
-    if (Find(candidates, focus_.Get())) return;
-    // The screen changed under the focus (a window opened or closed): start again on the new one, on
-    // its biggest control that is not a way out, which is its main action (the menu's play button).
+// A screen's main action is its biggest control that is not a way out (the menu's play button, a
+// window's confirm); a screen of ways out only starts on one of them.
+const UiNavigator::Candidate* UiNavigator::MainAction(const std::vector<Candidate>& candidates, const SceneObject* within) const {
     const Candidate* pick = nullptr;
     for (const Candidate& c : candidates) {
+        if (within && !IsWithin(&c.control->GetSceneObject(), *within)) continue;
         if (IsCancel(c.control) && pick) continue;
         const bool better = !pick || (IsCancel(pick->control) && !IsCancel(c.control)) ||
                             (!IsCancel(c.control) && c.rect.width * c.rect.height > pick->rect.width * pick->rect.height);
         if (better) pick = &c;
     }
-    if (pick) {
+    return pick;
+}
+
+void UiNavigator::Refresh() {
+    if (!showing_) return;
+    if (ArrowsForGame()) {
+        showing_ = false;  // the rock is in play: no focus drawn over the level
+        return;
+    }
+    const std::vector<Candidate> candidates = Candidates();
+    // A window that opens takes the focus to its main action, even from a control still in reach
+    // beside it (the menu's bar under its screens).
+    Button* topClose = CancelButton(static_cast<int>(CancelRole::ClosesWindow));
+    const bool windowOpened = topClose && topClose != topClose_.Get();
+    topClose_ = topClose;
+    if (windowOpened) {
+        const Transform* card = topClose->GetSceneObject().GetTransform().Parent();
+        if (const Candidate* pick = MainAction(candidates, card ? &card->GetSceneObject() : nullptr)) {
+            Focus(*pick);
+            return;
+        }
+    }
+    if (Find(candidates, focus_.Get())) return;
+    // The screen changed under the focus (a window closed): start again on the new one.
+    if (const Candidate* pick = MainAction(candidates, nullptr)) {
         Focus(*pick);
     } else {
         focus_.Reset();

@@ -17,6 +17,7 @@
 namespace engine {
 
 class Button;
+class SceneObject;
 class Selectable;
 class UiSystem;
 struct UiNode;
@@ -57,7 +58,11 @@ private:
     Button* CancelButton(int role);
 
     UiSystem& ui_;
+    // The main action among `candidates`, those under `within` only when it is given.
+    const Candidate* MainAction(const std::vector<Candidate>& candidates, const SceneObject* within) const;
+
     Ref<Selectable> focus_;
+    Ref<Button> topClose_;  // the top window's close button when the focus last looked
     bool showing_ = false;
     std::function<bool()> gameTakesArrows_;
 };
