@@ -8,7 +8,11 @@
 #include "engine/core/Objects.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
+#include "engine/platform/Input.h"
+#include "engine/platform/Screen.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/UiSystem.h"
 #include "game/core/EventManager.h"
 #include "game/core/GameManager.h"
@@ -39,6 +43,11 @@ SwipeGesture GestureFor(Direction direction) {
     }
     return {};
 }
+
+// The finger the player's strokes and taps use when they go through the input system.
+constexpr int64_t PlayerFinger = 1;
+// Frames a stroke may take through input and gesture recognition before the rock answers it.
+constexpr int SwipeAnswerFrames = 12;
 
 bool Landed() { return SwipeInput::Instance->CanSwipe() && !LevelGraphicsManager::Instance->IsMoving(); }
 
@@ -91,7 +100,7 @@ bool Autoplayer::PlayLevel(bool pressPlay, float maxSeconds, bool shop) {
         if (Landed() && !levels.Grid().IsLevelComplete()) {
             const Direction next = _planner.NextMove(levels.Grid());
             if (next == Direction::NULL_) return Fail("no swipe helps on level " + std::to_string(level));
-            SwipeInput::Instance->DelayedSwipe(GestureFor(next));
+            Swipe(next);
         }
         _engine.StepFrames(1);
     }
@@ -148,6 +157,7 @@ bool Autoplayer::VisitShop(int& spent) {
     if (!PressButton("CustomizeButton")) return false;
     settle();
     const std::string id = std::to_string(choice.skinID);
+    if (!ScrollIntoView("SkinScroll", "SkinButton" + id)) return false;
     switch (choice.kind) {
         case ShopChoice::Buy:
             if (!PressButton("SkinButton" + id) || !PressButton("BuyUpgradeBuyConfirmButton")) return false;
@@ -206,7 +216,99 @@ bool Autoplayer::RosterInStep() {
                 std::to_string(roster->AliveEnemies()));
 }
 
+void Autoplayer::Swipe(Direction direction) {
+    engine::Input* input = engine::Input::Current();
+    if (!input) {
+        SwipeInput::Instance->DelayedSwipe(GestureFor(direction));
+        return;
+    }
+    // The level-up card can open over the next level; a player closes it before swiping.
+    if (engine::UiSystem* ui = engine::UiSystem::Current()) {
+        if (const std::optional<glm::vec2> popup = ui->TapPoint(LevelUpPopupButtonName)) Tap(*popup);
+    }
+    // A stroke through the middle of the screen, lifted a frame later, as a player's finger makes it.
+    const glm::vec2 screen(engine::Screen::Size());
+    const glm::vec2 centre = screen * 0.5f;
+    const glm::vec2 half = GestureFor(direction).vector * 0.5f;
+    input->InjectTouchDown(PlayerFinger, centre - half);
+    input->InjectTouchMove(PlayerFinger, centre + half);
+    _engine.StepFrames(1);
+    input->InjectTouchUp(PlayerFinger, centre + half);
+    const int moves = GameManager::Instance->LevelPlayerMoves();
+    for (int i = 0; i < SwipeAnswerFrames && GameManager::Instance->LevelPlayerMoves() == moves; ++i) _engine.StepFrames(1);
+}
+
+bool Autoplayer::ScrollIntoView(const std::string& scrollName, const std::string& name) {
+    engine::SceneObject* scrollObject = engine::FindObject(scrollName);
+    engine::SceneObject* target = engine::FindObject(name);
+    engine::ScrollRect* scroll = scrollObject ? scrollObject->GetComponent<engine::ScrollRect>() : nullptr;
+    auto* rect = target ? target->GetComponent<engine::RectTransform>() : nullptr;
+    engine::Input* input = engine::Input::Current();
+    if (!scroll || !rect) return Fail("no " + name + " in a " + scrollName + " is shown");
+    if (!input || !scroll->Viewport()) return true;  // presses without taps need no scrolling
+    for (int drag = 0; drag < MaxScrollDrags; ++drag) {
+        const engine::Rect view = scroll->Viewport()->ScreenRect();
+        const glm::vec2 centre = rect->ScreenRect().Center();
+        // Well inside the view, so the whole button takes the tap.
+        const float margin = rect->ScreenRect().height * 0.5f;
+        const float below = (view.y + margin) - centre.y;                  // > 0: under the view's bottom
+        const float above = centre.y - (view.y + view.height - margin);    // > 0: over its top
+        if (below <= 0.0f && above <= 0.0f) return true;
+        // A finger's drag over the grid, at most most of the view's height, held still before it
+        // lifts so the list stops where the finger left it.
+        const float distance = std::min(std::max(below, above), view.height * 0.6f) * (below > 0.0f ? 1.0f : -1.0f);
+        const glm::vec2 start = view.Center() - glm::vec2(0.0f, distance * 0.5f);
+        input->InjectTouchDown(PlayerFinger, start);
+        _engine.StepFrames(1);
+        for (int step = 1; step <= ScrollDragSteps; ++step) {
+            input->InjectTouchMove(PlayerFinger, start + glm::vec2(0.0f, distance * static_cast<float>(step) / ScrollDragSteps));
+            _engine.StepFrames(1);
+        }
+        _engine.StepFrames(6);
+        input->InjectTouchUp(PlayerFinger, start + glm::vec2(0.0f, distance));
+        float last = scroll->VerticalNormalizedPosition();
+        int still = 0;
+        const auto atRest = [&] {
+            const float now = scroll->VerticalNormalizedPosition();
+            still = std::abs(now - last) < 1e-4f ? still + 1 : 0;
+            last = now;
+            return still >= 5;
+        };
+        if (!StepUntil(3.0f, "the rock list to come to rest", atRest)) return false;
+    }
+    return Fail(name + " does not scroll into view");
+}
+
+void Autoplayer::Tap(glm::vec2 at) {
+    engine::Input* input = engine::Input::Current();
+    input->InjectTouchDown(PlayerFinger, at);
+    _engine.StepFrames(1);
+    input->InjectTouchUp(PlayerFinger, at);
+    _engine.StepFrames(1);
+}
+
 bool Autoplayer::PressButton(const std::string& name) {
+    engine::Input* input = engine::Input::Current();
+    if (engine::UiSystem* ui = engine::UiSystem::Current(); ui && input) {
+        // A tap on the button's centre once a tap there reaches it (nothing covers it, it is enabled).
+        // A popup over it (the level-up card) is dismissed first, as a player would; a tap that a
+        // popup opening at that moment takes is tried again.
+        std::optional<glm::vec2> at;
+        const auto reachable = [&] {
+            if ((at = ui->TapPoint(name))) return true;
+            if (const std::optional<glm::vec2> popup = ui->TapPoint(LevelUpPopupButtonName)) Tap(*popup);
+            return false;
+        };
+        const double until = engine::Time::Now() + ButtonWaitSeconds;
+        while (engine::Time::Now() < until) {
+            if (!StepUntil(ButtonWaitSeconds, ("a tap to reach " + name).c_str(), reachable)) return false;
+            engine::Button* button = ui->FindButton(name);
+            const int before = button ? button->Presses() : 0;
+            Tap(*at);
+            if (button && button->IsAlive() && button->Presses() > before) return true;
+        }
+        return Fail("taps on " + name + " do not press it");
+    }
     if (engine::UiSystem* ui = engine::UiSystem::Current()) {
         const engine::UiSystem::ClickResult click = ui->Click(name);
         return click.ok || Fail(click.error);
