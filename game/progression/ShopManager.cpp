@@ -11,6 +11,7 @@
 #include "game/core/EventManager.h"
 #include "game/core/Events.h"
 #include "game/menus/MainMenuHUDManager.h"
+#include "game/presentation/LevelGraphicsManager.h"
 #include "game/progression/ExpManager.h"
 #include "game/progression/SaveManager.h"
 #include "game/progression/ShopButton.h"
@@ -253,6 +254,8 @@ void ShopManager::OnCloseUpgradePress() {
 void ShopManager::ChangeSkin(int skinID) {
     if (skinID < 0 || skinID >= _skinCount) return;
     if (SkinManager* skins = SkinManager::Instance()) skins->ChangePlayerSkin(skinID);
+    // Over a level the rock on the board turns into the new one, so its look matches its damage.
+    if (LevelGraphicsManager* graphics = LevelGraphicsManager::Instance) graphics->ChangePlayerRock();
     if (ShopButton* previous = ButtonOf(_currentSkinID)) previous->DeselectButton();
     if (ShopButton* next = ButtonOf(skinID)) next->SelectButton();
     _currentSkinID = skinID;

@@ -171,7 +171,7 @@ TEST_F(Shop, BuyingWithEnoughCoinsPaysThePriceSelectsTheRockAndSurvivesARestart)
     EXPECT_TRUE(EnemyManager::Instance()->CanFlattenEnemy(shield));
 }
 
-TEST_F(Shop, ARockBoughtOverALevelIsPaidFromTheBalanceNotFromTheLevelsCoins) {
+TEST_F(Shop, ARockBoughtOverALevelIsPaidFromTheBalanceAndRollsAtOnce) {
     store.SetInt("XPLevel", 2);
     store.SetInt("Coin", 300);
     Load();
@@ -185,6 +185,11 @@ TEST_F(Shop, ARockBoughtOverALevelIsPaidFromTheBalanceNotFromTheLevelsCoins) {
     EXPECT_EQ(Coins(), 200);
     EXPECT_EQ(Label("CoinCounterText"), "200");
     EXPECT_EQ(GameManager::Instance->LevelCoinAmount(), 0);
+    engine::SceneObject* rock = LevelGraphicsManager::Instance->PlayerBall();
+    ASSERT_NE(rock, nullptr);
+    EXPECT_EQ(rock->GetTransform().Find("RockBody")->GetSceneObject().GetComponent<engine::MeshRenderer>()->SharedMaterial()->Name(),
+              "SandstoneRock")
+        << "the rock on the board looks like the one that now deals its damage";
     Tap("CustomizeCloseButton");
 }
 
