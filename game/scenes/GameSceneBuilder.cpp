@@ -16,8 +16,8 @@
 #include "game/progression/ExpManager.h"
 #include "game/progression/SkinManager.h"
 #include "game/core/EventManager.h"
-#include "game/core/GameManager.h"
-#include "game/core/LevelManager.h"
+#include "game/control/GameManager.h"
+#include "game/control/LevelManager.h"
 #include "game/core/SwipeInput.h"
 #include "game/levels/LevelLoader.h"
 #include "game/presentation/LevelGraphicsManager.h"
@@ -82,7 +82,9 @@ void GameSceneBuilder::Build(engine::Scene& scene, const GameSceneConfig& config
 
     LevelHudBuilder::Build(scene);
 
-    scene.CreateObject("SwipeInput")->AddComponent<SwipeInput>();
+    scene.CreateObject("SwipeInput")->AddComponent<SwipeInput>()->SetKeyMove([](Direction direction) {
+        engine::Relay(&LevelManager::MovePlayer, direction);
+    });
     scene.CreateObject("GameManager")->AddComponent<GameManager>();
     MainMenuBuilder::Build(scene, materialSets);
 }

@@ -14,11 +14,12 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/ads/PavrelAdManager.h"
+#include "game/control/LevelManager.h"
 #include "game/ads/RewardedAdButton.h"
 #include "game/menus/MainMenuHUDManager.h"
 #include "game/menus/ToggleableButton.h"
 #include "game/menus/TopMenuAnimation.h"
-#include "game/screens/UiParticleBurst.h"
+#include "game/menus/UiParticleBurst.h"
 #include "game/ui/HouseKit.h"
 #include "game/ui/Widget.h"
 
@@ -335,6 +336,7 @@ MainMenuHUDManager* MainMenuBuilder::Build(engine::Scene& scene, int levelMateri
 
     auto* menu = scene.CreateObject("MainMenuHUDManager")->AddComponent<MainMenuHUDManager>();
     Menu::Setup s;
+    s.placePlayer = [] { engine::Relay(&LevelManager::PlacePlayer); };
     engine::Canvas* canvas = engine::CreateCanvas(scene, "Canvas", CanvasSortOrder);
     engine::Transform* root = &canvas->GetTransform();
     s.canvas = &canvas->GetSceneObject();
