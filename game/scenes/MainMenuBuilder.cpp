@@ -1,5 +1,7 @@
 #include "game/scenes/MainMenuBuilder.h"
 
+#include "game/scenes/LevelSelectorBuilder.h"
+
 #include <string>
 #include <vector>
 
@@ -514,6 +516,7 @@ MainMenuHUDManager* MainMenuBuilder::Build(engine::Scene& scene, int levelMateri
     b.FloatingButtons();
     b.NavigationBar();
     b.EmptyScreens();
+    LevelSelectorBuilder::Build(scene, menu->_levelSelector.Get());
     b.Settings(levelMaterialSets);
     b.Bars();
     b.Credits();
