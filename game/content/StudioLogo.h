@@ -5,17 +5,13 @@
 
 #include <vector>
 
-namespace engine {
-class Scene;
-class SceneObject;
-class Transform;
-}  // namespace engine
+#include "game/ui/Widget.h"
 
 namespace game::content {
 
 inline constexpr int StudioLogoPictures = 6;
 
-// The pictures, hidden, as children of `parent` (a 900 x 900 element), in order.
-std::vector<engine::SceneObject*> BuildStudioLogo(engine::Scene& scene, engine::Transform* parent);
+// The pictures as hidden widgets named "LogoPicture<i>", each 900 x 900, in order.
+std::vector<ui::Widget> StudioLogo();
 
 }  // namespace game::content

@@ -26,25 +26,25 @@ void LevelButton::Setup(int levelNumber, bool levelPlayed, int pepas, bool isPla
     _levelNumber = levelNumber;
     _levelPlayed = levelPlayed;
     GetSceneObject().SetName(ObjectName(levelNumber));
-    if (engine::Text* text = _levelText.Get()) text->SetText(std::to_string(levelNumber));
-    Show(_flattenedGoblin, levelPlayed);
-    Show(_aliveGoblin, !levelPlayed && isPlayable);
-    Show(_caveLock, !levelPlayed && !isPlayable);
+    if (engine::Text* text = _setup->levelText.Get()) text->SetText(std::to_string(levelNumber));
+    Show(_setup->flattenedGoblin, levelPlayed);
+    Show(_setup->aliveGoblin, !levelPlayed && isPlayable);
+    Show(_setup->caveLock, !levelPlayed && !isPlayable);
     _isCurrentLevel = isCurrentLevel;
-    if (isCurrentLevel) Show(_currentLevelParticles, true);
-    Show(_pepa1, pepas > 0);
-    Show(_pepa2, pepas > 1);
-    Show(_pepa3, pepas > 2);
+    if (isCurrentLevel) Show(_setup->currentLevelParticles, true);
+    Show(_setup->pepa1, pepas > 0);
+    Show(_setup->pepa2, pepas > 1);
+    Show(_setup->pepa3, pepas > 2);
     IsPlayable = isPlayable;
 
-    Show(_playCaption, isCurrentLevel);
+    Show(_setup->playCaption, isCurrentLevel);
     const engine::Color face = isCurrentLevel ? CurrentFace : levelPlayed ? BeatenFace : isPlayable ? OpenFace : LockedFace;
-    if (engine::Image* image = _face.Get()) {
+    if (engine::Image* image = _setup->face.Get()) {
         image->SetColor(face);
         image->SetShadow({0.0f, -12.0f}, 0.0f, engine::Darker(face, 0.3f));
         if (isCurrentLevel) image->SetOutline(8.0f, engine::Color(1.0f));
     }
-    if (engine::Text* text = _levelText.Get()) text->SetColor(isPlayable ? DarkNumber : LockedNumber);
+    if (engine::Text* text = _setup->levelText.Get()) text->SetColor(isPlayable ? DarkNumber : LockedNumber);
 }
 
 void LevelButton::OnClick() {

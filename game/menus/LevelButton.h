@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/core/Component.h"
+#include "engine/core/Configured.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/UiTypes.h"
@@ -22,18 +23,19 @@ class LevelButton : public engine::Component {
 public:
     static std::string ObjectName(int levelNumber) { return "LevelButton" + std::to_string(levelNumber); }
 
-    // --- Scene references (the state objects and the particles are hidden in the template) ---
-    engine::Ref<engine::Text> _levelText;
-    engine::Ref<engine::SceneObject> _flattenedGoblin;
-    engine::Ref<engine::SceneObject> _aliveGoblin;
-    engine::Ref<engine::SceneObject> _caveLock;
-    engine::Ref<engine::SceneObject> _pepa1;
-    engine::Ref<engine::SceneObject> _pepa2;
-    engine::Ref<engine::SceneObject> _pepa3;
-    engine::Ref<engine::SceneObject> _currentLevelParticles;
-    // The button's face, coloured by its state so the grid reads at a glance.
-    engine::Ref<engine::Image> _face;
-    engine::Ref<engine::SceneObject> _playCaption;  // "PLAY" on the current level
+    // The scene configuration (the kit's Setup, named Parts here because Setup is the operation that
+    // dresses a button for its level). The state objects, the stars and the particles start hidden.
+    struct Parts {
+        engine::Ref<engine::Text> levelText;                     // the level number
+        engine::Ref<engine::SceneObject> flattenedGoblin;        // a beaten level
+        engine::Ref<engine::SceneObject> aliveGoblin;            // playable, not beaten
+        engine::Ref<engine::SceneObject> caveLock;               // locked
+        engine::Ref<engine::SceneObject> pepa1, pepa2, pepa3;    // the star nuggets
+        engine::Ref<engine::SceneObject> currentLevelParticles;  // the current level's sparkle
+        engine::Ref<engine::Image> face;                         // coloured by the state, to read at a glance
+        engine::Ref<engine::SceneObject> playCaption;            // "PLAY" on the current level
+    };
+    void Configure(Parts parts) { _setup.Give(*this, std::move(parts)); }
 
     bool IsPlayable = false;
 
@@ -46,6 +48,7 @@ public:
     bool IsCurrentLevel() const { return _isCurrentLevel; }
 
 private:
+    engine::Configured<Parts> _setup;
     bool _isCurrentLevel = false;
     int _levelNumber = 0;
     bool _levelPlayed = false;

@@ -6,6 +6,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "game/core/EventManager.h"
+#include "game/core/Events.h"
 #include "game/levels/LevelLoader.h"
 #include "game/menus/LevelButton.h"
 #include "game/menus/MainMenuHUDManager.h"
@@ -24,26 +25,17 @@ bool Played(const LevelStatus& status) { return status.LevelNumber != -1; }
 
 }  // namespace
 
-void LevelSelectorScroll::Awake() {
-    if (Instance == nullptr) Instance = this;
-}
-
-void LevelSelectorScroll::OnDestroy() {
-    if (Instance == this) Instance = nullptr;
-}
-
 void LevelSelectorScroll::OnEnable() {
-    if (!_scrollRect) _scrollRect = GetComponent<engine::ScrollRect>();
     _latestLevel = (SaveManager::Instance ? SaveManager::Instance->GetMaxLevelPast() : 0) + 1;
     const int before = InitializeLevelSelector(_latestLevel);
-    const engine::GridLayoutGroup* grid = _contentGridLayout.Get();
+    const engine::GridLayoutGroup* grid = _setup->contentGridLayout.Get();
     const int cellHeight = grid ? static_cast<int>(grid->CellSize().y) : 0;
     ScrollLevelIntoView(before, cellHeight / 2);
 }
 
 std::vector<LevelButton*> LevelSelectorScroll::Buttons() const {
     std::vector<LevelButton*> buttons;
-    if (engine::SceneObject* holder = _buttonHolder.Get()) {
+    if (engine::SceneObject* holder = _setup->buttonHolder.Get()) {
         for (engine::Transform* child : holder->GetTransform().Children()) {
             if (!child->GetSceneObject().IsAlive()) continue;
             if (auto* button = child->GetSceneObject().GetComponent<LevelButton>()) buttons.push_back(button);
@@ -53,9 +45,9 @@ std::vector<LevelButton*> LevelSelectorScroll::Buttons() const {
 }
 
 LevelButton* LevelSelectorScroll::AddButton() {
-    engine::SceneObject* holder = _buttonHolder.Get();
-    if (!holder || !_levelButtonTemplate) return nullptr;
-    engine::SceneObject* object = GetScene().Instantiate(_levelButtonTemplate, &holder->GetTransform());
+    engine::SceneObject* holder = _setup->buttonHolder.Get();
+    if (!holder || !_setup->levelButtonTemplate) return nullptr;
+    engine::SceneObject* object = GetScene().Instantiate(_setup->levelButtonTemplate, &holder->GetTransform());
     return object ? object->GetComponent<LevelButton>() : nullptr;
 }
 
@@ -127,22 +119,23 @@ bool LevelSelectorScroll::GetMoreLevels() {
 }
 
 float LevelSelectorScroll::RowPitch() const {
-    const engine::GridLayoutGroup* grid = _contentGridLayout.Get();
+    const engine::GridLayoutGroup* grid = _setup->contentGridLayout.Get();
     return grid ? grid->CellSize().y + grid->Spacing().y : 0.0f;
 }
 
 void LevelSelectorScroll::ScrollLevelIntoView(int levelIndex, int offset) {
     // Two buttons a row: whole rows down from the top.
     const float y = RowPitch() * static_cast<float>(levelIndex / 2) - static_cast<float>(offset);
-    if (engine::ScrollRect* scroll = _scrollRect.Get()) {
+    engine::ScrollRect* scroll = _setup->scrollRect ? _setup->scrollRect.Get() : GetComponent<engine::ScrollRect>();
+    if (scroll) {
         scroll->ShiftContentTo(y);
-    } else if (engine::RectTransform* content = _contentPanel.Get()) {
+    } else if (engine::RectTransform* content = _setup->contentPanel.Get()) {
         content->SetAnchoredPosition({0.0f, y});
     }
 }
 
 void LevelSelectorScroll::ScrollLevelIntoView(engine::SceneObject* level) {
-    if (!level || !_buttonHolder) return;
+    if (!level || !_setup->buttonHolder) return;
     const int index = level->GetTransform().SiblingIndex();
     ScrollLevelIntoView(index, 0);
 }
@@ -161,7 +154,7 @@ void LevelSelectorScroll::LevelSelectorScrolled(glm::vec2 scroll) {
 }
 
 void LevelSelectorScroll::SelectLevel(int levelNumber, bool levelPlayed) {
-    EventManager::TriggerEvent("Level Selected", EventArgs{}.Set("level", levelNumber));
+    EventManager::TriggerEvent(events::LevelSelected, EventArgs{}.Set(keys::Level, levelNumber));
     if (MainMenuHUDManager::Instance) MainMenuHUDManager::Instance->OnPlayTap(levelPlayed);
 }
 

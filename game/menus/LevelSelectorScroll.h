@@ -7,8 +7,9 @@
 
 #include <glm/vec2.hpp>
 
-#include "engine/core/Component.h"
+#include "engine/core/Configured.h"
 #include "engine/core/Ref.h"
+#include "engine/core/SingleInstance.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 
@@ -22,21 +23,21 @@ namespace game {
 
 class LevelButton;
 
-class LevelSelectorScroll : public engine::Component {
+class LevelSelectorScroll : public engine::SingleInstance<LevelSelectorScroll> {
 public:
-    static inline LevelSelectorScroll* Instance = nullptr;
+    struct Setup {
+        engine::Ref<engine::ScrollRect> scrollRect;             // the vertical scroll view (its own object's)
+        engine::Ref<engine::GridLayoutGroup> contentGridLayout; // its cell height sets the scrolling
+        engine::Ref<engine::RectTransform> contentPanel;        // the scrolled content
+        engine::Template levelButtonTemplate;                   // a button with a LevelButton
+        engine::Ref<engine::SceneObject> buttonHolder;          // parent of the level buttons
+    };
+    void Configure(Setup setup) { _setup.Give(*this, std::move(setup)); }
 
     static constexpr int LevelsAround = 10;    // before and after the current level at first
     static constexpr int LevelsPerGrowth = 5;  // added at an end when it is reached
     static constexpr float TopReached = 0.99f;
     static constexpr float BottomNear = 0.15f;
-
-    // --- Scene references ---
-    engine::Ref<engine::ScrollRect> _scrollRect;
-    engine::Ref<engine::GridLayoutGroup> _contentGridLayout;
-    engine::Ref<engine::RectTransform> _contentPanel;
-    engine::Template _levelButtonTemplate;
-    engine::Ref<engine::SceneObject> _buttonHolder;
 
     // Builds the grid around level `levelNumber`; the number of buttons before it.
     int InitializeLevelSelector(int levelNumber);
@@ -61,9 +62,7 @@ public:
     std::vector<LevelButton*> Buttons() const;
 
 protected:
-    void Awake() override;
     void OnEnable() override;
-    void OnDestroy() override;
 
 private:
     LevelButton* AddButton();
@@ -71,6 +70,7 @@ private:
     void SetUpLaterLevel(LevelButton& button, int level);
     float RowPitch() const;
 
+    engine::Configured<Setup> _setup;
     int _selectorCurrentLevel = 0;
     int _selectorMinLevel = 0;
     int _selectorMaxLevel = 0;

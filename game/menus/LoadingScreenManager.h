@@ -5,8 +5,9 @@
 #include <functional>
 #include <memory>
 
-#include "engine/core/Component.h"
+#include "engine/core/Configured.h"
 #include "engine/core/Ref.h"
+#include "engine/core/SingleInstance.h"
 #include "engine/core/SceneObject.h"
 #include "game/menus/ResourceLoad.h"
 
@@ -16,14 +17,16 @@ class Image;
 
 namespace game {
 
-class LoadingScreenManager : public engine::Component {
+class LoadingScreenManager : public engine::SingleInstance<LoadingScreenManager> {
 public:
-    static inline LoadingScreenManager* Instance = nullptr;
     static constexpr float GrowTime = 0.25f;
 
-    engine::Ref<engine::SceneObject> _loadingScreen;
-    engine::Ref<engine::Image> _loadingBarFill;
-    std::function<std::shared_ptr<ResourceLoad>()> _makeResourceLoad;  // the empty load when unset
+    struct Setup {
+        engine::Ref<engine::SceneObject> loadingScreen;  // grown in from scale 0
+        engine::Ref<engine::Image> loadingBarFill;       // the bar's fill amount
+        std::function<std::shared_ptr<ResourceLoad>()> makeResourceLoad;  // the empty load when unset
+    };
+    void Configure(Setup setup) { _setup.Give(*this, std::move(setup)); }
 
     // For a scene control: shows the screen and starts the load.
     void LoadResources();
@@ -32,11 +35,10 @@ public:
     const std::shared_ptr<ResourceLoad>& ResourceLoadRequest() const { return _resourceLoad; }
 
 protected:
-    void Awake() override;
     void Update() override;
-    void OnDestroy() override;
 
 private:
+    engine::Configured<Setup> _setup;
     bool _isLoading = false;
     std::shared_ptr<ResourceLoad> _resourceLoad;
 };

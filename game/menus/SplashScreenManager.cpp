@@ -14,37 +14,29 @@ namespace game {
 namespace {
 
 void PlaySoundGroup(const char* group) {
-    if (engine::SoundManager* sound = engine::SoundManager::Instance) sound->Play(group);
+    if (engine::SoundManager* sound = engine::SoundManager::Current()) sound->Play(group);
 }
 
 }  // namespace
-
-void SplashScreenManager::Awake() {
-    if (Instance == nullptr) Instance = this;
-}
-
-void SplashScreenManager::OnDestroy() {
-    if (Instance == this) Instance = nullptr;
-}
 
 void SplashScreenManager::Start() { AnimateLogo(); }
 
 void SplashScreenManager::ShowLogo(int index) {
     _shownLogo = index;
-    for (size_t i = 0; i < _logos.size(); ++i) {
-        if (engine::SceneObject* picture = _logos[i].Get()) picture->SetActive(static_cast<int>(i) == index);
+    for (size_t i = 0; i < _setup->logos.size(); ++i) {
+        if (engine::SceneObject* picture = _setup->logos[i].Get()) picture->SetActive(static_cast<int>(i) == index);
     }
 }
 
 void SplashScreenManager::Hop(int hop) {
-    if (UiParticleBurst* burst = _particles.Get()) burst->Play();
+    if (UiParticleBurst* burst = _setup->particles.Get()) burst->Play();
     PlaySoundGroup("rock_debris1");
     ShowLogo(HopPictures[hop]);
 }
 
 void SplashScreenManager::AnimateLogo() {
     ShowLogo(0);
-    engine::RectTransform* logo = _pavrelLogo.Get();
+    engine::RectTransform* logo = _setup->pavrelLogo.Get();
     if (!logo) {
         LoadResources();
         return;
@@ -68,16 +60,16 @@ void SplashScreenManager::AnimateLogo() {
 }
 
 void SplashScreenManager::LoadResources() {
-    if (engine::RectTransform* logo = _pavrelLogo.Get()) logo->GetSceneObject().SetActive(false);
-    GrowLoadingScreen(_loadingScreen.Get(), LoadingGrowTime, [this] {
-        _resourceLoad = _makeResourceLoad ? _makeResourceLoad() : ResourceLoad::Empty();
+    if (engine::RectTransform* logo = _setup->pavrelLogo.Get()) logo->GetSceneObject().SetActive(false);
+    GrowLoadingScreen(_setup->loadingScreen.Get(), LoadingGrowTime, [this] {
+        _resourceLoad = _setup->makeResourceLoad ? _setup->makeResourceLoad() : ResourceLoad::Empty();
         _isLoading = true;
     });
 }
 
 void SplashScreenManager::Update() {
     if (_isLoading && _resourceLoad) {
-        if (AdvanceLoad(*_resourceLoad, _loadingBarFill.Get())) {
+        if (AdvanceLoad(*_resourceLoad, _setup->loadingBarFill.Get())) {
             OnLoadingFinished();
             _isLoading = false;
         }
@@ -91,9 +83,10 @@ void SplashScreenManager::EmitTapFeedback() {
         const engine::Touch touch = engine::Input::GetTouch(i);
         if (touch.phase != engine::TouchPhase::Began) continue;
         PlaySoundGroup("rock_crash");
-        if (!_tapParticles || !_canvas) continue;
-        auto* canvasRect = _canvas->GetComponent<engine::RectTransform>();
-        engine::SceneObject* burst = GetScene().Instantiate(_tapParticles, &_canvas->GetTransform());
+        engine::SceneObject* canvas = _setup->canvas.Get();
+        if (!_setup->tapParticles || !canvas) continue;
+        auto* canvasRect = canvas->GetComponent<engine::RectTransform>();
+        engine::SceneObject* burst = GetScene().Instantiate(_setup->tapParticles, &canvas->GetTransform());
         if (auto* rect = burst ? burst->GetComponent<engine::RectTransform>() : nullptr; rect && canvasRect) {
             rect->SetAnchoredPosition(canvasRect->ScreenToLocal(touch.position));
         }

@@ -4,11 +4,13 @@
 // the load is done the first scene is chosen: "TutorialScene" until the tutorial has been played,
 // "GameScene" after. Every new touch, one per finger, gives a crash and a burst under the finger.
 
+#include <functional>
 #include <memory>
 #include <vector>
 
-#include "engine/core/Component.h"
+#include "engine/core/Configured.h"
 #include "engine/core/Ref.h"
+#include "engine/core/SingleInstance.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/tween/SequenceHandle.h"
@@ -23,9 +25,20 @@ namespace game {
 
 class UiParticleBurst;
 
-class SplashScreenManager : public engine::Component {
+class SplashScreenManager : public engine::SingleInstance<SplashScreenManager> {
 public:
-    static inline SplashScreenManager* Instance = nullptr;
+    struct Setup {
+        engine::Ref<engine::SceneObject> canvas;                // parent of the tap bursts
+        engine::Ref<engine::RectTransform> pavrelLogo;          // the logo, grown from scale 0
+        engine::Ref<engine::SceneObject> loadingScreen;         // hidden at scale 0 until the logo is done
+        engine::Template tapParticles;                          // copied under each new touch
+        engine::Ref<engine::Image> loadingBarFill;              // the bar's fill amount
+        std::vector<engine::Ref<engine::SceneObject>> logos;    // the logo's pictures, at least six
+        engine::Ref<UiParticleBurst> particles;                 // played at each hop
+        // Makes the load the bar watches; the empty load when unset.
+        std::function<std::shared_ptr<ResourceLoad>()> makeResourceLoad;
+    };
+    void Configure(Setup setup) { _setup.Give(*this, std::move(setup)); }
 
     static constexpr const char* TutorialSceneName = "TutorialScene";
     static constexpr const char* GameSceneName = "GameScene";
@@ -40,17 +53,6 @@ public:
     static constexpr float SequenceLength = 5.95f;
     static constexpr float LoadingGrowTime = 0.25f;
 
-    // --- Scene references ---
-    engine::Ref<engine::SceneObject> _canvas;
-    engine::Ref<engine::RectTransform> _pavrelLogo;
-    engine::Ref<engine::SceneObject> _loadingScreen;
-    engine::Template _tapParticles;
-    engine::Ref<engine::Image> _loadingBarFill;
-    std::vector<engine::Ref<engine::SceneObject>> _logos;  // at least six pictures
-    engine::Ref<UiParticleBurst> _particles;
-    // Makes the load the bar watches; the empty load when unset.
-    std::function<std::shared_ptr<ResourceLoad>()> _makeResourceLoad;
-
     void AnimateLogo();
     void LoadResources();
     void OnLoadingFinished();
@@ -62,16 +64,15 @@ public:
     bool LoadingFinished() const { return _loadingFinished; }
 
 protected:
-    void Awake() override;
     void Start() override;
     void Update() override;
-    void OnDestroy() override;
 
 private:
     void ShowLogo(int index);
     void Hop(int hop);
     void EmitTapFeedback();
 
+    engine::Configured<Setup> _setup;
     bool _isLoading = false;
     bool _loadingFinished = false;
     std::shared_ptr<ResourceLoad> _resourceLoad;

@@ -2,6 +2,7 @@
 
 // Sizes are reference pixels of the 1080x1920 canvas.
 
+#include <memory>
 #include <string>
 
 #include "engine/core/Scene.h"
@@ -12,11 +13,11 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/UiFactory.h"
 #include "game/menus/BurstLoop.h"
 #include "game/menus/LevelButton.h"
 #include "game/menus/LevelSelectorScroll.h"
 #include "game/screens/UiParticleBurst.h"
+#include "game/ui/Widget.h"
 
 namespace game {
 namespace {
@@ -24,165 +25,148 @@ namespace {
 using engine::Color;
 using engine::Icon;
 using engine::Rgb;
-using engine::Transform;
 
 const glm::vec2 Cell{LevelSelectorBuilder::CellWidth, LevelSelectorBuilder::CellHeight};
-constexpr float StarRowY = 48.0f;   // from the bottom edge
+constexpr float StarRowY = 48.0f;  // from the bottom edge
 constexpr float StarSize = 74.0f;
 constexpr float StarGap = 84.0f;
 
-engine::RectTransform* RectOf(const engine::Component* c) { return c->GetComponent<engine::RectTransform>(); }
+float StarX(int i) { return StarGap * static_cast<float>(i - 1); }
 
-engine::Image* Picture(engine::Scene& scene, const std::string& name, Transform* parent, Icon icon, glm::vec2 size,
-                       glm::vec2 anchor, glm::vec2 position) {
-    engine::Image* image = engine::CreateImage(scene, name, parent, size, Color(1.0f));
-    image->SetSprite(icon);
-    image->SetPreserveAspect(false);
-    image->SetRaycastTarget(false);
-    RectOf(image)->SetFixed(anchor, size, position);
-    return image;
+ui::Widget Flat(ui::Widget w) {
+    return w.Then([](engine::SceneObject& made) {
+        if (auto* image = made.GetComponent<engine::Image>()) image->SetPreserveAspect(false);
+    });
 }
 
-engine::Image* Blob(engine::Scene& scene, const std::string& name, Transform* parent, engine::ImageShape shape, glm::vec2 size,
-                    glm::vec2 anchor, glm::vec2 position, const Color& color) {
-    engine::Image* image = engine::CreateImage(scene, name, parent, size, color);
-    image->SetShape(shape);
-    image->SetPreserveAspect(false);
-    image->SetRaycastTarget(false);
-    RectOf(image)->SetFixed(anchor, size, position);
-    return image;
-}
-
-engine::SceneObject* Group(engine::Scene& scene, const std::string& name, Transform* parent) {
-    engine::RectTransform* rect = engine::CreateUiObject(scene, name, parent);
-    rect->SetStretch();
-    rect->GetSceneObject().SetActive(false);
-    return &rect->GetSceneObject();
-}
-
-// A beaten level: the goblin lies flat in a splat, with the three star places under it.
-engine::SceneObject* FlattenedGoblin(engine::Scene& scene, Transform* face) {
-    engine::SceneObject* group = Group(scene, "FlattenedGoblin", face);
-    Transform* g = &group->GetTransform();
-    Blob(scene, "Splat", g, engine::ImageShape::Circle, {220.0f, 70.0f}, {0.5f, 0.0f}, {0.0f, 128.0f}, Rgb(0x2F6B26, 0.35f));
-    engine::Image* goblin = Picture(scene, "Goblin", g, Icon::Goblin, {170.0f, 64.0f}, {0.5f, 0.0f}, {0.0f, 130.0f});
-    goblin->SetColor(Rgb(0xC8D8C0));
+// A beaten level: the goblin lies flat in a splat, over the three star places.
+ui::Widget FlattenedGoblin(LevelButton::Parts& s) {
+    std::vector<ui::Widget> parts = {
+        Flat(ui::Image("Splat", {220.0f, 70.0f}, Rgb(0x2F6B26, 0.35f)).Circle().NoRaycast().At(ui::Bottom, {0.0f, 128.0f})),
+        Flat(ui::Picture("Goblin", Icon::Goblin, 170.0f).At(ui::Bottom, {0.0f, 130.0f}, {170.0f, 64.0f})),
+    };
     for (int i = 0; i < 3; ++i) {
-        engine::Image* slot = Picture(scene, "StarSlot", g, Icon::Star, glm::vec2(StarSize), {0.5f, 0.0f},
-                                      {StarGap * static_cast<float>(i - 1), StarRowY});
-        slot->SetColor(Rgb(0x3B2D4F, 0.22f));
+        ui::Widget slot = ui::Picture("StarSlot", Icon::Star, StarSize).At(ui::Bottom, {StarX(i), StarRowY});
+        slot.color = Rgb(0x3B2D4F, 0.22f);
+        parts.push_back(std::move(slot));
     }
-    return group;
+    return ui::Group("FlattenedGoblin").Stretch().Hidden().Into(s.flattenedGoblin).With(std::move(parts));
 }
 
-engine::SceneObject* AliveGoblin(engine::Scene& scene, Transform* face) {
-    engine::SceneObject* group = Group(scene, "AliveGoblin", face);
-    Picture(scene, "Goblin", &group->GetTransform(), Icon::Goblin, glm::vec2(130.0f), {0.5f, 0.0f}, {0.0f, 120.0f});
-    return group;
+ui::Widget AliveGoblin(LevelButton::Parts& s) {
+    return ui::Group("AliveGoblin").Stretch().Hidden().Into(s.aliveGoblin).With({
+        ui::Picture("Goblin", Icon::Goblin, 130.0f).At(ui::Bottom, {0.0f, 120.0f}),
+    });
 }
 
 // A locked level: a dark cave mouth with a padlock.
-engine::SceneObject* CaveLock(engine::Scene& scene, Transform* face) {
-    engine::SceneObject* group = Group(scene, "CaveLock", face);
-    Transform* g = &group->GetTransform();
-    engine::Image* cave = Blob(scene, "Cave", g, engine::ImageShape::RoundedRect, {190.0f, 150.0f}, {0.5f, 0.0f}, {0.0f, 100.0f},
-                               Rgb(0x1A1424));
-    cave->SetCornerRadius(70.0f);
-    cave->SetOutline(8.0f, Rgb(0x6A6273));
-    Picture(scene, "Lock", g, Icon::Lock, glm::vec2(100.0f), {0.5f, 0.0f}, {0.0f, 95.0f});
-    return group;
+ui::Widget CaveLock(LevelButton::Parts& s) {
+    return ui::Group("CaveLock").Stretch().Hidden().Into(s.caveLock).With({
+        ui::Image("Cave", {190.0f, 150.0f}, Rgb(0x1A1424)).Corner(70.0f).Edge(8.0f, Rgb(0x6A6273)).NoRaycast()
+            .At(ui::Bottom, {0.0f, 100.0f}),
+        ui::Picture("Lock", Icon::Lock, 100.0f).At(ui::Bottom, {0.0f, 95.0f}),
+    });
+}
+
+UiBurstSettings Sparkle() {
+    UiBurstSettings sparkle;
+    sparkle.count = 10;
+    sparkle.distance = 190.0f;
+    sparkle.sparkSize = 30.0f;
+    sparkle.lifetime = 0.7f;
+    sparkle.colors = {Color(1.0f), Rgb(0xFFF1B8)};
+    sparkle.starsAmongDots = true;
+    sparkle.playOnStart = false;
+    sparkle.destroyWhenDone = false;
+    return sparkle;
 }
 
 engine::Template LevelButtonTemplate() {
     return [](engine::Scene& scene) {
         const engine::UiStyle& style = engine::DefaultUiStyle();
-        engine::Image* face = engine::CreateImage(scene, "LevelButton", nullptr, Cell, style.panel);
-        face->SetCornerRadius(44.0f);
-        engine::SceneObject& object = face->GetSceneObject();
-        auto* button = object.AddComponent<engine::Button>();
-        button->SetColors({Color(1.0f), Color(0.85f, 0.85f, 0.85f, 1.0f), Color(0.7f, 0.7f, 0.7f, 0.6f)});
-        auto* level = object.AddComponent<LevelButton>();
-        button->OnClick().AddListener([level] { level->OnClick(); });
-        level->_face = face;
-        Transform* f = &object.GetTransform();
-
-        engine::Text* number = engine::CreateText(scene, "LevelText", f, "1", 84.0f, style.textDark);
-        number->SetBold(true);
-        number->SetRaycastTarget(false);
-        RectOf(number)->SetFixed({0.5f, 1.0f}, {340.0f, 100.0f}, {0.0f, -62.0f});
-        level->_levelText = number;
-
-        level->_flattenedGoblin = FlattenedGoblin(scene, f);
-        level->_aliveGoblin = AliveGoblin(scene, f);
-        level->_caveLock = CaveLock(scene, f);
-        engine::Ref<engine::SceneObject> LevelButton::*pepas[] = {&LevelButton::_pepa1, &LevelButton::_pepa2, &LevelButton::_pepa3};
+        LevelButton::Parts s;
+        engine::Ref<engine::SceneObject> LevelButton::Parts::*pepas[] = {&LevelButton::Parts::pepa1, &LevelButton::Parts::pepa2,
+                                                                         &LevelButton::Parts::pepa3};
+        std::vector<ui::Widget> parts = {
+            ui::Label("LevelText", "1", 84.0f, style.textDark).At(ui::Top, {0.0f, -62.0f}, {340.0f, 100.0f}).Into(s.levelText),
+            FlattenedGoblin(s),
+            AliveGoblin(s),
+            CaveLock(s),
+        };
         for (int i = 0; i < 3; ++i) {
-            engine::Image* star = Picture(scene, "Pepa" + std::to_string(i + 1), f, Icon::Star, glm::vec2(StarSize), {0.5f, 0.0f},
-                                          {StarGap * static_cast<float>(i - 1), StarRowY});
-            star->GetSceneObject().SetActive(false);
-            level->*pepas[i] = &star->GetSceneObject();
+            parts.push_back(ui::Picture("Pepa" + std::to_string(i + 1), Icon::Star, StarSize).At(ui::Bottom, {StarX(i), StarRowY})
+                                .Hidden().Into(s.*pepas[i]));
         }
-
-        engine::Text* play = engine::CreateText(scene, "PlayCaption", f, "PLAY", 52.0f, Color(1.0f));
-        play->SetBold(true);
-        play->SetOutline(4.0f, engine::Darker(style.gold, 0.5f));
-        play->SetRaycastTarget(false);
-        RectOf(play)->SetFixed({0.5f, 0.0f}, {300.0f, 70.0f}, {0.0f, 50.0f});
-        play->GetSceneObject().SetActive(false);
-        level->_playCaption = &play->GetSceneObject();
-
-        UiBurstSettings sparkle;
-        sparkle.count = 10;
-        sparkle.distance = 190.0f;
-        sparkle.sparkSize = 30.0f;
-        sparkle.lifetime = 0.7f;
-        sparkle.colors = {Color(1.0f), Rgb(0xFFF1B8)};
-        sparkle.starsAmongDots = true;
-        sparkle.playOnStart = false;
-        sparkle.destroyWhenDone = false;
-        engine::RectTransform* particles = engine::CreateUiObject(scene, "CurrentLevelParticles", f, glm::vec2(10.0f));
-        particles->SetFixed({0.5f, 0.0f}, glm::vec2(10.0f), {0.0f, 185.0f});
-        particles->GetSceneObject().AddComponent<UiParticleBurst>(sparkle);
-        particles->GetSceneObject().AddComponent<BurstLoop>();
-        particles->GetSceneObject().SetActive(false);
-        level->_currentLevelParticles = &particles->GetSceneObject();
-        return &object;
+        parts.push_back(ui::Label("PlayCaption", "PLAY", 52.0f).Edge(4.0f, engine::Darker(style.gold, 0.5f))
+                            .At(ui::Bottom, {0.0f, 50.0f}, {300.0f, 70.0f}).Hidden().Into(s.playCaption));
+        parts.push_back(ui::Group("CurrentLevelParticles", glm::vec2(10.0f)).At(ui::Bottom, {0.0f, 185.0f}).Hidden()
+                            .Into(s.currentLevelParticles).Then([](engine::SceneObject& made) {
+                                made.AddComponent<UiParticleBurst>(Sparkle());
+                                made.AddComponent<BurstLoop>();
+                            }));
+        // The face is the button; its colour and edge show the level's state. The caption goes: the
+        // number and the pictures say it all.
+        auto level = std::make_shared<engine::Ref<LevelButton>>();
+        const ui::Widget button = ui::Button("LevelButton", "", Cell, style.panel)
+                                      .Corner(44.0f)
+                                      .Into(s.face)
+                                      .Then([level](engine::SceneObject& made) {
+                                          *level = made.AddComponent<LevelButton>();
+                                          if (engine::Transform* label = made.GetTransform().Find("Label")) {
+                                              label->GetSceneObject().SetActive(false);
+                                          }
+                                      })
+                                      .OnClick([level] {
+                                          if (LevelButton* b = level->Get()) b->OnClick();
+                                      })
+                                      .With(std::move(parts));
+        engine::SceneObject* object = ui::Build(scene, nullptr, button);
+        if (LevelButton* b = level->Get()) b->Configure(std::move(s));
+        return object;
     };
 }
 
 }  // namespace
 
 LevelSelectorScroll* LevelSelectorBuilder::Build(engine::Scene& scene, engine::SceneObject* window) {
-    engine::Transform* cardTransform = window ? window->GetTransform().Find("Card") : nullptr;
-    if (!cardTransform) return nullptr;
+    engine::Transform* card = window ? window->GetTransform().Find("Card") : nullptr;
+    if (!card) return nullptr;
     const engine::UiStyle& style = engine::DefaultUiStyle();
-    Transform* card = cardTransform;
-
-    engine::ScrollRect* scroll = engine::CreateScrollView(scene, "LevelSelectorScroll", card, {800.0f, 1000.0f});
-    RectOf(scroll)->SetStretch({50.0f, 230.0f}, {50.0f, 140.0f});
-    scroll->SetDecelerationRate(0.12f);
-    scroll->SetScrollSensitivity(Cell.y * 0.5f);
-    engine::RectTransform* content = scroll->Content();
-    content->GetSceneObject().SetName("ButtonHolder");
-    auto* grid = content->GetSceneObject().AddComponent<engine::GridLayoutGroup>();
-    grid->SetCellSize(Cell);
-    grid->SetSpacing({34.0f, 34.0f});
-    grid->SetColumnCount(2);
-    grid->SetPadding(0.0f, 0.0f, 24.0f, 24.0f);
-    grid->SetFitHeight(true);
-
-    auto* selector = scroll->GetSceneObject().AddComponent<LevelSelectorScroll>();
-    selector->_scrollRect = scroll;
-    selector->_contentGridLayout = grid;
-    selector->_contentPanel = content;
-    selector->_buttonHolder = &content->GetSceneObject();
-    selector->_levelButtonTemplate = LevelButtonTemplate();
-    scroll->OnValueChanged().AddListener([selector](glm::vec2 position) { selector->LevelSelectorScrolled(position); });
-
-    engine::Button* next = engine::CreateButton(scene, "SelectMaxLevelButton", card, "Next level", {560.0f, 140.0f}, style.primary);
-    RectOf(next)->SetFixed({0.5f, 0.0f}, {560.0f, 140.0f}, {0.0f, 60.0f});
-    next->OnClick().AddListener([selector] { selector->SelectMaxLevel(); });
-    return selector;
+    LevelSelectorScroll::Setup s;
+    auto selector = std::make_shared<engine::Ref<LevelSelectorScroll>>();
+    const ui::Widget table[] = {
+        ui::ScrollView("LevelSelectorScroll", {800.0f, 1000.0f}).Stretch({50.0f, 230.0f}, {50.0f, 140.0f})
+            .Then([&s, selector](engine::SceneObject& made) {
+                auto* scroll = made.GetComponent<engine::ScrollRect>();
+                scroll->SetDecelerationRate(0.12f);
+                scroll->SetScrollSensitivity(Cell.y * 0.5f);
+                engine::RectTransform* content = scroll->Content();
+                content->GetSceneObject().SetName("ButtonHolder");
+                auto* grid = content->GetSceneObject().AddComponent<engine::GridLayoutGroup>();
+                grid->SetCellSize(Cell);
+                grid->SetSpacing({34.0f, 34.0f});
+                grid->SetColumnCount(2);
+                grid->SetPadding(0.0f, 0.0f, 24.0f, 24.0f);
+                grid->SetFitHeight(true);
+                *selector = made.AddComponent<LevelSelectorScroll>();
+                s.scrollRect = scroll;
+                s.contentGridLayout = grid;
+                s.contentPanel = content;
+                s.buttonHolder = &content->GetSceneObject();
+                s.levelButtonTemplate = LevelButtonTemplate();
+                scroll->OnValueChanged().AddListener([selector](glm::vec2 position) {
+                    if (LevelSelectorScroll* l = selector->Get()) l->LevelSelectorScrolled(position);
+                });
+            }),
+        ui::Button("SelectMaxLevelButton", "Next level", {560.0f, 140.0f}, style.primary).At(ui::Bottom, {0.0f, 60.0f})
+            .OnClick([selector] {
+                if (LevelSelectorScroll* l = selector->Get()) l->SelectMaxLevel();
+            }),
+    };
+    ui::Build(scene, card, table);
+    LevelSelectorScroll* made = selector->Get();
+    if (made) made->Configure(std::move(s));
+    return made;
 }
 
 }  // namespace game

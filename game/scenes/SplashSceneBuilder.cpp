@@ -4,13 +4,13 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
 #include "game/content/StudioLogo.h"
 #include "game/menus/SplashScreenManager.h"
 #include "game/menus/TapBurst.h"
 #include "game/progression/SaveManager.h"
 #include "game/screens/UiParticleBurst.h"
+#include "game/ui/Widget.h"
 
 namespace game {
 namespace {
@@ -18,14 +18,7 @@ namespace {
 using engine::Color;
 using engine::Rgb;
 
-const Color Dungeon = Rgb(0x140E24);
-
-void BuildLogo(engine::Scene& scene, engine::Transform* root, SplashScreenManager& splash) {
-    engine::RectTransform* logo = engine::CreateUiObject(scene, "PavrelLogo", root, glm::vec2(900.0f));
-    logo->SetAnchoredPosition({0.0f, 120.0f});
-    logo->GetTransform().SetLocalScale(glm::vec3(0.0f));  // grows in
-    for (engine::SceneObject* picture : content::BuildStudioLogo(scene, &logo->GetTransform())) splash._logos.emplace_back(picture);
-
+UiBurstSettings Debris() {
     UiBurstSettings debris;
     debris.count = 16;
     debris.distance = 420.0f;
@@ -34,47 +27,40 @@ void BuildLogo(engine::Scene& scene, engine::Transform* root, SplashScreenManage
     debris.colors = {Rgb(0x8E939C), Rgb(0x5F636C), Rgb(0xFF8A1F), Rgb(0xB7BCC4)};
     debris.playOnStart = false;
     debris.destroyWhenDone = false;
-    engine::RectTransform* burst = engine::CreateUiObject(scene, "LogoDebris", &logo->GetTransform(), glm::vec2(10.0f));
-    burst->SetAnchoredPosition({0.0f, -120.0f});
-    splash._particles = burst->GetSceneObject().AddComponent<UiParticleBurst>(debris);
-    splash._pavrelLogo = logo;
+    return debris;
 }
 
-void BuildLoadingScreen(engine::Scene& scene, engine::Transform* root, SplashScreenManager& splash) {
+ui::Widget Logo(SplashScreenManager::Setup& s) {
+    std::vector<ui::Widget> parts = content::StudioLogo();
+    for (ui::Widget& picture : parts) picture.Into(s.logos);
+    // The debris flies from under the pebble, where it hits the ground.
+    parts.push_back(ui::Group("LogoDebris", glm::vec2(10.0f)).At(ui::Centre, {0.0f, -140.0f}).Then([&s](engine::SceneObject& made) {
+        s.particles = made.AddComponent<UiParticleBurst>(Debris());
+    }));
+    return ui::Group("PavrelLogo", glm::vec2(900.0f))
+        .At(ui::Centre, {0.0f, 120.0f})
+        .Scale({0.0f, 0.0f})  // grows in
+        .Into(s.pavrelLogo)
+        .With(std::move(parts));
+}
+
+ui::Widget LoadingScreen(SplashScreenManager::Setup& s) {
     const engine::UiStyle& style = engine::DefaultUiStyle();
-    engine::RectTransform* screen = engine::CreateUiObject(scene, "LoadingScreen", root);
-    screen->SetStretch();
-    engine::Transform* s = &screen->GetTransform();
-
-    engine::Image* rock = engine::CreateImage(scene, "Rock", s, glm::vec2(220.0f), Rgb(0x8E939C));
-    rock->SetShape(engine::ImageShape::Circle);
-    rock->SetOutline(10.0f, Rgb(0x3A3D46));
-    rock->SetRaycastTarget(false);
-    rock->GetComponent<engine::RectTransform>()->SetFixed({0.5f, 0.5f}, glm::vec2(220.0f), {0.0f, 230.0f});
-
-    engine::Text* title = engine::CreateText(scene, "LoadingText", s, "Loading the dungeon", 64.0f, Color(1.0f));
-    title->SetBold(true);
-    title->SetOutline(5.0f, Rgb(0x3A2A1E));
-    title->SetRaycastTarget(false);
-    title->GetComponent<engine::RectTransform>()->SetFixed({0.5f, 0.5f}, {1000.0f, 100.0f}, {0.0f, 40.0f});
-
-    const glm::vec2 barSize{760.0f, 64.0f};
-    engine::Image* track = engine::CreateImage(scene, "LoadingBar", s, barSize, Rgb(0x0E0A18, 0.8f));
-    track->SetCornerRadius(32.0f);
-    track->SetOutline(6.0f, Rgb(0x3B2D4F));
-    track->SetRaycastTarget(false);
-    track->GetComponent<engine::RectTransform>()->SetFixed({0.5f, 0.5f}, barSize, {0.0f, -80.0f});
-    engine::Image* fill = engine::CreateImage(scene, "LoadingBarFill", &track->GetTransform(), barSize - glm::vec2(16.0f), style.gold);
-    fill->SetCornerRadius(24.0f);
-    fill->SetFillMethod(engine::FillMethod::Horizontal);
-    fill->SetFillOrigin(engine::FillOrigin::Left);
-    fill->SetFillAmount(0.0f);
-    fill->SetRaycastTarget(false);
-
-    screen->GetTransform().SetLocalScale(glm::vec3(0.0f));
-    screen->GetSceneObject().SetActive(false);
-    splash._loadingScreen = &screen->GetSceneObject();
-    splash._loadingBarFill = fill;
+    const glm::vec2 bar{760.0f, 64.0f};
+    return ui::Group("LoadingScreen").Stretch().Scale({0.0f, 0.0f}).Hidden().Into(s.loadingScreen).With({
+        ui::Rock("Rock", 220.0f, {0.0f, -700.0f}),
+        ui::OutlinedLabel("LoadingText", "Loading the dungeon", 64.0f).At(ui::Centre, {0.0f, 40.0f}, {1000.0f, 100.0f}),
+        ui::Image("LoadingBar", bar, Rgb(0x0E0A18, 0.8f)).Corner(32.0f).Edge(6.0f, Rgb(0x3B2D4F)).NoRaycast()
+            .At(ui::Centre, {0.0f, -80.0f}).With({
+                ui::Image("LoadingBarFill", bar - glm::vec2(16.0f), style.gold).Corner(24.0f).NoRaycast().Into(s.loadingBarFill)
+                    .Then([](engine::SceneObject& made) {
+                        auto* fill = made.GetComponent<engine::Image>();
+                        fill->SetFillMethod(engine::FillMethod::Horizontal);
+                        fill->SetFillOrigin(engine::FillOrigin::Left);
+                        fill->SetFillAmount(0.0f);
+                    }),
+            }),
+    });
 }
 
 }  // namespace
@@ -84,21 +70,17 @@ SplashScreenManager* SplashSceneBuilder::Build(engine::Scene& scene) {
     scene.CreateObject("SaveManager")->AddComponent<SaveManager>();
 
     engine::Canvas* canvas = engine::CreateCanvas(scene, "SplashCanvas");
-    engine::Transform* root = &canvas->GetTransform();
-    engine::Image* background = engine::CreateImage(scene, "Background", root, glm::vec2(0.0f), Dungeon);
-    background->GetComponent<engine::RectTransform>()->SetStretch();
-    // A warm glow behind the logo, as of a forge at the back of the cave.
-    engine::Image* glow = engine::CreateImage(scene, "Glow", root, glm::vec2(1300.0f), Rgb(0x3A1F3A, 0.8f));
-    glow->SetShape(engine::ImageShape::Circle);
-    glow->SetShadow({0.0f, 0.0f}, 200.0f, Rgb(0x3A1F3A, 0.6f));
-    glow->SetRaycastTarget(false);
-    glow->GetComponent<engine::RectTransform>()->SetAnchoredPosition({0.0f, 120.0f});
-
     auto* splash = scene.CreateObject("SplashScreenManager")->AddComponent<SplashScreenManager>();
-    splash->_canvas = &canvas->GetSceneObject();
-    splash->_tapParticles = TapBurstTemplate();
-    BuildLogo(scene, root, *splash);
-    BuildLoadingScreen(scene, root, *splash);
+    SplashScreenManager::Setup s;
+    s.canvas = &canvas->GetSceneObject();
+    s.tapParticles = TapBurstTemplate();
+    const ui::Widget table[] = {
+        ui::Image("Background", glm::vec2(0.0f), Rgb(0x140E24)).Stretch(),
+        Logo(s),
+        LoadingScreen(s),
+    };
+    ui::Build(scene, &canvas->GetTransform(), table);
+    splash->Configure(std::move(s));
     return splash;
 }
 

@@ -2,7 +2,6 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
@@ -11,42 +10,52 @@
 #include "game/scenes/LevelHudBuilder.h"
 #include "game/screens/GameHUDManager.h"
 #include "game/tutorial/TutorialManager.h"
+#include "game/ui/Widget.h"
 
 namespace game {
 namespace {
 
 void Hide(engine::Transform* under, std::string_view name) {
     if (!under) return;
-    if (engine::Transform* child = under->Find(name)) child->GetSceneObject().SetActive(false);
+    if (engine::Transform* child = under->FindDeep(name)) child->GetSceneObject().SetActive(false);
 }
 
-// A card low on the screen, out of the level's way, with the goblin guide beside the text.
-void BuildMessageWindow(engine::Scene& scene, TutorialManager& tutorial) {
+// What the game's HUD shows that the tutorial has none of: the timer, stars, coins, experience, the
+// rewarded doubling, the shops and the ways to a menu that is not in this scene.
+void TrimHud(engine::Scene& scene) {
+    const auto under = [&scene](std::string_view name) {
+        engine::SceneObject* object = scene.Find(name, true);
+        return object ? &object->GetTransform() : nullptr;
+    };
+    Hide(under("RockHUDBar"), "LevelTimer");
+    Hide(under("RockHUDBar"), "CoinCounter");
+    Hide(under("GameUI"), "ShopButton");
+    Hide(under("GameUI"), "CustomizeButton");
+    Hide(under("PauseCard"), "BackToMenuButton");
+    engine::Transform* card = under("LevelCompleteCard");
+    for (const char* name : {"StarSlot1", "StarSlot2", "StarSlot3", "LevelCompleteStar1", "LevelCompleteStar2", "LevelCompleteStar3",
+                             "LevelEndBonusText", "LevelEndCoinsTextPill", "LevelEndFlattenedEnemiesPill", "LevelEndMovesPill",
+                             "LevelEndXPCounterPill", "LevelEndXPSlider", "XPLevelBadge", "RewardedButton", "BackToMenuButton"}) {
+        Hide(card, name);
+    }
+}
+
+// A card low on the screen, out of the level's way, with the goblin guide beside the text; under the
+// HUD's windows, so the level-complete window covers it.
+void BuildMessageWindow(engine::Scene& scene, TutorialManager::Setup& s) {
     const engine::UiStyle& style = engine::DefaultUiStyle();
     engine::Canvas* canvas = engine::CreateCanvas(scene, "TutorialCanvas", TutorialSceneBuilder::MessageCanvasSortOrder);
-    engine::Image* window = engine::CreatePanel(scene, "MessageWindow", &canvas->GetTransform(), {960.0f, 250.0f});
-    engine::RectTransform* rect = window->GetComponent<engine::RectTransform>();
-    rect->SetFixed({0.5f, 0.0f}, {960.0f, 250.0f}, {0.0f, 300.0f});
-    window->SetRaycastTarget(false);
-
-    engine::Image* guide = engine::CreateImage(scene, "Guide", &window->GetTransform(), glm::vec2(190.0f), engine::Color(1.0f));
-    guide->SetSprite(engine::Icon::Goblin);
-    guide->SetRaycastTarget(false);
-    guide->GetComponent<engine::RectTransform>()->SetFixed({0.0f, 0.5f}, glm::vec2(190.0f), {120.0f, 10.0f});
-
-    engine::Text* text = engine::CreateText(scene, "MessageText", &window->GetTransform(), TutorialManager::MessageForMove(0),
-                                            style.bodySize + 10.0f, style.textDark);
-    text->SetBold(true);
-    text->SetWrap(true);
-    text->SetRaycastTarget(false);
-    text->GetComponent<engine::RectTransform>()->SetStretch({240.0f, 30.0f}, {40.0f, 30.0f});
-
+    const ui::Widget table[] = {
+        ui::Panel("MessageWindow", {960.0f, 250.0f}).At(ui::Bottom, {0.0f, 300.0f}).NoRaycast().Hidden().Into(s.messageWindow).With({
+            ui::Picture("Guide", engine::Icon::Goblin, 190.0f).At(ui::Left, {120.0f, 10.0f}),
+            ui::Text("MessageText", TutorialManager::MessageForMove(0), style.bodySize + 10.0f, style.textDark)
+                .Bold().Wrap().NoRaycast().Stretch({240.0f, 30.0f}, {40.0f, 30.0f}).Into(s.messageText),
+        }),
+    };
+    engine::SceneObject* window = ui::Build(scene, &canvas->GetTransform(), table);
     // The card grows in when it first shows, 2.5 s in, as the rock has landed.
-    auto* grow = window->GetSceneObject().AddComponent<WindowUIAnimation>();
-    grow->Group = rect;
-    window->GetSceneObject().SetActive(false);
-    tutorial._messageWindow = &window->GetSceneObject();
-    tutorial._messageText = text;
+    auto* grow = window->AddComponent<WindowUIAnimation>();
+    grow->Group = window->GetComponent<engine::RectTransform>();
 }
 
 }  // namespace
@@ -57,17 +66,13 @@ void TutorialSceneBuilder::Build(engine::Scene& scene, const GameSceneConfig& co
 
     GameHUDManager* hud = LevelHudBuilder::Build(scene);
     hud->_inTutorialScene = true;
-    // One level, no timer and no shops; the pause window only resumes.
-    if (engine::SceneObject* bar = scene.Find("RockHUDBar", true)) Hide(&bar->GetTransform(), "LevelTimer");
-    if (engine::SceneObject* gameUI = scene.Find("GameUI", true)) {
-        Hide(&gameUI->GetTransform(), "ShopButton");
-        Hide(&gameUI->GetTransform(), "CustomizeButton");
-    }
-    if (engine::SceneObject* card = scene.Find("PauseCard", true)) Hide(&card->GetTransform(), "BackToMenuButton");
+    TrimHud(scene);
 
     scene.CreateObject("SwipeInput")->AddComponent<SwipeInput>();
     auto* tutorial = scene.CreateObject("TutorialManager")->AddComponent<TutorialManager>();
-    BuildMessageWindow(scene, *tutorial);
+    TutorialManager::Setup s;
+    BuildMessageWindow(scene, s);
+    tutorial->Configure(std::move(s));
 }
 
 void TutorialSceneBuilder::Register(engine::SceneManager& scenes, GameSceneConfig config) {

@@ -4,6 +4,7 @@
 #include "engine/ui/Text.h"
 #include "game/audio/GameAudioManager.h"
 #include "game/core/EventManager.h"
+#include "game/core/Events.h"
 #include "game/core/LevelManager.h"
 #include "game/core/SwipeInput.h"
 #include "game/enemies/EnemyManager.h"
@@ -26,14 +27,6 @@ std::string TutorialManager::MessageForMove(int moveCount) {
 
 // --- Lifecycle -------------------------------------------------------------------------------------
 
-void TutorialManager::Awake() {
-    if (Instance == nullptr) Instance = this;
-}
-
-void TutorialManager::OnDestroy() {
-    if (Instance == this) Instance = nullptr;
-}
-
 void TutorialManager::Start() {
     InitListeners();
     TutorialSetup(TutorialLevel);
@@ -41,12 +34,12 @@ void TutorialManager::Start() {
 
 void TutorialManager::InitListeners() {
     // Coins, damage, splats and roll ends have no listener here: in the tutorial they change nothing.
-    EventManager::StartListening("Level Complete", EventListener::Bind(this, &TutorialManager::OnLevelComplete));
-    EventManager::StartListening("Swiped", EventListener::Bind(this, &TutorialManager::OnSwipeReceived));
-    EventManager::StartListening("Load Next Level", EventListener::Bind(this, &TutorialManager::NextLevel));
-    EventManager::StartListening("DestroyEnemy", EventListener::Bind(this, &TutorialManager::DestroyEnemy));
-    EventManager::StartListening("PlayerMoved", EventListener::Bind(this, &TutorialManager::OnPlayerMove));
-    EventManager::StartListening("Spawn Enemy", EventListener::Bind(this, &TutorialManager::SpawnEnemy));
+    EventManager::StartListening(events::LevelComplete, EventListener::Bind(this, &TutorialManager::OnLevelComplete));
+    EventManager::StartListening(events::Swiped, EventListener::Bind(this, &TutorialManager::OnSwipeReceived));
+    EventManager::StartListening(events::LoadNextLevel, EventListener::Bind(this, &TutorialManager::NextLevel));
+    EventManager::StartListening(events::DestroyEnemy, EventListener::Bind(this, &TutorialManager::DestroyEnemy));
+    EventManager::StartListening(events::PlayerMoved, EventListener::Bind(this, &TutorialManager::OnPlayerMove));
+    EventManager::StartListening(events::SpawnEnemy, EventListener::Bind(this, &TutorialManager::SpawnEnemy));
 }
 
 void TutorialManager::TutorialSetup(int levelNumber) {
@@ -60,13 +53,13 @@ void TutorialManager::TutorialSetup(int levelNumber) {
 
 engine::Routine TutorialManager::DelayedShowMessageScreen(float delay) {
     co_await engine::WaitForSeconds(delay);
-    if (engine::SceneObject* window = _messageWindow.Get()) window->SetActive(true);
+    if (engine::SceneObject* window = _setup->messageWindow.Get()) window->SetActive(true);
 }
 
 // --- Swipes and moves ------------------------------------------------------------------------------
 
 void TutorialManager::OnSwipeReceived(const EventArgs& args) {
-    const Direction direction = args.GetDirection("swipeDir");
+    const Direction direction = args.GetDirection(keys::SwipeDir);
     const bool rolling = LevelGraphicsManager::Instance && LevelGraphicsManager::Instance->IsMoving();
     if (!rolling) {
         if (LevelManager::Instance) LevelManager::Instance->MovePlayer(direction);
@@ -89,7 +82,7 @@ void TutorialManager::Update() {
     if (LevelManager::Instance) LevelManager::Instance->MovePlayer(pending);
 }
 
-void TutorialManager::OnPlayerMove(const EventArgs& args) { StartRoutine(DelayedOnPlayerMove(args.GetDirection("moveDirection"))); }
+void TutorialManager::OnPlayerMove(const EventArgs& args) { StartRoutine(DelayedOnPlayerMove(args.GetDirection(keys::MoveDirection))); }
 
 engine::Routine TutorialManager::DelayedOnPlayerMove(Direction direction) {
     co_await engine::WaitForSeconds(Constants::PlayerMoveTime * Constants::PlayerSwipeCooldownFactor);
@@ -97,23 +90,23 @@ engine::Routine TutorialManager::DelayedOnPlayerMove(Direction direction) {
     if (CameraManager::Instance) CameraManager::Instance->DirectedShakeCamera(direction);
     if (GameAudioManager::Instance) GameAudioManager::Instance->PlayRockBump();
     if (LevelManager::Instance) LevelManager::Instance->CheckWin();
-    if (engine::Text* text = _messageText.Get()) text->SetText(MessageForMove(_playerMoveCount));
+    if (engine::Text* text = _setup->messageText.Get()) text->SetText(MessageForMove(_playerMoveCount));
 }
 
 // --- Enemies ---------------------------------------------------------------------------------------
 
 void TutorialManager::SpawnEnemy(const EventArgs& args) {
     if (EnemyManager* roster = EnemyManager::Instance()) {
-        roster->SpawnEnemy(TutorialLevel, args.GetVector("position"), args.GetInt("gridX"), args.GetInt("gridY"));
+        roster->SpawnEnemy(TutorialLevel, args.GetVector(keys::Position), args.GetInt(keys::GridX), args.GetInt(keys::GridY));
     }
 }
 
 void TutorialManager::DestroyEnemy(const EventArgs& args) {
     EnemyManager* roster = EnemyManager::Instance();
     if (!roster) return;
-    const GridPosition pos{args.GetInt("row"), args.GetInt("column")};
-    const float delay = args.GetFloat("delay");
-    const Direction direction = args.GetDirection("direction");
+    const GridPosition pos{args.GetInt(keys::Row), args.GetInt(keys::Column)};
+    const float delay = args.GetFloat(keys::Delay);
+    const Direction direction = args.GetDirection(keys::Direction);
     engine::SceneObject* enemy = roster->FindAliveEnemy(pos);
     if (enemy) {
         // The enemy turns to the rock over half the delay (the main game uses a third).

@@ -6,8 +6,9 @@
 
 #include <string>
 
-#include "engine/core/Component.h"
+#include "engine/core/Configured.h"
 #include "engine/core/Ref.h"
+#include "engine/core/SingleInstance.h"
 #include "engine/core/SceneObject.h"
 #include "game/core/Constants.h"
 #include "game/core/EventArgs.h"
@@ -18,9 +19,13 @@ class Text;
 
 namespace game {
 
-class TutorialManager : public engine::Component {
+class TutorialManager : public engine::SingleInstance<TutorialManager> {
 public:
-    static inline TutorialManager* Instance = nullptr;
+    struct Setup {
+        engine::Ref<engine::SceneObject> messageWindow;  // hidden at first; opens after the input pause
+        engine::Ref<engine::Text> messageText;           // its first text is the scene's
+    };
+    void Configure(Setup setup) { _setup.Give(*this, std::move(setup)); }
 
     static constexpr int TutorialLevel = 0;
     static constexpr float InputPause = 2.5f;  // seconds without input while the level lands
@@ -28,10 +33,6 @@ public:
 
     // The message for the move count reached; empty from the fifth move on.
     static std::string MessageForMove(int moveCount);
-
-    // --- Scene references ---
-    engine::Ref<engine::SceneObject> _messageWindow;
-    engine::Ref<engine::Text> _messageText;
 
     // --- Event handlers, subscribed in this order by InitListeners ---
     void OnLevelComplete(const EventArgs& args);
@@ -51,10 +52,8 @@ public:
     bool Leaving() const { return _leaving; }
 
 protected:
-    void Awake() override;
     void Start() override;
     void Update() override;
-    void OnDestroy() override;
 
 private:
     engine::Routine DelayedShowMessageScreen(float delay);
@@ -63,6 +62,7 @@ private:
     engine::Routine DelayedLevelWin();
     engine::Routine DelayedLevelSwitch(float delay);
 
+    engine::Configured<Setup> _setup;
     Direction _pendingSwipe = Direction::NULL_;
     int _playerMoveCount = 0;
     bool _leaving = false;
