@@ -88,7 +88,8 @@ void SplashScreenManager::EmitTapFeedback() {
         auto* canvasRect = canvas->GetComponent<engine::RectTransform>();
         engine::SceneObject* burst = GetScene().Instantiate(_setup->tapParticles, &canvas->GetTransform());
         if (auto* rect = burst ? burst->GetComponent<engine::RectTransform>() : nullptr; rect && canvasRect) {
-            rect->SetAnchoredPosition(canvasRect->ScreenToLocal(touch.position));
+            // The burst is anchored at the canvas's middle; the touch is in the canvas's own space.
+            rect->SetAnchoredPosition(canvasRect->ScreenToLocal(touch.position) - canvasRect->LocalRect().Center());
         }
     }
 }

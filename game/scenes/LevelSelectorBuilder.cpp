@@ -55,7 +55,7 @@ ui::Widget FlattenedGoblin(LevelButton::Parts& s) {
 
 ui::Widget AliveGoblin(LevelButton::Parts& s) {
     return ui::Group("AliveGoblin").Stretch().Hidden().Into(s.aliveGoblin).With({
-        ui::Picture("Goblin", Icon::Goblin, 130.0f).At(ui::Bottom, {0.0f, 120.0f}),
+        ui::Picture("Goblin", Icon::Goblin, 112.0f).At(ui::Bottom, {0.0f, 134.0f}),
     });
 }
 
@@ -97,8 +97,8 @@ engine::Template LevelButtonTemplate() {
             parts.push_back(ui::Picture("Pepa" + std::to_string(i + 1), Icon::Star, StarSize).At(ui::Bottom, {StarX(i), StarRowY})
                                 .Hidden().Into(s.*pepas[i]));
         }
-        parts.push_back(ui::Label("PlayCaption", "PLAY", 52.0f).Edge(4.0f, engine::Darker(style.gold, 0.5f))
-                            .At(ui::Bottom, {0.0f, 50.0f}, {300.0f, 70.0f}).Hidden().Into(s.playCaption));
+        parts.push_back(ui::Label("PlayCaption", "PLAY", 46.0f).Edge(4.0f, engine::Darker(style.gold, 0.5f))
+                            .At(ui::Bottom, {0.0f, 40.0f}, {300.0f, 60.0f}).Hidden().Into(s.playCaption));
         parts.push_back(ui::Group("CurrentLevelParticles", glm::vec2(10.0f)).At(ui::Bottom, {0.0f, 185.0f}).Hidden()
                             .Into(s.currentLevelParticles).Then([](engine::SceneObject& made) {
                                 made.AddComponent<UiParticleBurst>(Sparkle());

@@ -38,6 +38,26 @@ void TrimHud(engine::Scene& scene) {
                              "LevelEndXPCounterPill", "LevelEndXPSlider", "XPLevelBadge", "RewardedButton", "BackToMenuButton"}) {
         Hide(card, name);
     }
+    if (!card) return;
+    // Without the menu button the two left are centred in their row.
+    for (const char* name : {"RestartLevelButton", "ContinueButton"}) {
+        if (engine::Transform* button = card->FindDeep(name)) {
+            auto* rect = button->GetSceneObject().GetComponent<engine::RectTransform>();
+            rect->SetAnchoredPosition(rect->AnchoredPosition() + glm::vec2(210.0f, 0.0f));
+        }
+    }
+    const engine::UiStyle& style = engine::DefaultUiStyle();
+    const ui::Widget praise[] = {
+        ui::Group("TutorialDone", {900.0f, 900.0f}).At(ui::Top, {0.0f, -560.0f}).With({
+            ui::Picture("Guide", engine::Icon::Goblin, 320.0f).At(ui::Top, {0.0f, -170.0f}),
+            ui::Label("TutorialDoneTitle", "Well rolled!", 96.0f, style.accent).Edge(5.0f, engine::Darker(style.accent, 0.45f))
+                .At(ui::Top, {0.0f, -410.0f}, {880.0f, 130.0f}),
+            ui::Text("TutorialDoneText", "From now on every level has a timer: paint it fast for up to three stars!",
+                     style.bodySize + 6.0f, style.textDark)
+                .Wrap().NoRaycast().At(ui::Top, {0.0f, -600.0f}, {820.0f, 200.0f}),
+        }),
+    };
+    ui::Build(scene, card, praise);
 }
 
 // A card low on the screen, out of the level's way, with the goblin guide beside the text; under the
