@@ -84,8 +84,7 @@ void TutorialSceneBuilder::Build(engine::Scene& scene, const GameSceneConfig& co
     engine::Scene::BuildScope build(scene);
     GameSceneBuilder::BuildLevelPlay(scene, config);
 
-    GameHUDManager* hud = LevelHudBuilder::Build(scene);
-    hud->_inTutorialScene = true;
+    LevelHudBuilder::Build(scene, true);
     TrimHud(scene);
 
     scene.CreateObject("SwipeInput")->AddComponent<SwipeInput>();
