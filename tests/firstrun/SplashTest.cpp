@@ -134,3 +134,35 @@ TEST_F(Splash, EveryNewTouchGivesOneCrashAndOneBurstUnderItAndAHeldFingerNoMore)
 
 }  // namespace
 }  // namespace game::test
+
+namespace game::test {
+namespace {
+
+// The menu's sparks use the same placing as the splash's: under the finger that pressed.
+TEST_F(Splash, TheMenusTapSparksLandUnderTheFinger) {
+    store.SetInt("TutorialStatus", 1);
+    GameRun& r = NewRun();
+    Start(r);
+    ASSERT_TRUE(r.RunUntilScene(GameSceneBuilder::SceneName, 8.0f));
+    r.Seconds(0.5f);
+    engine::SceneObject* settings = r.engine.Scenes().Find("SettingsButton");
+    ASSERT_NE(settings, nullptr);
+    const glm::vec2 finger = settings->GetComponent<engine::RectTransform>()->ScreenRect().Center();
+    r.input.InjectTouchDown(1, finger);
+    r.engine.StepFrames(1);
+    r.input.InjectTouchUp(1, finger);
+    r.engine.StepFrames(1);
+    ASSERT_TRUE(r.engine.Scenes().Find("SettingsWindow")->ActiveInHierarchy()) << "the tap pressed the button";
+    int bursts = 0;
+    for (UiParticleBurst* burst : r.engine.Scenes().FindObjectsOfType<UiParticleBurst>()) {
+        if (burst->GetSceneObject().Name() != "TapParticles") continue;
+        ++bursts;
+        const glm::vec2 at = burst->GetComponent<engine::RectTransform>()->ScreenRect().Center();
+        EXPECT_NEAR(at.x, finger.x, 2.0f);
+        EXPECT_NEAR(at.y, finger.y, 2.0f);
+    }
+    EXPECT_EQ(bursts, 1);
+}
+
+}  // namespace
+}  // namespace game::test
