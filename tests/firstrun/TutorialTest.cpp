@@ -105,6 +105,23 @@ TEST_F(Tutorial, EachMoveSetsItsMessageAndTheFifthClearsIt) {
     }
 }
 
+TEST_F(Tutorial, ASwipeWhileTheRockStillRollsIsPlayedWhenItStops) {
+    GameRun& r = EnterTutorial(ColumnLevel);
+    WaitUntilLanded();
+    const int bottom = LevelManager::Instance->Grid().PlayerPos().x;
+    SwipeInput::Instance->DelayedSwipe(Gesture(Direction::Up));
+    r.Seconds(0.35f);  // input is back, the roll is not over
+    ASSERT_TRUE(LevelGraphicsManager::Instance->IsMoving());
+    SwipeInput::Instance->DelayedSwipe(Gesture(Direction::Down));
+    r.engine.StepFrames(1);
+    EXPECT_EQ(TutorialManager::Instance->PendingSwipe(), Direction::Down);
+    r.Seconds(0.2f);
+    EXPECT_EQ(TutorialManager::Instance->PendingSwipe(), Direction::NULL_);
+    r.Seconds(0.5f);
+    EXPECT_EQ(LevelManager::Instance->Grid().PlayerPos().x, bottom) << "up, then back down";
+    EXPECT_EQ(TutorialManager::Instance->PlayerMoveCount(), 2);
+}
+
 TEST_F(Tutorial, FlattenedEnemiesPayNothingIntoTheBalance) {
     // A fixed enemy on the rock's way, and the rest of the row.
     EnterTutorial("1311\n");
