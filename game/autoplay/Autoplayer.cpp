@@ -86,6 +86,7 @@ bool Autoplayer::PlayTutorial(float maxSeconds) {
         !GameHUDManager::Instance) {
         return Fail("the tutorial scene lacks one of its managers");
     }
+    const int coinsBefore = SaveManager::Instance ? SaveManager::Instance->GetCoinAmount() : 0;
     double start = 0.0;
     if (!PaintLevel(TutorialManager::TutorialLevel, maxSeconds, [] { return LevelManager::Instance->Grid().IsLevelComplete(); }, start)) {
         return false;
@@ -100,6 +101,11 @@ bool Autoplayer::PlayTutorial(float maxSeconds) {
                                  {"seed", LevelManager::Instance->CurrentLevelSeed()},
                                  {"moves", TutorialManager::Instance->PlayerMoveCount()},
                                  {"seconds", seconds}};
+    // The tutorial keeps no coins: what its enemies drop never reaches the balance.
+    if (SaveManager::Instance && SaveManager::Instance->GetCoinAmount() != coinsBefore) {
+        return Fail("the tutorial changed the saved coins from " + std::to_string(coinsBefore) + " to " +
+                    std::to_string(SaveManager::Instance->GetCoinAmount()));
+    }
     _out << line.dump() << "\n";
     if (!PressButton(ContinueButtonName)) return false;
     return StepUntil(Constants::LevelEndTime + 2.0f, "the game scene after the tutorial",
