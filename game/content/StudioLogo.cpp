@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Image.h"
@@ -41,16 +42,24 @@ ui::Widget Bar(const char* name, glm::vec2 size, glm::vec2 position, const Color
     return Shape(name, engine::ImageShape::Rect, size, position, color, degrees).Corner(radius);
 }
 
-// A crack: where its middle is on the pebble, how long it runs and at what angle.
-struct Crack {
-    glm::vec2 centre;
-    float length;
-    float degrees;
+// A crack: a zigzag line from the pebble's edge inwards, as points from the pebble's centre.
+using Crack = std::vector<glm::vec2>;
+// In the order they open: one at the first hop, a second at the second, a third as it splits.
+const Crack Cracks[] = {
+    {{15.0f, 185.0f}, {-10.0f, 130.0f}, {25.0f, 85.0f}, {0.0f, 30.0f}, {15.0f, -20.0f}},
+    {{205.0f, -40.0f}, {150.0f, -20.0f}, {115.0f, -60.0f}, {60.0f, -40.0f}},
+    {{-200.0f, 50.0f}, {-150.0f, 25.0f}, {-120.0f, 60.0f}, {-60.0f, 40.0f}, {-20.0f, 60.0f}},
 };
-// In the order they open: two at the first hop, two more at the second, the rest as it splits.
-constexpr Crack Cracks[] = {{{10.0f, 110.0f}, 130.0f, 80.0f},  {{-35.0f, 40.0f}, 100.0f, 125.0f},
-                            {{35.0f, -20.0f}, 120.0f, 60.0f},  {{-70.0f, -40.0f}, 110.0f, -20.0f},
-                            {{15.0f, -110.0f}, 100.0f, 100.0f}, {{110.0f, 40.0f}, 100.0f, 15.0f}};
+
+// One straight piece of a crack, with the forge's heat in it once the pebble glows.
+ui::Widget CrackPiece(glm::vec2 from, glm::vec2 to, bool glowing) {
+    const glm::vec2 d = to - from;
+    const float length = std::sqrt(d.x * d.x + d.y * d.y);
+    const float degrees = std::atan2(d.y, d.x) * 57.2957795f;
+    ui::Widget piece = Bar("Crack", {length + 14.0f, 14.0f}, (from + to) * 0.5f, StoneEdge, degrees);
+    if (glowing) piece.With({Bar("Heat", {length, 5.0f}, {0.0f, 0.0f}, Heat)});
+    return piece;
+}
 
 // A soft warm light: rings of thin colour, densest in the middle.
 std::vector<ui::Widget> Glow(float size, const Color& color) {
@@ -73,9 +82,7 @@ ui::Widget Pebble(int cracks, bool glowing) {
     };
     for (int i = 0; i < cracks; ++i) {
         const Crack& c = Cracks[i];
-        ui::Widget line = Bar("Crack", {c.length, 16.0f}, c.centre, StoneEdge, c.degrees);
-        if (glowing) line.With({Bar("Heat", {c.length - 16.0f, 6.0f}, {0.0f, 0.0f}, Heat)});
-        marks.push_back(std::move(line));
+        for (size_t j = 1; j < c.size(); ++j) marks.push_back(CrackPiece(c[j - 1], c[j], glowing));
     }
     return Round("Pebble", PebbleSize, {0.0f, PebbleY}, Stone)
         .Edge(12.0f, StoneEdge)
@@ -136,14 +143,14 @@ std::vector<ui::Widget> PictureParts(int i) {
     std::vector<ui::Widget> parts;
     switch (i) {
         case 0: parts = {GroundShadow(360.0f), Pebble(0, false)}; break;
-        case 1: parts = {GroundShadow(380.0f), Pebble(2, false)}; break;
+        case 1: parts = {GroundShadow(380.0f), Pebble(1, false)}; break;
         case 2:
             parts = Glow(560.0f, Heat);
-            Add(parts, {GroundShadow(400.0f), Pebble(4, true)});
+            Add(parts, {GroundShadow(400.0f), Pebble(2, true)});
             break;
         case 3:
             parts = Glow(620.0f, Heat);
-            Add(parts, {GroundShadow(420.0f), Pebble(6, true)});
+            Add(parts, {GroundShadow(420.0f), Pebble(3, true)});
             Add(parts, Sparks(6, 290.0f));
             break;
         case 4:
