@@ -13,7 +13,8 @@ set(GAME_FOLDER_FLOOR
   "menus:core ads audio presentation progression"
   "screens:core ads audio enemies menus progression"
   "ui:menus"
-  "control:core ads audio enemies levels menus presentation progression screens")
+  "control:core ads audio enemies levels menus presentation progression screens"
+  "tutorial:core audio enemies presentation progression screens")
 add_test(NAME game_folder_floor
   COMMAND ${CMAKE_COMMAND} -DGAME_DIR=${CMAKE_SOURCE_DIR}/game "-DFLOOR=${GAME_FOLDER_FLOOR}"
           -P ${CMAKE_CURRENT_SOURCE_DIR}/support/CheckFolderFloor.cmake)
