@@ -1,7 +1,7 @@
 #include "game/autoplay/ShopChoice.h"
 
 #include "game/progression/ExpManager.h"
-#include "game/progression/ShopManager.h"
+#include "game/screens/ShopManager.h"
 #include "game/progression/SkinManager.h"
 
 namespace game {

@@ -15,7 +15,7 @@
 #include "engine/render/Meshes.h"
 #include "engine/render/ParticleSystem.h"
 #include "game/content/Effects.h"
-#include "game/content/MeshKit.h"
+#include "game/presentation/MeshKit.h"
 
 namespace game::content {
 namespace {

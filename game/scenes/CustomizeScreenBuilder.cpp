@@ -12,10 +12,11 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
 #include "game/content/ShopTuning.h"
-#include "game/progression/ShopButton.h"
-#include "game/progression/ShopManager.h"
+#include "game/presentation/LevelGraphicsManager.h"
+#include "game/screens/ShopButton.h"
+#include "game/screens/ShopManager.h"
 #include "game/screens/DamagePicture.h"
-#include "game/screens/UiParticleBurst.h"
+#include "game/menus/UiParticleBurst.h"
 #include "game/ui/Widget.h"
 
 namespace game {
@@ -137,6 +138,9 @@ ShopManager* CustomizeScreenBuilder::Build(engine::Scene& scene) {
     s.rewardedCoinAmounts = content::RewardedBuyBonus;
     s.tier2UpgradeUnlockLevel = content::Tier2UpgradeUnlockLevel;
     s.tier3UpgradeUnlockLevel = content::Tier3UpgradeUnlockLevel;
+    s.changePlayerRock = [] {
+        if (LevelGraphicsManager* graphics = LevelGraphicsManager::Instance) graphics->ChangePlayerRock();
+    };
 
     // The grid fills the card's inner area and grows with its rows, so the view scrolls over them all.
     const ui::Widget grid[] = {

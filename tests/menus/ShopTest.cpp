@@ -13,7 +13,7 @@
 #include "game/content/EnemyTemplates.h"
 #include "game/core/EventManager.h"
 #include "game/core/Events.h"
-#include "game/core/GameManager.h"
+#include "game/control/GameManager.h"
 #include "game/presentation/LevelGraphicsManager.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
@@ -21,8 +21,8 @@
 #include "game/enemies/EnemyManager.h"
 #include "game/progression/ExpManager.h"
 #include "game/progression/SaveManager.h"
-#include "game/progression/ShopButton.h"
-#include "game/progression/ShopManager.h"
+#include "game/screens/ShopButton.h"
+#include "game/screens/ShopManager.h"
 #include "game/progression/SkinManager.h"
 
 namespace game::test {

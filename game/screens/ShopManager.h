@@ -8,6 +8,7 @@
 // Sections: lifecycle | screen | popup and purchase | rewarded purchase | upgrades and unlocks | queries.
 
 #include <array>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -57,6 +58,8 @@ public:
         std::array<int, 3> rewardedCoinAmounts{50, 150, 300};  // by highest level passed: < 30, < 70, more
         int tier2UpgradeUnlockLevel = 8;   // player level from which a damage-1 skin can be upgraded
         int tier3UpgradeUnlockLevel = 16;  // ... a damage-2 skin
+        // Swaps the rock at rest on the board for the skin just chosen (the builder hands the level's).
+        std::function<void()> changePlayerRock;
     };
     void Configure(Setup setup) { _setup.Give(*this, std::move(setup)); }
 

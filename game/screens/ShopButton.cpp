@@ -1,13 +1,13 @@
-#include "game/progression/ShopButton.h"
+#include "game/screens/ShopButton.h"
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/audio/GameAudioManager.h"
-#include "game/progression/ShopManager.h"
+#include "game/menus/UiParticleBurst.h"
 #include "game/screens/DamagePicture.h"
 #include "game/screens/RockPicture.h"
-#include "game/screens/UiParticleBurst.h"
+#include "game/screens/ShopManager.h"
 
 namespace game {
 namespace {

@@ -1,4 +1,4 @@
-#include "game/progression/ShopManager.h"
+#include "game/screens/ShopManager.h"
 
 #include <algorithm>
 
@@ -11,14 +11,13 @@
 #include "game/core/EventManager.h"
 #include "game/core/Events.h"
 #include "game/menus/MainMenuHUDManager.h"
-#include "game/presentation/LevelGraphicsManager.h"
 #include "game/progression/ExpManager.h"
 #include "game/progression/SaveManager.h"
-#include "game/progression/ShopButton.h"
 #include "game/progression/SkinManager.h"
 #include "game/screens/DamagePicture.h"
 #include "game/screens/GameHUDManager.h"
 #include "game/screens/RockPicture.h"
+#include "game/screens/ShopButton.h"
 
 namespace game {
 namespace {
@@ -255,7 +254,7 @@ void ShopManager::ChangeSkin(int skinID) {
     if (skinID < 0 || skinID >= _skinCount) return;
     if (SkinManager* skins = SkinManager::Instance()) skins->ChangePlayerSkin(skinID);
     // Over a level the rock on the board turns into the new one, so its look matches its damage.
-    if (LevelGraphicsManager* graphics = LevelGraphicsManager::Instance) graphics->ChangePlayerRock();
+    if (_setup->changePlayerRock) _setup->changePlayerRock();
     if (ShopButton* previous = ButtonOf(_currentSkinID)) previous->DeselectButton();
     if (ShopButton* next = ButtonOf(skinID)) next->SelectButton();
     _currentSkinID = skinID;
@@ -391,7 +390,7 @@ bool ShopManager::IsUnlocked(int skinID) const {
 }
 
 void ShopManager::RefreshNewItemIndicators() const {
-    if (MainMenuHUDManager* menu = MainMenuHUDManager::Instance) menu->UpdateCustomizeNewIndicator();
+    if (MainMenuHUDManager* menu = MainMenuHUDManager::Instance) menu->SetCustomizeHasNewItems(HasNewItems());
     if (GameHUDManager* hud = GameHUDManager::Instance) hud->UpdateCustomizeNewIndicator();
 }
 

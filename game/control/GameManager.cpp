@@ -1,4 +1,4 @@
-#include "game/core/GameManager.h"
+#include "game/control/GameManager.h"
 
 #include "game/ads/PavrelAdManager.h"
 
@@ -11,7 +11,7 @@
 #include "engine/platform/Haptics.h"
 #include "game/audio/GameAudioManager.h"
 #include "game/core/EventManager.h"
-#include "game/core/LevelManager.h"
+#include "game/control/LevelManager.h"
 #include "game/core/LevelResult.h"
 #include "game/core/SwipeInput.h"
 #include "game/enemies/EnemyManager.h"
@@ -21,7 +21,7 @@
 #include "game/presentation/LevelGraphicsManager.h"
 #include "game/progression/ExpManager.h"
 #include "game/progression/SaveManager.h"
-#include "game/progression/ShopManager.h"
+#include "game/screens/ShopManager.h"
 #include "game/screens/GameHUDManager.h"
 
 namespace game {
