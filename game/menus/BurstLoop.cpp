@@ -1,6 +1,6 @@
 #include "game/menus/BurstLoop.h"
 
-#include "game/screens/UiParticleBurst.h"
+#include "game/menus/UiParticleBurst.h"
 
 namespace game {
 

@@ -8,7 +8,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/menus/LoadingBar.h"
 #include "game/progression/SaveManager.h"
-#include "game/screens/UiParticleBurst.h"
+#include "game/menus/UiParticleBurst.h"
 
 namespace game {
 namespace {

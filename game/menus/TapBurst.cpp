@@ -3,7 +3,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiFactory.h"
-#include "game/screens/UiParticleBurst.h"
+#include "game/menus/UiParticleBurst.h"
 
 namespace game {
 

@@ -16,7 +16,7 @@
 #include "game/menus/BurstLoop.h"
 #include "game/menus/LevelButton.h"
 #include "game/menus/LevelSelectorScroll.h"
-#include "game/screens/UiParticleBurst.h"
+#include "game/menus/UiParticleBurst.h"
 #include "game/ui/Widget.h"
 
 namespace game {

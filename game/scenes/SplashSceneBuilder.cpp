@@ -9,7 +9,7 @@
 #include "game/menus/SplashScreenManager.h"
 #include "game/menus/TapBurst.h"
 #include "game/progression/SaveManager.h"
-#include "game/screens/UiParticleBurst.h"
+#include "game/menus/UiParticleBurst.h"
 #include "game/ui/Widget.h"
 
 namespace game {

@@ -5,7 +5,7 @@
 #include "game/audio/GameAudioManager.h"
 #include "game/core/EventManager.h"
 #include "game/core/Events.h"
-#include "game/core/LevelManager.h"
+#include "game/control/LevelManager.h"
 #include "game/core/SwipeInput.h"
 #include "game/enemies/EnemyManager.h"
 #include "game/presentation/CameraManager.h"

@@ -10,7 +10,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/menus/SplashScreenManager.h"
 #include "game/progression/SaveManager.h"
-#include "game/screens/UiParticleBurst.h"
+#include "game/menus/UiParticleBurst.h"
 
 namespace game::test {
 namespace {

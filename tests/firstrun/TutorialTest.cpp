@@ -11,7 +11,7 @@
 #include "engine/ui/Text.h"
 #include "game/core/EventManager.h"
 #include "game/core/Events.h"
-#include "game/core/LevelManager.h"
+#include "game/control/LevelManager.h"
 #include "game/core/SwipeInput.h"
 #include "game/levels/SwipePlanner.h"
 #include "game/presentation/LevelGraphicsManager.h"
