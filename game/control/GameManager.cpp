@@ -66,6 +66,8 @@ void GameManager::InitListeners() {
 // --- Level set-up ----------------------------------------------------------------------------------
 
 void GameManager::LevelSetup(int levelNumber) {
+    // Each level starts a fresh period of the log: a diagnostic repeated during a level is written once.
+    engine::Log::BeginPeriod();
     _currentEliminatedEnemies.clear();
     if (CheckLevelColorChange() && LevelGraphicsManager::Instance) LevelGraphicsManager::Instance->RandomizeLevelMaterials();
     if (SwipeInput::Instance) SwipeInput::Instance->StopSwipeCatch();

@@ -53,6 +53,13 @@ bool ArrowKeyDown(std::string_view key) {
 
 void SwipeInput::Start() {
     if (!_keyDown) _keyDown = ArrowKeyDown;
+    // In play, with no window open, the arrows are the rock's; otherwise they move the menus' focus.
+    if (engine::UiSystem* ui = engine::UiSystem::Current()) {
+        ui->Navigator().SetGameTakesArrows([self = engine::Ref<SwipeInput>(this)] {
+            const SwipeInput* input = self.Get();
+            return input && input->_enableKeyboardInput && input->_inPlay;
+        });
+    }
     _input = engine::Input::Current();
     if (!_input) return;  // headless scenes hand swipes to DelayedSwipe directly
     _gestureSubscription = _input->Gestures().Subscribe([this](const engine::SwipeGesture& gesture) {
@@ -75,6 +82,7 @@ void SwipeInput::StopSwipeCatch() {
     for (const engine::RoutineHandle handle : _pauses) StopRoutine(handle);
     _pauses.clear();
     _canSwipe = false;
+    _inPlay = false;
 }
 
 void SwipeInput::MomentaryCeaseInput(float time) {
@@ -110,6 +118,7 @@ void SwipeInput::Update() {
         {"right", Direction::Right}, {"left", Direction::Left}, {"down", Direction::Down}, {"up", Direction::Up}}};
     for (const auto& [key, direction] : Keys) {
         if (!_keyDown(key)) continue;
+        if (engine::UiSystem* ui = engine::UiSystem::Current(); ui && !ui->Navigator().ArrowsForGame()) return;
         // Keys skip "Swiped": only this pause limits their rate, not the controller's buffering.
         MomentaryCeaseInput(Constants::PlayerMoveTime * Constants::PlayerSwipeCooldownFactor);
         if (_keyMove) _keyMove(direction);

@@ -34,7 +34,10 @@ public:
 
     // Cancels a running input pause and switches input off until ResumeSwipeCatch.
     void StopSwipeCatch();
-    void ResumeSwipeCatch() { _canSwipe = true; }
+    void ResumeSwipeCatch() {
+        _canSwipe = true;
+        _inPlay = true;
+    }
     // Input off now and on again after `time` seconds.
     void MomentaryCeaseInput(float time);
     engine::Routine DelayedInputStopStart(float time);
@@ -46,6 +49,8 @@ public:
     void SetGestureFilter(GestureFilter swallow) { _swallowGesture = std::move(swallow); }
 
     bool CanSwipe() const { return _canSwipe; }
+    // Input is on, or off only for a short pause: the rock is in play and the arrow keys roll it.
+    bool InPlay() const { return _inPlay; }
 
 protected:
     void Awake() override;
@@ -55,6 +60,7 @@ protected:
 
 private:
     bool _canSwipe = true;
+    bool _inPlay = true;  // false from StopSwipeCatch to ResumeSwipeCatch
     bool _enableKeyboardInput = false;
     KeyDownTest _keyDown;
     KeyMove _keyMove;
