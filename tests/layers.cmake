@@ -9,11 +9,12 @@ set(GAME_FOLDER_FLOOR
   "enemies:core audio progression"
   "levels:core enemies progression"
   "presentation:core audio enemies levels progression"
-  "content:core enemies presentation progression"
-  "menus:core ads audio presentation progression"
+  "menus:core ads audio levels presentation progression"
   "screens:core ads audio enemies menus progression"
   "ui:menus"
-  "control:core ads audio enemies levels menus presentation progression screens")
+  "content:core enemies presentation progression ui"
+  "control:core ads audio enemies levels menus presentation progression screens"
+  "tutorial:core audio control enemies presentation progression screens")
 add_test(NAME game_folder_floor
   COMMAND ${CMAKE_COMMAND} -DGAME_DIR=${CMAKE_SOURCE_DIR}/game "-DFLOOR=${GAME_FOLDER_FLOOR}"
           -P ${CMAKE_CURRENT_SOURCE_DIR}/support/CheckFolderFloor.cmake)

@@ -302,7 +302,7 @@ std::vector<ui::Widget> Windows(Hud* hud, Hud::Setup& s) {
 
 }  // namespace
 
-GameHUDManager* LevelHudBuilder::Build(engine::Scene& scene) {
+GameHUDManager* LevelHudBuilder::Build(engine::Scene& scene, bool inTutorialScene) {
     engine::Canvas* canvas = engine::CreateCanvas(scene, "GameCanvas", CanvasSortOrder);
     engine::Transform* root = &canvas->GetTransform();
     auto* hud = scene.CreateObject("GameHUDManager")->AddComponent<GameHUDManager>();
@@ -311,6 +311,7 @@ GameHUDManager* LevelHudBuilder::Build(engine::Scene& scene) {
         if (const LevelManager* levels = LevelManager::Instance) return levels->CurrentLevelSeed();
         return std::nullopt;
     };
+    s.inTutorialScene = inTutorialScene;
     std::vector<ui::Widget> game{TopBar(hud, s)};
     for (ui::Widget& w : ShopButtons(hud, s)) game.push_back(std::move(w));
     ui::Build(scene, root, ui::Group("GameUI").Stretch().Into(s.gameUI).With(std::move(game)));
