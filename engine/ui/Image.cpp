@@ -66,6 +66,10 @@ void Image::AddLayer(UiDrawContext& context, const Rect& base, const Color& colo
         // The quad grows by the blur; the shape itself keeps `rect`'s size through s.shape.
         s.rect = Rect{rect.x - softness, rect.y - softness, rect.width + 2 * softness, rect.height + 2 * softness};
     }
+    if (FillsWhole(fillMethod_, fillAmount_)) {
+        context.list.AddShapeFan(context.localToScreen, s, FullFan(s.rect));  // the usual case, without a heap fan
+        return;
+    }
     const std::vector<glm::vec2> fan = FillPolygon(s.rect, fillMethod_, fillOrigin_, fillClockwise_, fillAmount_);
     context.list.AddShapeFan(context.localToScreen, s, fan);
 }
