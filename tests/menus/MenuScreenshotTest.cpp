@@ -134,7 +134,8 @@ TEST_P(MenuScreenshot, MenuAndSettingsReadOverTheLevel) {
     Picture settings;
     ASSERT_TRUE(platform->Render().CaptureNow(dir / ("settings_" + suffix), error)) << error;
     ASSERT_TRUE(platform->Render().GetRenderer().Backend().ReadPixels(settings.size, settings.rgba));
-    const glm::ivec3 card = settings.At(centreOf("CreditsButton") + glm::vec2(0.0f, static_cast<float>(size.y) * 0.09f));
+    // Below the credits button, between the dungeon-look caption and its dropdown.
+    const glm::ivec3 card = settings.At(centreOf("CreditsButton") - glm::vec2(0.0f, static_cast<float>(size.y) * 0.09f));
     EXPECT_GT(card.r, 200) << "the settings card is light";
     const glm::ivec3 credits = settings.At(leftOf("CreditsButton"));
     EXPECT_GT(credits.b, credits.r + 40) << "the credits button is blue";
