@@ -17,7 +17,6 @@ void SwipeInput::Awake() {
 #else
     _enableKeyboardInput = true;
 #endif
-    if (Instance == nullptr) Instance = this;
     // A stroke that begins on a button or a window belongs to the interface, not to the rock.
     if (!_swallowGesture) {
         _swallowGesture = [](glm::vec2 start) {
@@ -73,7 +72,6 @@ void SwipeInput::Start() {
 void SwipeInput::OnDestroy() {
     if (_input && _input == engine::Input::Current()) _input->Gestures().Unsubscribe(_gestureSubscription);
     _input = nullptr;
-    if (Instance == this) Instance = nullptr;
 }
 
 void SwipeInput::SetKeyboard(KeyDownTest keyDown, bool enabled) {
@@ -112,7 +110,7 @@ void SwipeInput::DelayedSwipe(const SwipeGesture& gesture) {
         default: break;
     }
     if (accepted == Direction::NULL_) return;
-    EventManager::TriggerEvent("Swiped", EventArgs{}.Set("swipeDir", accepted));
+    EventManager::TriggerEvent(events::Swiped, EventArgs{}.Set(keys::SwipeDir, accepted));
 }
 
 void SwipeInput::Update() {

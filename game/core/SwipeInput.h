@@ -10,6 +10,7 @@
 #include <glm/vec2.hpp>
 
 #include "engine/core/Component.h"
+#include "engine/core/SingleInstance.h"
 #include "game/core/Constants.h"
 #include "game/core/SwipeGesture.h"
 
@@ -19,9 +20,8 @@ class Input;
 
 namespace game {
 
-class SwipeInput : public engine::Component {
+class SwipeInput : public engine::SingleInstance<SwipeInput> {
 public:
-    static inline SwipeInput* Instance = nullptr;
 
     // The shortest swipe along its direction that counts, in screen pixels.
     float MovementMagnitude = 25.0f;

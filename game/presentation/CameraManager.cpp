@@ -7,14 +7,6 @@
 
 namespace game {
 
-void CameraManager::Awake() {
-    if (Instance == nullptr) Instance = this;
-}
-
-void CameraManager::OnDestroy() {
-    if (Instance == this) Instance = nullptr;
-}
-
 engine::Camera* CameraManager::MainCamera() const {
     if (engine::Camera* camera = _camera.Get()) return camera;
     return engine::Camera::Main();

@@ -141,8 +141,8 @@ void LevelGraphicsManager::BuildLevel(const Level& level) {
                     Create(_setup->torchTemplate, p, turn);
                 }
                 if (value == static_cast<int32_t>(BlockState::EmptyEnemy)) {
-                    EventManager::TriggerEvent("Spawn Enemy",
-                                               EventArgs{}.Set("position", p).Set("gridX", r).Set("gridY", c));
+                    EventManager::TriggerEvent(events::SpawnEnemy,
+                                               EventArgs{}.Set(keys::Position, p).Set(keys::GridX, r).Set(keys::GridY, c));
                 }
             }
             cell->SetName(std::to_string(r) + "." + std::to_string(c));
@@ -278,7 +278,7 @@ glm::vec3 LevelGraphicsManager::GetPlayerPosition() const {
 
 void LevelGraphicsManager::FinishMove(bool plainRoll) {
     _isMoving = false;
-    if (plainRoll) EventManager::TriggerEvent("PlayerMoveEnded", EventArgs{});
+    if (plainRoll) EventManager::TriggerEvent(events::PlayerMoveEnded, EventArgs{});
 }
 
 engine::Transform* LevelGraphicsManager::BeginRockMove(Direction direction) {

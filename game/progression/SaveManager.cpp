@@ -103,15 +103,7 @@ std::optional<std::vector<LevelStatus>> ReadLevelStatusList(KeyValueStore& store
 
 }  // namespace
 
-void SaveManager::Awake() {
-    if (Instance == nullptr) Instance = this;
-}
-
 void SaveManager::Start() { LoadVibrationStatus(); }
-
-void SaveManager::OnDestroy() {
-    if (Instance == this) Instance = nullptr;
-}
 
 KeyValueStore& SaveManager::Store() {
     if (KeyValueStore* shared = KeyValueStore::Shared()) return *shared;

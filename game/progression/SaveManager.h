@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/SingleInstance.h"
 #include "game/progression/LevelStatus.h"
 
 namespace engine {
@@ -17,12 +18,9 @@ class KeyValueStore;
 
 namespace game {
 
-class SaveManager : public engine::Component {
+class SaveManager : public engine::SingleInstance<SaveManager> {
 public:
     using LevelStatus = game::LevelStatus;
-
-    // The live manager that came first; a later copy stays inert.
-    static inline SaveManager* Instance = nullptr;
 
     // The vibration setting as last loaded or saved; haptics play only while it is true.
     bool _vibrationStatus = false;
@@ -97,9 +95,7 @@ public:
     void DeletePlayerCoins();
 
 protected:
-    void Awake() override;
     void Start() override;
-    void OnDestroy() override;
 
 private:
     static engine::KeyValueStore& Store();
