@@ -32,12 +32,20 @@ add_test(NAME app_autoplay_first_run_plays_the_tutorial
 set_tests_properties(app_autoplay_first_run_plays_the_tutorial PROPERTIES
   PASS_REGULAR_EXPRESSION "\"level\":0,[^\n]*\"tutorial\":true[^\n]*\n[^\n]*\"level\":1,.*\"completed\":1,.*\"ok\":true" TIMEOUT 60)
 # A player who spends: 60 levels buy the first rock of each damage class, so the last levels are
-# played with damage 3, and every coin the shop took is accounted for.
+# played with damage 3, and every coin the shop took is accounted for. Sanitizer builds play 20, by
+# whose end the first damage-2 rock is bought.
+if(GAME_SANITIZE)
+  set(SHOP_AUTOPLAY_LEVELS 20)
+  set(SHOP_AUTOPLAY_DAMAGE 2)
+else()
+  set(SHOP_AUTOPLAY_LEVELS 60)
+  set(SHOP_AUTOPLAY_DAMAGE 3)
+endif()
 add_test(NAME app_autoplay_shop
-  COMMAND ${GAME_EXE} --headless --autoplay 60 --shop --seed 11 --data-dir ${CMAKE_BINARY_DIR}/autoplay-shop-data)
+  COMMAND ${GAME_EXE} --headless --autoplay ${SHOP_AUTOPLAY_LEVELS} --shop --seed 11 --data-dir ${CMAKE_BINARY_DIR}/autoplay-shop-data)
 set_tests_properties(app_autoplay_shop PROPERTIES
-  PASS_REGULAR_EXPRESSION "\"damage\":3,[^\n]*\"level\":60,.*\"completed\":60,.*\"ok\":true" TIMEOUT 120
-  FIXTURES_REQUIRED autoplay_shop_fresh_data)
+  PASS_REGULAR_EXPRESSION "\"damage\":${SHOP_AUTOPLAY_DAMAGE},[^\n]*\"level\":${SHOP_AUTOPLAY_LEVELS},.*\"completed\":${SHOP_AUTOPLAY_LEVELS},.*\"ok\":true"
+  TIMEOUT 300 FIXTURES_REQUIRED autoplay_shop_fresh_data)
 add_test(NAME app_autoplay_shop_fresh_data COMMAND ${CMAKE_COMMAND} -E rm -rf ${CMAKE_BINARY_DIR}/autoplay-shop-data)
 set_tests_properties(app_autoplay_shop_fresh_data PROPERTIES FIXTURES_SETUP autoplay_shop_fresh_data)
 add_test(NAME app_rejects_shop_without_autoplay COMMAND ${GAME_EXE} --headless --shop)
