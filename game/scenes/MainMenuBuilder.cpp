@@ -74,7 +74,7 @@ ui::Widget CaptionedButton(const char* name, Icon icon, const Color& face, const
                            const glm::vec2& position) {
     return ui::RoundButton(name, icon, face, 150.0f)
         .At(anchor, position)
-        .With({ui::OutlinedLabel("Caption", caption, 38.0f).At(ui::Bottom, {0.0f, -40.0f}, {260.0f, 60.0f})});
+        .With({ui::OutlinedLabel("Caption", caption, 38.0f).At(ui::Bottom, {0.0f, -40.0f}, {200.0f, 60.0f})});
 }
 
 // A menu window over the level that leaves the navigation bar usable.
