@@ -104,7 +104,8 @@ bool Autoplayer::PlayLevel(bool pressPlay, float maxSeconds) {
                                  {"enemies", game.LevelGoblins()},
                                  {"flattened", game.LevelGoblinsFlattened()},
                                  {"seconds", engine::Time::Now() - start}};
-    _out << line.dump() << "\n";
+    // Flushed at once: a run killed at any moment has printed exactly the levels it finished.
+    _out << line.dump() << "\n" << std::flush;
     _totalMoves += game.LevelPlayerMoves();
     _totalStars += stars;
     _totalFlattened += game.LevelGoblinsFlattened();

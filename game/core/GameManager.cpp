@@ -19,6 +19,7 @@
 #include "game/menus/MainMenuHUDManager.h"
 #include "game/presentation/LevelGraphicsManager.h"
 #include "game/progression/ExpManager.h"
+#include "game/progression/SaturatingMath.h"
 #include "game/progression/SaveManager.h"
 #include "game/screens/GameHUDManager.h"
 
@@ -222,11 +223,13 @@ int GameManager::GetCoin() const { return SaveManager::Instance ? SaveManager::I
 
 void GameManager::ChangeCoins(const EventArgs& args) {
     const int change = args.GetInt("coinAmount");
-    _currentCoinAmount += change;
-    _levelCoinAmount += change;
+    _currentCoinAmount = SaturatingAdd(_currentCoinAmount, change, "coin balance");
+    _levelCoinAmount = SaturatingAdd(_levelCoinAmount, change, "level coins");
     HudSetCoinCounter(_currentCoinAmount);
     MenuSetCoinCounter(_currentCoinAmount);
-    if (SaveManager::Instance) SaveManager::Instance->SaveCoinAmount(_currentCoinAmount);
+    // Coins picked up during play are saved with the level's result when it is won (or when the player
+    // leaves it): a level cut short by a kill is played again, and must not pay twice.
+    if (!_isTiming && SaveManager::Instance) SaveManager::Instance->SaveCoinAmount(_currentCoinAmount);
 }
 
 void GameManager::ResetLevelCounters(const EventArgs&) {
@@ -244,7 +247,7 @@ void GameManager::MultiplyCoinAmount(float factor) {
     // 32-bit floats on purpose: 1.1 x 50 level coins gives a bonus of 6, and 1.1 after 1.3 on 100 gives 14.
     const float extra = factor - 1.0f;
     const float product = extra * static_cast<float>(_levelCoinAmount);
-    const int bonus = static_cast<int>(std::ceil(product));
+    const int bonus = SaturatingToInt(std::ceil(product), "coin bonus");
     EventManager::TriggerEvent("Changed Coin Amount", EventArgs{}.Set("coinAmount", bonus));
     HudSetLevelWinCoinCounter(_levelCoinAmount);
 }
@@ -276,6 +279,8 @@ int GameManager::GetLevelStarsFromTimer(float timerFill) {
 void GameManager::OnLevelComplete(const EventArgs&) {
     if (_completedLevel) return;
     _completedLevel = true;
+    // The win is saved whole or not at all: level reached, result, coins with bonuses, experience.
+    SaveManager::Transaction saveTheWin;
     const int stars = GetLevelStarsFromTimer(HudGetTimerFill());
     SaveManager* save = SaveManager::Instance;
     if (save && save->GetMaxLevelPast() < _loadedLevel) save->SaveMaxLevelPast(_loadedLevel);
@@ -300,6 +305,7 @@ void GameManager::OnLevelComplete(const EventArgs&) {
     if (leveledUp) UpdateLevelThings();
 
     if (save) save->SetLevelStatus(_loadedLevel, stars, _levelGoblins, _levelGoblinsFlattened, _levelCoinAmount, _levelPlayerMoves);
+    if (save) save->SaveCoinAmount(_currentCoinAmount);
     MenuUpdateBars(2.5f);
     HudSetBarAnimation(2.5f);
     HudSetLevelWinCoinCounter(_levelCoinAmount);
@@ -339,6 +345,7 @@ engine::Routine GameManager::DelayedLevelSwitch(float delay, bool isReplayingLev
 
 void GameManager::ExitLevel(const EventArgs&) {
     _isTiming = false;
+    if (SaveManager::Instance) SaveManager::Instance->SaveCoinAmount(_currentCoinAmount);
     if (LevelGraphicsManager::Instance) LevelGraphicsManager::Instance->ExplodeLevel(0.0f, 1000.0f);
     StartRoutine(DelayedLevelExit(0.5f));
     _completedLevel = false;

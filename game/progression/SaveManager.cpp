@@ -7,6 +7,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/store/KeyValueStore.h"
+#include "game/progression/SaveNotices.h"
 #include "game/progression/SavedJson.h"
 
 namespace game {
@@ -43,7 +44,8 @@ const char* KindPhrase(ValueKind kind) {
     return "a value";
 }
 
-// Moves an unreadable value to the first free "<key>.backup-<n>", so no later save destroys it.
+// Moves an unreadable value to the first free "<key>.backup-<n>", so no later save destroys it; the
+// player hears of it, since whatever the value held now reads as missing.
 void BackUp(KeyValueStore& store, std::string_view key, std::string_view reason) {
     for (int n = 1;; ++n) {
         const std::string backupKey = fmt::format("{}.backup-{}", key, n);
@@ -51,6 +53,7 @@ void BackUp(KeyValueStore& store, std::string_view key, std::string_view reason)
         if (store.RenameKey(key, backupKey)) {
             Log::Warningf("Saved \"{}\" cannot be read ({}); kept it as \"{}\" and carrying on without it", key,
                           reason, backupKey);
+            SaveNotices::Raise(SaveNotices::Repaired(key, backupKey));
         } else {
             Log::Errorf("Saved \"{}\" cannot be read ({}) and could not be kept as \"{}\"", key, reason, backupKey);
         }
@@ -58,12 +61,23 @@ void BackUp(KeyValueStore& store, std::string_view key, std::string_view reason)
     }
 }
 
-// Whether `key` holds a value of `kind`. A value of another kind is backed up first and counts as missing.
+// Whether `key` holds a readable value of `kind`. A value of another kind or of a form the kind does
+// not have (20.5 or "abc" as an integer, an integer beyond 32 bits) is backed up first and counts as missing.
 bool Holds(KeyValueStore& store, std::string_view key, ValueKind kind) {
-    const std::optional<ValueKind> stored = store.KindOf(key);
-    if (!stored) return false;
-    if (*stored == kind) return true;
-    BackUp(store, key, fmt::format("it holds {} where {} belongs", KindPhrase(*stored), KindPhrase(kind)));
+    switch (store.StateOf(key, kind)) {
+        case engine::ValueState::Missing: return false;
+        case engine::ValueState::Sound: return true;
+        case engine::ValueState::OtherKind: {
+            const std::optional<ValueKind> stored = store.KindOf(key);
+            BackUp(store, key,
+                   fmt::format("it holds {} where {} belongs", stored ? KindPhrase(*stored) : "a value of unknown kind",
+                               KindPhrase(kind)));
+            return false;
+        }
+        case engine::ValueState::BadForm:
+            BackUp(store, key, fmt::format("it is marked as {} but its value is not one", KindPhrase(kind)));
+            return false;
+    }
     return false;
 }
 
@@ -102,7 +116,10 @@ std::optional<std::vector<LevelStatus>> ReadLevelStatusList(KeyValueStore& store
 }  // namespace
 
 void SaveManager::Awake() {
-    if (Instance == nullptr) Instance = this;
+    if (Instance != nullptr) return;
+    Instance = this;
+    // Before any other manager's Start reads a value.
+    CheckSavedValues();
 }
 
 void SaveManager::Start() { LoadVibrationStatus(); }
@@ -189,8 +206,8 @@ LevelStatus SaveManager::GetLevelStatus(int level) {
 }
 
 void SaveManager::SetLevelStatus(int level, int nuggets, int enemies, int enemiesKilled, int coins, int moves) {
-    if (level < 1) {
-        Log::Warningf("SaveManager: no result is kept for level {}; levels start at 1", level);
+    if (level < 1 || level > MaxLevelNumber) {
+        Log::Warningf("SaveManager: no result is kept for level {}; levels run from 1 to {}", level, MaxLevelNumber);
         return;
     }
     const LevelStatus status{level, nuggets, moves, enemies, enemiesKilled, coins};
@@ -283,5 +300,13 @@ bool SaveManager::HasSkinNewStatus() { return GetSkinNewStatus().has_value(); }
 void SaveManager::DeletePlayerProfile() { Store().DeleteAll(); }
 void SaveManager::DeletePlayerLevel() { Store().DeleteKey(LevelKey); }
 void SaveManager::DeletePlayerCoins() { Store().DeleteKey(CoinKey); }
+
+// --- Repairs ---
+
+void SaveManager::Repair(std::string_view key, std::string_view reason, const std::function<void()>& writeSound) {
+    Transaction change;
+    BackUp(Store(), key, reason);
+    writeSound();
+}
 
 }  // namespace game

@@ -1,18 +1,22 @@
 #pragma once
 // The game's one gateway to the saved player data in the shared key-value store. It keeps nothing but
 // the vibration setting: every read goes to the store, every save is committed at once.
-// A saved value that cannot be read (broken JSON, a value of the wrong kind) is moved to a backup key
-// "<key>.backup-<n>" with a warning before anything can write over it, and then counts as missing.
+// A saved value that cannot be read (broken JSON, a value of the wrong kind or form) is moved to a backup
+// key "<key>.backup-<n>" with a warning before anything can write over it, and then counts as missing.
+// A readable value the game could never have saved (a level past the results, experience beyond the
+// curve) is backed up the same way when the manager wakes, and replaced by the nearest sound value.
 
 #include <optional>
 #include <vector>
 
-#include "engine/core/Component.h"
-#include "game/progression/LevelStatus.h"
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
 
-namespace engine {
-class KeyValueStore;
-}
+#include "engine/core/Component.h"
+#include "engine/store/KeyValueStore.h"
+#include "game/progression/LevelStatus.h"
 
 namespace game {
 
@@ -22,6 +26,24 @@ public:
 
     // The live manager that came first; a later copy stays inert.
     static inline SaveManager* Instance = nullptr;
+
+    // The highest level number a save may hold: beyond the level files the game draws random levels,
+    // so this bounds the results list rather than the content.
+    static constexpr int MaxLevelNumber = 100000;
+
+    // One logical change of the saved data (a level won, a purchase, a prize): every save made while
+    // it lives lands in one commit when it ends, or none does; it also refreshes the last good copy
+    // of the store. Nests: an inner one simply joins the outer change.
+    //     { SaveManager::Transaction change; save->SaveCoinAmount(c); save->SaveSkinBoughtStatus(owned); }
+    class Transaction {
+    public:
+        Transaction() : transaction_(Store()) {}
+        // Undoes every save made in this change when it ends.
+        void Cancel() { transaction_.Cancel(); }
+
+    private:
+        engine::KeyValueStore::Transaction transaction_;
+    };
 
     // The vibration setting as last loaded or saved; haptics play only while it is true.
     bool _vibrationStatus = false;
@@ -82,6 +104,18 @@ public:
     void DeletePlayerLevel();
     void DeletePlayerCoins();
 
+    // --- Repairs ---
+    // Keeps the value under `key` as a backup key, then lets `writeSound` save the sound value in its
+    // place, in one change; the player is told that a damaged value was repaired.
+    void Repair(std::string_view key, std::string_view reason, const std::function<void()>& writeSound);
+    // Checks every saved value against its kind, its form and what the game can reach, and repairs
+    // what is wrong, preferring the value the last good copy of the store holds. Runs when the manager
+    // wakes; the skin values are checked by the skin manager, which knows the catalogue.
+    void CheckSavedValues();
+    // A key's value in the last good copy of the store, when it holds a sound one of that kind.
+    std::optional<int> LastGoodInt(std::string_view key);
+    std::optional<std::string> LastGoodText(std::string_view key);
+
 protected:
     void Awake() override;
     void Start() override;
@@ -89,6 +123,11 @@ protected:
 
 private:
     static engine::KeyValueStore& Store();
+    // Read the first time a repair asks for it.
+    const engine::KeyValueStore* LastGoodCopy();
+
+    std::unique_ptr<engine::KeyValueStore> lastGoodCopy_;
+    bool lastGoodCopyRead_ = false;
 };
 
 }  // namespace game
