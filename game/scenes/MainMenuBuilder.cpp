@@ -17,6 +17,7 @@
 #include "game/ads/RewardedAdButton.h"
 #include "game/menus/MainMenuHUDManager.h"
 #include "game/menus/MenuWidgets.h"
+#include "game/menus/SaveNoticeToast.h"
 #include "game/menus/ToggleableButton.h"
 #include "game/menus/TopMenuAnimation.h"
 #include "game/screens/UiParticleBurst.h"
@@ -520,6 +521,7 @@ MainMenuHUDManager* MainMenuBuilder::Build(engine::Scene& scene, int levelMateri
     b.RewardWindows();
     b.ResetConfirmWindow();
     b.TapBlocker();
+    SaveNoticeToast::Build(scene, b.root_);
     return menu;
 }
 

@@ -1,0 +1,74 @@
+#include "game/menus/SaveNoticeToast.h"
+
+#include "engine/core/Scene.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
+#include "engine/store/KeyValueStore.h"
+#include "engine/ui/Text.h"
+#include "game/menus/MainMenuHUDManager.h"
+#include "game/progression/SaveNotices.h"
+#include "game/ui/Widget.h"
+
+namespace game {
+
+SaveNoticeToast* SaveNoticeToast::Build(engine::Scene& scene, engine::Transform* menuCanvas) {
+    auto* toast = scene.CreateObject("SaveNoticeToast")->AddComponent<SaveNoticeToast>();
+    const engine::UiStyle& style = engine::DefaultUiStyle();
+    Setup s;
+    // Below the top bar, clear of the play button; the whole card is the close button.
+    const ui::Widget table[] = {
+        ui::Button("SaveNotice", "", {980.0f, 300.0f}, engine::Rgb(0x2B2540))
+            .At(ui::Top, {0.0f, -420.0f})
+            .Corner(36.0f)
+            .Edge(5.0f, style.accent)
+            .OnClick(toast, &SaveNoticeToast::Dismiss)
+            .Hidden()
+            .Into(s.toast)
+            .With({
+                ui::Text("SaveNoticeText", "", 38.0f, engine::Color(1.0f))
+                    .Stretch({40.0f, 24.0f}, {-40.0f, -24.0f})
+                    .Wrap()
+                    .NoRaycast()
+                    .Into(s.message),
+            }),
+    };
+    ui::Build(scene, menuCanvas, table);
+    toast->Configure(std::move(s));
+    return toast;
+}
+
+void SaveNoticeToast::Start() {
+    if (_setup->toast) _setup->toast->SetActive(false);
+}
+
+void SaveNoticeToast::Update() {
+    if (engine::KeyValueStore* store = engine::KeyValueStore::Shared()) SaveNotices::RaiseForFailedWrites(*store);
+    for (std::string& notice : SaveNotices::Take()) _queue.push_back(std::move(notice));
+
+    // Shown over the menu only: in a level it would cover the grid the player is reading, so it
+    // waits there and comes back with the menu.
+    const bool menuShown = MainMenuHUDManager::Instance && MainMenuHUDManager::Instance->MenuShown();
+    if (_setup->toast) _setup->toast->SetActive(menuShown && !_shown.empty());
+    if (!menuShown) return;
+    if (_shown.empty()) {
+        if (!_queue.empty()) ShowNext();
+        return;
+    }
+    _left -= engine::Time::UnscaledDeltaTime();
+    if (_left <= 0.0f) Dismiss();
+}
+
+void SaveNoticeToast::ShowNext() {
+    _shown = std::move(_queue.front());
+    _queue.pop_front();
+    _left = _setup->showSeconds;
+    if (_setup->message) _setup->message->SetText(_shown);
+    if (_setup->toast) _setup->toast->SetActive(true);
+}
+
+void SaveNoticeToast::Dismiss() {
+    _shown.clear();
+    if (_setup->toast) _setup->toast->SetActive(false);
+}
+
+}  // namespace game
