@@ -262,7 +262,10 @@ bool KeyValueStore::DeleteKey(std::string_view key) {
 bool KeyValueStore::DeleteAll() {
     if (!WriteAllowed("delete every key")) return false;
     Use use(connection_->removeAll.get());
-    return WriteDone(use.Step() == SQLITE_DONE, "delete every key");
+    if (!WriteDone(use.Step() == SQLITE_DONE, "delete every key")) return false;
+    // An erased profile stays erased: a later restore must not bring the old progress back.
+    if (connection_->depth == 0) KeepLastGoodCopy();
+    return true;
 }
 
 // --- Transactions ----------------------------------------------------------------------------------
@@ -300,12 +303,19 @@ KeyValueStore::Transaction::~Transaction() {
         if (c.failed) Log::Warning("store: a change was undone whole because one of its writes failed");
         return;
     }
+    const bool progress = c.wrote && c.copyWanted;
+    if (progress && !c.Exec("INSERT INTO progress (id, generation) VALUES (1, 1) "
+                            "ON CONFLICT (id) DO UPDATE SET generation = generation + 1")) {
+        store_.NoteFailure(fmt::format("cannot count a change: {}", c.Error()));
+        c.Exec("ROLLBACK");
+        return;
+    }
     if (!c.Exec("COMMIT")) {
         store_.NoteFailure(fmt::format("cannot commit a change: {}", c.Error()));
         c.Exec("ROLLBACK");
         return;
     }
-    if (c.wrote && c.copyWanted) store_.KeepLastGoodCopy();
+    if (progress) store_.KeepLastGoodCopy();
 }
 
 }  // namespace engine

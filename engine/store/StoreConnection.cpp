@@ -22,6 +22,9 @@ constexpr const char* CreateSchema =
     " value NOT NULL"
     ") WITHOUT ROWID;";
 
+constexpr const char* ProgressTable =
+    "CREATE TABLE IF NOT EXISTS progress (id INTEGER PRIMARY KEY CHECK (id = 1), generation INTEGER NOT NULL);";
+
 OpenFailure Classify(int code) {
     switch (code & 0xff) {
         case SQLITE_BUSY:
@@ -50,6 +53,12 @@ OpenResult Failure(OpenFailure failure, std::string problem) {
 }
 
 }  // namespace
+
+long long ProgressGeneration(sqlite3* db) {
+    std::vector<std::string> rows;
+    if (QueryTexts(db, "SELECT generation FROM progress WHERE id = 1", rows) != SQLITE_OK || rows.empty()) return 0;
+    return std::stoll(rows[0]);
+}
 
 int QueryTexts(sqlite3* db, const char* sql, std::vector<std::string>& rows) {
     sqlite3_stmt* raw = nullptr;
@@ -128,6 +137,13 @@ OpenResult OpenConnection(const std::string& name, bool inMemory) {
         if (const int code = sqlite3_exec(raw, sync, nullptr, nullptr, nullptr); code != SQLITE_OK) {
             return Fail(raw, code, "cannot set the sync mode");
         }
+    }
+
+    // The count of progress commits, which the last good copy carries too: a store behind its copy
+    // has lost commits (an old WAL replayed over it, an older file put back) even if it reads fine.
+    // Added beside the entries of a store from before it existed; nothing else reads it.
+    if (const int code = sqlite3_exec(raw, ProgressTable, nullptr, nullptr, nullptr); code != SQLITE_OK) {
+        return Fail(raw, code, "cannot create the progress table");
     }
 
     if (empty) {

@@ -39,6 +39,10 @@ struct OpenResult {
 // it up for use. `inMemory` skips the journal settings a file needs.
 OpenResult OpenConnection(const std::string& name, bool inMemory);
 
+// How many progress commits the store has seen; 0 for none (or no progress table, as in a copy
+// from before it existed).
+long long ProgressGeneration(sqlite3* db);
+
 // Runs `sql` and collects the first column of every row as text; the SQLite result code.
 int QueryTexts(sqlite3* db, const char* sql, std::vector<std::string>& rows);
 

@@ -85,6 +85,18 @@ bool ReadInto(const fs::path& path, sqlite3* memory) {
     return false;
 }
 
+// The progress count of the newest last good copy; 0 when there is none.
+long long CopyGeneration(const fs::path& path) {
+    const fs::path copy = KeyValueStore::LastGoodCopyPath(path, 1);
+    std::error_code ec;
+    if (!fs::exists(copy, ec)) return 0;
+    sqlite3* raw = nullptr;
+    const std::string uri = fmt::format("file:{}?mode=ro", copy.string());
+    sqlite3_open_v2(uri.c_str(), &raw, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+    Database db(raw);
+    return ProgressGeneration(raw);
+}
+
 Database MemoryDatabase() {
     OpenResult opened = OpenConnection(":memory:", true);
     if (!opened.db) Log::Errorf("store: cannot create an in-memory store: {}", opened.problem);
@@ -134,7 +146,11 @@ KeyValueStore KeyValueStore::Open(const fs::path& path) {
         if (emptyFile) Log::Warningf("store: {} is empty (0 bytes) and there is no copy to restore; starting a fresh store", path.string());
         opened = OpenConnection(path.string(), false);
     }
-    if (opened.db) return KeyValueStore(std::make_unique<Connection>(std::move(opened.db)), path, report);
+    if (opened.db) {
+        const long long behind = CopyGeneration(path) - ProgressGeneration(opened.db.get());
+        if (behind <= 0) return KeyValueStore(std::make_unique<Connection>(std::move(opened.db)), path, report);
+        opened = {nullptr, OpenFailure::Damaged, fmt::format("it has lost its last {} saved changes", behind)};
+    }
 
     switch (opened.failure) {
         case OpenFailure::None:

@@ -304,7 +304,8 @@ void SaveManager::DeletePlayerCoins() { Store().DeleteKey(CoinKey); }
 // --- Repairs ---
 
 void SaveManager::Repair(std::string_view key, std::string_view reason, const std::function<void()>& writeSound) {
-    Transaction change;
+    // Not a change of progress: the last good copy stays as it was, the source of later repairs.
+    KeyValueStore::Transaction change(Store(), false);
     BackUp(Store(), key, reason);
     writeSound();
 }

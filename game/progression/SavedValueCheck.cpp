@@ -74,6 +74,8 @@ const char* StateReason(ValueState state) {
 
 void SaveManager::CheckSavedValues() {
     KeyValueStore& store = Store();
+    // Every repair lands in one commit, and none of them refreshes the last good copy.
+    KeyValueStore::Transaction repairs(store, false);
 
     const auto checkText = [&](std::string_view key, const TextCheck& check) {
         const ValueState state = store.StateOf(key, ValueKind::Text);
