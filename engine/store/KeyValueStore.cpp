@@ -268,6 +268,18 @@ bool KeyValueStore::DeleteAll() {
     return true;
 }
 
+void KeyValueStore::SetCommitObserver(std::function<void()> observer) {
+    connection_->commitObserver = std::move(observer);
+    sqlite3_commit_hook(
+        connection_->db.get(),
+        [](void* context) {
+            const auto& observe = static_cast<Connection*>(context)->commitObserver;
+            if (observe) observe();
+            return 0;
+        },
+        connection_.get());
+}
+
 // --- Transactions ----------------------------------------------------------------------------------
 
 KeyValueStore::Transaction::Transaction(KeyValueStore& store, bool keepCopy) : store_(store), depth_(store.connection_->depth) {

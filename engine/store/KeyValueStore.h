@@ -6,6 +6,7 @@
 // at start is moved aside, never deleted, and replaced by that copy.
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -107,6 +108,10 @@ public:
     bool KeepLastGoodCopy();
     // The copies, newest first: "<path>.last-good-1", "<path>.last-good-2".
     static std::filesystem::path LastGoodCopyPath(const std::filesystem::path& storePath, int generation);
+
+    // Called just before each commit reaches the file (a write of its own or a transaction's end):
+    // crash tests stop the process there to see what every prefix of the commits leaves behind.
+    void SetCommitObserver(std::function<void()> observer);
 
     // Where the store lives; empty for an in-memory store (also after falling back to memory).
     const std::filesystem::path& Path() const { return path_; }

@@ -2,6 +2,7 @@
 // Inside the store: the SQLite connection with its prepared statements, and the checks a file must
 // pass before it serves as a store. Only engine/store includes this.
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -61,6 +62,8 @@ struct KeyValueStore::Connection {
     bool failed = false;
     bool wrote = false;
     bool copyWanted = false;
+
+    std::function<void()> commitObserver;
 
     int failedWrites = 0;
     std::string lastFailure;

@@ -26,7 +26,7 @@ SaveNoticeToast* SaveNoticeToast::Build(engine::Scene& scene, engine::Transform*
             .Into(s.toast)
             .With({
                 ui::Text("SaveNoticeText", "", 38.0f, engine::Color(1.0f))
-                    .Stretch({40.0f, 24.0f}, {-40.0f, -24.0f})
+                    .Stretch({60.0f, 24.0f}, {-60.0f, -24.0f})
                     .Wrap()
                     .NoRaycast()
                     .Into(s.message),
