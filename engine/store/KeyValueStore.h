@@ -103,9 +103,12 @@ public:
         bool cancelled_ = false;
     };
 
-    // Writes a verified copy of the store beside it and rotates the older one; false (and a log line)
-    // when it could not. Transactions call it; it is public for tools and measurements.
+    // Asks for a verified copy of the committed store beside it, the older one rotated; the copy is
+    // written on a worker thread, so the caller does not wait. Transactions call it; it is public for
+    // tools and measurements. False for a store that is not in a file.
     bool KeepLastGoodCopy();
+    // Waits for the copies asked for so far; whether the last one was written.
+    bool FlushLastGoodCopy();
     // The copies, newest first: "<path>.last-good-1", "<path>.last-good-2".
     static std::filesystem::path LastGoodCopyPath(const std::filesystem::path& storePath, int generation);
 

@@ -133,6 +133,9 @@ OpenResult OpenConnection(const std::string& name, bool inMemory) {
             // journal, whose commits only survive a kill once they are synced.
             Log::Warningf("store: {} cannot use write-ahead logging; every write will be synced", name);
         }
+        // Checkpoints (where the disk syncs happen) are left to the last-good-copy worker, after each
+        // copy, so a commit on the main thread never waits for one; closing the store runs the last.
+        if (wal) sqlite3_exec(raw, "PRAGMA wal_autocheckpoint=0", nullptr, nullptr, nullptr);
         const char* sync = wal ? "PRAGMA synchronous=NORMAL" : "PRAGMA synchronous=FULL";
         if (const int code = sqlite3_exec(raw, sync, nullptr, nullptr, nullptr); code != SQLITE_OK) {
             return Fail(raw, code, "cannot set the sync mode");

@@ -10,6 +10,7 @@
 #include <sqlite3.h>
 
 #include "engine/store/KeyValueStore.h"
+#include "engine/store/LastGoodCopier.h"
 
 namespace engine {
 
@@ -64,6 +65,8 @@ struct KeyValueStore::Connection {
     bool copyWanted = false;
 
     std::function<void()> commitObserver;
+    // Declared after the database, so it is gone (its last copy written) before the database closes.
+    std::unique_ptr<LastGoodCopier> copier;
 
     int failedWrites = 0;
     std::string lastFailure;

@@ -9,6 +9,7 @@
 #include <fmt/chrono.h>
 
 #include "engine/core/Log.h"
+#include "engine/store/LastGoodCopier.h"
 #include "engine/store/StoreConnection.h"
 
 namespace engine {
@@ -199,45 +200,12 @@ KeyValueStore KeyValueStore::Open(const fs::path& path) {
 }
 
 bool KeyValueStore::KeepLastGoodCopy() {
-    if (!Persistent() || connection_->depth > 0) return false;
-    const fs::path next = WithSuffix(path_, ".last-good.tmp");
-    std::error_code ec;
-    fs::remove(next, ec);
-
-    // VACUUM INTO writes a compact, consistent snapshot of the committed state in one statement.
-    sqlite3_stmt* raw = nullptr;
-    sqlite3_prepare_v2(connection_->db.get(), "VACUUM INTO ?1", -1, &raw, nullptr);
-    Statement vacuum(raw);
-    const std::string target = next.string();
-    sqlite3_bind_text(raw, 1, target.c_str(), static_cast<int>(target.size()), SQLITE_STATIC);
-    if (!raw || sqlite3_step(raw) != SQLITE_DONE) {
-        Log::Warningf("store: cannot write the last good copy {}: {}", target, connection_->Error());
-        fs::remove(next, ec);
-        return false;
-    }
-
-    // Checked before it replaces anything: a copy that would not open is worth nothing.
-    {
-        sqlite3* check = nullptr;
-        const std::string uri = fmt::format("file:{}?mode=ro", target);
-        sqlite3_open_v2(uri.c_str(), &check, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
-        Database copy(check);
-        std::vector<std::string> rows;
-        if (QueryTexts(check, "PRAGMA quick_check", rows) != SQLITE_OK || rows != std::vector<std::string>{"ok"}) {
-            Log::Warningf("store: the fresh copy {} fails its check; the older copies stay", target);
-            fs::remove(next, ec);
-            return false;
-        }
-    }
-
-    const fs::path newest = LastGoodCopyPath(path_, 1);
-    if (fs::exists(newest, ec)) fs::rename(newest, LastGoodCopyPath(path_, 2), ec);
-    fs::rename(next, newest, ec);
-    if (ec) {
-        Log::Warningf("store: cannot put the last good copy in place: {}", ec.message());
-        return false;
-    }
+    if (!Persistent()) return false;
+    if (!connection_->copier) connection_->copier = std::make_unique<LastGoodCopier>(path_);
+    connection_->copier->Request();
     return true;
 }
+
+bool KeyValueStore::FlushLastGoodCopy() { return connection_->copier ? connection_->copier->Flush() : true; }
 
 }  // namespace engine

@@ -125,10 +125,13 @@ TEST_F(StoreTransaction, ACommittedChangeRefreshesTheLastGoodCopyAndKeepsTheOneB
     store.SetInt("Coin", 5);
     EXPECT_FALSE(fs::exists(newest)) << "a single write is not a change of progress";
     { KeyValueStore::Transaction change(store); store.SetInt("Coin", 10); }
+    ASSERT_TRUE(store.FlushLastGoodCopy());
     { KeyValueStore::Transaction change(store); store.SetInt("Coin", 20); }
+    ASSERT_TRUE(store.FlushLastGoodCopy());
     { KeyValueStore::Transaction change(store); }
     { KeyValueStore::Transaction change(store, false); store.SetInt("Coin", 30); }
     { KeyValueStore::Transaction change(store); store.SetInt("Coin", 40); change.Cancel(); }
+    ASSERT_TRUE(store.FlushLastGoodCopy());
     EXPECT_EQ(KeyValueStore::ReadOnlySnapshot(newest, "test")->GetInt("Coin"), 20);
     EXPECT_EQ(KeyValueStore::ReadOnlySnapshot(older, "test")->GetInt("Coin"), 10);
     EXPECT_FALSE(fs::exists(StorePath().string() + ".last-good.tmp"));
