@@ -1,10 +1,12 @@
 // Transactions and the last good copy of the key-value store, checked on real files and against a
 // second reader, the way a kill or another process would see them.
 
+#include <chrono>
 #include <csignal>
 #include <string>
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -135,6 +137,27 @@ TEST_F(StoreTransaction, ACommittedChangeRefreshesTheLastGoodCopyAndKeepsTheOneB
     EXPECT_EQ(KeyValueStore::ReadOnlySnapshot(newest, "test")->GetInt("Coin"), 20);
     EXPECT_EQ(KeyValueStore::ReadOnlySnapshot(older, "test")->GetInt("Coin"), 10);
     EXPECT_FALSE(fs::exists(StorePath().string() + ".last-good.tmp"));
+}
+
+// An outside program holding the write lock: the change is refused within a blink, counted and undone,
+// rather than the frame waiting for the lock to go.
+TEST_F(StoreTransaction, AStoreHeldByAnotherWriterRefusesAChangeAtOnce) {
+    KeyValueStore store = KeyValueStore::Open(StorePath());
+    store.SetInt("Coin", 10);
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(StorePath().c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    const auto begin = std::chrono::steady_clock::now();
+    {
+        KeyValueStore::Transaction change(store);
+        EXPECT_FALSE(store.SetInt("Coin", 50));
+    }
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    EXPECT_LT(seconds, 1.0) << "a busy store stalled the caller";
+    EXPECT_GE(store.FailedWrites(), 1);
+    EXPECT_EQ(store.GetInt("Coin"), 10);
 }
 
 }  // namespace
