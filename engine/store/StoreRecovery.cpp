@@ -86,7 +86,7 @@ bool ReadInto(const fs::path& path, sqlite3* memory) {
     return false;
 }
 
-// The progress count of the newest last good copy; 0 when there is none.
+// The progress count of the newest last good copy; 0 when there is none or it is damaged.
 long long CopyGeneration(const fs::path& path) {
     const fs::path copy = KeyValueStore::LastGoodCopyPath(path, 1);
     std::error_code ec;
@@ -95,6 +95,9 @@ long long CopyGeneration(const fs::path& path) {
     const std::string uri = fmt::format("file:{}?mode=ro", copy.string());
     sqlite3_open_v2(uri.c_str(), &raw, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
     Database db(raw);
+    // Only a copy that could be restored counts: a damaged one must not make the store look behind.
+    std::vector<std::string> rows;
+    if (QueryTexts(raw, "PRAGMA quick_check", rows) != SQLITE_OK || rows != std::vector<std::string>{"ok"}) return 0;
     return ProgressGeneration(raw);
 }
 
