@@ -1,6 +1,7 @@
 #include "game/progression/LevelStatus.h"
 
 #include <array>
+#include <iterator>
 #include <utility>
 
 #include <fmt/format.h>
@@ -23,14 +24,23 @@ constexpr std::array<std::pair<const char*, int LevelStatus::*>, 6> Fields = {{
 
 }  // namespace
 
+// Written directly, byte for byte what the JSON serialiser's compact form gives for six integers: a
+// level won rewrites the whole list, and building it as a JSON tree first cost most of that save.
 std::string LevelStatusListToJson(const std::vector<LevelStatus>& list) {
-    nlohmann::ordered_json array = nlohmann::ordered_json::array();
-    for (const LevelStatus& status : list) {
-        nlohmann::ordered_json object = nlohmann::ordered_json::object();
-        for (const auto& [name, field] : Fields) object[name] = status.*field;
-        array.push_back(std::move(object));
+    std::string text;
+    text.reserve(list.size() * 80 + 2);
+    text += '[';
+    for (size_t i = 0; i < list.size(); ++i) {
+        if (i > 0) text += ',';
+        text += '{';
+        for (size_t f = 0; f < Fields.size(); ++f) {
+            if (f > 0) text += ',';
+            fmt::format_to(std::back_inserter(text), "\"{}\":{}", Fields[f].first, list[i].*Fields[f].second);
+        }
+        text += '}';
     }
-    return array.dump();
+    text += ']';
+    return text;
 }
 
 std::optional<std::vector<LevelStatus>> LevelStatusListFromJson(std::string_view text, std::string& error) {
