@@ -1,7 +1,10 @@
 // The save notice over the menu: it shows what was raised, one notice at a time, waits while a level
 // is played, and a tap on it (or time) closes it without blocking the menu.
 
+#include <filesystem>
 #include <string>
+
+#include <unistd.h>
 
 #include "MenuFixture.h"
 #include "engine/ui/Text.h"
@@ -46,7 +49,11 @@ TEST_F(SaveNoticeOverMenu, ShowsEachNoticeInTurnAndATapClosesIt) {
 }
 
 TEST_F(SaveNoticeOverMenu, AFailedSaveIsTold) {
-    const std::filesystem::path path = folder / "store.sqlite3";
+    // A folder of this process's own: the fixture's levels folder is named for its address, which
+    // parallel test processes can share.
+    const std::filesystem::path own = std::filesystem::temp_directory_path() / ("save-notice-" + std::to_string(getpid()));
+    std::filesystem::remove_all(own);
+    const std::filesystem::path path = own / "store.sqlite3";
     { engine::KeyValueStore file = engine::KeyValueStore::Open(path); }
     testsupport::RunSql(path, "CREATE TRIGGER refuse BEFORE INSERT ON entries WHEN NEW.key = 'Owned' "
                               "BEGIN SELECT RAISE(ABORT, 'disk full'); END;");
@@ -63,6 +70,7 @@ TEST_F(SaveNoticeOverMenu, AFailedSaveIsTold) {
     EXPECT_TRUE(Shown("SaveNotice"));
     EXPECT_NE(Text().find("could not be saved"), std::string::npos) << Text();
     engine::KeyValueStore::SetShared(&store);
+    std::filesystem::remove_all(own);
 }
 
 }  // namespace
