@@ -79,6 +79,9 @@ bool LastGoodCopier::WriteCopy(const fs::path& storePath) {
             written = backup && sqlite3_backup_step(backup, -1) == SQLITE_DONE;
             sqlite3_backup_finish(backup);
         }
+        // The pages carry the store's WAL mode; in rollback mode the copy is one file that a reader
+        // opens without leaving a WAL index beside it.
+        written = written && sqlite3_exec(raw, "PRAGMA journal_mode=DELETE", nullptr, nullptr, nullptr) == SQLITE_OK;
         // Checked before it replaces anything: a copy that would not open is worth nothing.
         std::vector<std::string> rows;
         if (!written || QueryTexts(raw, "PRAGMA quick_check", rows) != SQLITE_OK || rows != std::vector<std::string>{"ok"}) {

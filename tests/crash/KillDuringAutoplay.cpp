@@ -108,8 +108,9 @@ int main(int argc, char** argv) {
     int torn = 0;
     int integrityFailures = 0;
     int killedRuns = 0;
-    // Mostly inside play, where level completions are; sometimes right at start-up.
-    std::uniform_int_distribution<int> delayMs(0, 400);
+    // A start takes a few hundred milliseconds on a busy machine and a level about fifty: most kills
+    // fall in play, where the level completions are, some in the start-up.
+    std::uniform_int_distribution<int> delayMs(0, 1000);
     for (int i = 0; i < kills; ++i) {
         const pid_t child = fork();
         if (child == 0) {
