@@ -206,6 +206,17 @@ bool KeyValueStore::HasKey(std::string_view key) const {
     return code == SQLITE_ROW;
 }
 
+std::vector<std::string> KeyValueStore::Keys() const {
+    std::vector<std::string> keys;
+    Use use(connection_->keys.get());
+    if (!use.Valid()) return keys;
+    while (use.Step() == SQLITE_ROW) {
+        const auto* key = reinterpret_cast<const char*>(sqlite3_column_text(use.Get(), 0));
+        keys.emplace_back(key ? key : "");
+    }
+    return keys;
+}
+
 std::optional<ValueKind> KeyValueStore::KindOf(std::string_view key) const {
     Use use(connection_->get.get());
     if (!use.Valid()) return std::nullopt;

@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
@@ -75,6 +76,8 @@ public:
     std::string GetString(std::string_view key, std::string_view fallback = {}) const;
 
     bool HasKey(std::string_view key) const;
+    // Every key held, in byte order.
+    std::vector<std::string> Keys() const;
     // The kind the key holds, or nothing when it is missing.
     std::optional<ValueKind> KindOf(std::string_view key) const;
     // Whether the key holds a readable value of `kind` (an int must fit 32 bits), without logging.

@@ -172,6 +172,7 @@ KeyValueStore::Connection::Connection(Database database) : db(std::move(database
     rename = Prepare("UPDATE OR ABORT entries SET key = ?2 WHERE key = ?1");
     remove = Prepare("DELETE FROM entries WHERE key = ?1");
     removeAll = Prepare("DELETE FROM entries");
+    keys = Prepare("SELECT key FROM entries ORDER BY key");
 }
 
 Statement KeyValueStore::Connection::Prepare(const char* sql) {

@@ -56,6 +56,7 @@ struct KeyValueStore::Connection {
     Statement rename;
     Statement remove;
     Statement removeAll;
+    Statement keys;
 
     // Transactions: how deep, whether the outermost one began, and what happened inside.
     int depth = 0;

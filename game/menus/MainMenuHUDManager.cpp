@@ -73,7 +73,7 @@ void MainMenuHUDManager::OnPlayTap(bool fromLevelSelect) {
     if (LevelManager::Instance) LevelManager::Instance->PlacePlayer();
     MenuToGame();
     if (PavrelAdManager::Instance) PavrelAdManager::Instance->ShowBanner();
-    EventManager::TriggerEvent("Reset Level Coins", EventArgs{});
+    EventManager::TriggerEvent(events::ResetLevelCoins, EventArgs{});
 }
 
 void MainMenuHUDManager::MenuToGame() {
@@ -352,7 +352,7 @@ void MainMenuHUDManager::RewardSuccess() {
     const int maxLevelPast = SaveManager::Instance ? SaveManager::Instance->GetMaxLevelPast() : 0;
     const RewardRange range = RewardRangeFor(maxLevelPast);
     const int amount = engine::Random::Range(range.first, range.last);
-    EventManager::TriggerEvent("Changed Coin Amount", EventArgs{}.Set("coinAmount", amount));
+    EventManager::TriggerEvent(events::ChangedCoinAmount, EventArgs{}.Set(keys::CoinAmount, amount));
     if (_setup->rewardSuccessCoinText) _setup->rewardSuccessCoinText->SetText("+" + std::to_string(amount));
     ResetRewardedButton();
 }

@@ -9,10 +9,6 @@
 
 namespace game {
 
-void ExpManager::Awake() {
-    if (!instance_) instance_ = this;
-}
-
 void ExpManager::Start() {
     SaveManager* save = SaveManager::Instance;
     if (!save) {
@@ -29,10 +25,6 @@ void ExpManager::Start() {
         _currentXPAmount = std::max(_currentXPAmount, 0);
     }
     _nextLevelXPAmount = CalculateXPFromLevel(_currentLevel);
-}
-
-void ExpManager::OnDestroy() {
-    if (instance_.Get() == this) instance_.Reset();
 }
 
 int ExpManager::CalculateXPFromLevel(int level) {

@@ -11,17 +11,9 @@
 
 namespace game {
 
-void SkinManager::Awake() {
-    if (instance_) {
-        duplicate_ = true;
-        engine::DestroyImmediate(&GetSceneObject());
-        return;
-    }
-    instance_ = this;
-}
+void SkinManager::OnDuplicate() { engine::DestroyImmediate(&GetSceneObject()); }
 
 void SkinManager::Start() {
-    if (duplicate_) return;
     engine::DontDestroyOnLoad(&GetTransform().Root().GetSceneObject());
     LoadSkinUpgrades();
     // The saved skin is applied here and not only when the shop opens: a scene without a shop (the
@@ -38,10 +30,6 @@ void SkinManager::Start() {
             save->Repair("CurrentSkin", fmt::format("skin {} is not in the catalogue", saved), [save, sound] { save->SaveCurrentSkin(sound); });
         }
     }
-}
-
-void SkinManager::OnDestroy() {
-    if (instance_.Get() == this) instance_.Reset();
 }
 
 const engine::Template& SkinManager::GetPlayerRock() const { return Skin(_currentSkinID).RockObject(); }

@@ -93,7 +93,9 @@ ui::Widget ScreenWindow(const char* name, const char* title, const Color& ribbon
 }
 
 ui::Widget WideButton(const char* name, const char* text, const Color& face, Menu* menu, void (Menu::*handler)()) {
-    return ui::Button(name, text, {420.0f, 140.0f}, face).At(ui::Bottom, {0.0f, 120.0f}).OnClick(menu, handler);
+    // The reward cards' only button closes them.
+    return ui::Button(name, text, {420.0f, 140.0f}, face).At(ui::Bottom, {0.0f, 120.0f}).OnClick(menu, handler)
+        .Cancels(engine::CancelRole::ClosesWindow);
 }
 
 // --- Main screen ---------------------------------------------------------------------------------

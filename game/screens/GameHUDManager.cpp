@@ -176,6 +176,15 @@ void GameHUDManager::LevelComplete(int levelEndStars, bool enemiesAreRemaining, 
     UpdateCustomizeNewIndicator();
 }
 
+void GameHUDManager::ShowLevelResult(const LevelResult& result) {
+    LevelComplete(result.stars, result.enemiesRemaining, result.leveledUp);
+    SetBarAnimation(LevelEndBarDelay);
+    SetLevelWinCoinCounter(result.coins);
+    SetLevelFlattenedCounter(result.flattened);
+    SetLevelMovesCounter(result.moves);
+    SetLevelXPCounter(result.xp);
+}
+
 void GameHUDManager::TutorialComplete() {
     Show(_setup->levelCompleteWindow, true);
     if (DeadGoblinUIManager* panel = _setup->levelComplete1Controller.Get()) panel->ShowContinue();
@@ -250,7 +259,7 @@ void GameHUDManager::OnNextLevelTap(bool isReplaying) {
     if (engine::Button* rewarded = _setup->rewardedButton.Get()) rewarded->SetInteractable(false);
     // A fresh seed lays the next level out anew; a replay keeps the stored one.
     if (!isReplaying && SaveManager::Instance) SaveManager::Instance->SaveLevelSeed(0);
-    EventManager::TriggerEvent("Load Next Level", EventArgs{}.Set("replayLevel", isReplaying));
+    EventManager::TriggerEvent(events::LoadNextLevel, EventArgs{}.Set(keys::ReplayLevel, isReplaying));
     _canLoadNextLevel = false;
     if (Audio()) {
         Audio()->StopRumbleLoop();
@@ -269,7 +278,7 @@ void GameHUDManager::OnBackToMenuTap() {
     Show(_setup->imperfectLevelAnimation, false);
     if (Audio()) Audio()->StopRumbleLoop();
     if (MenuPlayedFromLevelSelect() && _setup->rewardedButton.Get()) _setup->rewardedButton->SetInteractable(false);
-    EventManager::TriggerEvent("Exit Level", EventArgs{});
+    EventManager::TriggerEvent(events::ExitLevel, EventArgs{});
     // The level left is built again from this seed when the player comes back.
     if (SaveManager::Instance && LevelManager::Instance) SaveManager::Instance->SaveLevelSeed(LevelManager::Instance->CurrentLevelSeed());
     ButtonClick();
@@ -317,8 +326,8 @@ void GameHUDManager::OnRewardedButtonPress() {
 void GameHUDManager::RewardSuccess() {
     if (engine::Button* rewarded = _setup->rewardedButton.Get()) rewarded->SetInteractable(false);
     const EventArgs none;
-    EventManager::TriggerEvent("Double Level Coins", none);
-    EventManager::TriggerEvent("Double Level XP", none);
+    EventManager::TriggerEvent(events::DoubleLevelCoins, none);
+    EventManager::TriggerEvent(events::DoubleLevelXP, none);
 }
 
 void GameHUDManager::RewardFailed() { Show(_setup->rewardedFailWindow, true); }

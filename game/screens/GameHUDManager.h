@@ -20,6 +20,7 @@
 #include "engine/core/SingleInstance.h"
 #include "engine/tween/TweenHandle.h"
 #include "engine/ui/UiTypes.h"
+#include "game/core/LevelResult.h"
 
 namespace engine {
 class Button;
@@ -46,6 +47,7 @@ public:
     static constexpr glm::vec3 MarkerScale{0.25f, 0.25f, 1.0f};
     static constexpr float BarTransparentFrom = 0.78f;  // share of the screen height under the bar
     static constexpr float XPBarSecondsPerFill = 1.4f;
+    static constexpr float LevelEndBarDelay = 2.5f;  // seconds before the level's experience fills the bars
     static constexpr engine::Color XPLabelGrey{0.23f, 0.25f, 0.27f, 1.0f};
     static constexpr engine::Color XPLabelWhite{1.0f, 1.0f, 1.0f, 1.0f};
 
@@ -115,6 +117,9 @@ public:
     // The fill stays where it is.
     void StopTimer();
     void LevelComplete(int levelEndStars, bool enemiesAreRemaining, bool leveledUp);
+    // Opens the level-complete window on `result`: stars and panel at once, the counters and the
+    // experience bar counting up after their delays.
+    void ShowLevelResult(const LevelResult& result);
     void SetLevelWinCoinCounter(int coinAmount);
     void SetLevelFlattenedCounter(int flattenedAmount);
     void SetLevelMovesCounter(int moves);
