@@ -5,12 +5,20 @@
 #include <vector>
 
 #include <fmt/format.h>
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 #include "engine/core/Log.h"
 #include "engine/store/StoreConnection.h"
 
 namespace engine {
 namespace fs = std::filesystem;
+
+namespace {
+// About a hundred wins of a player 500 levels in.
+constexpr uintmax_t CheckpointWalBytes = 4u << 20;
+}  // namespace
 
 LastGoodCopier::LastGoodCopier(fs::path storePath) : storePath_(std::move(storePath)), worker_([this] { Run(); }) {}
 
@@ -38,6 +46,8 @@ bool LastGoodCopier::Flush() {
 }
 
 void LastGoodCopier::Run() {
+    // Behind the main thread for the processor: the copy may wait, a frame may not.
+    setpriority(PRIO_PROCESS, static_cast<id_t>(syscall(SYS_gettid)), 10);
     std::unique_lock lock(mutex_);
     for (;;) {
         changed_.wait(lock, [this] { return pending_ || stopping_; });
@@ -64,7 +74,11 @@ bool LastGoodCopier::WriteCopy(const fs::path& storePath) {
         Database source(rawSource);
         sqlite3_busy_timeout(rawSource, StoreBusyTimeoutMs);
         // The WAL's pages go into the store file here, off the main thread, which checkpoints never.
-        sqlite3_exec(rawSource, "PRAGMA wal_checkpoint(PASSIVE)", nullptr, nullptr, nullptr);
+        // Only now and then: the checkpoint's syncs slow the main thread's next appends to the WAL.
+        const fs::path wal = storePath.string() + "-wal";
+        if (std::error_code sizeError; fs::file_size(wal, sizeError) > CheckpointWalBytes && !sizeError) {
+            sqlite3_exec(rawSource, "PRAGMA wal_checkpoint(PASSIVE)", nullptr, nullptr, nullptr);
+        }
 
         // The online backup API into a file with no journal and no syncs: the copy is only ever put
         // in place by a rename once it is whole and checked, so a kill mid-copy leaves the older
