@@ -37,6 +37,8 @@
 #include "game/progression/SaveNotices.h"
 #include "game/scenes/AdCheckSceneBuilder.h"
 #include "game/scenes/GameSceneBuilder.h"
+#include "game/scenes/SplashSceneBuilder.h"
+#include "game/scenes/TutorialSceneBuilder.h"
 
 namespace {
 
@@ -160,6 +162,9 @@ int main(int argc, char** argv) {
     }
 
     if (options->seed) game::TickCount::Fix(static_cast<uint32_t>(*options->seed));
+    // Every run starts at the splash, which goes on to the tutorial on a first run and to the game after.
+    game::SplashSceneBuilder::Register(engine.Scenes());
+    game::TutorialSceneBuilder::Register(engine.Scenes(), game::GameSceneConfig{});
     game::GameSceneBuilder::Register(engine.Scenes(), game::GameSceneConfig{});
     game::AdCheckSceneBuilder::Register(engine.Scenes());
 
@@ -167,7 +172,7 @@ int main(int argc, char** argv) {
     if (options->autoplayLevels > 0) {
         result = game::RunAutoplay(engine, options->autoplayLevels, std::cout);
     } else {
-        engine.Scenes().LoadSceneNow(game::GameSceneBuilder::SceneName);
+        engine.Scenes().LoadSceneNow(game::SplashSceneBuilder::SceneName);
         result = platform->Run(engine);
     }
     if (scriptRunner && scriptRunner->Failures() > 0) result = 1;

@@ -34,3 +34,9 @@ add_test(NAME app_second_copy_on_one_data_dir_stops
 said=$(\"$0\" --headless --autoplay 1 --data-dir \"$1\" 2>&1); code=$?; kill $first; echo \"$said\"; \
 case \"$said\" in *'another copy of the game is using'*) [ $code -eq 3 ] ;; *) exit 1 ;; esac"
   ${GAME_EXE} ${CMAKE_BINARY_DIR}/second-copy-data)
+
+# A first run: the splash leads into the tutorial, played and printed on its own line, then one level.
+add_test(NAME app_autoplay_first_run_plays_the_tutorial
+  COMMAND sh -c "rm -rf '${CMAKE_BINARY_DIR}/autoplay-first-run' && exec '$<TARGET_FILE:game_app>' --headless --autoplay 1 --seed 7 --data-dir '${CMAKE_BINARY_DIR}/autoplay-first-run'")
+set_tests_properties(app_autoplay_first_run_plays_the_tutorial PROPERTIES
+  PASS_REGULAR_EXPRESSION "\"level\":0,[^\n]*\"tutorial\":true[^\n]*\n[^\n]*\"level\":1,.*\"completed\":1,.*\"ok\":true" TIMEOUT 60)

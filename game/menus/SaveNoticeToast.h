@@ -1,7 +1,8 @@
 #pragma once
 // The short notice over the main menu that tells the player what happened to their saved progress
 // (restored from a copy, cannot be saved, a value repaired). It never blocks: it slides over the top
-// of the menu for a few seconds, a tap closes it at once, and the next notice follows.
+// of the menu for a few seconds, a tap closes it at once, and the next notice follows. Built by
+// SaveNoticeToastBuilder.
 
 #include <deque>
 #include <string>
@@ -11,10 +12,8 @@
 #include "engine/core/Configured.h"
 
 namespace engine {
-class Scene;
 class SceneObject;
 class Text;
-class Transform;
 }  // namespace engine
 
 namespace game {
@@ -27,9 +26,6 @@ public:
         float showSeconds = 9.0f;  // long enough to read a path
     };
     void Configure(Setup setup) { _setup.Give(*this, std::move(setup)); }
-
-    // Makes the toast on the menu's canvas, above everything else on it; call from the menu builder.
-    static SaveNoticeToast* Build(engine::Scene& scene, engine::Transform* menuCanvas);
 
     // The text on show; empty when the toast is hidden.
     const std::string& Shown() const { return _shown; }
