@@ -36,13 +36,13 @@ void SaveNotices::RaiseForStore(const engine::KeyValueStore& store) {
         case StoreCondition::Healthy: return;
         case StoreCondition::Restored:
             Raise(fmt::format("Your saved progress was damaged and has been restored from the last good copy. "
-                              "The damaged file was kept as {}.",
-                              report.movedAside.string()));
+                              "The damaged file was kept in {} as {}",
+                              report.movedAside.parent_path().string(), report.movedAside.filename().string()));
             return;
         case StoreCondition::Reset:
             Raise(fmt::format("Your saved progress was damaged and there was no good copy, so the game starts afresh. "
-                              "The damaged file was kept as {}.",
-                              report.movedAside.string()));
+                              "The damaged file was kept in {} as {}",
+                              report.movedAside.parent_path().string(), report.movedAside.filename().string()));
             return;
         case StoreCondition::ReadOnly:
             Raise("Progress cannot be saved: the save file cannot be written. Your progress so far is shown, "

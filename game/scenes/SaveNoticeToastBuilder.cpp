@@ -21,8 +21,8 @@ SaveNoticeToast* SaveNoticeToastBuilder::Build(engine::Scene& scene, engine::Tra
             .Hidden()
             .Into(s.toast)
             .With({
-                ui::Text("SaveNoticeText", "", 38.0f, engine::Color(1.0f))
-                    .Stretch({60.0f, 24.0f}, {-60.0f, -24.0f})
+                ui::Text("SaveNoticeText", "", 34.0f, engine::Color(1.0f))
+                    .Stretch({50.0f, 24.0f}, {50.0f, 24.0f})
                     .Wrap()
                     .NoRaycast()
                     .Into(s.message),
