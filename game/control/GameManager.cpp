@@ -22,6 +22,7 @@
 #include "game/progression/ExpManager.h"
 #include "game/progression/SaturatingMath.h"
 #include "game/progression/SaveManager.h"
+#include "game/screens/ShopManager.h"
 #include "game/screens/GameHUDManager.h"
 
 namespace game {
@@ -224,12 +225,22 @@ int GameManager::GetCoin() const { return SaveManager::Instance ? SaveManager::I
 void GameManager::ChangeCoins(const EventArgs& args) {
     const int change = args.GetInt(keys::CoinAmount);
     _currentCoinAmount = SaturatingAdd(_currentCoinAmount, change, "coin balance");
-    _levelCoinAmount = SaturatingAdd(_levelCoinAmount, change, "level coins");
+    // A payment in the shop, even one made over a level, is not the level's earnings: counted here it
+    // would lower the level's saved coins, and a doubling of them would double the price back.
+    if (change > 0) _levelCoinAmount = SaturatingAdd(_levelCoinAmount, change, "level coins");
+    // Coins picked up during play are saved with the balance and also counted apart until the level is
+    // won or left: a start after a kill takes them back, since the level is played again and must not
+    // pay twice.
+    if (_isTiming && change > 0) _coinsAwaitingWin = SaturatingAdd(_coinsAwaitingWin, change, "coins awaiting the win");
     Relay(&Hud::SetCoinCounter, _currentCoinAmount);
     Relay(&Menu::SetCoinCounter, _currentCoinAmount);
     // Coins picked up during play are saved with the level's result when it is won (or when the player
     // leaves it): a level cut short by a kill is played again, and must not pay twice.
-    if (!_isTiming && SaveManager::Instance) SaveManager::Instance->SaveCoinAmount(_currentCoinAmount);
+    if (SaveManager* save = SaveManager::Instance) {
+        SaveManager::Transaction pickup(false);
+        save->SaveCoinAmount(_currentCoinAmount);
+        save->SaveCoinsAwaitingWin(_coinsAwaitingWin);
+    }
 }
 
 void GameManager::ResetLevelCounters(const EventArgs&) {
@@ -265,7 +276,7 @@ void GameManager::DoubleLevelXP(const EventArgs&) {
 
 void GameManager::OnLevelEndAdViewed(const EventArgs&) { Relay(&Hud::SetCanLoadNextLevel, true); }
 
-void GameManager::UpdateLevelThings() {}  // the shop's unlock badges follow here once it is in the game
+void GameManager::UpdateLevelThings() { Relay(&ShopManager::UpdateCustomizeUnlocks); }
 
 // --- Winning ---------------------------------------------------------------------------------------
 
@@ -304,7 +315,9 @@ void GameManager::OnLevelComplete(const EventArgs&) {
     if (leveledUp) UpdateLevelThings();
 
     if (save) save->SetLevelStatus(_loadedLevel, stars, _levelGoblins, _levelGoblinsFlattened, _levelCoinAmount, _levelPlayerMoves);
+    _coinsAwaitingWin = 0;
     if (save) save->SaveCoinAmount(_currentCoinAmount);
+    if (save) save->SaveCoinsAwaitingWin(0);
     Relay(&Hud::ShowLevelResult, LevelResult{.stars = stars, .enemiesRemaining = alive > 0, .leveledUp = leveledUp,
                                              .coins = _levelCoinAmount, .flattened = _levelGoblinsFlattened,
                                              .moves = _levelPlayerMoves, .xp = xp});
@@ -343,7 +356,8 @@ engine::Routine GameManager::DelayedLevelSwitch(float delay, bool isReplayingLev
 
 void GameManager::ExitLevel(const EventArgs&) {
     _isTiming = false;
-    if (SaveManager::Instance) SaveManager::Instance->SaveCoinAmount(_currentCoinAmount);
+    _coinsAwaitingWin = 0;
+    if (SaveManager::Instance) SaveManager::Instance->SaveCoinsAwaitingWin(0);
     if (LevelGraphicsManager::Instance) LevelGraphicsManager::Instance->ExplodeLevel(0.0f, 1000.0f);
     StartRoutine(DelayedLevelExit(0.5f));
     _completedLevel = false;

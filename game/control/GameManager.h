@@ -25,7 +25,6 @@ namespace game {
 
 class GameManager : public engine::SingleInstance<GameManager> {
 public:
-
     // --- Event handlers, subscribed in this order by InitListeners ---
     void OnLevelComplete(const EventArgs& args);
     void NextLevel(const EventArgs& args);
@@ -101,6 +100,7 @@ private:
     bool _completedLevel = false;
     int _loadedLevel = 0;
     int _currentCoinAmount = 0;
+    int _coinsAwaitingWin = 0;  // picked up in the level in play, saved with its win
     int _levelGoblins = 0;
     int _levelGoblinsFlattened = 0;
     int _levelPlayerMoves = 0;

@@ -35,7 +35,9 @@ public:
     //     { SaveManager::Transaction change; save->SaveCoinAmount(c); save->SaveSkinBoughtStatus(owned); }
     class Transaction {
     public:
-        Transaction() : transaction_(Store()) {}
+        // `progress` false for a change that is no step of progress (a coin picked up in play): it
+        // still lands whole, but does not refresh the last good copy.
+        explicit Transaction(bool progress = true) : transaction_(Store(), progress) {}
         // Undoes every save made in this change when it ends.
         void Cancel() { transaction_.Cancel(); }
 
@@ -89,6 +91,9 @@ public:
     void SaveMaxLevelPast(int level);
     int GetMaxLevelPast();  // highest completed level, 0 when none
     void SaveCoinAmount(int coin);
+    // Coins of the balance picked up in the level in play ("CoinsAwaitingWin"); 0 removes the key. A
+    // start that finds some takes them off the balance: their level was cut short and is played again.
+    void SaveCoinsAwaitingWin(int coins);
     int GetCoinAmount();
     void SaveLevelSeed(int seed);
     int GetLevelSeed();  // 0: no seed saved, draw a fresh one
@@ -109,6 +114,12 @@ public:
     void SaveNewSkinStatus(const std::vector<bool>& newStatusList);
     std::optional<std::vector<bool>> GetSkinNewStatus();
     bool HasSkinNewStatus();
+    // The saved per-skin lists entry by entry, for repairing rather than replacing them: an entry that
+    // cannot be read is empty. A damaged text is kept under a backup key first, with a warning.
+    // Nothing when no list was saved.
+    std::optional<std::vector<std::optional<bool>>> RecoverSkinBoughtStatus();
+    std::optional<std::vector<std::optional<bool>>> RecoverSkinNewStatus();
+    std::optional<std::vector<std::optional<int>>> RecoverSkinUpgrades();
 
     // --- Erasing ---
     void DeletePlayerProfile();  // every key of the store

@@ -77,7 +77,9 @@ void SaveManager::CheckSavedValues() {
     // Every repair lands in one commit, and none of them refreshes the last good copy.
     KeyValueStore::Transaction repairs(store, false);
 
-    const auto checkText = [&](std::string_view key, const TextCheck& check) {
+    // `salvaged`: a text its reader salvages entry by entry (the per-skin lists) is only replaced by a
+    // sound copy; without one it is left for the reader, which keeps what it can read.
+    const auto checkText = [&](std::string_view key, const TextCheck& check, bool salvaged = false) {
         const ValueState state = store.StateOf(key, ValueKind::Text);
         if (state == ValueState::Missing) return;
         std::optional<std::string> problem;
@@ -89,6 +91,7 @@ void SaveManager::CheckSavedValues() {
         if (!problem) return;
         std::optional<std::string> sound = LastGoodText(key);
         if (sound && !sound->empty() && check(*sound)) sound.reset();
+        if (salvaged && !sound) return;
         Repair(key, *problem, [&] {
             if (sound) store.SetString(key, *sound);
         });
@@ -124,9 +127,9 @@ void SaveManager::CheckSavedValues() {
 
     // The texts first: the level reached is checked against the results.
     checkText("LevelStatus", ParsesWith<std::vector<LevelStatus>>(LevelStatusListFromJson, MaxLevelNumber));
-    checkText("BoughtSkinStatus", ParsesWith<std::vector<bool>>(BoolArrayFromJson, 10000));
-    checkText("NewSkinStatus", ParsesWith<std::vector<bool>>(BoolArrayFromJson, 10000));
-    checkText("SkinUpgrades", ParsesWith<std::vector<int>>(IntArrayFromJson, 10000));
+    checkText("BoughtSkinStatus", ParsesWith<std::vector<bool>>(BoolArrayFromJson, 10000), true);
+    checkText("NewSkinStatus", ParsesWith<std::vector<bool>>(BoolArrayFromJson, 10000), true);
+    checkText("SkinUpgrades", ParsesWith<std::vector<int>>(IntArrayFromJson, 10000), true);
 
     // The results list grows with every level won, so the level reached is never ahead of it; a bad
     // value is rebuilt from the results rather than from an older copy.
@@ -141,6 +144,17 @@ void SaveManager::CheckSavedValues() {
     const int reached = StoredInt(store, "MaxLevel").value_or(0);
     checkInt("Level", 1, reached + 1, clampInto(1, reached + 1));
     checkInt("Coin", 0, IntMax, clampInto(0, IntMax));
+    // Coins picked up in a level the last run did not finish: the level is played again, so they go.
+    if (const std::optional<int> awaiting = StoredInt(store, "CoinsAwaitingWin")) {
+        const int coins = StoredInt(store, "Coin").value_or(0);
+        const int kept = std::max(0, coins - std::max(0, *awaiting));
+        engine::Log::Infof("{} coins were picked up in a level that was not finished; the balance goes back to {}",
+                           *awaiting, kept);
+        store.SetInt("Coin", kept);
+        store.DeleteKey("CoinsAwaitingWin");
+    } else if (store.HasKey("CoinsAwaitingWin")) {
+        store.DeleteKey("CoinsAwaitingWin");
+    }
     checkInt("XPLevel", 1, ExpManager::MaxPlayerLevel, clampInto(1, ExpManager::MaxPlayerLevel));
     // Experience inside a level stays below that level's threshold: at the threshold the level goes up.
     const int playerLevel = StoredInt(store, "XPLevel").value_or(1);

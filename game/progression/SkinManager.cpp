@@ -77,8 +77,9 @@ void SkinManager::UpgradeSkin(int skinID) {
 
 void SkinManager::LoadSkinUpgrades() {
     SaveManager* save = SaveManager::Instance;
-    if (!save || !save->HasSkinUpgrades()) return;
-    const std::optional<std::vector<int>> stored = save->GetSkinUpgrades();
+    if (!save) return;
+    // A damaged list keeps every upgrade that can still be read; the rest start again from 0.
+    const std::optional<std::vector<std::optional<int>>> stored = save->RecoverSkinUpgrades();
     if (!stored) return;
     // Below 0 would lower the base damage; past the ceiling the damage sum can overflow and no enemy
     // would ever be flattened.
@@ -88,7 +89,8 @@ void SkinManager::LoadSkinUpgrades() {
         }
         return true;
     };
-    std::vector<int> levels = *stored;
+    std::vector<int> levels;
+    for (const std::optional<int>& level : *stored) levels.push_back(level.value_or(0));
     const bool repair = !sound(levels);
     if (repair) {
         std::string error;

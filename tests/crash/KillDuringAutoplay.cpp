@@ -2,7 +2,7 @@
 // checks the store after every kill the way a player's next start would meet it: the file opens and
 // passes SQLite's integrity check, every level the game printed as finished is saved whole (its result
 // present, the level reached not past a missing result) and the coins are exactly what the saved
-// results paid. Usage: crash_kill_autoplay GAME DATA_DIR KILLS [SEED]
+// results paid, less those of the level in play, which the next start takes back. Usage: crash_kill_autoplay GAME DATA_DIR KILLS [SEED]
 
 #include <chrono>
 #include <csignal>
@@ -32,6 +32,7 @@ struct SavedState {
     std::string integrity;
     std::optional<long long> maxLevel;
     std::optional<long long> coins;
+    long long awaitingWin = 0;  // coins of the level in play, which the next start takes back
     std::vector<nlohmann::json> results;
 };
 
@@ -51,12 +52,13 @@ SavedState ReadStore(const fs::path& path) {
     }
     sqlite3_finalize(st);
     if (state.integrity == "ok" &&
-        sqlite3_prepare_v2(db, "SELECT key, value FROM entries WHERE key IN ('MaxLevel', 'Coin', 'LevelStatus')", -1, &st,
+        sqlite3_prepare_v2(db, "SELECT key, value FROM entries WHERE key IN ('MaxLevel', 'Coin', 'CoinsAwaitingWin', 'LevelStatus')", -1, &st,
                            nullptr) == SQLITE_OK) {
         while (sqlite3_step(st) == SQLITE_ROW) {
             const std::string key = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
             if (key == "MaxLevel") state.maxLevel = sqlite3_column_int64(st, 1);
             if (key == "Coin") state.coins = sqlite3_column_int64(st, 1);
+            if (key == "CoinsAwaitingWin") state.awaitingWin = sqlite3_column_int64(st, 1);
             if (key == "LevelStatus") {
                 const nlohmann::json list = nlohmann::json::parse(reinterpret_cast<const char*>(sqlite3_column_text(st, 1)), nullptr, false);
                 if (list.is_array()) state.results.assign(list.begin(), list.end());
@@ -157,8 +159,9 @@ int main(int argc, char** argv) {
             if (!why.empty()) break;
             if (level > maxLevel) why = "level " + std::to_string(level) + " was printed as finished but is not saved as reached";
         }
-        if (why.empty() && state.coins.value_or(0) != paid) {
-            why = "coins " + std::to_string(state.coins.value_or(0)) + " while the saved results paid " + std::to_string(paid);
+        if (why.empty() && state.coins.value_or(0) - state.awaitingWin != paid) {
+            why = "coins " + std::to_string(state.coins.value_or(0)) + " (" + std::to_string(state.awaitingWin) +
+                  " awaiting a win) while the saved results paid " + std::to_string(paid);
         }
         if (!why.empty()) {
             std::fprintf(stderr, "kill %d: torn save: %s\n", i, why.c_str());

@@ -41,7 +41,7 @@ TEST_F(WinSavedWhole, AtEveryCommitTheSavedWinsAreWhole) {
                 if (++commits == stopAt) _exit(0);
             });
             std::ostringstream out;
-            RunAutoplay(engine, 2, out);
+            RunAutoplay(engine, 2, false, out);
             _exit(Finished);
         }
         int status = 0;
@@ -60,7 +60,7 @@ TEST_F(WinSavedWhole, AtEveryCommitTheSavedWinsAreWhole) {
         int paid = 0;
         for (const LevelStatus& result : results) paid += result.Coins;
         EXPECT_EQ(static_cast<int>(results.size()), maxLevel) << "stopped before commit " << stopAt;
-        EXPECT_EQ(saved.GetInt("Coin"), paid) << "stopped before commit " << stopAt;
+        EXPECT_EQ(saved.GetInt("Coin") - saved.GetInt("CoinsAwaitingWin"), paid) << "stopped before commit " << stopAt;
         EXPECT_EQ(saved.HasKey("XPAmount") && saved.GetInt("XPAmount") > 0, maxLevel > 0 || saved.GetInt("XPLevel", 1) > 1)
             << "experience without its win, stopped before commit " << stopAt;
     }
