@@ -33,7 +33,9 @@ std::optional<AppOptions> ParseAppOptions(int argc, char** argv, int& exitCode) 
                 return {};
             },
             "WxH"));
-    cli.add_option("--data-dir", options.dataDir, "Folder for the save store and the log");
+    cli.add_option("--data-dir", options.dataDir, "Folder for the save store and the log")
+        ->check(CLI::Validator([](std::string& value) -> std::string { return value.empty() ? "must not be empty" : ""; },
+                               "DIR"));
     cli.add_flag("--headless", options.headless, "No window, GPU or sound device; fixed 1/60 s steps");
     auto* seedOption = cli.add_option("--seed", seed, "Fix the tick count used for fresh level seeds")->check(CLI::NonNegativeNumber);
     cli.add_option("--script", options.scriptPath, "Run the commands of a script file")->check(CLI::ExistingFile);

@@ -26,6 +26,7 @@
 #include "engine/script/InputRecorder.h"
 #include "engine/script/Script.h"
 #include "engine/core/Time.h"
+#include "engine/store/DataFolderLock.h"
 #include "engine/store/KeyValueStore.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/UiRenderer.h"
@@ -33,6 +34,7 @@
 #include "game/audio/SoundBank.h"
 #include "game/autoplay/Autoplayer.h"
 #include "game/core/TickCount.h"
+#include "game/progression/SaveNotices.h"
 #include "game/scenes/AdCheckSceneBuilder.h"
 #include "game/scenes/GameSceneBuilder.h"
 #include "game/scenes/SplashSceneBuilder.h"
@@ -73,9 +75,30 @@ int main(int argc, char** argv) {
     const std::filesystem::path dataDir = ResolveDataDir(*options);
     std::error_code ec;
     std::filesystem::create_directories(dataDir, ec);
-    engine::Log::OpenFile(dataDir / "game.log");
-    engine::KeyValueStore store = engine::KeyValueStore::Open(dataDir / "store.sqlite3");
+    // One copy per data folder: a second one would write over the first one's coins.
+    const engine::DataFolderLock folderLock(dataDir);
+    if (folderLock.HeldElsewhere() && options->headless) {
+        std::fprintf(stderr, "game: %s; only one copy can play on a data folder (choose another with --data-dir)\n",
+                     folderLock.Problem().c_str());
+        return 3;
+    }
+    if (!folderLock.HeldElsewhere()) engine::Log::OpenFile(dataDir / "game.log");
+    const std::filesystem::path storePath = dataDir / "store.sqlite3";
+    // The second copy plays on what is saved, but writes only to memory.
+    const std::unique_ptr<engine::KeyValueStore> snapshot =
+        folderLock.HeldElsewhere() ? engine::KeyValueStore::ReadOnlySnapshot(storePath, folderLock.Problem()) : nullptr;
+    engine::KeyValueStore opened = snapshot ? engine::KeyValueStore::InMemory() : engine::KeyValueStore::Open(storePath);
+    engine::KeyValueStore& store = snapshot ? *snapshot : opened;
     engine::KeyValueStore::SetShared(&store);
+    if (folderLock.HeldElsewhere()) {
+        game::SaveNotices::Raise(game::SaveNotices::SecondCopy(dataDir));
+    } else {
+        game::SaveNotices::RaiseForStore(store);
+    }
+    // A headless run has no menu to show them on.
+    if (options->headless) {
+        for (const std::string& notice : game::SaveNotices::Take()) std::fprintf(stderr, "game: %s\n", notice.c_str());
+    }
 
     engine::EngineConfig config;
     config.headless = options->headless;

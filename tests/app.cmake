@@ -26,6 +26,15 @@ set_tests_properties(app_autoplay_whole_level_set PROPERTIES
 add_test(NAME app_autoplay_fresh_data COMMAND ${CMAKE_COMMAND} -E rm -rf ${CMAKE_BINARY_DIR}/autoplay-test-data)
 set_tests_properties(app_autoplay_fresh_data PROPERTIES FIXTURES_SETUP autoplay_fresh_data)
 
+# The data folder: an empty one is a bad flag, and a second copy on a folder in use stops with a reason.
+add_test(NAME app_rejects_empty_data_dir COMMAND ${GAME_EXE} --headless --data-dir "")
+set_tests_properties(app_rejects_empty_data_dir PROPERTIES WILL_FAIL TRUE)
+add_test(NAME app_second_copy_on_one_data_dir_stops
+  COMMAND sh -c "rm -rf \"$1\"; \"$0\" --headless --autoplay 100000 --data-dir \"$1\" >/dev/null 2>&1 & first=$!; sleep 1; \
+said=$(\"$0\" --headless --autoplay 1 --data-dir \"$1\" 2>&1); code=$?; kill $first; echo \"$said\"; \
+case \"$said\" in *'another copy of the game is using'*) [ $code -eq 3 ] ;; *) exit 1 ;; esac"
+  ${GAME_EXE} ${CMAKE_BINARY_DIR}/second-copy-data)
+
 # A first run: the splash leads into the tutorial, played and printed on its own line, then one level.
 add_test(NAME app_autoplay_first_run_plays_the_tutorial
   COMMAND sh -c "rm -rf '${CMAKE_BINARY_DIR}/autoplay-first-run' && exec '$<TARGET_FILE:game_app>' --headless --autoplay 1 --seed 7 --data-dir '${CMAKE_BINARY_DIR}/autoplay-first-run'")
