@@ -16,6 +16,8 @@ struct AppOptions {
     std::string scriptPath;
     int autoplayLevels = 0;       // 0: a normal run
     std::string ads = "ready";    // ad readiness model: ready | none | flaky
+    std::string levelFile;        // play this level file directly (every level is this file)
+    bool frameStats = false;      // print frames, median and p95 frame time at exit
 };
 
 // Parses argv. Returns the options, or nothing after printing help (exitCode 0) or a clear error

@@ -8,6 +8,7 @@
 #include <SDL.h>
 
 #include "AppOptions.h"
+#include "LevelFilePlay.h"
 #include "ScriptRunner.h"
 #include "engine/ads/AdCanvasPresenter.h"
 #include "engine/ads/AdMediation.h"
@@ -72,6 +73,13 @@ int main(int argc, char** argv) {
         }
     }
 
+    if (!options->levelFile.empty()) {
+        if (const std::string fault = app::CheckLevelFile(options->levelFile); !fault.empty()) {
+            std::fprintf(stderr, "game: --level-file %s: %s\n", options->levelFile.c_str(), fault.c_str());
+            return 2;
+        }
+    }
+
     const std::filesystem::path dataDir = ResolveDataDir(*options);
     std::error_code ec;
     std::filesystem::create_directories(dataDir, ec);
@@ -126,7 +134,11 @@ int main(int argc, char** argv) {
     }
 
     if (options->seed) game::TickCount::Fix(static_cast<uint32_t>(*options->seed));
-    game::GameSceneBuilder::Register(engine.Scenes(), game::GameSceneConfig{});
+    game::GameSceneConfig sceneConfig;
+    sceneConfig.levelFile = options->levelFile;
+    game::GameSceneBuilder::Register(engine.Scenes(), sceneConfig);
+    app::LevelFilePlay levelFilePlay;
+    if (!options->levelFile.empty() && options->autoplayLevels == 0) engine.AddSystem(levelFilePlay);
     game::AdCheckSceneBuilder::Register(engine.Scenes());
 
     int result = 0;
@@ -137,6 +149,8 @@ int main(int argc, char** argv) {
         result = platform->Run(engine);
     }
     if (scriptRunner && scriptRunner->Failures() > 0) result = 1;
+    if (options->frameStats) std::printf("%s\n", platform->Frames().Summary().c_str());
+    engine.RemoveSystem(levelFilePlay);
     engine.UnloadScenes();
     platform->Render().RemoveOverlayPass(uiPass);
     engine.RemoveSystem(ui);

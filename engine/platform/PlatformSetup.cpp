@@ -75,7 +75,9 @@ int PlatformSetup::Run(Engine& engine, long maxFrames) {
         // A minimised window may present without waiting; do not spin.
         if (AppPause::IsPaused()) SDL_Delay(16);
         const Uint64 now = SDL_GetPerformanceCounter();
-        dt = static_cast<float>(static_cast<double>(now - last) / frequency);
+        const double seconds = static_cast<double>(now - last) / frequency;
+        frameStats_.Add(seconds);
+        dt = static_cast<float>(seconds);
         last = now;
     }
     return 0;

@@ -15,6 +15,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/FrameStats.h"
 #include "engine/platform/PlatformOptions.h"
 
 namespace engine {
@@ -39,6 +40,8 @@ public:
     // Runs frames until the engine is asked to quit (or `maxFrames` frames, when positive). Windowed
     // runs tick with measured real time; headless runs with the engine's fixed step. Returns 0.
     int Run(Engine& engine, long maxFrames = 0);
+    // Real time between the starts of consecutive frames of windowed runs (the first has none).
+    const FrameStats& Frames() const { return frameStats_; }
 
     Platform& GetPlatform() { return *platform_; }
     Input& GetInput() { return *input_; }
@@ -57,6 +60,7 @@ private:
     std::unique_ptr<Input> input_;
     std::unique_ptr<PhysicsWorld> physics_;
     std::unique_ptr<RenderSystem> render_;
+    FrameStats frameStats_;
     Engine* installedIn_ = nullptr;
     bool headless_ = true;
 };

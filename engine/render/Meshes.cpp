@@ -229,12 +229,79 @@ std::shared_ptr<const Mesh> Meshes::BuildQuad() {
     return builder.Build("Quad");
 }
 
+namespace {
+
+// A shape with its two coarser levels attached.
+std::shared_ptr<const Mesh> WithLods(std::shared_ptr<const Mesh> full, std::shared_ptr<const Mesh> medium,
+                                     std::shared_ptr<const Mesh> low) {
+    auto mesh = std::const_pointer_cast<Mesh>(full);
+    mesh->SetLods(std::move(medium), std::move(low));
+    return mesh;
+}
+
+}  // namespace
+
+std::shared_ptr<const Mesh> Meshes::BuildChamferedCube(float bevel) {
+    const float h = 0.5f;
+    const float inner = h - std::clamp(bevel, 0.0f, 0.49f);
+    MeshBuilder builder;
+    // The point of face (axis, sign) nearest the corner or edge given by the signs of the other axes.
+    auto corner = [&](int axis, float sign, float su, float sv) {
+        glm::vec3 p(0.0f);
+        p[axis] = sign * h;
+        p[(axis + 1) % 3] = su * inner;
+        p[(axis + 2) % 3] = sv * inner;
+        return p;
+    };
+    for (int axis = 0; axis < 3; ++axis) {
+        for (const float sign : {-1.0f, 1.0f}) {
+            builder.AddFlatQuad(corner(axis, sign, -1, -1), corner(axis, sign, 1, -1), corner(axis, sign, 1, 1), corner(axis, sign, -1, 1));
+        }
+    }
+    // One flat facet along each of the twelve edges and one triangle at each of the eight corners.
+    for (int axis = 0; axis < 3; ++axis) {
+        const int u = (axis + 1) % 3;
+        for (const float su : {-1.0f, 1.0f}) {
+            for (const float sv : {-1.0f, 1.0f}) {
+                // The edge along `axis` between the faces (u, su) and (v, sv).
+                auto onU = [&](float along) {
+                    glm::vec3 p(0.0f);
+                    p[u] = su * h;
+                    p[(u + 1) % 3] = (u + 1) % 3 == axis ? along * inner : sv * inner;
+                    p[(u + 2) % 3] = (u + 2) % 3 == axis ? along * inner : sv * inner;
+                    return p;
+                };
+                auto onV = [&](float along) {
+                    const int v = (axis + 2) % 3;
+                    glm::vec3 p(0.0f);
+                    p[v] = sv * h;
+                    p[(v + 1) % 3] = (v + 1) % 3 == axis ? along * inner : su * inner;
+                    p[(v + 2) % 3] = (v + 2) % 3 == axis ? along * inner : su * inner;
+                    return p;
+                };
+                builder.AddFlatQuad(onU(-1), onU(1), onV(1), onV(-1));
+            }
+        }
+    }
+    for (const float sx : {-1.0f, 1.0f}) {
+        for (const float sy : {-1.0f, 1.0f}) {
+            for (const float sz : {-1.0f, 1.0f}) {
+                builder.AddFlatTriangle({sx * h, sy * inner, sz * inner}, {sx * inner, sy * h, sz * inner}, {sx * inner, sy * inner, sz * h});
+            }
+        }
+    }
+    builder.OrientOutwards(glm::vec3(0.0f));
+    return builder.Build("ChamferedCube");
+}
+
+// Level 0 is what a figure filling a good part of the screen needs; smooth normals carry the roundness,
+// so the silhouette is all the triangles have to give. Far and crowded, the coarser levels take over.
 const std::shared_ptr<const Mesh>& Meshes::BevelledCube() {
-    static const auto mesh = BuildBevelledCube(0.08f);
+    static const auto mesh = WithLods(BuildBevelledCube(0.08f), BuildChamferedCube(0.08f), BuildChamferedCube(0.0f));
     return mesh;
 }
 const std::shared_ptr<const Mesh>& Meshes::Sphere() {
-    static const auto mesh = BuildIcosphere(3, 0.0f, 0);
+    static const auto mesh = WithLods(BuildIcosphere(2, 0.0f, 0), BuildIcosphere(1, 0.0f, 0), BuildIcosphere(0, 0.0f, 0));
     return mesh;
 }
 const std::shared_ptr<const Mesh>& Meshes::Rock() {
@@ -242,15 +309,15 @@ const std::shared_ptr<const Mesh>& Meshes::Rock() {
     return mesh;
 }
 const std::shared_ptr<const Mesh>& Meshes::Cylinder() {
-    static const auto mesh = BuildCylinder(24);
+    static const auto mesh = WithLods(BuildCylinder(16), BuildCylinder(10), BuildCylinder(6));
     return mesh;
 }
 const std::shared_ptr<const Mesh>& Meshes::Cone() {
-    static const auto mesh = BuildCone(24);
+    static const auto mesh = WithLods(BuildCone(16), BuildCone(10), BuildCone(6));
     return mesh;
 }
 const std::shared_ptr<const Mesh>& Meshes::Capsule() {
-    static const auto mesh = BuildCapsule(20, 5);
+    static const auto mesh = WithLods(BuildCapsule(12, 3), BuildCapsule(8, 2), BuildCapsule(6, 1));
     return mesh;
 }
 const std::shared_ptr<const Mesh>& Meshes::Quad() {

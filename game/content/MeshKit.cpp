@@ -1,5 +1,6 @@
 #include "game/content/MeshKit.h"
 
+#include <algorithm>
 #include <array>
 #include <map>
 
@@ -10,7 +11,9 @@
 
 namespace game::content {
 
-std::shared_ptr<const engine::Mesh> MeshKit::Combine(std::string name, const std::vector<PlacedShape>& shapes) {
+namespace {
+
+std::shared_ptr<engine::Mesh> CombineLevel(std::string name, const std::vector<PlacedShape>& shapes, int level) {
     std::vector<engine::Vertex> vertices;
     std::vector<uint32_t> indices;
     for (const PlacedShape& shape : shapes) {
@@ -20,12 +23,23 @@ std::shared_ptr<const engine::Mesh> MeshKit::Combine(std::string name, const std
         // Normals go through the inverse transpose so squashed shapes keep their shading.
         const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(m)));
         const auto base = static_cast<uint32_t>(vertices.size());
-        for (const engine::Vertex& v : shape.mesh->Vertices()) {
+        const engine::Mesh& source = shape.mesh->Lod(level) ? *shape.mesh->Lod(level) : *shape.mesh;
+        for (const engine::Vertex& v : source.Vertices()) {
             vertices.push_back({glm::vec3(m * glm::vec4(v.position, 1.0f)), glm::normalize(normalMatrix * v.normal)});
         }
-        for (const uint32_t index : shape.mesh->Indices()) indices.push_back(base + index);
+        for (const uint32_t index : source.Indices()) indices.push_back(base + index);
     }
     return std::make_shared<engine::Mesh>(std::move(name), std::move(vertices), std::move(indices));
+}
+
+}  // namespace
+
+std::shared_ptr<const engine::Mesh> MeshKit::Combine(std::string name, const std::vector<PlacedShape>& shapes) {
+    auto mesh = CombineLevel(name, shapes, 0);
+    // The combined levels of detail are the shapes' own levels, placed alike.
+    const bool anyLods = std::any_of(shapes.begin(), shapes.end(), [](const PlacedShape& s) { return s.mesh && s.mesh->HasLods(); });
+    if (anyLods) mesh->SetLods(CombineLevel(name + " (medium)", shapes, 1), CombineLevel(name + " (low)", shapes, 2));
+    return mesh;
 }
 
 std::shared_ptr<const engine::Mesh> MeshKit::Glyph(char character) {
