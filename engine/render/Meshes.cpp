@@ -290,6 +290,7 @@ std::shared_ptr<const Mesh> Meshes::BuildChamferedCube(float bevel) {
             }
         }
     }
+    builder.RemoveDegenerate();  // bevel 0 leaves the edge and corner facets without area
     builder.OrientOutwards(glm::vec3(0.0f));
     return builder.Build("ChamferedCube");
 }

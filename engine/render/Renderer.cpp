@@ -49,6 +49,7 @@ const DrawList& Renderer::BuildDrawList(glm::ivec2 viewport) {
 
     // Same material next to each other, so backends change state least.
     auto byLook = [](const MeshBatch* a, const MeshBatch* b) {
+        if (a->material->RenderOrder() != b->material->RenderOrder()) return a->material->RenderOrder() < b->material->RenderOrder();
         return a->material != b->material ? a->material < b->material : a->mesh->Id() < b->mesh->Id();
     };
     std::sort(list_.opaque.begin(), list_.opaque.end(), byLook);

@@ -24,9 +24,14 @@ class MeshKit {
 public:
     // One mesh holding every shape at its placement.
     static std::shared_ptr<const engine::Mesh> Combine(std::string name, const std::vector<PlacedShape>& shapes);
-    // A seven-segment figure for '0'..'9' and '-', 1 unit tall, facing the camera (-z); a blank mesh
-    // for any other character.
+    // The stroke width of glyphs and the width of their outline, both in glyph heights.
+    static constexpr float kGlyphStroke = 0.17f;
+    static constexpr float kGlyphOutline = 0.07f;
+    // A painted figure for '0'..'9', '-' and '+', 1 unit tall and about 0.77 wide, centred, facing the
+    // camera (-z); a blank mesh for any other character. One shared mesh per character.
     static std::shared_ptr<const engine::Mesh> Glyph(char character);
+    // The glyph's outline: the same strokes widened, a little behind it.
+    static std::shared_ptr<const engine::Mesh> GlyphOutline(char character);
 };
 
 }  // namespace game::content

@@ -103,6 +103,8 @@ public:
     static constexpr float HighlightRiseTime = 0.3f;
     static constexpr float HighlightFallTime = 2.0f;
     static constexpr float HighlightAlpha = 0.8f;
+    // Torches stand at least this many cells apart (along rows plus along columns).
+    static constexpr int TorchSpacing = 5;
     // Released blocks fall away from the camera, into the dark below the floor.
     static constexpr glm::vec3 ExplosionGravity{0.0f, -3.0f, 18.0f};
     // The box thrown for an object without a mesh of its own (an enemy figure's root).
