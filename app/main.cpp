@@ -28,6 +28,7 @@
 #include "game/audio/SoundBank.h"
 #include "game/autoplay/Autoplayer.h"
 #include "game/core/TickCount.h"
+#include "game/menus/MainMenuHUDManager.h"
 #include "game/scenes/AdCheckSceneBuilder.h"
 #include "game/scenes/GameSceneBuilder.h"
 
@@ -121,6 +122,12 @@ int main(int argc, char** argv) {
         engine.AddSystem(*scriptRunner);
     }
     platform->Install(engine);
+    // Running tweens are motion the player is watching, and keep the full frame rate, except behind
+    // the main menu: goblins wandering there are scenery, drawn at the idle rate once nothing is touched.
+    platform->SetActivityProbe([&tweens] {
+        const game::MainMenuHUDManager* menu = game::MainMenuHUDManager::Instance;
+        return !(menu && menu->MenuShown()) && tweens.ActiveCount() > 0;
+    });
     // The interface reads the input system's touches, so it comes after it; it draws over the 3D scene.
     engine::UiSystem ui;
     engine.AddSystem(ui);

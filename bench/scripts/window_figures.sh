@@ -10,18 +10,27 @@ set -euo pipefail
 BIN=${1:-build/release/bin}
 PEERS=${2:-/work/shared/peers}
 GODOT=${GODOT:-godot3}
-SECONDS_IDLE=${SECONDS_IDLE:-12}
 WORK=$(mktemp -d)
 trap 'rm -rf "$WORK"' EXIT
 XVFB=(xvfb-run -a -s "-screen 0 1280x1024x24")
 
-# CPU per cent of one core that a command uses over its life, from its own and its children's times.
+# CPU per cent of one core a program uses from WARM to WARM+SPAN seconds after it starts (its own
+# threads, from /proc; the X server's share is left out for both sides alike).
+WARM=${WARM:-6}
+SPAN=${SPAN:-20}
+ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
 cpu_percent() {
-  local start end
-  start=$(date +%s.%N)
-  /usr/bin/time -f "%U %S" -o "$WORK/time" "$@" >/dev/null 2>&1 || true
-  end=$(date +%s.%N)
-  awk -v t="$(cat "$WORK/time" | tail -1)" -v a="$start" -v b="$end" 'BEGIN { split(t, u, " "); printf "%.0f", 100 * (u[1] + u[2]) / (b - a) }'
+  rm -f "$WORK/pid"
+  "${XVFB[@]}" sh -c 'echo $$ > "$0"; exec "$@"' "$WORK/pid" "$@" >/dev/null 2>&1 &
+  local runner=$! pid a b
+  sleep "$WARM"
+  pid=$(cat "$WORK/pid")
+  a=$(ticks "$pid")
+  sleep "$SPAN"
+  b=$(ticks "$pid")
+  kill "$pid" 2>/dev/null || true
+  wait "$runner" 2>/dev/null || true
+  awk -v a="$a" -v b="$b" -v hz="$(getconf CLK_TCK)" -v s="$SPAN" 'BEGIN { printf "%.0f", 100 * (b - a) / hz / s }'
 }
 
 echo "== stress (50x50, 700 enemies, 540x960 window)"
@@ -32,15 +41,13 @@ if [ "$GODOT" != none ]; then
   "${XVFB[@]}" "$GODOT" --path "$PEERS/godot3-stress-multimesh" 2>/dev/null | grep '^frames=' | sed 's/^/godot /'
 fi
 
-echo "== idle main menu, ${SECONDS_IDLE} s untouched (CPU % of one core)"
-printf '%s quit\n' "$SECONDS_IDLE" > "$WORK/idle.txt"
-# Game seconds run with real ones in an idle menu, so the script's quit ends it on time.
-echo "game  cpu_percent=$(cpu_percent "${XVFB[@]}" timeout $((SECONDS_IDLE + 20)) "$BIN/game" --windowed --size 540x960 --data-dir "$WORK/idle" --script "$WORK/idle.txt")"
+echo "== idle main menu, untouched from ${WARM} s to $((WARM + SPAN)) s (CPU % of one core)"
+echo "game  cpu_percent=$(cpu_percent "$BIN/game" --windowed --size 540x960 --data-dir "$WORK/idle")"
 if [ "$GODOT" != none ]; then
-  # The empty peer quits after three frames; a copy without the quit idles until the timeout.
+  # The empty peer quits after three frames; a copy without the quit idles until it is stopped.
   cp -r "$PEERS/godot3-empty" "$WORK/empty"
   sed -i '/quit()/d' "$WORK/empty"/*.gd
-  echo "godot cpu_percent=$(cpu_percent "${XVFB[@]}" timeout "$SECONDS_IDLE" "$GODOT" --path "$WORK/empty")"
+  echo "godot cpu_percent=$(cpu_percent "$GODOT" --path "$WORK/empty")"
 fi
 
 echo "== first frame after process start"

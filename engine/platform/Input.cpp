@@ -40,6 +40,7 @@ void Input::BeginFrame(float) {
 
     applying_.swap(queue_);
     queue_.clear();
+    eventsThisFrame_ = !applying_.empty();
     std::vector<InputEvent> deferred;
     for (const InputEvent& event : applying_) Apply(event, deferred);
     applying_.clear();
@@ -47,6 +48,7 @@ void Input::BeginFrame(float) {
     if (!deferred.empty()) queue_.insert(queue_.begin(), deferred.begin(), deferred.end());
 
     gestures_.Process(touches_);
+    heldKeys_ = std::find(held_.begin(), held_.end(), true) != held_.end();
 }
 
 void Input::Apply(const InputEvent& event, std::vector<InputEvent>& deferred) {

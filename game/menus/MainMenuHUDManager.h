@@ -51,6 +51,8 @@ public:
     static inline MainMenuHUDManager* Instance = nullptr;
 
     bool PlayedFromLevelSelect() const { return _playedFromLevelSelect; }
+    // The main menu is up (the level behind it is only scenery).
+    bool MenuShown() const;
     void SetPlayedFromLevelSelect(bool played) { _playedFromLevelSelect = played; }
 
     // --- Menu and game ---
@@ -140,7 +142,6 @@ private:
     ScreenParts Parts(int code) const;
     void OpenScreen(int code);
     void CloseScreen(int code);
-    bool MenuShown() const;
     static bool RewardedAvailable();
     static void Click();
 
