@@ -59,20 +59,23 @@ struct Shapes {
         {Meshes::Capsule(), {0.0f, 0.0f, -0.34f}, {0.86f, 0.56f, 0.72f}, {90.0f, 0.0f, 0.0f}},          // tunic
         {Meshes::Capsule(), {-0.27f, 0.04f, -0.36f}, {0.26f, 0.36f, 0.26f}, {90.0f, 0.0f, -25.0f}},     // arms
         {Meshes::Capsule(), {0.27f, 0.04f, -0.36f}, {0.26f, 0.36f, 0.26f}, {90.0f, 0.0f, 25.0f}},
-        {Meshes::Capsule(), {-0.1f, 0.0f, -0.06f}, {0.3f, 0.2f, 0.3f}, {90.0f, 0.0f, 0.0f}},           // feet
-        {Meshes::Capsule(), {0.1f, 0.0f, -0.06f}, {0.3f, 0.2f, 0.3f}, {90.0f, 0.0f, 0.0f}},
+        {Meshes::Capsule(), {-0.1f, 0.0f, -0.06f}, {0.3f, 0.2f, 0.3f}, {90.0f, 0.0f, 0.0f}, 1},        // feet
+        {Meshes::Capsule(), {0.1f, 0.0f, -0.06f}, {0.3f, 0.2f, 0.3f}, {90.0f, 0.0f, 0.0f}, 1},
     });
     MeshPtr head = MeshKit::Combine("Goblin Head", {
         {Meshes::Sphere(), {0.0f, 0.0f, 0.0f}, {0.46f, 0.42f, 0.42f}},
         {Meshes::Cone(), {-0.3f, -0.02f, -0.04f}, {0.13f, 0.36f, 0.07f}, {0.0f, 0.0f, 100.0f}},       // ears, long and pointed
         {Meshes::Cone(), {0.3f, -0.02f, -0.04f}, {0.13f, 0.36f, 0.07f}, {0.0f, 0.0f, -100.0f}},
-        {Meshes::Cone(), {0.0f, 0.22f, 0.02f}, {0.09f, 0.16f, 0.09f}},                                   // nose
-        {Meshes::Sphere(), {-0.25f, 0.0f, 0.08f}, {0.11f, 0.11f, 0.11f}},                                // hands
-        {Meshes::Sphere(), {0.25f, 0.0f, 0.08f}, {0.11f, 0.11f, 0.11f}},
+        {Meshes::Cone(), {0.0f, 0.22f, 0.02f}, {0.09f, 0.16f, 0.09f}, {0.0f, 0.0f, 0.0f}, 1},            // nose
+        {Meshes::Sphere(), {-0.25f, 0.0f, 0.08f}, {0.11f, 0.11f, 0.11f}, {0.0f, 0.0f, 0.0f}, 1},         // hands
+        {Meshes::Sphere(), {0.25f, 0.0f, 0.08f}, {0.11f, 0.11f, 0.11f}, {0.0f, 0.0f, 0.0f}, 1},
     });
+    // From afar an eye is a pixel or two: a small box shows it as well as a ball.
     MeshPtr eyes = MeshKit::Combine("Goblin Eyes", {
-        {Meshes::Sphere(), {-0.09f, 0.17f, -0.07f}, glm::vec3(0.1f)},
-        {Meshes::Sphere(), {0.09f, 0.17f, -0.07f}, glm::vec3(0.1f)},
+        {Meshes::Sphere(), {-0.09f, 0.17f, -0.07f}, glm::vec3(0.1f), {0.0f, 0.0f, 0.0f}, 1},
+        {Meshes::Sphere(), {0.09f, 0.17f, -0.07f}, glm::vec3(0.1f), {0.0f, 0.0f, 0.0f}, 1},
+        {Meshes::BevelledCube(), {-0.09f, 0.17f, -0.07f}, glm::vec3(0.085f), {0.0f, 0.0f, 0.0f}, 2, 2},
+        {Meshes::BevelledCube(), {0.09f, 0.17f, -0.07f}, glm::vec3(0.085f), {0.0f, 0.0f, 0.0f}, 2, 2},
     });
     MeshPtr crown = [] {
         std::vector<PlacedShape> parts{{Meshes::Cylinder(), {0.0f, 0.0f, -0.22f}, {0.34f, 0.09f, 0.34f}, {90.0f, 0.0f, 0.0f}}};
@@ -102,13 +105,13 @@ struct Shapes {
             // Each fold leans out and up from the knot.
             const glm::vec3 lean = glm::normalize(out * 0.9f + glm::vec3(0.0f, 0.0f, -1.0f));
             const glm::vec3 euler = engine::Transform::QuatToEuler(glm::rotation(glm::vec3(0.0f, 1.0f, 0.0f), lean));
-            parts.push_back({Meshes::Cone(), out * 0.07f + lean * 0.1f + glm::vec3(0.0f, 0.0f, -0.64f), {0.14f, 0.22f, 0.07f}, euler});
+            parts.push_back({Meshes::Cone(), out * 0.07f + lean * 0.1f + glm::vec3(0.0f, 0.0f, -0.64f), {0.14f, 0.22f, 0.07f}, euler, i % 2 == 0 ? 2 : 1});
         }
         return MeshKit::Combine("Coin Sack", parts);
     }();
     MeshPtr sackCord = MeshKit::Combine("Sack Cord", {
         {Meshes::Cylinder(), {0.0f, 0.0f, -0.58f}, {0.22f, 0.07f, 0.22f}, {90.0f, 0.0f, 0.0f}},
-        {Meshes::Capsule(), {0.12f, 0.1f, -0.5f}, {0.07f, 0.26f, 0.07f}, {-30.0f, 0.0f, 30.0f}},     // the loose end
+        {Meshes::Capsule(), {0.12f, 0.1f, -0.5f}, {0.07f, 0.26f, 0.07f}, {-30.0f, 0.0f, 30.0f}, 1},  // the loose end
     });
     MeshPtr coin = MeshKit::Combine("Coin", {{Meshes::Cylinder(), {0.0f, 0.0f, 0.0f}, {0.36f, 0.06f, 0.36f}, {90.0f, 0.0f, 0.0f}}});
     MeshPtr blood = [] {

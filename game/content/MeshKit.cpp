@@ -8,39 +8,20 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/core/Transform.h"
+#include "engine/render/MeshCombine.h"
 #include "engine/render/Meshes.h"
 
 namespace game::content {
 
-namespace {
-
-std::shared_ptr<engine::Mesh> CombineLevel(std::string name, const std::vector<PlacedShape>& shapes, int level) {
-    std::vector<engine::Vertex> vertices;
-    std::vector<uint32_t> indices;
-    for (const PlacedShape& shape : shapes) {
-        if (!shape.mesh) continue;
-        const glm::mat4 rotation = glm::mat4_cast(engine::Transform::EulerToQuat(shape.eulerDegrees));
-        const glm::mat4 m = glm::translate(glm::mat4(1.0f), shape.position) * rotation * glm::scale(glm::mat4(1.0f), shape.scale);
-        // Normals go through the inverse transpose so squashed shapes keep their shading.
-        const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(m)));
-        const auto base = static_cast<uint32_t>(vertices.size());
-        const engine::Mesh& source = shape.mesh->Lod(level) ? *shape.mesh->Lod(level) : *shape.mesh;
-        for (const engine::Vertex& v : source.Vertices()) {
-            vertices.push_back({glm::vec3(m * glm::vec4(v.position, 1.0f)), glm::normalize(normalMatrix * v.normal)});
-        }
-        for (const uint32_t index : source.Indices()) indices.push_back(base + index);
-    }
-    return std::make_shared<engine::Mesh>(std::move(name), std::move(vertices), std::move(indices));
-}
-
-}  // namespace
-
 std::shared_ptr<const engine::Mesh> MeshKit::Combine(std::string name, const std::vector<PlacedShape>& shapes) {
-    auto mesh = CombineLevel(name, shapes, 0);
-    // The combined levels of detail are the shapes' own levels, placed alike.
-    const bool anyLods = std::any_of(shapes.begin(), shapes.end(), [](const PlacedShape& s) { return s.mesh && s.mesh->HasLods(); });
-    if (anyLods) mesh->SetLods(CombineLevel(name + " (medium)", shapes, 1), CombineLevel(name + " (low)", shapes, 2));
-    return mesh;
+    std::vector<engine::MeshPlacement> parts;
+    parts.reserve(shapes.size());
+    for (const PlacedShape& shape : shapes) {
+        const glm::mat4 rotation = glm::mat4_cast(engine::Transform::EulerToQuat(shape.eulerDegrees));
+        parts.push_back({shape.mesh, glm::translate(glm::mat4(1.0f), shape.position) * rotation * glm::scale(glm::mat4(1.0f), shape.scale),
+                         shape.coarsestLevel, shape.finestLevel});
+    }
+    return engine::CombineMeshes(name, parts);
 }
 
 namespace {

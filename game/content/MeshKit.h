@@ -18,6 +18,11 @@ struct PlacedShape {
     glm::vec3 position{0.0f};
     glm::vec3 scale{1.0f};
     glm::vec3 eulerDegrees{0.0f};
+    // The coarsest level of detail that still has this shape: details too small to see from afar
+    // (fingers, feet, a nose) leave the far levels.
+    int coarsestLevel = 2;
+    // The finest level that has it: a plain stand-in for finer shapes in the far levels only.
+    int finestLevel = 0;
 };
 
 class MeshKit {
