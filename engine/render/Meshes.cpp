@@ -334,11 +334,11 @@ const std::shared_ptr<const Mesh>& Meshes::Rock() {
     return mesh;
 }
 const std::shared_ptr<const Mesh>& Meshes::Cylinder() {
-    static const auto mesh = WithLods(BuildCylinder(16), BuildCylinder(10), BuildCylinder(6));
+    static const auto mesh = WithLods(BuildCylinder(16), BuildCylinder(10), BuildCylinder(5));
     return mesh;
 }
 const std::shared_ptr<const Mesh>& Meshes::Cone() {
-    static const auto mesh = WithLods(BuildCone(16), BuildCone(10), BuildCone(6));
+    static const auto mesh = WithLods(BuildCone(16), BuildCone(10), BuildCone(4));
     return mesh;
 }
 const std::shared_ptr<const Mesh>& Meshes::Capsule() {

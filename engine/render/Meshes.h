@@ -29,8 +29,8 @@ public:
     static const std::shared_ptr<const Mesh>& BevelledCube();  // bevel 0.08; chamfered, then a box
     static const std::shared_ptr<const Mesh>& Sphere();        // smooth, 2 subdivisions; then 1, 0
     static const std::shared_ptr<const Mesh>& Rock();          // 2 subdivisions, noise 0.12
-    static const std::shared_ptr<const Mesh>& Cylinder();      // 16 segments; then 10, 6
-    static const std::shared_ptr<const Mesh>& Cone();          // 16 segments; then 10, 6
+    static const std::shared_ptr<const Mesh>& Cylinder();      // 16 segments; then 10, 5
+    static const std::shared_ptr<const Mesh>& Cone();          // 16 segments; then 10, 4
     static const std::shared_ptr<const Mesh>& Capsule();       // 12 segments, 3 rings per cap; then 8x2, 6x1
     static const std::shared_ptr<const Mesh>& Quad();
 };

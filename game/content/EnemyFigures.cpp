@@ -70,12 +70,12 @@ struct Shapes {
         {Meshes::Sphere(), {-0.25f, 0.0f, 0.08f}, {0.11f, 0.11f, 0.11f}, {0.0f, 0.0f, 0.0f}, 1},         // hands
         {Meshes::Sphere(), {0.25f, 0.0f, 0.08f}, {0.11f, 0.11f, 0.11f}, {0.0f, 0.0f, 0.0f}, 1},
     });
-    // From afar an eye is a pixel or two: a small box shows it as well as a ball.
+    // From afar an eye is a pixel or two: a small square facing the camera shows it as well as a ball.
     MeshPtr eyes = MeshKit::Combine("Goblin Eyes", {
         {Meshes::Sphere(), {-0.09f, 0.17f, -0.07f}, glm::vec3(0.1f), {0.0f, 0.0f, 0.0f}, 1},
         {Meshes::Sphere(), {0.09f, 0.17f, -0.07f}, glm::vec3(0.1f), {0.0f, 0.0f, 0.0f}, 1},
-        {Meshes::BevelledCube(), {-0.09f, 0.17f, -0.07f}, glm::vec3(0.085f), {0.0f, 0.0f, 0.0f}, 2, 2},
-        {Meshes::BevelledCube(), {0.09f, 0.17f, -0.07f}, glm::vec3(0.085f), {0.0f, 0.0f, 0.0f}, 2, 2},
+        {Meshes::Quad(), {-0.09f, 0.17f, -0.12f}, glm::vec3(0.1f), {0.0f, 0.0f, 0.0f}, 2, 2},
+        {Meshes::Quad(), {0.09f, 0.17f, -0.12f}, glm::vec3(0.1f), {0.0f, 0.0f, 0.0f}, 2, 2},
     });
     MeshPtr crown = [] {
         std::vector<PlacedShape> parts{{Meshes::Cylinder(), {0.0f, 0.0f, -0.22f}, {0.34f, 0.09f, 0.34f}, {90.0f, 0.0f, 0.0f}}};
