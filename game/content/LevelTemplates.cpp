@@ -120,7 +120,7 @@ engine::Template WallTorch() {
 
         engine::SceneObject* light = scene.CreateObject("Torchlight", &torch->GetTransform());
         light->GetTransform().SetLocalPosition({-0.1f, 0.1f, -1.1f});
-        auto* glow = light->AddComponent<engine::Light>(engine::LightType::Point, glm::vec3(1.0f, 0.6f, 0.28f), 2.4f, 3.6f);
+        auto* glow = light->AddComponent<engine::Light>(engine::LightType::Point, glm::vec3(1.0f, 0.6f, 0.28f), 2.6f, 5.0f);
 
         engine::ParticleSettings flames;
         flames.looping = true;
