@@ -10,6 +10,7 @@
 #include "AppOptions.h"
 #include "LevelFilePlay.h"
 #include "ScriptRunner.h"
+#include "SessionDump.h"
 #include "engine/ads/AdCanvasPresenter.h"
 #include "engine/ads/AdMediation.h"
 #include "engine/audio/SoundManager.h"
@@ -17,10 +18,15 @@
 #include "engine/review/ReviewPrompt.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/platform/Input.h"
+#include "engine/platform/OsServices.h"
+#include "engine/platform/Platform.h"
 #include "engine/platform/PlatformOptions.h"
 #include "engine/platform/PlatformSetup.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/script/InputRecorder.h"
 #include "engine/script/Script.h"
+#include "engine/core/Time.h"
 #include "engine/store/KeyValueStore.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/UiRenderer.h"
@@ -31,6 +37,8 @@
 #include "game/menus/MainMenuHUDManager.h"
 #include "game/scenes/AdCheckSceneBuilder.h"
 #include "game/scenes/GameSceneBuilder.h"
+#include "game/scenes/SplashSceneBuilder.h"
+#include "game/scenes/TutorialSceneBuilder.h"
 
 namespace {
 
@@ -46,16 +54,6 @@ std::filesystem::path ResolveDataDir(const app::AppOptions& options) {
     }
     engine::Log::Warningf("No per-user data folder ({}); saving beside the working folder", SDL_GetError());
     return std::filesystem::current_path() / "save";
-}
-
-// The bundle data folder: <executable dir>/data.
-std::filesystem::path BundleDir() {
-    if (char* base = SDL_GetBasePath()) {
-        std::filesystem::path path(base);
-        SDL_free(base);
-        return path / "data";
-    }
-    return std::filesystem::current_path() / "data";
 }
 
 }  // namespace
@@ -94,7 +92,7 @@ int main(int argc, char** argv) {
     // Systems that must run before the frame is drawn are added before the platform installs its own.
     engine::TweenManager tweens(engine);
     engine::SoundManager sound(options->headless ? engine::AudioDevicePreference::None : engine::AudioDevicePreference::Auto);
-    game::SoundBank::Load(sound, BundleDir() / "sounds");
+    game::SoundBank::Load(sound, engine::OsServices::BundleDataDir() / "sounds");
     engine.AddSystem(sound);
     // The ad package and the rating prompt: the menu's free coins and "rate us" go through them.
     engine::AdMediation ads;
@@ -128,6 +126,21 @@ int main(int argc, char** argv) {
         const game::MainMenuHUDManager* menu = game::MainMenuHUDManager::Instance;
         return !(menu && menu->MenuShown()) && tweens.ActiveCount() > 0;
     });
+    std::unique_ptr<engine::InputRecorder> recorder;
+    if (!options->recordPath.empty()) {
+        std::vector<std::string> header = {
+            fmt::format("{} {}: a recorded session", kApplication, GAME_VERSION),
+            fmt::format("replay: --script {}{}{}", options->recordPath, options->seed ? fmt::format(" --seed {}", *options->seed) : "",
+                        options->headless ? " --headless" : fmt::format(" --size {}x{}", options->width, options->height))};
+        recorder = engine::InputRecorder::Open(options->recordPath, header, error);
+        if (!recorder) {
+            std::fprintf(stderr, "game: %s\n", error.c_str());
+            return 2;
+        }
+        platform->GetInput().SetEventObserver([&recorder, &platform](const engine::InputEvent& event) {
+            recorder->Record(event, engine::Time::TimeSinceStart(), platform->GetPlatform().ScreenSize());
+        });
+    }
     // The interface reads the input system's touches, so it comes after it; it draws over the 3D scene.
     engine::UiSystem ui;
     engine.AddSystem(ui);
@@ -143,6 +156,9 @@ int main(int argc, char** argv) {
     if (options->seed) game::TickCount::Fix(static_cast<uint32_t>(*options->seed));
     game::GameSceneConfig sceneConfig;
     sceneConfig.levelFile = options->levelFile;
+    // Every run starts at the splash, which goes on to the tutorial on a first run and to the game after.
+    game::SplashSceneBuilder::Register(engine.Scenes());
+    game::TutorialSceneBuilder::Register(engine.Scenes(), game::GameSceneConfig{});
     game::GameSceneBuilder::Register(engine.Scenes(), sceneConfig);
     app::LevelFilePlay levelFilePlay;
     if (!options->levelFile.empty() && options->autoplayLevels == 0) engine.AddSystem(levelFilePlay);
@@ -152,12 +168,27 @@ int main(int argc, char** argv) {
     if (options->autoplayLevels > 0) {
         result = game::RunAutoplay(engine, options->autoplayLevels, std::cout);
     } else {
-        engine.Scenes().LoadSceneNow(game::GameSceneBuilder::SceneName);
+        // A level file is played at once: no splash, no tutorial.
+        engine.Scenes().LoadSceneNow(options->levelFile.empty() ? game::SplashSceneBuilder::SceneName : game::GameSceneBuilder::SceneName);
         result = platform->Run(engine);
     }
     if (scriptRunner && scriptRunner->Failures() > 0) result = 1;
     if (options->frameStats) std::printf("%s\n", platform->Frames().Summary().c_str());
     engine.RemoveSystem(levelFilePlay);
+    if (recorder) {
+        recorder->Finish(engine::Time::TimeSinceStart());
+        platform->GetInput().SetEventObserver(nullptr);
+    }
+    if (!options->dumpAtExitPath.empty()) {
+        const nlohmann::ordered_json dump = {{"frames", engine::Time::FrameCount()},
+                                             {"time", engine::Time::Now()},
+                                             {"store", app::DescribeStore(store)},
+                                             {"scenes", app::DescribeScenes(engine, engine::UiSystem::DescribeElement)}};
+        if (std::string why; !app::WriteJson(options->dumpAtExitPath, dump, why)) {
+            std::fprintf(stderr, "game: %s\n", why.c_str());
+            result = 1;
+        }
+    }
     engine.UnloadScenes();
     platform->Render().RemoveOverlayPass(uiPass);
     engine.RemoveSystem(ui);

@@ -8,17 +8,22 @@
 #include "engine/core/Objects.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
+#include "engine/platform/Input.h"
+#include "engine/platform/Screen.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UiSystem.h"
 #include "game/core/EventManager.h"
-#include "game/core/GameManager.h"
-#include "game/core/LevelManager.h"
+#include "game/control/GameManager.h"
+#include "game/control/LevelManager.h"
 #include "game/core/SwipeInput.h"
 #include "game/enemies/EnemyManager.h"
 #include "game/presentation/LevelGraphicsManager.h"
 #include "game/progression/SaveManager.h"
 #include "game/scenes/GameSceneBuilder.h"
+#include "game/scenes/SplashSceneBuilder.h"
+#include "game/scenes/TutorialSceneBuilder.h"
 #include "game/screens/GameHUDManager.h"
+#include "game/tutorial/TutorialManager.h"
 
 namespace game {
 namespace {
@@ -36,16 +41,19 @@ SwipeGesture GestureFor(Direction direction) {
     return {};
 }
 
+// The finger the player's strokes and taps use when they go through the input system.
+constexpr int64_t PlayerFinger = 1;
+// Frames a stroke may take through input and gesture recognition before the rock answers it.
+constexpr int SwipeAnswerFrames = 12;
+
 bool Landed() { return SwipeInput::Instance->CanSwipe() && !LevelGraphicsManager::Instance->IsMoving(); }
+
+bool SceneIs(engine::Engine& engine, const char* name) { return engine.Scenes().ActiveScene().Name() == name; }
 
 }  // namespace
 
 int Autoplayer::Run(const AutoplayOptions& options) {
-    if (!_engine.Scenes().LoadSceneNow(GameSceneBuilder::SceneName)) {
-        Fail("the scene \"GameScene\" is not registered");
-        return 1;
-    }
-    _engine.StepFrames(1);  // the controller sets the first level up behind the menu
+    if (!EnterGame(options.maxSecondsPerLevel)) return 1;
     if (!GameManager::Instance || !LevelManager::Instance || !SwipeInput::Instance || !LevelGraphicsManager::Instance ||
         !GameHUDManager::Instance) {
         Fail("the game scene lacks one of its managers");
@@ -63,17 +71,59 @@ int Autoplayer::Run(const AutoplayOptions& options) {
     return ok ? 0 : 1;
 }
 
-bool Autoplayer::PlayLevel(bool pressPlay, float maxSeconds) {
-    GameManager& game = *GameManager::Instance;
+bool Autoplayer::EnterGame(float maxSeconds) {
+    if (_engine.Scenes().IsRegistered(SplashSceneBuilder::SceneName)) {
+        _engine.Scenes().LoadSceneNow(SplashSceneBuilder::SceneName);
+        if (!StepUntil(SplashSeconds, "the splash to open the first scene",
+                       [this] { return !SceneIs(_engine, SplashSceneBuilder::SceneName); })) {
+            return false;
+        }
+        if (SceneIs(_engine, TutorialSceneBuilder::SceneName) && !PlayTutorial(maxSeconds)) return false;
+        if (!SceneIs(_engine, GameSceneBuilder::SceneName)) return Fail("the splash did not lead to \"GameScene\"");
+    } else if (!_engine.Scenes().LoadSceneNow(GameSceneBuilder::SceneName)) {
+        return Fail("the scene \"GameScene\" is not registered");
+    }
+    _engine.StepFrames(1);  // the controller sets the first level up behind the menu
+    return true;
+}
+
+bool Autoplayer::PlayTutorial(float maxSeconds) {
+    _engine.StepFrames(1);
+    if (!TutorialManager::Instance || !LevelManager::Instance || !SwipeInput::Instance || !LevelGraphicsManager::Instance ||
+        !GameHUDManager::Instance) {
+        return Fail("the tutorial scene lacks one of its managers");
+    }
+    const int coinsBefore = SaveManager::Instance ? SaveManager::Instance->GetCoinAmount() : 0;
+    double start = 0.0;
+    if (!PaintLevel(TutorialManager::TutorialLevel, maxSeconds, [] { return LevelManager::Instance->Grid().IsLevelComplete(); }, start)) {
+        return false;
+    }
+    const double seconds = engine::Time::Now() - start;
+    if (!StepUntil(ContinueWaitSeconds, "the tutorial's continue button", [] { return GameHUDManager::Instance->ContinueButtonsShown(); })) {
+        return false;
+    }
+    // Counted once each roll's bump is over, by now.
+    const nlohmann::json line = {{"tutorial", true},
+                                 {"level", TutorialManager::TutorialLevel},
+                                 {"seed", LevelManager::Instance->CurrentLevelSeed()},
+                                 {"moves", TutorialManager::Instance->PlayerMoveCount()},
+                                 {"seconds", seconds}};
+    // The tutorial keeps no coins: what its enemies drop never reaches the balance.
+    if (SaveManager::Instance && SaveManager::Instance->GetCoinAmount() != coinsBefore) {
+        return Fail("the tutorial changed the saved coins from " + std::to_string(coinsBefore) + " to " +
+                    std::to_string(SaveManager::Instance->GetCoinAmount()));
+    }
+    _out << line.dump() << "\n";
+    if (!PressButton(ContinueButtonName)) return false;
+    return StepUntil(Constants::LevelEndTime + 2.0f, "the game scene after the tutorial",
+                     [this] { return SceneIs(_engine, GameSceneBuilder::SceneName); });
+}
+
+bool Autoplayer::PaintLevel(int level, float maxSeconds, const std::function<bool()>& won, double& start) {
+    if (!StepUntil(Constants::LevelStartTime + 2.0f, "the rock to land", Landed)) return false;
+    start = engine::Time::Now();
     LevelManager& levels = *LevelManager::Instance;
-    const int level = game.LoadedLevel();
-
-    // The menu's play button, as a player taps it; later levels are placed by the controller's level switch.
-    if (pressPlay && !PressButton("PlayButton")) return false;
-    if (!StepUntil(Constants::LevelStartTime + 1.0f, "the rock to land", Landed)) return false;
-
-    const double start = engine::Time::Now();
-    while (!game.CompletedLevel()) {
+    while (!won()) {
         if (engine::Time::Now() - start > static_cast<double>(maxSeconds)) {
             return Fail("level " + std::to_string(level) + " was not finished within " + std::to_string(maxSeconds) + " s");
         }
@@ -81,10 +131,22 @@ bool Autoplayer::PlayLevel(bool pressPlay, float maxSeconds) {
         if (Landed() && !levels.Grid().IsLevelComplete()) {
             const Direction next = _planner.NextMove(levels.Grid());
             if (next == Direction::NULL_) return Fail("no swipe helps on level " + std::to_string(level));
-            SwipeInput::Instance->DelayedSwipe(GestureFor(next));
+            Swipe(next);
         }
         _engine.StepFrames(1);
     }
+    return true;
+}
+
+bool Autoplayer::PlayLevel(bool pressPlay, float maxSeconds) {
+    GameManager& game = *GameManager::Instance;
+    LevelManager& levels = *LevelManager::Instance;
+    const int level = game.LoadedLevel();
+
+    // The menu's play button, as a player taps it; later levels are placed by the controller's level switch.
+    if (pressPlay && !PressButton("PlayButton")) return false;
+    double start = 0.0;
+    if (!PaintLevel(level, maxSeconds, [&game] { return game.CompletedLevel(); }, start)) return false;
 
     const int stars = game.LastLevelStars();
     const int levelCoins = game.LevelCoinAmount();
@@ -152,7 +214,64 @@ bool Autoplayer::RosterInStep() {
                 std::to_string(roster->AliveEnemies()));
 }
 
+void Autoplayer::Swipe(Direction direction) {
+    engine::Input* input = engine::Input::Current();
+    if (!input) {
+        SwipeInput::Instance->DelayedSwipe(GestureFor(direction));
+        return;
+    }
+    // The level-up card can open over the next level; a player closes it before swiping.
+    if (engine::UiSystem* ui = engine::UiSystem::Current()) {
+        if (const std::optional<glm::vec2> popup = ui->TapPoint(LevelUpPopupButtonName)) Tap(*popup);
+    }
+    // A stroke through the middle of the screen, lifted a frame later, as a player's finger makes it.
+    const glm::vec2 screen(engine::Screen::Size());
+    const glm::vec2 centre = screen * 0.5f;
+    const glm::vec2 half = GestureFor(direction).vector * 0.5f;
+    input->InjectTouchDown(PlayerFinger, centre - half);
+    input->InjectTouchMove(PlayerFinger, centre + half);
+    _engine.StepFrames(1);
+    input->InjectTouchUp(PlayerFinger, centre + half);
+    // The game counts a move as it starts; the tutorial only once the roll's bump is over, so there
+    // the rock setting off is the answer.
+    const auto moves = [] { return GameManager::Instance ? GameManager::Instance->LevelPlayerMoves() : -1; };
+    const int before = moves();
+    const auto answered = [&] {
+        return GameManager::Instance ? moves() != before : LevelGraphicsManager::Instance->IsMoving();
+    };
+    for (int i = 0; i < SwipeAnswerFrames && !answered(); ++i) _engine.StepFrames(1);
+}
+
+void Autoplayer::Tap(glm::vec2 at) {
+    engine::Input* input = engine::Input::Current();
+    input->InjectTouchDown(PlayerFinger, at);
+    _engine.StepFrames(1);
+    input->InjectTouchUp(PlayerFinger, at);
+    _engine.StepFrames(1);
+}
+
 bool Autoplayer::PressButton(const std::string& name) {
+    engine::Input* input = engine::Input::Current();
+    if (engine::UiSystem* ui = engine::UiSystem::Current(); ui && input) {
+        // A tap on the button's centre once a tap there reaches it (nothing covers it, it is enabled).
+        // A popup over it (the level-up card) is dismissed first, as a player would; a tap that a
+        // popup opening at that moment takes is tried again.
+        std::optional<glm::vec2> at;
+        const auto reachable = [&] {
+            if ((at = ui->TapPoint(name))) return true;
+            if (const std::optional<glm::vec2> popup = ui->TapPoint(LevelUpPopupButtonName)) Tap(*popup);
+            return false;
+        };
+        const double until = engine::Time::Now() + ButtonWaitSeconds;
+        while (engine::Time::Now() < until) {
+            if (!StepUntil(ButtonWaitSeconds, ("a tap to reach " + name).c_str(), reachable)) return false;
+            engine::Button* button = ui->FindButton(name);
+            const int before = button ? button->Presses() : 0;
+            Tap(*at);
+            if (button && button->IsAlive() && button->Presses() > before) return true;
+        }
+        return Fail("taps on " + name + " do not press it");
+    }
     if (engine::UiSystem* ui = engine::UiSystem::Current()) {
         const engine::UiSystem::ClickResult click = ui->Click(name);
         return click.ok || Fail(click.error);
