@@ -16,7 +16,7 @@ XVFB=(xvfb-run -a -s "-screen 0 1280x1024x24")
 
 # CPU per cent of one core a program uses from WARM to WARM+SPAN seconds after it starts (its own
 # threads, from /proc; the X server's share is left out for both sides alike).
-WARM=${WARM:-6}
+WARM=${WARM:-12}  # past the splash and the first moments at full rate
 SPAN=${SPAN:-20}
 ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
 cpu_percent() {
@@ -42,6 +42,9 @@ if [ "$GODOT" != none ]; then
 fi
 
 echo "== idle main menu, untouched from ${WARM} s to $((WARM + SPAN)) s (CPU % of one core)"
+# A player who has been here before: one level played headless first, so the run opens on the menu
+# (a fresh data folder would open on the tutorial, which is all motion).
+"$BIN/game" --headless --autoplay 1 --seed 1 --data-dir "$WORK/idle" >/dev/null 2>&1 || true
 echo "game  cpu_percent=$(cpu_percent "$BIN/game" --windowed --size 540x960 --data-dir "$WORK/idle")"
 if [ "$GODOT" != none ]; then
   # The empty peer quits after three frames; a copy without the quit idles until it is stopped.

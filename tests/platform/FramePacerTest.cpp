@@ -25,7 +25,7 @@ struct Timeline {
 
 class FramePacerTimelines : public testing::TestWithParam<Timeline> {};
 
-// Settings of 1/60 s, idle after 2 s, idle frames of 0.25 s.
+// Settings of 1/60 s, idle after 2 s, idle frames of a third of a second.
 TEST_P(FramePacerTimelines, ModeFollowsActivityAndVisibility) {
     FramePacer pacer;
     for (const Frame& f : GetParam().frames) {
