@@ -17,6 +17,7 @@ struct AppOptions {
     std::string recordPath;       // writes the session's input as a replayable script
     std::string dumpAtExitPath;   // writes the final object trees and store contents
     int autoplayLevels = 0;       // 0: a normal run
+    bool autoplayShop = false;    // the autoplayer also spends its coins in the rock shop
     std::string ads = "ready";    // ad readiness model: ready | none | flaky
     std::string levelFile;        // play this level file directly (every level is this file)
     bool frameStats = false;      // print frames, median and p95 frame time at exit

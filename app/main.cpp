@@ -166,7 +166,7 @@ int main(int argc, char** argv) {
 
     int result = 0;
     if (options->autoplayLevels > 0) {
-        result = game::RunAutoplay(engine, options->autoplayLevels, std::cout);
+        result = game::RunAutoplay(engine, options->autoplayLevels, options->autoplayShop, std::cout);
     } else {
         // A level file is played at once: no splash, no tutorial.
         engine.Scenes().LoadSceneNow(options->levelFile.empty() ? game::SplashSceneBuilder::SceneName : game::GameSceneBuilder::SceneName);

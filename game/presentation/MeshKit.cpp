@@ -13,6 +13,13 @@
 
 namespace game::content {
 
+std::shared_ptr<const engine::Mesh> MeshKit::Combine(std::string name, const std::vector<TransformedShape>& shapes) {
+    std::vector<engine::MeshPlacement> parts;
+    parts.reserve(shapes.size());
+    for (const TransformedShape& shape : shapes) parts.push_back({shape.mesh, shape.transform});
+    return engine::CombineMeshes(name, parts);
+}
+
 std::shared_ptr<const engine::Mesh> MeshKit::Combine(std::string name, const std::vector<PlacedShape>& shapes) {
     std::vector<engine::MeshPlacement> parts;
     parts.reserve(shapes.size());

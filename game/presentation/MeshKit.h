@@ -25,8 +25,15 @@ struct PlacedShape {
     int finestLevel = 0;
 };
 
+// A shape placed by a full matrix, for placements that euler angles say badly (along a direction).
+struct TransformedShape {
+    std::shared_ptr<const engine::Mesh> mesh;
+    glm::mat4 transform{1.0f};
+};
+
 class MeshKit {
 public:
+    static std::shared_ptr<const engine::Mesh> Combine(std::string name, const std::vector<TransformedShape>& shapes);
     // One mesh holding every shape at its placement.
     static std::shared_ptr<const engine::Mesh> Combine(std::string name, const std::vector<PlacedShape>& shapes);
     // The stroke width of glyphs and the width of their outline, both in glyph heights.
