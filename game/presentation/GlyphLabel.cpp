@@ -64,7 +64,8 @@ void GlyphLabel::ApplyColor() {
         if (auto* renderer = glyph->GetSceneObject().GetComponent<engine::MeshRenderer>()) renderer->SetTint(_color);
         for (engine::Transform* outline : glyph->Children()) {
             if (auto* renderer = outline->GetSceneObject().GetComponent<engine::MeshRenderer>()) {
-                renderer->SetTint({1.0f, 1.0f, 1.0f, _color.a});
+                // The rim fades ahead of the glyph, so a half-faded number reads as a paler one, not a hollow one.
+                renderer->SetTint({1.0f, 1.0f, 1.0f, _color.a * _color.a});
             }
         }
     }

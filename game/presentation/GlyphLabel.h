@@ -23,7 +23,7 @@ public:
     void SetText(const std::string& text);
 
     glm::vec4 Color() const { return _color; }
-    // The glyphs take the colour; the outline keeps its darkness and follows the alpha.
+    // The glyphs take the colour; the outline keeps its darkness and fades with the alpha, faster.
     void SetColor(const glm::vec4& color);
 
 private:
