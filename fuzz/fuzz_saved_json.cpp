@@ -94,7 +94,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::string error;
     const int level = 1 + static_cast<int>(size % 7);
     const game::LevelStatus before = h.save.GetLevelStatus(level);
-    CheckNothingLost(h.store, "LevelStatus", text, game::LevelStatusListFromJson(text, error).has_value());
+    const auto read = game::LevelStatusListFromJson(text, error);
+    Check(read == game::LevelStatusListFromJsonTree(text, error));  // the direct reader agrees with the parse
+    CheckNothingLost(h.store, "LevelStatus", text, read.has_value());
     const game::LevelStatus ours{level, 3, 9, 2, 1, 40};
     h.save.SetLevelStatus(level, ours.Nuggets, ours.Enemies, ours.EnemiesKilled, ours.Coins, ours.Moves);
     const game::LevelStatus after = h.save.GetLevelStatus(level);
