@@ -48,6 +48,9 @@ std::optional<AppOptions> ParseAppOptions(int argc, char** argv, int& exitCode) 
     cli.add_option("--ads", options.ads, "Ad readiness: ready, none or flaky")
         ->check(CLI::IsMember({"ready", "none", "flaky"}));
 
+    cli.add_option("--level-file", options.levelFile, "Play this level file directly");
+    cli.add_flag("--frame-stats", options.frameStats, "Print frames, median and p95 frame time at exit");
+
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& e) {

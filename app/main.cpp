@@ -8,6 +8,7 @@
 #include <SDL.h>
 
 #include "AppOptions.h"
+#include "LevelFilePlay.h"
 #include "ScriptRunner.h"
 #include "SessionDump.h"
 #include "engine/ads/AdCanvasPresenter.h"
@@ -34,6 +35,7 @@
 #include "game/audio/SoundBank.h"
 #include "game/autoplay/Autoplayer.h"
 #include "game/core/TickCount.h"
+#include "game/menus/MainMenuHUDManager.h"
 #include "game/progression/SaveNotices.h"
 #include "game/scenes/AdCheckSceneBuilder.h"
 #include "game/scenes/GameSceneBuilder.h"
@@ -68,6 +70,13 @@ int main(int argc, char** argv) {
         script = engine::LoadScript(options->scriptPath);
         if (!script.Ok()) {
             for (const std::string& error : script.errors) std::fprintf(stderr, "%s: %s\n", options->scriptPath.c_str(), error.c_str());
+            return 2;
+        }
+    }
+
+    if (!options->levelFile.empty()) {
+        if (const std::string fault = app::CheckLevelFile(options->levelFile); !fault.empty()) {
+            std::fprintf(stderr, "game: --level-file %s: %s\n", options->levelFile.c_str(), fault.c_str());
             return 2;
         }
     }
@@ -134,6 +143,12 @@ int main(int argc, char** argv) {
         engine.AddSystem(*scriptRunner);
     }
     platform->Install(engine);
+    // Running tweens are motion the player is watching, and keep the full frame rate, except behind
+    // the main menu: goblins wandering there are scenery, drawn at the idle rate once nothing is touched.
+    platform->SetActivityProbe([&tweens] {
+        const game::MainMenuHUDManager* menu = game::MainMenuHUDManager::Instance;
+        return !(menu && menu->MenuShown()) && tweens.ActiveCount() > 0;
+    });
     std::unique_ptr<engine::InputRecorder> recorder;
     if (!options->recordPath.empty()) {
         std::vector<std::string> header = {
@@ -162,20 +177,27 @@ int main(int argc, char** argv) {
     }
 
     if (options->seed) game::TickCount::Fix(static_cast<uint32_t>(*options->seed));
+    game::GameSceneConfig sceneConfig;
+    sceneConfig.levelFile = options->levelFile;
     // Every run starts at the splash, which goes on to the tutorial on a first run and to the game after.
     game::SplashSceneBuilder::Register(engine.Scenes());
     game::TutorialSceneBuilder::Register(engine.Scenes(), game::GameSceneConfig{});
-    game::GameSceneBuilder::Register(engine.Scenes(), game::GameSceneConfig{});
+    game::GameSceneBuilder::Register(engine.Scenes(), sceneConfig);
+    app::LevelFilePlay levelFilePlay;
+    if (!options->levelFile.empty() && options->autoplayLevels == 0) engine.AddSystem(levelFilePlay);
     game::AdCheckSceneBuilder::Register(engine.Scenes());
 
     int result = 0;
     if (options->autoplayLevels > 0) {
         result = game::RunAutoplay(engine, options->autoplayLevels, options->autoplayShop, std::cout);
     } else {
-        engine.Scenes().LoadSceneNow(game::SplashSceneBuilder::SceneName);
+        // A level file is played at once: no splash, no tutorial.
+        engine.Scenes().LoadSceneNow(options->levelFile.empty() ? game::SplashSceneBuilder::SceneName : game::GameSceneBuilder::SceneName);
         result = platform->Run(engine);
     }
     if (scriptRunner && scriptRunner->Failures() > 0) result = 1;
+    if (options->frameStats) std::printf("%s\n", platform->Frames().Summary().c_str());
+    engine.RemoveSystem(levelFilePlay);
     if (recorder) {
         recorder->Finish(engine::Time::TimeSinceStart());
         platform->GetInput().SetEventObserver(nullptr);

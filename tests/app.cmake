@@ -51,3 +51,17 @@ add_test(NAME app_autoplay_shop_fresh_data COMMAND ${CMAKE_COMMAND} -E rm -rf ${
 set_tests_properties(app_autoplay_shop_fresh_data PROPERTIES FIXTURES_SETUP autoplay_shop_fresh_data)
 add_test(NAME app_rejects_shop_without_autoplay COMMAND ${GAME_EXE} --headless --shop)
 set_tests_properties(app_rejects_shop_without_autoplay PROPERTIES WILL_FAIL TRUE)
+
+# --level-file: a file that is no level stops the game with a clear message before anything opens.
+file(WRITE ${CMAKE_BINARY_DIR}/not_a_level.txt "1111\n11x1\n")
+add_test(NAME app_rejects_broken_level_file
+  COMMAND ${GAME_EXE} --headless --level-file ${CMAKE_BINARY_DIR}/not_a_level.txt --data-dir ${CMAKE_BINARY_DIR}/app-test-data)
+set_tests_properties(app_rejects_broken_level_file PROPERTIES PASS_REGULAR_EXPRESSION "--level-file .*not_a_level.txt: ")
+add_test(NAME app_rejects_missing_level_file
+  COMMAND ${GAME_EXE} --headless --level-file ${CMAKE_BINARY_DIR}/no_such_level.txt --data-dir ${CMAKE_BINARY_DIR}/app-test-data)
+set_tests_properties(app_rejects_missing_level_file PROPERTIES PASS_REGULAR_EXPRESSION "no_such_level.txt: no such file")
+# A good file is played straight away: the autoplayer finishes it as level after level.
+file(WRITE ${CMAKE_BINARY_DIR}/one_row_level.txt "1111\n")
+add_test(NAME app_plays_level_file
+  COMMAND ${GAME_EXE} --headless --autoplay 2 --seed 3 --level-file ${CMAKE_BINARY_DIR}/one_row_level.txt --data-dir ${CMAKE_BINARY_DIR}/app-level-file-data)
+set_tests_properties(app_plays_level_file PROPERTIES PASS_REGULAR_EXPRESSION "\"completed\":2,.*\"ok\":true")
