@@ -19,6 +19,7 @@
 #include "game/menus/AccessibilitySettings.h"
 #include "game/menus/MainMenuHUDManager.h"
 #include "game/scenes/LevelSelectorBuilder.h"
+#include "game/scenes/SaveNoticeToastBuilder.h"
 #include "game/menus/ToggleableButton.h"
 #include "game/menus/TopMenuAnimation.h"
 #include "game/menus/UiParticleBurst.h"
@@ -389,6 +390,7 @@ MainMenuHUDManager* MainMenuBuilder::Build(engine::Scene& scene, int levelMateri
     LevelSelectorBuilder::Build(scene, s.screens[Menu::LevelSelectorScreen - 1].window.Get());
     ui::Build(scene, root, Bars(s));
     ui::Build(scene, root, SmallWindows(menu, s));
+    SaveNoticeToastBuilder::Build(scene, root);
     menu->Configure(std::move(s));
     return menu;
 }
