@@ -69,10 +69,9 @@ int GameSceneBuilder::BuildLevelPlay(engine::Scene& scene, const GameSceneConfig
     cameras->_camera = camera;
 
     LevelGraphicsManager* presentation = scene.FindObjectOfType<LevelGraphicsManager>(true);
-    EnemyManager* roster = content::BuildEnemyRoster(scene);
-    roster->SetGrid(&levels->EnemyGrid());
-    roster->SetMotion(scene.CreateObject("EnemyMotion")->AddComponent<EnemyTweenMotion>(
-        [presentation](GridPosition cell) { return presentation->PositionToXYZ(cell); }));
+    auto* motion = scene.CreateObject("EnemyMotion")->AddComponent<EnemyTweenMotion>(
+        [presentation](GridPosition cell) { return presentation->PositionToXYZ(cell); });
+    content::BuildEnemyRoster(scene, &levels->EnemyGrid(), motion);
     std::vector<PlayerSkin> skins = content::SkinCatalogue();
     PaintRockPictures(skins);
     scene.CreateObject("SkinManager")->AddComponent<SkinManager>(std::move(skins));
