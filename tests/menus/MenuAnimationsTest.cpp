@@ -51,7 +51,10 @@ TEST_F(MenuAnimations, AWindowAtScaleZeroGrowsEveryTimeItOpens) {
     engine::RectTransform* group = engine::CreateUiObject(scene(), "Card", &window->GetTransform());
     group->GetTransform().SetLocalScale(glm::vec3(0.0f));
     window->GetSceneObject().SetActive(false);
-    window->GetSceneObject().AddComponent<WindowUIAnimation>()->Group = group;
+    {
+        engine::Scene::BuildScope build(scene());
+        window->GetSceneObject().AddComponent<WindowUIAnimation>()->Configure({.group = group});
+    }
     for (int opening = 0; opening < 2; ++opening) {
         window->GetSceneObject().SetActive(true);
         Seconds(0.25f);
