@@ -96,9 +96,11 @@ ui::Widget TopBar(Hud* hud, Hud::Setup& s) {
                            .Into(s.coinCounterText)}),
         })
         .Then([&s](SceneObject& bar) {
+            TopMenuAnimation::Setup barSlide;
+            barSlide.showPosition = {0.0f, -40.0f};
+            barSlide.hidePosition = {0.0f, 280.0f};
             auto* slide = bar.AddComponent<TopMenuAnimation>();
-            slide->ShowPosition = {0.0f, -40.0f};
-            slide->HidePosition = {0.0f, 280.0f};
+            slide->Configure(std::move(barSlide));
             s.rockHUDBarController = slide;
             for (engine::Graphic* part : bar.GetComponentsInChildren<engine::Graphic>(true)) s.rockHUDBarCanvases.emplace_back(part);
         });

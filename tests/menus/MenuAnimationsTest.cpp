@@ -24,11 +24,17 @@ protected:
 TEST_F(MenuAnimations, TheBarSlidesInAfterItsDelayAndAHideDuringTheWaitDoesNotCancelIt) {
     engine::RectTransform* bar = engine::CreateUiObject(scene(), "Bar", nullptr);
     bar->GetSceneObject().SetActive(false);
-    auto* slide = bar->GetSceneObject().AddComponent<TopMenuAnimation>();
-    slide->HidePosition = {0.0f, -300.0f};
-    slide->ShowPosition = {0.0f, 0.0f};
     engine::SceneObject* extra = scene().CreateObject("Extra");
-    slide->SetEnableOnAnimationComplete(extra);
+    TopMenuAnimation* slide = nullptr;
+    {
+        engine::Scene::BuildScope build(scene());
+        slide = bar->GetSceneObject().AddComponent<TopMenuAnimation>();
+        TopMenuAnimation::Setup setup;
+        setup.hidePosition = {0.0f, -300.0f};
+        setup.showPosition = {0.0f, 0.0f};
+        setup.enableOnAnimationComplete = extra;
+        slide->Configure(std::move(setup));
+    }
     bar->SetAnchoredPosition({0.0f, 50.0f});
 
     bar->GetSceneObject().SetActive(true);
