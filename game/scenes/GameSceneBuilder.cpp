@@ -65,8 +65,7 @@ int GameSceneBuilder::BuildLevelPlay(engine::Scene& scene, const GameSceneConfig
     camera->backgroundColor = {0.035f, 0.03f, 0.045f, 1.0f};
     camera->fieldOfView = CameraManager::FieldOfView;
     auto* cameras = scene.CreateObject("CameraManager")->AddComponent<CameraManager>();
-    cameras->_frameHolder = frameHolder;
-    cameras->_camera = camera;
+    cameras->Configure({.frameHolder = frameHolder, .camera = camera});
 
     LevelGraphicsManager* presentation = scene.FindObjectOfType<LevelGraphicsManager>(true);
     auto* motion = scene.CreateObject("EnemyMotion")->AddComponent<EnemyTweenMotion>(
