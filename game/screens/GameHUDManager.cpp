@@ -239,8 +239,8 @@ void GameHUDManager::ActivateContinueButtons() {
 bool GameHUDManager::ContinueButtonsShown() const {
     const engine::SceneObject* window = _setup->levelCompleteWindow.Get();
     const DeadGoblinUIManager* panel = _setup->levelComplete1Controller.Get();
-    if (!window || !window->ActiveInHierarchy() || !panel || !panel->Continue.Get()) return false;
-    return panel->Continue->GetTransform().LocalScale().x >= panel->ContinueScale - 0.001f;
+    if (!window || !window->ActiveInHierarchy() || !panel || !panel->Parts().continueElement.Get()) return false;
+    return panel->Parts().continueElement->GetTransform().LocalScale().x >= panel->Parts().continueScale - 0.001f;
 }
 
 // --- Going on --------------------------------------------------------------------------------------
