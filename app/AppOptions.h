@@ -1,6 +1,7 @@
 #pragma once
 // The executable's command line.
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -15,6 +16,8 @@ struct AppOptions {
     std::optional<int> seed;      // fixes the tick count used for fresh level seeds
     std::string scriptPath;
     int autoplayLevels = 0;       // 0: a normal run
+    std::optional<uint64_t> chaosSeed;  // with --autoplay: a chaos run from this seed
+    bool dev = false;             // developer tools in the menus (the ad test panel)
     std::string ads = "ready";    // ad readiness model: ready | none | flaky
 };
 

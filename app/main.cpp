@@ -56,6 +56,13 @@ std::filesystem::path BundleDir() {
     return std::filesystem::current_path() / "data";
 }
 
+// This run's command line, for a failure report to repeat it by.
+std::string RepeatCommand(int argc, char** argv) {
+    std::string line;
+    for (int i = 0; i < argc; ++i) line += (i ? " " : "") + std::string(argv[i]);
+    return line;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -131,7 +138,11 @@ int main(int argc, char** argv) {
 
     int result = 0;
     if (options->autoplayLevels > 0) {
-        result = game::RunAutoplay(engine, options->autoplayLevels, std::cout);
+        game::AutoplayOptions autoplay;
+        autoplay.levels = options->autoplayLevels;
+        autoplay.chaosSeed = options->chaosSeed;
+        autoplay.repeatCommand = RepeatCommand(argc, argv);
+        result = game::RunAutoplay(engine, autoplay, std::cout);
     } else {
         engine.Scenes().LoadSceneNow(game::GameSceneBuilder::SceneName);
         result = platform->Run(engine);

@@ -1,5 +1,6 @@
 #include "game/autoplay/Autoplayer.h"
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include "engine/ads/AdMediation.h"
@@ -8,15 +9,14 @@
 #include "engine/core/Objects.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
+#include "engine/platform/AppPause.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UiSystem.h"
-#include "game/core/EventManager.h"
+#include "game/autoplay/PlayInvariants.h"
 #include "game/core/GameManager.h"
 #include "game/core/LevelManager.h"
 #include "game/core/SwipeInput.h"
-#include "game/enemies/EnemyManager.h"
 #include "game/presentation/LevelGraphicsManager.h"
-#include "game/progression/SaveManager.h"
 #include "game/scenes/GameSceneBuilder.h"
 #include "game/screens/GameHUDManager.h"
 
@@ -38,9 +38,27 @@ SwipeGesture GestureFor(Direction direction) {
 
 bool Landed() { return SwipeInput::Instance->CanSwipe() && !LevelGraphicsManager::Instance->IsMoving(); }
 
+// Buttons a restless player may tap once a level is won; each leads somewhere the run must come back from.
+const std::vector<std::string> BetweenLevelButtons = {"RestartLevelButton", "RewardedButton", "BackToMenuButton",
+                                                      "ShopButton", "CustomizeButton"};
+// Windows that close with one tap, in the order they are looked for.
+const std::vector<std::string> ClosingButtons = {"HideLevelUpPopupButton", "HideRewardedWindowButton", "HideRewardButton",
+                                                 "CloseShopsButton", "ClosePauseWindowButton"};
+
 }  // namespace
 
+Autoplayer::Autoplayer(engine::Engine& engine, std::ostream& out) : _engine(engine), _out(out) {}
+Autoplayer::~Autoplayer() = default;
+
 int Autoplayer::Run(const AutoplayOptions& options) {
+    _options = options;
+    if (options.chaosSeed) {
+        _chaos.emplace(*options.chaosSeed);
+        if (engine::AdMediation* ads = engine::AdMediation::Instance) {
+            ads->Configure(engine::AdReadinessMode::Flaky);
+            ads->SetSeed(*options.chaosSeed);
+        }
+    }
     if (!_engine.Scenes().LoadSceneNow(GameSceneBuilder::SceneName)) {
         Fail("the scene \"GameScene\" is not registered");
         return 1;
@@ -51,105 +69,203 @@ int Autoplayer::Run(const AutoplayOptions& options) {
         Fail("the game scene lacks one of its managers");
         return 1;
     }
+    _invariants = std::make_unique<PlayInvariants>();
     _startBalance = GameManager::Instance->CurrentCoinAmount();
     bool ok = true;
-    for (int i = 0; i < options.levels && ok; ++i) ok = PlayLevel(i == 0, options.maxSecondsPerLevel);
+    while (_completed < options.levels && ok) ok = PlayOneWin(options.maxSecondsPerLevel) && AfterWin();
 
     nlohmann::json summary = {{"summary", true},      {"levels", options.levels}, {"completed", _completed},
                               {"moves", _totalMoves}, {"stars", _totalStars},     {"flattened", _totalFlattened},
                               {"coins", GameManager::Instance->CurrentCoinAmount() - _startBalance},
                               {"ok", ok}};
+    if (_chaos) summary["chaos"] = _chaos->Seed();
     _out << summary.dump() << "\n";
+    _invariants.reset();
     return ok ? 0 : 1;
 }
 
-bool Autoplayer::PlayLevel(bool pressPlay, float maxSeconds) {
+bool Autoplayer::PlayOneWin(float maxSeconds) {
     GameManager& game = *GameManager::Instance;
     LevelManager& levels = *LevelManager::Instance;
-    const int level = game.LoadedLevel();
-
-    // The menu's play button, as a player taps it; later levels are placed by the controller's level switch.
-    if (pressPlay && !PressButton("PlayButton")) return false;
-    if (!StepUntil(Constants::LevelStartTime + 1.0f, "the rock to land", Landed)) return false;
-
-    const double start = engine::Time::Now();
-    while (!game.CompletedLevel()) {
-        if (engine::Time::Now() - start > static_cast<double>(maxSeconds)) {
-            return Fail("level " + std::to_string(level) + " was not finished within " + std::to_string(maxSeconds) + " s");
+    for (;;) {
+        if (!ReachPlay()) return false;
+        const int level = game.LoadedLevel();
+        const double start = engine::Time::Now();
+        bool left = false;
+        while (!game.CompletedLevel() && !left) {
+            if (engine::Time::Now() - start > static_cast<double>(maxSeconds)) {
+                return Fail(fmt::format("level {} was not finished within {} s", level, maxSeconds));
+            }
+            ChaosDuringPlay();
+            if (_failed) return false;
+            if (Landed() && !levels.Grid().IsLevelComplete() && !ButtonShown("ClosePauseWindowButton")) {
+                const Direction next = _planner.NextMove(levels.Grid());
+                if (next == Direction::NULL_) return Fail("no swipe helps on level " + std::to_string(level));
+                Trace(fmt::format("swipe {}", ToString(next)));
+                SwipeInput::Instance->DelayedSwipe(GestureFor(next));
+            }
+            if (!Step()) return false;
+            left = ButtonShown("PlayButton");  // the pause window's menu button took the run out of the level
         }
-        if (!RosterInStep()) return false;
-        if (Landed() && !levels.Grid().IsLevelComplete()) {
-            const Direction next = _planner.NextMove(levels.Grid());
-            if (next == Direction::NULL_) return Fail("no swipe helps on level " + std::to_string(level));
-            SwipeInput::Instance->DelayedSwipe(GestureFor(next));
+        if (left) continue;
+
+        const int stars = game.LastLevelStars();
+        const int levelCoins = game.LevelCoinAmount();
+        if (!_chaos) {
+            // A plain run taps nothing that spends or doubles coins: every coin is a level's.
+            _levelCoinsSum += levelCoins;
+            if (game.CurrentCoinAmount() - _startBalance != _levelCoinsSum) {
+                return Fail(fmt::format("coin balance moved by {} while the levels account for {}",
+                                        game.CurrentCoinAmount() - _startBalance, _levelCoinsSum));
+            }
         }
-        _engine.StepFrames(1);
+        if (_bestStars.size() <= static_cast<size_t>(level)) _bestStars.resize(static_cast<size_t>(level) + 1, -1);
+        const bool savedFresh = stars > _bestStars[static_cast<size_t>(level)];
+        _bestStars[static_cast<size_t>(level)] = std::max(_bestStars[static_cast<size_t>(level)], stars);
+        if (const auto broken = _invariants->CheckSavedResult(level, stars, savedFresh)) return Fail(*broken);
+
+        const nlohmann::json line = {{"level", level},
+                                     {"file", levels.CurrentLevelNumber()},
+                                     {"seed", levels.CurrentLevelSeed()},
+                                     {"moves", game.LevelPlayerMoves()},
+                                     {"stars", stars},
+                                     {"coins", levelCoins},
+                                     {"enemies", game.LevelGoblins()},
+                                     {"flattened", game.LevelGoblinsFlattened()},
+                                     {"seconds", engine::Time::Now() - start}};
+        _out << line.dump() << "\n";
+        _totalMoves += game.LevelPlayerMoves();
+        _totalStars += stars;
+        _totalFlattened += game.LevelGoblinsFlattened();
+        ++_completed;
+        return true;
     }
+}
 
-    const int stars = game.LastLevelStars();
-    const int levelCoins = game.LevelCoinAmount();
-    _levelCoinsSum += levelCoins;
-    if (game.CurrentCoinAmount() - _startBalance != _levelCoinsSum) {
-        return Fail("coin balance moved by " + std::to_string(game.CurrentCoinAmount() - _startBalance) +
-                    " while the levels account for " + std::to_string(_levelCoinsSum));
-    }
-    if (!CheckSavedKeys(level, stars)) return false;
-
-    const nlohmann::json line = {{"level", level},
-                                 {"file", levels.CurrentLevelNumber()},
-                                 {"seed", levels.CurrentLevelSeed()},
-                                 {"moves", game.LevelPlayerMoves()},
-                                 {"stars", stars},
-                                 {"coins", levelCoins},
-                                 {"enemies", game.LevelGoblins()},
-                                 {"flattened", game.LevelGoblinsFlattened()},
-                                 {"seconds", engine::Time::Now() - start}};
-    _out << line.dump() << "\n";
-    _totalMoves += game.LevelPlayerMoves();
-    _totalStars += stars;
-    _totalFlattened += game.LevelGoblinsFlattened();
-    ++_completed;
-
-    // The level-complete window's continue button once it has scaled in; 2 s later the next level is
-    // set up and its rock drops.
+bool Autoplayer::AfterWin() {
+    // The level-complete window's buttons once they have scaled in.
     if (!StepUntil(ContinueWaitSeconds, "the continue button", [] { return GameHUDManager::Instance->ContinueButtonsShown(); })) {
         return false;
     }
-    if (!PressButton(ContinueButtonName) || !CloseAdIfShown()) return false;
-    _nextLevel = level + 1;
-    return StepUntil(Constants::LevelEndTime + 1.0f, "the next level", [this] { return GameManager::Instance->LoadedLevel() == _nextLevel; });
+    if (_completed >= _options.levels) return true;
+    if (_chaos && _chaos->Chance(0.4f)) {
+        std::vector<std::string> shown;
+        for (const std::string& name : BetweenLevelButtons) {
+            if (ButtonShown(name)) shown.push_back(name);
+        }
+        if (const std::string tap = _chaos->Pick(shown); !tap.empty()) {
+            Trace("click " + tap);
+            if (!PressButton(tap)) return false;
+            return true;  // ReachPlay finds the way back to a level
+        }
+    }
+    Trace(std::string("click ") + ContinueButtonName);
+    return PressButton(ContinueButtonName);
 }
 
-bool Autoplayer::CheckSavedKeys(int level, int stars) {
-    SaveManager* save = SaveManager::Instance;
-    if (!save) return Fail("no saved data in the scene");
+bool Autoplayer::ReachPlay() {
+    _trace.clear();
+    const double until = engine::Time::UnscaledNow() + ReachPlaySeconds;
     GameManager& game = *GameManager::Instance;
-    if (save->GetCoinAmount() != game.CurrentCoinAmount()) {
-        return Fail("saved coins " + std::to_string(save->GetCoinAmount()) + " differ from the balance " +
-                    std::to_string(game.CurrentCoinAmount()));
-    }
-    if (save->GetMaxLevelPast() < level) return Fail("level " + std::to_string(level) + " won but not saved as reached");
-    const LevelStatus status = save->GetLevelStatus(level);
-    if (status.LevelNumber != level || status.Nuggets < stars) {
-        return Fail("the saved result of level " + std::to_string(level) + " does not hold this win");
+    while (!(Landed() && !game.CompletedLevel() && !ButtonShown("PlayButton") && !ButtonShown("ClosePauseWindowButton"))) {
+        if (engine::Time::UnscaledNow() > until) return Fail("timed out finding the way back to a level");
+        if (_chaos && LevelGraphicsManager::Instance->IsMoving()) ChaosSwipe("during the landing or the switch", 0.2f);
+        if (!HandleAd()) return false;
+        bool pressed = false;
+        for (const std::string& name : ClosingButtons) {
+            if (!pressed && ButtonShown(name)) {
+                Trace("click " + name);
+                if (!PressButton(name)) return false;
+                pressed = true;
+            }
+        }
+        if (!pressed && game.CompletedLevel() && GameHUDManager::Instance->ContinueButtonsShown() && ButtonShown(ContinueButtonName)) {
+            Trace(std::string("click ") + ContinueButtonName);
+            if (!PressButton(ContinueButtonName)) return false;
+        } else if (!pressed && ButtonShown("PlayButton")) {
+            Trace("click PlayButton");
+            if (!PressButton("PlayButton")) return false;
+        }
+        if (!Step()) return false;
     }
     return true;
 }
 
-bool Autoplayer::RosterInStep() {
-    const EnemyManager* roster = EnemyManager::Instance();
-    if (!roster) return true;
+bool Autoplayer::HandleAd() {
+    engine::AdMediation* ads = engine::AdMediation::Instance;
+    if (!ads || !ads->Overlay()) return true;
+    const engine::AdPlayback& ad = *ads->Overlay();
+    // A restless player closes some rewarded ads before they pay.
+    const bool skip = _chaos && ad.Kind() == engine::AdKind::Rewarded && _chaos->Chance(0.02f);
+    if (!ad.CanClose() && !skip) return true;
+    Trace(std::string("click ") + AdCloseButtonName);
+    if (engine::UiSystem::Current()) return PressButton(AdCloseButtonName);
+    return ads->CloseOverlay() || Fail("the ad could not be closed");
+}
+
+void Autoplayer::ChaosDuringPlay() {
+    if (!_chaos) return;
     const LevelGrid& grid = LevelManager::Instance->Grid();
-    int marked = 0;
-    for (int i = 0; i < grid.Rows(); ++i) {
-        for (int j = 0; j < grid.Columns(); ++j) {
-            const BlockState s = grid.State({i, j});
-            marked += (s == BlockState::EmptyEnemy || s == BlockState::PaintedEnemy || s == BlockState::FlattenedAndEnemy) ? 1 : 0;
+    if (LevelGraphicsManager::Instance->IsMoving()) {
+        if (grid.IsLevelComplete()) {
+            ChaosSwipe("on the winning roll", 0.5f);
+        } else {
+            ChaosSwipe("mid-roll", 0.08f);
         }
     }
-    if (marked == roster->AliveEnemies()) return true;
-    return Fail("the grid marks " + std::to_string(marked) + " living enemies while the roster has " +
-                std::to_string(roster->AliveEnemies()));
+    if (_chaos->Chance(0.004f)) {
+        // The window loses focus for a while and comes back.
+        Trace("focus lost");
+        engine::AppPause::SetPaused(true);
+        for (int i = _chaos->Frames(1, 30); i > 0 && !_failed; --i) Step();
+        Trace("focus back");
+        engine::AppPause::SetPaused(false);
+    }
+    if (_chaos->Chance(0.004f) && ButtonShown("OpenPauseWindowButton")) {
+        Trace("click OpenPauseWindowButton");
+        if (!PressButton("OpenPauseWindowButton")) return;
+        for (int i = _chaos->Frames(1, 20); i > 0 && !_failed; --i) Step();
+        // Now and then the player leaves the level for the menu from the pause window.
+        const char* next = _chaos->Chance(0.2f) ? "BackToMenuButton" : "ClosePauseWindowButton";
+        if (ButtonShown(next)) {
+            Trace(std::string("click ") + next);
+            PressButton(next);
+        }
+    }
+}
+
+void Autoplayer::ChaosSwipe(const char* moment, float chance) {
+    if (!_chaos || !_chaos->Chance(chance)) return;
+    const Direction d = _chaos->AnyDirection();
+    Trace(fmt::format("swipe {}  # {}", ToString(d), moment));
+    SwipeInput::Instance->DelayedSwipe(GestureFor(d));
+}
+
+bool Autoplayer::Step() {
+    if (_failed) return false;
+    if (_engine.QuitRequested()) return Fail("the game was asked to quit");
+    _engine.Tick(_chaos ? _chaos->FrameSeconds() : _engine.Config().fixedStep);
+    if (const auto broken = _invariants->CheckFrame()) return Fail(*broken);
+    return true;
+}
+
+bool Autoplayer::StepUntil(float maxSeconds, const char* what, const std::function<bool()>& done) {
+    const double until = engine::Time::UnscaledNow() + static_cast<double>(maxSeconds);
+    while (!done()) {
+        if (engine::Time::UnscaledNow() > until) return Fail(std::string("timed out waiting for ") + what);
+        if (!Step()) return false;
+    }
+    return true;
+}
+
+bool Autoplayer::ButtonShown(const std::string& name) const {
+    if (engine::UiSystem* ui = engine::UiSystem::Current()) {
+        const engine::Button* button = ui->FindButton(name);
+        return button && button->IsInteractable();
+    }
+    engine::SceneObject* object = GameHUDManager::Instance->GetScene().Find(name);
+    const engine::Button* button = object ? object->GetComponent<engine::Button>() : nullptr;
+    return button && object->ActiveInHierarchy() && button->IsInteractable();
 }
 
 bool Autoplayer::PressButton(const std::string& name) {
@@ -164,34 +280,37 @@ bool Autoplayer::PressButton(const std::string& name) {
     return button->Press() || Fail("button '" + name + "' is not interactable");
 }
 
-bool Autoplayer::CloseAdIfShown() {
-    engine::AdMediation* ads = engine::AdMediation::Instance;
-    if (!ads || !ads->Overlay()) return true;
-    const auto closable = [ads] { return !ads->Overlay() || ads->Overlay()->CanClose(); };
-    if (!StepUntil(engine::AdPlayback::InterstitialCloseDelay + 1.0f, "the ad's close button", closable)) return false;
-    if (!ads->Overlay()) return true;
-    if (engine::UiSystem::Current()) return PressButton(AdCloseButtonName);
-    return ads->CloseOverlay() || Fail("the ad could not be closed");
-}
-
-bool Autoplayer::StepUntil(float maxSeconds, const char* what, const std::function<bool()>& done) {
-    const double until = engine::Time::Now() + static_cast<double>(maxSeconds);
-    while (!done()) {
-        if (engine::Time::Now() > until) return Fail(std::string("timed out waiting for ") + what);
-        _engine.StepFrames(1);
-    }
-    return true;
+void Autoplayer::Trace(const std::string& action) {
+    if (_chaos) _trace.push_back(fmt::format("{:.3f} {}", engine::Time::Now(), action));
 }
 
 bool Autoplayer::Fail(const std::string& why) {
-    _out << nlohmann::json{{"error", why}}.dump() << "\n";
+    if (_failed) return false;
+    _failed = true;
+    nlohmann::json report = {{"error", why}};
+    if (const GameManager* game = GameManager::Instance) {
+        report["at"] = {{"level", game->LoadedLevel()},
+                        {"won", game->CompletedLevel()},
+                        {"rolling", LevelGraphicsManager::Instance && LevelGraphicsManager::Instance->IsMoving()},
+                        {"time", engine::Time::Now()}};
+    }
+    if (_chaos) {
+        report["chaos"] = _chaos->Seed();
+        if (!_options.repeatCommand.empty()) report["repeat"] = _options.repeatCommand;
+        report["script"] = _trace;
+    }
+    _out << report.dump() << "\n";
     return false;
+}
+
+int RunAutoplay(engine::Engine& engine, const AutoplayOptions& options, std::ostream& out) {
+    return Autoplayer(engine, out).Run(options);
 }
 
 int RunAutoplay(engine::Engine& engine, int levels, std::ostream& out) {
     AutoplayOptions options;
     options.levels = levels;
-    return Autoplayer(engine, out).Run(options);
+    return RunAutoplay(engine, options, out);
 }
 
 }  // namespace game
