@@ -73,6 +73,8 @@ int Autoplayer::Run(const AutoplayOptions& options) {
     _startBalance = GameManager::Instance->CurrentCoinAmount();
     bool ok = true;
     while (_completed < options.levels && ok) ok = PlayOneWin(options.maxSecondsPerLevel) && AfterWin();
+    // The last win is left as the others are, up to the next level's landing.
+    ok = ok && ReachPlay();
 
     nlohmann::json summary = {{"summary", true},      {"levels", options.levels}, {"completed", _completed},
                               {"moves", _totalMoves}, {"stars", _totalStars},     {"flattened", _totalFlattened},
@@ -105,7 +107,8 @@ bool Autoplayer::PlayOneWin(float maxSeconds) {
                 SwipeInput::Instance->DelayedSwipe(GestureFor(next));
             }
             if (!Step()) return false;
-            left = ButtonShown("PlayButton");  // the pause window's menu button took the run out of the level
+            // The pause window's menu button took the run out of the level.
+            left = !game.CompletedLevel() && !_invariants->LevelInPlay();
         }
         if (left) continue;
 
@@ -138,6 +141,7 @@ bool Autoplayer::PlayOneWin(float maxSeconds) {
         _totalStars += stars;
         _totalFlattened += game.LevelGoblinsFlattened();
         ++_completed;
+        _trace.clear();  // a failure shows what came since the last win
         return true;
     }
 }
@@ -147,7 +151,6 @@ bool Autoplayer::AfterWin() {
     if (!StepUntil(ContinueWaitSeconds, "the continue button", [] { return GameHUDManager::Instance->ContinueButtonsShown(); })) {
         return false;
     }
-    if (_completed >= _options.levels) return true;
     if (_chaos && _chaos->Chance(0.4f)) {
         std::vector<std::string> shown;
         for (const std::string& name : BetweenLevelButtons) {
@@ -164,10 +167,10 @@ bool Autoplayer::AfterWin() {
 }
 
 bool Autoplayer::ReachPlay() {
-    _trace.clear();
     const double until = engine::Time::UnscaledNow() + ReachPlaySeconds;
     GameManager& game = *GameManager::Instance;
-    while (!(Landed() && !game.CompletedLevel() && !ButtonShown("PlayButton") && !ButtonShown("ClosePauseWindowButton"))) {
+    while (!(_invariants->LevelInPlay() && Landed() && !game.CompletedLevel() && !ButtonShown("PlayButton") &&
+             !ButtonShown("ClosePauseWindowButton"))) {
         if (engine::Time::UnscaledNow() > until) return Fail("timed out finding the way back to a level");
         if (_chaos && LevelGraphicsManager::Instance->IsMoving()) ChaosSwipe("during the landing or the switch", 0.2f);
         if (!HandleAd()) return false;
@@ -246,6 +249,7 @@ bool Autoplayer::Step() {
     if (_engine.QuitRequested()) return Fail("the game was asked to quit");
     _engine.Tick(_chaos ? _chaos->FrameSeconds() : _engine.Config().fixedStep);
     if (const auto broken = _invariants->CheckFrame()) return Fail(*broken);
+    if (_invariants->LevelInPlay() && ButtonShown("PlayButton")) return Fail("the menu's play button can be tapped during a level");
     return true;
 }
 

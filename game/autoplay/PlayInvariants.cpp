@@ -54,11 +54,15 @@ void PlayInvariants::Break(const std::string& why) {
 
 void PlayInvariants::OnLevelComplete(const EventArgs&) { _won = true; }
 
-void PlayInvariants::OnLevelEnd(const EventArgs&) { _tearingDown = true; }
+void PlayInvariants::OnLevelEnd(const EventArgs&) {
+    _tearingDown = true;
+    _started = false;
+}
 
 void PlayInvariants::OnLevelStart(const EventArgs&) {
     _won = false;
     _tearingDown = false;
+    _started = true;
     _paintedOut = false;
 }
 

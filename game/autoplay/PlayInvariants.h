@@ -22,6 +22,8 @@ public:
     PlayInvariants(const PlayInvariants&) = delete;
     PlayInvariants& operator=(const PlayInvariants&) = delete;
 
+    // A level is up and not yet won: set up, its counters reset by the start of play, no switch or exit begun.
+    bool LevelInPlay() const { return !_won && !_tearingDown && _started; }
     // The first broken rule, or nothing. Checks the per-frame rules first.
     std::optional<std::string> CheckFrame();
     // A result saved at a win was written fresh (first win or more stars): it must hold the counters.
@@ -37,6 +39,7 @@ private:
 
     bool _won = false;               // between "Level Complete" and the next level's start
     bool _paintedOut = false;        // the last counted move left nothing to paint
+    bool _started = false;           // "Reset Level Coins" has started play of the level set up
     bool _tearingDown = false;       // the level explodes and its enemies go, until the next one starts
     int _maxLevelSeen = 0;
     std::optional<std::string> _broken;

@@ -69,6 +69,7 @@ void GameManager::InitListeners() {
 
 void GameManager::LevelSetup(int levelNumber) {
     _currentEliminatedEnemies.clear();
+    _pendingSwipe = Direction::NULL_;  // a swipe kept from the level before belongs to it
     if (CheckLevelColorChange() && LevelGraphicsManager::Instance) LevelGraphicsManager::Instance->RandomizeLevelMaterials();
     if (SwipeInput::Instance) SwipeInput::Instance->StopSwipeCatch();
     LevelManager* levels = LevelManager::Instance;
@@ -103,13 +104,17 @@ void GameManager::OnSwipeReceived(const EventArgs& args) {
     const bool rolling = LevelGraphicsManager::Instance && LevelGraphicsManager::Instance->IsMoving();
     if (!rolling) {
         if (LevelManager::Instance) LevelManager::Instance->MovePlayer(direction);
-    } else {
+    } else if (!_completedLevel) {
         _pendingSwipe = direction;  // a later swipe of the same roll replaces it
     }
 }
 
 void GameManager::OnPlayerMoveEnd(const EventArgs&) {
     if (_pendingSwipe == Direction::NULL_) return;
+    if (_completedLevel) {
+        _pendingSwipe = Direction::NULL_;
+        return;
+    }
     const Direction pending = _pendingSwipe;
     if (LevelManager::Instance) LevelManager::Instance->MovePlayer(pending);
     _pendingSwipe = Direction::NULL_;
@@ -126,15 +131,16 @@ void GameManager::OnPlayerMove(const EventArgs& args) {
         HudStartUICountdown(first, second, third);
     }
     _levelPlayerMoves += 1;
-    StartRoutine(DelayedOnPlayerMove(args.GetDirection("moveDirection")));
+    _movesStarted += 1;
+    StartRoutine(DelayedOnPlayerMove(args.GetDirection("moveDirection"), _movesStarted));
 }
 
-engine::Routine GameManager::DelayedOnPlayerMove(Direction direction) {
-    const double rollEnd = engine::Time::Now() + static_cast<double>(Constants::PlayerMoveTime);
+engine::Routine GameManager::DelayedOnPlayerMove(Direction direction, uint64_t move) {
     co_await engine::WaitForSeconds(Constants::PlayerMoveTime);
-    // An enemy on the roll's last cell is reached at the very moment the roll ends; its coins
-    // belong to the level before the win is checked.
-    SettleEliminationsDueBy(rollEnd);
+    // Every enemy this roll flattened has been reached when it ends, the one on its last cell too
+    // (whose delay may come out a hair above the roll's time in floats): its coins belong to the
+    // level before the win is checked.
+    SettleEliminationsOfMovesUpTo(move);
     CameraDirectedShakeCamera(direction);
     AudioPlayRockBump();
     Vibrate(HapticStyle::Rigid);
@@ -158,7 +164,7 @@ void GameManager::EliminateEnemy(const EventArgs& args) {
     _currentEliminatedEnemies.push_back(type);
     if (EnemyManager* roster = EnemyManager::Instance(); roster && enemy) roster->PreEliminateEnemy(enemy, direction, delay / 3.0f);
     const uint64_t id = _nextElimination++;
-    _pendingEliminations.push_back({id, enemy, direction, engine::Time::Now() + static_cast<double>(delay)});
+    _pendingEliminations.push_back({id, enemy, direction, _movesStarted});
     StartRoutine(DelayedEliminateEnemy(delay, id));
 }
 
@@ -167,10 +173,10 @@ engine::Routine GameManager::DelayedEliminateEnemy(float delay, uint64_t elimina
     PayElimination(elimination);
 }
 
-void GameManager::SettleEliminationsDueBy(double moment) {
+void GameManager::SettleEliminationsOfMovesUpTo(uint64_t move) {
     std::vector<uint64_t> due;
     for (const PendingElimination& p : _pendingEliminations) {
-        if (p.dueAt <= moment) due.push_back(p.id);
+        if (p.move <= move) due.push_back(p.id);
     }
     for (const uint64_t id : due) PayElimination(id);
 }
@@ -282,6 +288,7 @@ void GameManager::OnLevelComplete(const EventArgs&) {
     if (SwipeInput::Instance) SwipeInput::Instance->StopSwipeCatch();
     CameraRumbleCamera();
     AudioPlayRumbleLoop();
+    _pendingSwipe = Direction::NULL_;  // nothing is left to roll for
     _isTiming = false;
     HudStopTimer();
     const int alive = EnemiesAliveEnemies();
@@ -339,6 +346,7 @@ engine::Routine GameManager::DelayedLevelSwitch(float delay, bool isReplayingLev
 
 void GameManager::ExitLevel(const EventArgs&) {
     _isTiming = false;
+    _pendingSwipe = Direction::NULL_;
     if (LevelGraphicsManager::Instance) LevelGraphicsManager::Instance->ExplodeLevel(0.0f, 1000.0f);
     StartRoutine(DelayedLevelExit(0.5f));
     _completedLevel = false;

@@ -1,5 +1,7 @@
 #include "game/screens/GameHUDManager.h"
 
+#include "game/core/GameManager.h"
+
 #include "game/menus/MainMenuHUDManager.h"
 
 #include <memory>
@@ -296,7 +298,9 @@ void GameHUDManager::OpenPauseWindow() {
 }
 
 void GameHUDManager::ClosePauseWindow() {
-    if (SwipeInput::Instance) SwipeInput::Instance->ResumeSwipeCatch();
+    // A level won while the window was open keeps its input off: the level-complete window is up.
+    const bool won = GameManager::Instance && GameManager::Instance->CompletedLevel();
+    if (SwipeInput::Instance && !won) SwipeInput::Instance->ResumeSwipeCatch();
     Show(_pauseWindow, false);
     ResumeTimer();
     ShowNavBar();
