@@ -15,7 +15,9 @@ TEST(CompactCoins, ShortensThousandsAndMillionsWithOneDecimalUnlessItIsZero) {
     const std::pair<int, const char*> cases[] = {{0, "0"},          {999, "999"},         {1000, "1000"},   {1001, "1K"},
                                                  {1050, "1K"},       {1500, "1.5K"},       {2000, "2K"},     {12345, "12.3K"},
                                                  {999999, "1000K"},  {1000000, "1000K"},   {1000001, "1M"},  {2500000, "2.5M"},
-                                                 {-40, "-40"}};
+                                                 {-40, "-40"},
+                                                 // exact halves in binary round away from zero
+                                                 {1250, "1.3K"},     {12250, "12.3K"},     {1250000, "1.3M"}, {2250, "2.3K"}};
     for (const auto& [amount, text] : cases) EXPECT_EQ(FormatCompactCoins(amount), text) << amount;
 }
 
