@@ -25,3 +25,22 @@ set_tests_properties(app_autoplay_whole_level_set PROPERTIES
   FIXTURES_REQUIRED autoplay_fresh_data)
 add_test(NAME app_autoplay_fresh_data COMMAND ${CMAKE_COMMAND} -E rm -rf ${CMAKE_BINARY_DIR}/autoplay-test-data)
 set_tests_properties(app_autoplay_fresh_data PROPERTIES FIXTURES_SETUP autoplay_fresh_data)
+
+# The whole level set again with a restless player: uneven frames, extra swipes, pauses, focus losses,
+# taps between levels and flaky ads, from a few fixed seeds (seed 2 once caught a late coin payment).
+# A longer sweep of seeds is labelled slow.
+function(game_chaos_test name seed labels)
+  add_test(NAME ${name}_fresh_data COMMAND ${CMAKE_COMMAND} -E rm -rf ${CMAKE_BINARY_DIR}/${name}-data)
+  set_tests_properties(${name}_fresh_data PROPERTIES FIXTURES_SETUP ${name}_data)
+  add_test(NAME ${name}
+    COMMAND ${GAME_EXE} --headless --autoplay ${AUTOPLAY_LEVELS} --seed 11 --chaos ${seed} --data-dir ${CMAKE_BINARY_DIR}/${name}-data)
+  set_tests_properties(${name} PROPERTIES
+    PASS_REGULAR_EXPRESSION "\"completed\":${AUTOPLAY_LEVELS},.*\"ok\":true" TIMEOUT 400
+    FIXTURES_REQUIRED ${name}_data LABELS "${labels}")
+endfunction()
+foreach(seed 1 2 3)
+  game_chaos_test(app_chaos_seed_${seed} ${seed} "chaos")
+endforeach()
+foreach(seed 4 5 6 7 8 9 10 11 12 13)
+  game_chaos_test(app_chaos_long_seed_${seed} ${seed} "chaos;slow")
+endforeach()

@@ -2,6 +2,7 @@
 // the pause window and the level-complete window, at the two sizes the game is checked at. The PNGs
 // are left in <build>/screenshots for a human look; a few pixels are checked here.
 
+#include "support/DisplayRequired.h"
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -96,8 +97,8 @@ TEST_P(HudScreenshot, DrawsTheLevelHudPauseAndLevelCompleteWindows) {
     options.height = size.y;
     std::string error;
     std::unique_ptr<SdlPlatform> platform = SdlPlatform::Open(options, error);
-    if (!platform) GTEST_SKIP() << "No display: " << error;
-    if (platform->ScreenSize() != size) GTEST_SKIP() << "the display cannot hold a " << size.x << "x" << size.y << " window";
+    GL_CASE_REQUIRES(platform, "no display: " << error);
+    GL_CASE_REQUIRES(platform->ScreenSize() == size, "the display cannot hold a " << size.x << "x" << size.y << " window");
 
     KeyValueStore store = KeyValueStore::InMemory();
     KeyValueStore::SetShared(&store);
