@@ -70,7 +70,18 @@ bool CameraManager::LevelIsVisible() const {
 }
 
 bool CameraManager::ObjIsFullyVisible(const engine::MeshRenderer& renderer, const engine::Camera& camera) {
-    return camera.IsBoxFullyVisible(renderer.WorldBounds());
+    const engine::Bounds box = renderer.WorldBounds();
+    if (!camera.IsBoxFullyVisible(box)) return false;
+    // Inside the view volume is not enough: the box must also clear the HUD and the banner.
+    const glm::vec2 size = camera.PixelSize();
+    const float bottom = size.y * BannerBottomShare;
+    const float top = size.y * (1.0f - HudTopShare);
+    for (int corner = 0; corner < 8; ++corner) {
+        const glm::vec3 p{corner & 1 ? box.max.x : box.min.x, corner & 2 ? box.max.y : box.min.y, corner & 4 ? box.max.z : box.min.z};
+        const float y = camera.WorldToScreenPoint(p).y;
+        if (y < bottom || y > top) return false;
+    }
+    return true;
 }
 
 void CameraManager::MoveCamera(const glm::vec3& position) {

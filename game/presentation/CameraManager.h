@@ -22,6 +22,11 @@ public:
 
     static constexpr float StepLength = 2.0f;       // per frame while framing
     static constexpr float FieldOfView = 90.0f;     // vertical, degrees
+    // Shares of the screen's height the level must leave free: the HUD's bar at the top, the ad
+    // banner at the bottom (both are laid out on a 1920-unit-high canvas whatever the window's shape,
+    // so a landscape window, where the level is limited by the height, keeps them clear too).
+    static constexpr float HudTopShare = 0.14f;
+    static constexpr float BannerBottomShare = 0.085f;
 
     // Scene configuration: the frame blocks' holder and the camera it frames.
     engine::Ref<engine::SceneObject> _frameHolder;
