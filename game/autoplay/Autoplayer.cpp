@@ -147,10 +147,16 @@ bool Autoplayer::PlayOneWin(float maxSeconds) {
 }
 
 bool Autoplayer::AfterWin() {
-    // The level-complete window's buttons once they have scaled in.
-    if (!StepUntil(ContinueWaitSeconds, "the continue button", [] { return GameHUDManager::Instance->ContinueButtonsShown(); })) {
-        return false;
-    }
+    // The level-complete window's buttons once they have scaled in, and the level-up popup closed if it
+    // came over them.
+    const auto ready = [this] {
+        if (ButtonShown("HideLevelUpPopupButton")) {
+            Trace("click HideLevelUpPopupButton");
+            PressButton("HideLevelUpPopupButton");
+        }
+        return GameHUDManager::Instance->ContinueButtonsShown() && ButtonShown(ContinueButtonName);
+    };
+    if (!StepUntil(ContinueWaitSeconds, "the continue button", ready)) return false;
     if (_chaos && _chaos->Chance(0.4f)) {
         std::vector<std::string> shown;
         for (const std::string& name : BetweenLevelButtons) {
@@ -263,10 +269,7 @@ bool Autoplayer::StepUntil(float maxSeconds, const char* what, const std::functi
 }
 
 bool Autoplayer::ButtonShown(const std::string& name) const {
-    if (engine::UiSystem* ui = engine::UiSystem::Current()) {
-        const engine::Button* button = ui->FindButton(name);
-        return button && button->IsInteractable();
-    }
+    if (engine::UiSystem* ui = engine::UiSystem::Current()) return ui->CanTap(name);
     engine::SceneObject* object = GameHUDManager::Instance->GetScene().Find(name);
     const engine::Button* button = object ? object->GetComponent<engine::Button>() : nullptr;
     return button && object->ActiveInHierarchy() && button->IsInteractable();

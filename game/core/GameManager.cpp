@@ -70,6 +70,7 @@ void GameManager::InitListeners() {
 void GameManager::LevelSetup(int levelNumber) {
     _currentEliminatedEnemies.clear();
     _pendingSwipe = Direction::NULL_;  // a swipe kept from the level before belongs to it
+    _leavingLevel = false;
     if (CheckLevelColorChange() && LevelGraphicsManager::Instance) LevelGraphicsManager::Instance->RandomizeLevelMaterials();
     if (SwipeInput::Instance) SwipeInput::Instance->StopSwipeCatch();
     LevelManager* levels = LevelManager::Instance;
@@ -145,7 +146,7 @@ engine::Routine GameManager::DelayedOnPlayerMove(Direction direction, uint64_t m
     AudioPlayRockBump();
     Vibrate(HapticStyle::Rigid);
     if (LevelGraphicsManager::Instance) HudUpdateGameHUDBarTransparency(LevelGraphicsManager::Instance->GetPlayerPosition());
-    if (LevelManager::Instance) LevelManager::Instance->CheckWin();
+    if (LevelManager::Instance && !_leavingLevel) LevelManager::Instance->CheckWin();
 }
 
 // --- Enemy reactions -------------------------------------------------------------------------------
@@ -280,7 +281,9 @@ int GameManager::GetLevelStarsFromTimer(float timerFill) {
 }
 
 void GameManager::OnLevelComplete(const EventArgs&) {
-    if (_completedLevel) return;
+    // A roll still under way when the player left the level can paint its last cell during the exit:
+    // that level is gone, and winning it then would open its window over the menu.
+    if (_completedLevel || _leavingLevel) return;
     _completedLevel = true;
     const int stars = GetLevelStarsFromTimer(HudGetTimerFill());
     SaveManager* save = SaveManager::Instance;
@@ -345,6 +348,7 @@ engine::Routine GameManager::DelayedLevelSwitch(float delay, bool isReplayingLev
 }
 
 void GameManager::ExitLevel(const EventArgs&) {
+    _leavingLevel = true;
     _isTiming = false;
     _pendingSwipe = Direction::NULL_;
     if (LevelGraphicsManager::Instance) LevelGraphicsManager::Instance->ExplodeLevel(0.0f, 1000.0f);

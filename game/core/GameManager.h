@@ -135,6 +135,7 @@ private:
 
     bool _isTiming = false;
     bool _completedLevel = false;
+    bool _leavingLevel = false;  // "Exit Level" came; the next set-up clears it
     int _loadedLevel = 0;
     int _currentCoinAmount = 0;
     int _levelGoblins = 0;

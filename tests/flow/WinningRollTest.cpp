@@ -135,5 +135,17 @@ TEST_F(WinningRoll, ASwipeKeptDuringABounceIsNotPlayedOnTheLevelSetUpAfterTheMen
     EXPECT_EQ(Levels().PlayerPos(), (GridPosition{1, 3}));
 }
 
+TEST_F(WinningRoll, ARollThatPaintsTheLastCellAfterThePlayerLeftForTheMenuWinsNothing) {
+    PlayRow(3);
+    Swipe(Direction::Right);  // the winning roll
+    Frames(3);
+    EventManager::TriggerEvent("Exit Level", EventArgs{});  // the pause window's menu button
+    Seconds(1.0f);
+    EXPECT_THAT(Named("Level Complete"), ::testing::IsEmpty());
+    EXPECT_FALSE(Game().CompletedLevel());
+    EXPECT_EQ(store.GetInt("MaxLevel"), 0);
+    EXPECT_EQ(Game().LoadedLevel(), 1) << "the level left is set up again behind the menu";
+}
+
 }  // namespace
 }  // namespace game::test

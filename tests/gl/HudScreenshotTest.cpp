@@ -124,7 +124,10 @@ TEST_P(HudScreenshot, DrawsTheLevelHudPauseAndLevelCompleteWindows) {
     store.SetInt("Coin", 1500);
     game::GameHUDManager::Instance->SetCoinCounter(1500);
     FrameLevel(engine.Scenes().ActiveScene());
-    ASSERT_TRUE(ui.Click("PlayButton").ok);
+    // The menu takes taps once its blocker has gone (0.2 s after it opens).
+    for (int i = 0; i < 30 && !ui.CanTap("PlayButton"); ++i) engine.StepFrames(1);
+    const UiSystem::ClickResult play = ui.Click("PlayButton");
+    ASSERT_TRUE(play.ok) << play.error;
     engine.AdvanceSeconds(2.0f);  // the rock has landed and the bar slid in
     Swipe(engine);
     engine.AdvanceSeconds(1.0f);
