@@ -20,16 +20,6 @@ constexpr float kReferenceWidth = 1080.0f;
 constexpr float kReferenceHeight = 1920.0f;
 constexpr int64_t kScriptFinger = 7;
 
-engine::Key ArrowKey(engine::ScriptDirection direction) {
-    switch (direction) {
-        case engine::ScriptDirection::Up: return engine::Key::Up;
-        case engine::ScriptDirection::Down: return engine::Key::Down;
-        case engine::ScriptDirection::Left: return engine::Key::Left;
-        case engine::ScriptDirection::Right: return engine::Key::Right;
-    }
-    return engine::Key::Up;
-}
-
 nlohmann::ordered_json DescribeTree(const engine::SceneObject& object,
                                     const std::function<nlohmann::json(const engine::SceneObject&)>& describe) {
     nlohmann::ordered_json node;
@@ -96,7 +86,7 @@ void ScriptRunner::Run(const engine::ScriptCommand& command) {
             pendingRelease_.push_back({to.x, to.y});
             break;
         }
-        case engine::ScriptAction::Key: input_.InjectKeyPress(ArrowKey(command.direction)); break;
+        case engine::ScriptAction::Key: input_.InjectKeyPress(command.key); break;
         case engine::ScriptAction::Tap: {
             const glm::vec2 at(command.x * sx, static_cast<float>(screen.y) - command.y * sy);
             input_.InjectTouchDown(kScriptFinger, at);

@@ -44,3 +44,13 @@ endforeach()
 foreach(seed 4 5 6 7 8 9 10 11 12 13)
   game_chaos_test(app_chaos_long_seed_${seed} ${seed} "chaos;slow")
 endforeach()
+
+# Screenshots asked for less than a frame apart are all written, on a real window.
+file(WRITE ${CMAKE_BINARY_DIR}/two_shots_script.txt
+  "0.5 screenshot ${CMAKE_BINARY_DIR}/app-shots/first.png\n0.5001 screenshot ${CMAKE_BINARY_DIR}/app-shots/second.png\n1 quit\n")
+if(XVFB)
+  add_test(NAME gl.app_screenshots_less_than_a_frame_apart
+    COMMAND ${CMAKE_SOURCE_DIR}/tests/with_display.sh sh -c
+      "rm -rf '${CMAKE_BINARY_DIR}/app-shots' && mkdir -p '${CMAKE_BINARY_DIR}/app-shots' && '$<TARGET_FILE:game_app>' --windowed --size 540x960 --script '${CMAKE_BINARY_DIR}/two_shots_script.txt' --data-dir '${CMAKE_BINARY_DIR}/app-shots-data' && test -s '${CMAKE_BINARY_DIR}/app-shots/first.png' && test -s '${CMAKE_BINARY_DIR}/app-shots/second.png'")
+  set_tests_properties(gl.app_screenshots_less_than_a_frame_apart PROPERTIES LABELS gl ENVIRONMENT "ALSOFT_DRIVERS=null;SDL_AUDIODRIVER=dummy")
+endif()

@@ -1,7 +1,8 @@
 #pragma once
 // Scripted runs: one command a line, "T command args", T in scaled game seconds from the start.
-//   T swipe up|down|left|right     T key right|left|up|down     T tap X Y (reference pixels)
-//   T click OBJECT_NAME            T screenshot PATH.png        T dump PATH.json     T quit
+//   T swipe up|down|left|right     T key NAME (arrows, escape, return, space, f11, ...)
+//   T tap X Y (reference pixels)   T click OBJECT NAME (the rest of the line; a tap at its centre)
+//   T screenshot PATH.png          T dump PATH.json     T quit
 // Blank lines and lines starting with '#' are ignored. Every bad line is reported with its number
 // before anything runs.
 
@@ -9,6 +10,8 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "engine/platform/Key.h"
 
 namespace engine {
 
@@ -18,7 +21,8 @@ enum class ScriptDirection { Up, Down, Left, Right };
 struct ScriptCommand {
     float time = 0.0f;
     ScriptAction action = ScriptAction::Quit;
-    ScriptDirection direction = ScriptDirection::Up;  // swipe, key
+    ScriptDirection direction = ScriptDirection::Up;  // swipe
+    Key key = Key::Up;                                // key
     float x = 0.0f;                                   // tap
     float y = 0.0f;
     std::string argument;                             // click: object name; screenshot, dump: path

@@ -100,6 +100,11 @@ bool Autoplayer::PlayOneWin(float maxSeconds) {
             }
             ChaosDuringPlay();
             if (_failed) return false;
+            // Coming back to the window opened the pause window: play on once it can be closed.
+            if (ButtonShown("ClosePauseWindowButton")) {
+                Trace("click ClosePauseWindowButton");
+                if (!PressButton("ClosePauseWindowButton")) return false;
+            }
             if (Landed() && !levels.Grid().IsLevelComplete() && !ButtonShown("ClosePauseWindowButton")) {
                 const Direction next = _planner.NextMove(levels.Grid());
                 if (next == Direction::NULL_) return Fail("no swipe helps on level " + std::to_string(level));
@@ -300,6 +305,10 @@ bool Autoplayer::Fail(const std::string& why) {
                         {"won", game->CompletedLevel()},
                         {"rolling", LevelGraphicsManager::Instance && LevelGraphicsManager::Instance->IsMoving()},
                         {"time", engine::Time::Now()}};
+        if (engine::UiSystem* ui = engine::UiSystem::Current()) {
+            report["at"]["pauseWindow"] = ui->FindButton("ClosePauseWindowButton") != nullptr;
+            report["at"]["inputOn"] = SwipeInput::Instance && SwipeInput::Instance->CanSwipe();
+        }
     }
     if (_chaos) {
         report["chaos"] = _chaos->Seed();

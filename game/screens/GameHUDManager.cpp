@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "engine/core/Random.h"
+#include "engine/platform/AppPause.h"
 #include "engine/render/Camera.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
@@ -42,6 +43,22 @@ void ButtonClick() {
 
 void GameHUDManager::Start() {
     if (SaveManager::Instance) SetCoinCounter(SaveManager::Instance->GetCoinAmount());
+    _appPauseSubscription = engine::AppPause::Subscribe([this](bool paused) { OnAppPause(paused); });
+}
+
+void GameHUDManager::OnDestroy() {
+    if (_appPauseSubscription) engine::AppPause::Unsubscribe(_appPauseSubscription);
+    _appPauseSubscription = 0;
+}
+
+void GameHUDManager::OnAppPause(bool paused) {
+    if (paused) return;
+    const engine::SceneObject* gameUI = _setup->gameUI.Get();
+    const engine::SceneObject* pause = _setup->pauseWindow.Get();
+    const bool inLevel = gameUI && gameUI->ActiveInHierarchy();
+    const bool won = GameManager::Instance && GameManager::Instance->CompletedLevel();
+    const bool playing = SwipeInput::Instance && SwipeInput::Instance->CanSwipe();  // landed, not switching
+    if (inLevel && playing && !won && pause && !pause->ActiveSelf()) OpenPauseWindow();
 }
 
 // --- Level flow ------------------------------------------------------------------------------------

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "ScreensFixture.h"
+#include "engine/platform/AppPause.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Graphic.h"
 #include "game/screens/CoinFormat.h"
@@ -87,6 +88,24 @@ TEST_F(HudScreen, PausingFreezesTheTimerAndInputWhileALostMarkerStillShrinks) {
     EXPECT_TRUE(SwipeInput::Instance->CanSwipe());
     SecondsAfter(resumed, 6.0);  // stage 2 goes on with the 6 s it had left
     EXPECT_NEAR(TimerFill(), 0.45f, 0.004f);
+}
+
+TEST_F(HudScreen, ComingBackToTheWindowDuringALevelOpensThePauseWindowButNotInTheMenu) {
+    WriteLevel(1, {"11111", "11111"});
+    Load();
+    engine::AppPause::SetPaused(true);  // the window loses focus over the menu
+    engine::AppPause::SetPaused(false);
+    EXPECT_FALSE(Shown("PauseWindow"));
+
+    Play();
+    engine::AppPause::SetPaused(true);
+    Seconds(1.0f);
+    engine::AppPause::SetPaused(false);
+    EXPECT_TRUE(Shown("PauseWindow"));
+    EXPECT_FALSE(SwipeInput::Instance->CanSwipe()) << "play goes on when the player closes the window";
+    Seconds(1.0f);  // the window has grown in
+    Click("ClosePauseWindowButton");
+    EXPECT_TRUE(SwipeInput::Instance->CanSwipe());
 }
 
 TEST_F(HudScreen, TheBarTurnsSeeThroughWhileTheRockIsInTheTopFifthOfTheScreen) {
