@@ -24,6 +24,7 @@
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/UiRenderer.h"
 #include "engine/ui/UiSystem.h"
+#include "game/ads/HouseAds.h"
 #include "game/audio/SoundBank.h"
 #include "game/autoplay/Autoplayer.h"
 #include "game/core/TickCount.h"
@@ -124,6 +125,7 @@ int main(int argc, char** argv) {
     engine::UiSystem ui;
     engine.AddSystem(ui);
     engine::AdCanvasPresenter adPresenter(ads);
+    adPresenter.SetHouseAds(game::HouseAdLines());
     engine::ReviewCanvasPresenter reviewPresenter(review);
     engine::UiRenderer uiRenderer(ui, platform->Render().IsNull() ? engine::UiBackend::Null : engine::UiBackend::OpenGL);
     const int uiPass = platform->Render().AddOverlayPass([&uiRenderer](glm::ivec2 viewport) { uiRenderer.Draw(viewport.x, viewport.y); });
@@ -133,7 +135,9 @@ int main(int argc, char** argv) {
     }
 
     if (options->seed) game::TickCount::Fix(static_cast<uint32_t>(*options->seed));
-    game::GameSceneBuilder::Register(engine.Scenes(), game::GameSceneConfig{});
+    game::GameSceneConfig sceneConfig;
+    sceneConfig.developerTools = options->dev;
+    game::GameSceneBuilder::Register(engine.Scenes(), sceneConfig);
     game::AdCheckSceneBuilder::Register(engine.Scenes());
 
     int result = 0;

@@ -85,6 +85,9 @@ void GameSceneBuilder::Build(engine::Scene& scene, const GameSceneConfig& config
     scene.CreateObject("SwipeInput")->AddComponent<SwipeInput>();
     scene.CreateObject("GameManager")->AddComponent<GameManager>();
     MainMenuBuilder::Build(scene, materialSets);
+    if (!config.developerTools) {
+        if (engine::SceneObject* adTest = scene.Find("AdTestButton", true)) adTest->SetActive(false);
+    }
 }
 
 void GameSceneBuilder::Register(engine::SceneManager& scenes, GameSceneConfig config) {
