@@ -6,11 +6,14 @@
 #include <CLI/CLI.hpp>
 
 namespace app {
+namespace {
+constexpr const char* kApplicationName = "Rock Roll Dungeon";
+}  // namespace
 
 std::optional<AppOptions> ParseAppOptions(int argc, char** argv, int& exitCode) {
     AppOptions options;
     CLI::App cli{"Roll the rock through the dungeon: paint every floor tile."};
-    cli.set_version_flag("--version", "game 0.1");
+    cli.set_version_flag("--version", std::string(kApplicationName) + " " + GAME_VERSION);
 
     bool windowed = false;
     std::string size;
@@ -34,12 +37,16 @@ std::optional<AppOptions> ParseAppOptions(int argc, char** argv, int& exitCode) 
     cli.add_flag("--headless", options.headless, "No window, GPU or sound device; fixed 1/60 s steps");
     auto* seedOption = cli.add_option("--seed", seed, "Fix the tick count used for fresh level seeds")->check(CLI::NonNegativeNumber);
     cli.add_option("--script", options.scriptPath, "Run the commands of a script file")->check(CLI::ExistingFile);
+    cli.add_option("--record", options.recordPath,
+                   "Write the session's input to FILE; --script FILE with the same --seed replays it");
+    cli.add_option("--dump-at-exit", options.dumpAtExitPath, "Write the final objects and saved data as JSON to FILE");
     cli.add_option("--autoplay", options.autoplayLevels, "Play N levels as a player would, then exit")
         ->check(CLI::Range(1, 100000));
     uint64_t chaos = 0;
     auto* chaosOption = cli.add_option("--chaos", chaos, "With --autoplay: uneven frames and a restless player, from this seed");
     chaosOption->needs(cli.get_option("--autoplay"));
     cli.add_flag("--dev", options.dev, "Developer tools in the settings (the ad test panel)");
+    auto* shopFlag = cli.add_flag("--shop", options.autoplayShop, "With --autoplay: spend the coins in the rock shop");
     cli.add_option("--ads", options.ads, "Ad readiness: ready, none or flaky")
         ->check(CLI::IsMember({"ready", "none", "flaky"}));
 
@@ -58,6 +65,11 @@ std::optional<AppOptions> ParseAppOptions(int argc, char** argv, int& exitCode) 
     }
     if (seedOption->count() > 0) options.seed = seed;
     if (chaosOption->count() > 0) options.chaosSeed = chaos;
+    if (shopFlag->count() > 0 && options.autoplayLevels == 0) {
+        std::fprintf(stderr, "--shop: only with --autoplay N\n");
+        exitCode = 2;
+        return std::nullopt;
+    }
     exitCode = 0;
     return options;
 }

@@ -15,9 +15,12 @@ struct AppOptions {
     std::string dataDir;          // where the save store and the log live; empty: the platform's pref path
     std::optional<int> seed;      // fixes the tick count used for fresh level seeds
     std::string scriptPath;
+    std::string recordPath;       // writes the session's input as a replayable script
+    std::string dumpAtExitPath;   // writes the final object trees and store contents
     int autoplayLevels = 0;       // 0: a normal run
     std::optional<uint64_t> chaosSeed;  // with --autoplay: a chaos run from this seed
     bool dev = false;             // developer tools in the menus (the ad test panel)
+    bool autoplayShop = false;    // the autoplayer also spends its coins in the rock shop
     std::string ads = "ready";    // ad readiness model: ready | none | flaky
 };
 

@@ -9,6 +9,7 @@
 
 #include "AppOptions.h"
 #include "ScriptRunner.h"
+#include "SessionDump.h"
 #include "engine/ads/AdCanvasPresenter.h"
 #include "engine/ads/AdMediation.h"
 #include "engine/audio/SoundManager.h"
@@ -16,20 +17,27 @@
 #include "engine/review/ReviewPrompt.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/platform/Input.h"
+#include "engine/platform/OsServices.h"
+#include "engine/platform/Platform.h"
 #include "engine/platform/PlatformOptions.h"
 #include "engine/platform/PlatformSetup.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/script/InputRecorder.h"
 #include "engine/script/Script.h"
+#include "engine/core/Time.h"
 #include "engine/store/KeyValueStore.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/UiRenderer.h"
 #include "engine/ui/UiSystem.h"
-#include "game/ads/HouseAds.h"
+#include "game/scenes/HouseAds.h"
 #include "game/audio/SoundBank.h"
 #include "game/autoplay/Autoplayer.h"
 #include "game/core/TickCount.h"
 #include "game/scenes/AdCheckSceneBuilder.h"
 #include "game/scenes/GameSceneBuilder.h"
+#include "game/scenes/SplashSceneBuilder.h"
+#include "game/scenes/TutorialSceneBuilder.h"
 
 namespace {
 
@@ -45,16 +53,6 @@ std::filesystem::path ResolveDataDir(const app::AppOptions& options) {
     }
     engine::Log::Warningf("No per-user data folder ({}); saving beside the working folder", SDL_GetError());
     return std::filesystem::current_path() / "save";
-}
-
-// The bundle data folder: <executable dir>/data.
-std::filesystem::path BundleDir() {
-    if (char* base = SDL_GetBasePath()) {
-        std::filesystem::path path(base);
-        SDL_free(base);
-        return path / "data";
-    }
-    return std::filesystem::current_path() / "data";
 }
 
 // This run's command line, for a failure report to repeat it by.
@@ -93,7 +91,7 @@ int main(int argc, char** argv) {
     // Systems that must run before the frame is drawn are added before the platform installs its own.
     engine::TweenManager tweens(engine);
     engine::SoundManager sound(options->headless ? engine::AudioDevicePreference::None : engine::AudioDevicePreference::Auto);
-    game::SoundBank::Load(sound, BundleDir() / "sounds");
+    game::SoundBank::Load(sound, engine::OsServices::BundleDataDir() / "sounds");
     engine.AddSystem(sound);
     // The ad package and the rating prompt: the menu's free coins and "rate us" go through them.
     engine::AdMediation ads;
@@ -121,6 +119,21 @@ int main(int argc, char** argv) {
         engine.AddSystem(*scriptRunner);
     }
     platform->Install(engine);
+    std::unique_ptr<engine::InputRecorder> recorder;
+    if (!options->recordPath.empty()) {
+        std::vector<std::string> header = {
+            fmt::format("{} {}: a recorded session", kApplication, GAME_VERSION),
+            fmt::format("replay: --script {}{}{}", options->recordPath, options->seed ? fmt::format(" --seed {}", *options->seed) : "",
+                        options->headless ? " --headless" : fmt::format(" --size {}x{}", options->width, options->height))};
+        recorder = engine::InputRecorder::Open(options->recordPath, header, error);
+        if (!recorder) {
+            std::fprintf(stderr, "game: %s\n", error.c_str());
+            return 2;
+        }
+        platform->GetInput().SetEventObserver([&recorder, &platform](const engine::InputEvent& event) {
+            recorder->Record(event, engine::Time::TimeSinceStart(), platform->GetPlatform().ScreenSize());
+        });
+    }
     // The interface reads the input system's touches, so it comes after it; it draws over the 3D scene.
     engine::UiSystem ui;
     engine.AddSystem(ui);
@@ -135,8 +148,11 @@ int main(int argc, char** argv) {
     }
 
     if (options->seed) game::TickCount::Fix(static_cast<uint32_t>(*options->seed));
+    // Every run starts at the splash, which goes on to the tutorial on a first run and to the game after.
     game::GameSceneConfig sceneConfig;
     sceneConfig.developerTools = options->dev;
+    game::SplashSceneBuilder::Register(engine.Scenes());
+    game::TutorialSceneBuilder::Register(engine.Scenes(), sceneConfig);
     game::GameSceneBuilder::Register(engine.Scenes(), sceneConfig);
     game::AdCheckSceneBuilder::Register(engine.Scenes());
 
@@ -144,14 +160,29 @@ int main(int argc, char** argv) {
     if (options->autoplayLevels > 0) {
         game::AutoplayOptions autoplay;
         autoplay.levels = options->autoplayLevels;
+        autoplay.shop = options->autoplayShop;
         autoplay.chaosSeed = options->chaosSeed;
         autoplay.repeatCommand = RepeatCommand(argc, argv);
         result = game::RunAutoplay(engine, autoplay, std::cout);
     } else {
-        engine.Scenes().LoadSceneNow(game::GameSceneBuilder::SceneName);
+        engine.Scenes().LoadSceneNow(game::SplashSceneBuilder::SceneName);
         result = platform->Run(engine);
     }
     if (scriptRunner && scriptRunner->Failures() > 0) result = 1;
+    if (recorder) {
+        recorder->Finish(engine::Time::TimeSinceStart());
+        platform->GetInput().SetEventObserver(nullptr);
+    }
+    if (!options->dumpAtExitPath.empty()) {
+        const nlohmann::ordered_json dump = {{"frames", engine::Time::FrameCount()},
+                                             {"time", engine::Time::Now()},
+                                             {"store", app::DescribeStore(store)},
+                                             {"scenes", app::DescribeScenes(engine, engine::UiSystem::DescribeElement)}};
+        if (std::string why; !app::WriteJson(options->dumpAtExitPath, dump, why)) {
+            std::fprintf(stderr, "game: %s\n", why.c_str());
+            result = 1;
+        }
+    }
     engine.UnloadScenes();
     platform->Render().RemoveOverlayPass(uiPass);
     engine.RemoveSystem(ui);

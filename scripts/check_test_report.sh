@@ -16,10 +16,18 @@ if [[ -n $skipped ]]; then
   printf '  %s\n' $skipped >&2
   exit 1
 fi
-known=$(ctest --preset "$preset" -N -L gl | sed -n 's/^Total Tests: //p')
-ran=$(grep -c '<testcase name="gl\.[^"]*"[^>]*status="run"' "$report" || true)
-if [[ ${known:-0} -eq 0 || $ran -lt $known ]]; then
-  echo "check_test_report: $ran of ${known:-0} screenshot (gl) cases ran" >&2
+# Every test labelled gl that CTest knows of must have run.
+mapfile -t known < <(ctest --preset "$preset" -N -L gl | sed -n 's/^ *Test *#[0-9]*: //p')
+ran=0
+for name in "${known[@]}"; do
+  if grep -qF "<testcase name=\"$name\"" "$report" && grep -F "<testcase name=\"$name\"" "$report" | grep -q 'status="run"'; then
+    ran=$((ran + 1))
+  else
+    echo "check_test_report: the screenshot case $name did not run" >&2
+  fi
+done
+if [[ ${#known[@]} -eq 0 || $ran -lt ${#known[@]} ]]; then
+  echo "check_test_report: $ran of ${#known[@]} screenshot (gl) cases ran" >&2
   exit 1
 fi
 echo "check_test_report: every test ran, $ran screenshot cases among them"

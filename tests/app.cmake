@@ -54,3 +54,19 @@ if(XVFB)
       "rm -rf '${CMAKE_BINARY_DIR}/app-shots' && mkdir -p '${CMAKE_BINARY_DIR}/app-shots' && '$<TARGET_FILE:game_app>' --windowed --size 540x960 --script '${CMAKE_BINARY_DIR}/two_shots_script.txt' --data-dir '${CMAKE_BINARY_DIR}/app-shots-data' && test -s '${CMAKE_BINARY_DIR}/app-shots/first.png' && test -s '${CMAKE_BINARY_DIR}/app-shots/second.png'")
   set_tests_properties(gl.app_screenshots_less_than_a_frame_apart PROPERTIES LABELS gl ENVIRONMENT "ALSOFT_DRIVERS=null;SDL_AUDIODRIVER=dummy")
 endif()
+# A first run: the splash leads into the tutorial, played and printed on its own line, then one level.
+add_test(NAME app_autoplay_first_run_plays_the_tutorial
+  COMMAND sh -c "rm -rf '${CMAKE_BINARY_DIR}/autoplay-first-run' && exec '$<TARGET_FILE:game_app>' --headless --autoplay 1 --seed 7 --data-dir '${CMAKE_BINARY_DIR}/autoplay-first-run'")
+set_tests_properties(app_autoplay_first_run_plays_the_tutorial PROPERTIES
+  PASS_REGULAR_EXPRESSION "\"level\":0,[^\n]*\"tutorial\":true[^\n]*\n[^\n]*\"level\":1,.*\"completed\":1,.*\"ok\":true" TIMEOUT 60)
+# A player who spends: 60 levels buy the first rock of each damage class, so the last levels are
+# played with damage 3, and every coin the shop took is accounted for.
+add_test(NAME app_autoplay_shop
+  COMMAND ${GAME_EXE} --headless --autoplay 60 --shop --seed 11 --data-dir ${CMAKE_BINARY_DIR}/autoplay-shop-data)
+set_tests_properties(app_autoplay_shop PROPERTIES
+  PASS_REGULAR_EXPRESSION "\"damage\":3,[^\n]*\"level\":60,.*\"completed\":60,.*\"ok\":true" TIMEOUT 120
+  FIXTURES_REQUIRED autoplay_shop_fresh_data)
+add_test(NAME app_autoplay_shop_fresh_data COMMAND ${CMAKE_COMMAND} -E rm -rf ${CMAKE_BINARY_DIR}/autoplay-shop-data)
+set_tests_properties(app_autoplay_shop_fresh_data PROPERTIES FIXTURES_SETUP autoplay_shop_fresh_data)
+add_test(NAME app_rejects_shop_without_autoplay COMMAND ${GAME_EXE} --headless --shop)
+set_tests_properties(app_rejects_shop_without_autoplay PROPERTIES WILL_FAIL TRUE)

@@ -47,6 +47,23 @@ bool ScrollRect::Ready() const {
 
 float ScrollRect::ContentY() const { return content_->AnchoredPosition().y; }
 
+void ScrollRect::ScrollIntoView(const RectTransform& child) {
+    if (!Ready()) return;
+    RectTransform* view = Viewport();
+    const Rect shown = child.ScreenRect();
+    const float top = view->ScreenToLocal({shown.x, shown.y + shown.height}).y;
+    const float bottom = view->ScreenToLocal({shown.x, shown.y}).y;
+    const Rect local = view->LocalRect();
+    float move = 0.0f;
+    if (top > local.y + local.height) move = local.y + local.height - top;
+    else if (bottom < local.y) move = local.y - bottom;
+    if (move == 0.0f) return;
+    velocity_ = 0.0f;
+    float y = ContentY() + move;
+    y += OffsetAt(y);
+    SetContentY(y);
+}
+
 void ScrollRect::SetContentY(float y) {
     const glm::vec2 p = content_->AnchoredPosition();
     if (p.y != y) content_->SetAnchoredPosition({p.x, y});
@@ -98,6 +115,14 @@ void ScrollRect::SetVerticalNormalizedPosition(float value) {
     const float wantedMin = view.min - std::clamp(value, 0.0f, 1.0f) * std::max(range, 0.0f);
     SetContentY(ContentY() + (wantedMin - content.min));
     velocity_ = 0.0f;
+}
+
+void ScrollRect::ShiftContentTo(float y) {
+    if (!content_) return;
+    const float delta = y - ContentY();
+    contentStartY_ += delta;
+    previousY_ += delta;
+    SetContentY(y);
 }
 
 void ScrollRect::OnInitializeDrag(const PointerEventData&) { velocity_ = 0.0f; }

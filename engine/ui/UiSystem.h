@@ -12,6 +12,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,6 +23,7 @@
 #include "engine/core/Ref.h"
 #include "engine/ui/PointerEvent.h"
 #include "engine/ui/UiLayout.h"
+#include "engine/ui/UiNavigator.h"
 #include "engine/ui/UiResources.h"
 
 namespace engine {
@@ -68,6 +70,12 @@ public:
     // Moves a pointer must make before a press becomes a drag, in pixels.
     void SetDragThreshold(float pixels) { dragThreshold_ = pixels; }
 
+    // Arrow keys, Submit and Cancel over the controls (see UiNavigator).
+    UiNavigator& Navigator() { return navigator_; }
+    // The object a press at this window point lands on, and the control that takes it (null for none).
+    SceneObject* HitAt(const glm::vec2& screenPosition);
+    Component* PressTargetAt(const glm::vec2& screenPosition);
+
     InputField* FocusedField() const;
     void Focus(InputField* field);  // null ends editing
 
@@ -81,6 +89,10 @@ public:
     // Taps the centre of the named button through the pointer routing a finger's touch takes; an error
     // naming what took the tap when another element is on top there, or when the button is off screen,
     // hidden or not interactable.
+    // Where a tap reaches the named shown, interactable button (its centre, in touch pixels), or
+    // nothing while it is hidden, disabled or covered there by something that takes the tap.
+    std::optional<glm::vec2> TapPoint(std::string_view name);
+    // Presses the named button as a tap would; an error if no such button is shown and interactable.
     ClickResult Click(std::string_view name);
     // A tap on the named button's centre would reach it now.
     bool CanTap(std::string_view name);
@@ -119,6 +131,7 @@ private:
     std::vector<PointerState> pointers_;
     float dragThreshold_ = 10.0f;
     Ref<Component> focused_;
+    UiNavigator navigator_{*this};
 };
 
 }  // namespace engine

@@ -10,15 +10,27 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/platform/AppPause.h"
+#include "engine/platform/Input.h"
+#include "engine/platform/Screen.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/UiSystem.h"
 #include "game/autoplay/PlayInvariants.h"
-#include "game/core/GameManager.h"
-#include "game/core/LevelManager.h"
+#include "game/autoplay/ShopChoice.h"
+#include "game/control/GameManager.h"
+#include "game/control/LevelManager.h"
 #include "game/core/SwipeInput.h"
 #include "game/presentation/LevelGraphicsManager.h"
+#include "game/progression/ExpManager.h"
+#include "game/progression/SaveManager.h"
+#include "game/progression/SkinManager.h"
 #include "game/scenes/GameSceneBuilder.h"
+#include "game/scenes/SplashSceneBuilder.h"
+#include "game/scenes/TutorialSceneBuilder.h"
 #include "game/screens/GameHUDManager.h"
+#include "game/screens/ShopManager.h"
+#include "game/tutorial/TutorialManager.h"
 
 namespace game {
 namespace {
@@ -35,6 +47,13 @@ SwipeGesture GestureFor(Direction direction) {
     }
     return {};
 }
+
+// The finger the player's strokes and taps use when they go through the input system.
+constexpr int64_t PlayerFinger = 1;
+// Frames a stroke may take through input and gesture recognition before the rock answers it.
+constexpr int SwipeAnswerFrames = 12;
+
+bool SceneIs(engine::Engine& engine, const char* name) { return engine.Scenes().ActiveScene().Name() == name; }
 
 bool Landed() { return SwipeInput::Instance->CanSwipe() && !LevelGraphicsManager::Instance->IsMoving(); }
 
@@ -59,11 +78,7 @@ int Autoplayer::Run(const AutoplayOptions& options) {
             ads->SetSeed(*options.chaosSeed);
         }
     }
-    if (!_engine.Scenes().LoadSceneNow(GameSceneBuilder::SceneName)) {
-        Fail("the scene \"GameScene\" is not registered");
-        return 1;
-    }
-    _engine.StepFrames(1);  // the controller sets the first level up behind the menu
+    if (!EnterGame(options.maxSecondsPerLevel)) return 1;
     if (!GameManager::Instance || !LevelManager::Instance || !SwipeInput::Instance || !LevelGraphicsManager::Instance ||
         !GameHUDManager::Instance) {
         Fail("the game scene lacks one of its managers");
@@ -78,7 +93,8 @@ int Autoplayer::Run(const AutoplayOptions& options) {
 
     nlohmann::json summary = {{"summary", true},      {"levels", options.levels}, {"completed", _completed},
                               {"moves", _totalMoves}, {"stars", _totalStars},     {"flattened", _totalFlattened},
-                              {"coins", GameManager::Instance->CurrentCoinAmount() - _startBalance},
+                              {"coins", GameManager::Instance->CurrentCoinAmount() - _startBalance + _shopSpent},
+                              {"spent", _shopSpent},
                               {"ok", ok}};
     if (_chaos) summary["chaos"] = _chaos->Seed();
     _out << summary.dump() << "\n";
@@ -86,11 +102,73 @@ int Autoplayer::Run(const AutoplayOptions& options) {
     return ok ? 0 : 1;
 }
 
+bool Autoplayer::EnterGame(float maxSeconds) {
+    if (_engine.Scenes().IsRegistered(SplashSceneBuilder::SceneName)) {
+        _engine.Scenes().LoadSceneNow(SplashSceneBuilder::SceneName);
+        if (!StepUntil(SplashSeconds, "the splash to open the first scene",
+                       [this] { return !SceneIs(_engine, SplashSceneBuilder::SceneName); })) {
+            return false;
+        }
+        if (SceneIs(_engine, TutorialSceneBuilder::SceneName) && !PlayTutorial(maxSeconds)) return false;
+        if (!SceneIs(_engine, GameSceneBuilder::SceneName)) return Fail("the splash did not lead to \"GameScene\"");
+    } else if (!_engine.Scenes().LoadSceneNow(GameSceneBuilder::SceneName)) {
+        return Fail("the scene \"GameScene\" is not registered");
+    }
+    _engine.StepFrames(1);  // the controller sets the first level up behind the menu
+    return true;
+}
+
+bool Autoplayer::PlayTutorial(float maxSeconds) {
+    _engine.StepFrames(1);
+    if (!TutorialManager::Instance || !LevelManager::Instance || !SwipeInput::Instance || !LevelGraphicsManager::Instance ||
+        !GameHUDManager::Instance) {
+        return Fail("the tutorial scene lacks one of its managers");
+    }
+    const int coinsBefore = SaveManager::Instance ? SaveManager::Instance->GetCoinAmount() : 0;
+    if (!StepUntil(Constants::LevelStartTime + 2.0f, "the rock to land", Landed)) return false;
+    const double start = engine::Time::Now();
+    LevelManager& levels = *LevelManager::Instance;
+    while (!levels.Grid().IsLevelComplete()) {
+        if (engine::Time::Now() - start > static_cast<double>(maxSeconds)) return Fail("the tutorial was not finished in time");
+        if (Landed()) {
+            const Direction next = _planner.NextMove(levels.Grid());
+            if (next == Direction::NULL_) return Fail("no swipe helps in the tutorial");
+            Swipe(next);
+        }
+        if (!Step()) return false;
+    }
+    const double seconds = engine::Time::Now() - start;
+    if (!StepUntil(ContinueWaitSeconds, "the tutorial's continue button", [] { return GameHUDManager::Instance->ContinueButtonsShown(); })) {
+        return false;
+    }
+    // Counted once each roll's bump is over, by now.
+    const nlohmann::json line = {{"tutorial", true},
+                                 {"level", TutorialManager::TutorialLevel},
+                                 {"seed", LevelManager::Instance->CurrentLevelSeed()},
+                                 {"moves", TutorialManager::Instance->PlayerMoveCount()},
+                                 {"seconds", seconds}};
+    // The tutorial keeps no coins: what its enemies drop never reaches the balance.
+    if (SaveManager::Instance && SaveManager::Instance->GetCoinAmount() != coinsBefore) {
+        return Fail("the tutorial changed the saved coins from " + std::to_string(coinsBefore) + " to " +
+                    std::to_string(SaveManager::Instance->GetCoinAmount()));
+    }
+    _out << line.dump() << "\n";
+    if (!PressButton(ContinueButtonName)) return false;
+    return StepUntil(Constants::LevelEndTime + 2.0f, "the game scene after the tutorial",
+                     [this] { return SceneIs(_engine, GameSceneBuilder::SceneName); });
+}
+
 bool Autoplayer::PlayOneWin(float maxSeconds) {
     GameManager& game = *GameManager::Instance;
     LevelManager& levels = *LevelManager::Instance;
     for (;;) {
         if (!ReachPlay()) return false;
+        if (_options.shop) {
+            // Shopping waits for the rock to land, before the level's first swipe starts its timer.
+            int spent = 0;
+            if (!VisitShop(spent)) return false;
+            _shopSpent += spent;
+        }
         const int level = game.LoadedLevel();
         const double start = engine::Time::Now();
         bool left = false;
@@ -101,15 +179,12 @@ bool Autoplayer::PlayOneWin(float maxSeconds) {
             ChaosDuringPlay();
             if (_failed) return false;
             // Coming back to the window opened the pause window: play on once it can be closed.
-            if (ButtonShown("ClosePauseWindowButton")) {
-                Trace("click ClosePauseWindowButton");
-                if (!PressButton("ClosePauseWindowButton")) return false;
-            }
+            TryPress("ClosePauseWindowButton");
             if (Landed() && !levels.Grid().IsLevelComplete() && !ButtonShown("ClosePauseWindowButton")) {
                 const Direction next = _planner.NextMove(levels.Grid());
                 if (next == Direction::NULL_) return Fail("no swipe helps on level " + std::to_string(level));
                 Trace(fmt::format("swipe {}", ToString(next)));
-                SwipeInput::Instance->DelayedSwipe(GestureFor(next));
+                Swipe(next);
             }
             if (!Step()) return false;
             // The pause window's menu button took the run out of the level.
@@ -122,9 +197,9 @@ bool Autoplayer::PlayOneWin(float maxSeconds) {
         if (!_chaos) {
             // A plain run taps nothing that spends or doubles coins: every coin is a level's.
             _levelCoinsSum += levelCoins;
-            if (game.CurrentCoinAmount() - _startBalance != _levelCoinsSum) {
-                return Fail(fmt::format("coin balance moved by {} while the levels account for {}",
-                                        game.CurrentCoinAmount() - _startBalance, _levelCoinsSum));
+            if (game.CurrentCoinAmount() - _startBalance != _levelCoinsSum - _shopSpent) {
+                return Fail(fmt::format("coin balance moved by {} while the levels and the shop account for {}",
+                                        game.CurrentCoinAmount() - _startBalance, _levelCoinsSum - _shopSpent));
             }
         }
         if (_bestStars.size() <= static_cast<size_t>(level)) _bestStars.resize(static_cast<size_t>(level) + 1, -1);
@@ -140,7 +215,10 @@ bool Autoplayer::PlayOneWin(float maxSeconds) {
                                      {"coins", levelCoins},
                                      {"enemies", game.LevelGoblins()},
                                      {"flattened", game.LevelGoblinsFlattened()},
-                                     {"seconds", engine::Time::Now() - start}};
+                                     {"seconds", engine::Time::Now() - start},
+                                     {"skin", SkinManager::Instance() ? SkinManager::Instance()->CurrentSkinID() : 0},
+                                     {"damage", SkinManager::Instance() ? SkinManager::Instance()->GetPlayerDamage() : 0},
+                                     {"playerLevel", ExpManager::Instance() ? ExpManager::Instance()->CurrentXPLevel() : 1}};
         _out << line.dump() << "\n";
         _totalMoves += game.LevelPlayerMoves();
         _totalStars += stars;
@@ -188,8 +266,7 @@ bool Autoplayer::ReachPlay() {
         bool pressed = false;
         for (const std::string& name : ClosingButtons) {
             if (!pressed && ButtonShown(name)) {
-                Trace("click " + name);
-                if (!PressButton(name)) return false;
+                TryPress(name);
                 pressed = true;
             }
         }
@@ -236,15 +313,11 @@ void Autoplayer::ChaosDuringPlay() {
         engine::AppPause::SetPaused(false);
     }
     if (_chaos->Chance(0.004f) && ButtonShown("OpenPauseWindowButton")) {
-        Trace("click OpenPauseWindowButton");
-        if (!PressButton("OpenPauseWindowButton")) return;
+        if (!TryPress("OpenPauseWindowButton")) return;
         for (int i = _chaos->Frames(1, 20); i > 0 && !_failed; --i) Step();
         // Now and then the player leaves the level for the menu from the pause window.
         const char* next = _chaos->Chance(0.2f) ? "BackToMenuButton" : "ClosePauseWindowButton";
-        if (ButtonShown(next)) {
-            Trace(std::string("click ") + next);
-            PressButton(next);
-        }
+        TryPress(next);
     }
 }
 
@@ -255,10 +328,130 @@ void Autoplayer::ChaosSwipe(const char* moment, float chance) {
     SwipeInput::Instance->DelayedSwipe(GestureFor(d));
 }
 
+bool Autoplayer::VisitShop(int& spent) {
+    spent = 0;
+    ShopManager* shop = ShopManager::Instance;
+    const SkinManager* skins = SkinManager::Instance();
+    SaveManager* save = SaveManager::Instance;
+    if (!shop || !skins || !save) return true;
+    const int coinsBefore = save->GetCoinAmount();
+    const ShopChoice choice = ChooseShopping(*shop, *skins, coinsBefore);
+    if (choice.kind == ShopChoice::Nothing) return true;
+
+    // Half a second between presses, as a player's eye needs for the window and popup to open.
+    const auto settle = [this] { for (int i = 0; i < 30; ++i) Step(); };
+    if (!PressButton("CustomizeButton")) return false;
+    settle();
+    const std::string id = std::to_string(choice.skinID);
+    if (!ScrollIntoView("SkinScroll", "SkinButton" + id)) return false;
+    switch (choice.kind) {
+        case ShopChoice::Buy:
+            if (!PressButton("SkinButton" + id) || !PressButton("BuyUpgradeBuyConfirmButton")) return false;
+            break;
+        case ShopChoice::Upgrade:
+            if (!PressButton("SkinUpgradeButton" + id) || !PressButton("BuyUpgradeUpgradeConfirmButton")) return false;
+            break;
+        case ShopChoice::Select:
+            if (!PressButton("SkinButton" + id)) return false;
+            break;
+        case ShopChoice::Nothing:
+            break;
+    }
+    settle();
+    if (!PressButton("CustomizeCloseButton")) return false;
+    settle();
+    spent = coinsBefore - save->GetCoinAmount();
+    if (choice.kind != ShopChoice::Upgrade && skins->CurrentSkinID() != choice.skinID) {
+        return Fail("the shop did not switch to rock " + id);
+    }
+    if (spent != choice.cost) {
+        return Fail("the shop took " + std::to_string(spent) + " coins for a choice priced " + std::to_string(choice.cost));
+    }
+    return StepUntil(1.0f, "the level to take swipes again", Landed);
+}
+
+bool Autoplayer::ScrollIntoView(const std::string& scrollName, const std::string& name) {
+    engine::SceneObject* scrollObject = engine::FindObject(scrollName);
+    engine::SceneObject* target = engine::FindObject(name);
+    engine::ScrollRect* scroll = scrollObject ? scrollObject->GetComponent<engine::ScrollRect>() : nullptr;
+    auto* rect = target ? target->GetComponent<engine::RectTransform>() : nullptr;
+    engine::Input* input = engine::Input::Current();
+    if (!scroll || !rect) return Fail("no " + name + " in a " + scrollName + " is shown");
+    if (!input || !scroll->Viewport()) return true;  // presses without taps need no scrolling
+    for (int drag = 0; drag < MaxScrollDrags; ++drag) {
+        const engine::Rect view = scroll->Viewport()->ScreenRect();
+        const glm::vec2 centre = rect->ScreenRect().Center();
+        // Well inside the view, so the whole button takes the tap.
+        const float margin = rect->ScreenRect().height * 0.5f;
+        const float below = (view.y + margin) - centre.y;                  // > 0: under the view's bottom
+        const float above = centre.y - (view.y + view.height - margin);    // > 0: over its top
+        if (below <= 0.0f && above <= 0.0f) return true;
+        // A finger's drag over the grid, at most most of the view's height, held still before it
+        // lifts so the list stops where the finger left it.
+        const float distance = std::min(std::max(below, above), view.height * 0.6f) * (below > 0.0f ? 1.0f : -1.0f);
+        const glm::vec2 start = view.Center() - glm::vec2(0.0f, distance * 0.5f);
+        input->InjectTouchDown(PlayerFinger, start);
+        Step();
+        for (int step = 1; step <= ScrollDragSteps; ++step) {
+            input->InjectTouchMove(PlayerFinger, start + glm::vec2(0.0f, distance * static_cast<float>(step) / ScrollDragSteps));
+            Step();
+        }
+        for (int i = 0; i < 6; ++i) Step();
+        input->InjectTouchUp(PlayerFinger, start + glm::vec2(0.0f, distance));
+        float last = scroll->VerticalNormalizedPosition();
+        int still = 0;
+        const auto atRest = [&] {
+            const float now = scroll->VerticalNormalizedPosition();
+            still = std::abs(now - last) < 1e-4f ? still + 1 : 0;
+            last = now;
+            return still >= 5;
+        };
+        if (!StepUntil(3.0f, "the rock list to come to rest", atRest)) return false;
+    }
+    return Fail(name + " does not scroll into view");
+}
+
+void Autoplayer::Swipe(Direction direction) {
+    engine::Input* input = engine::Input::Current();
+    if (!input || _chaos) {
+        SwipeInput::Instance->DelayedSwipe(GestureFor(direction));
+        return;
+    }
+    // The level-up card can open over the next level; a player closes it before swiping.
+    if (engine::UiSystem* ui = engine::UiSystem::Current()) {
+        if (const std::optional<glm::vec2> popup = ui->TapPoint(LevelUpPopupButtonName)) Tap(*popup);
+    }
+    // A stroke through the middle of the screen, lifted a frame later, as a player's finger makes it.
+    const glm::vec2 screen(engine::Screen::Size());
+    const glm::vec2 centre = screen * 0.5f;
+    const glm::vec2 half = GestureFor(direction).vector * 0.5f;
+    input->InjectTouchDown(PlayerFinger, centre - half);
+    input->InjectTouchMove(PlayerFinger, centre + half);
+    Step();
+    input->InjectTouchUp(PlayerFinger, centre + half);
+    // The game counts a move as it starts; the tutorial only once the roll's bump is over, so there
+    // the rock setting off is the answer.
+    const auto moves = [] { return GameManager::Instance ? GameManager::Instance->LevelPlayerMoves() : -1; };
+    const int before = moves();
+    const auto answered = [&] {
+        return GameManager::Instance ? moves() != before : LevelGraphicsManager::Instance->IsMoving();
+    };
+    for (int i = 0; i < SwipeAnswerFrames && !answered(); ++i) Step();
+}
+
+void Autoplayer::Tap(glm::vec2 at) {
+    engine::Input* input = engine::Input::Current();
+    input->InjectTouchDown(PlayerFinger, at);
+    Step();
+    input->InjectTouchUp(PlayerFinger, at);
+    Step();
+}
+
 bool Autoplayer::Step() {
     if (_failed) return false;
     if (_engine.QuitRequested()) return Fail("the game was asked to quit");
     _engine.Tick(_chaos ? _chaos->FrameSeconds() : _engine.Config().fixedStep);
+    if (!_invariants) return true;  // the tutorial, before the game scene's bus
     if (const auto broken = _invariants->CheckFrame()) return Fail(*broken);
     if (_invariants->LevelInPlay() && ButtonShown("PlayButton")) return Fail("the menu's play button can be tapped during a level");
     return true;
@@ -273,6 +466,20 @@ bool Autoplayer::StepUntil(float maxSeconds, const char* what, const std::functi
     return true;
 }
 
+bool Autoplayer::TryPress(const std::string& name) {
+    if (!ButtonShown(name)) return false;
+    engine::UiSystem* ui = engine::UiSystem::Current();
+    engine::Input* input = engine::Input::Current();
+    if (!ui || !input) return PressButton(name);
+    const std::optional<glm::vec2> at = ui->TapPoint(name);
+    if (!at) return false;
+    engine::Button* button = ui->FindButton(name);
+    const int before = button ? button->Presses() : 0;
+    Trace("click " + name);
+    Tap(*at);
+    return button && button->IsAlive() && button->Presses() > before;
+}
+
 bool Autoplayer::ButtonShown(const std::string& name) const {
     if (engine::UiSystem* ui = engine::UiSystem::Current()) return ui->CanTap(name);
     engine::SceneObject* object = GameHUDManager::Instance->GetScene().Find(name);
@@ -281,6 +488,35 @@ bool Autoplayer::ButtonShown(const std::string& name) const {
 }
 
 bool Autoplayer::PressButton(const std::string& name) {
+    engine::Input* input = engine::Input::Current();
+    if (engine::UiSystem* ui = engine::UiSystem::Current(); ui && input) {
+        // A tap on the button's centre once a tap there reaches it (nothing covers it, it is enabled).
+        // A popup over it (the level-up card) is dismissed first, as a player would; a tap that a
+        // popup opening at that moment takes is tried again.
+        std::optional<glm::vec2> at;
+        const auto reachable = [&] {
+            if ((at = ui->TapPoint(name))) return true;
+            // A window that came over it (the level-up card, a reward's answer) is closed as a player would.
+            for (const std::string& closer : ClosingButtons) {
+                if (closer == name) continue;
+                if (const std::optional<glm::vec2> popup = ui->TapPoint(closer)) {
+                    Trace("click " + closer);
+                    Tap(*popup);
+                    return false;
+                }
+            }
+            return false;
+        };
+        const double until = engine::Time::UnscaledNow() + ButtonWaitSeconds;
+        while (engine::Time::UnscaledNow() < until && !_failed) {
+            if (!StepUntil(ButtonWaitSeconds, ("a tap to reach " + name).c_str(), reachable)) return false;
+            engine::Button* button = ui->FindButton(name);
+            const int before = button ? button->Presses() : 0;
+            Tap(*at);
+            if (button && button->IsAlive() && button->Presses() > before) return true;
+        }
+        return Fail("taps on " + name + " do not press it");
+    }
     if (engine::UiSystem* ui = engine::UiSystem::Current()) {
         const engine::UiSystem::ClickResult click = ui->Click(name);
         return click.ok || Fail(click.error);
@@ -323,9 +559,10 @@ int RunAutoplay(engine::Engine& engine, const AutoplayOptions& options, std::ost
     return Autoplayer(engine, out).Run(options);
 }
 
-int RunAutoplay(engine::Engine& engine, int levels, std::ostream& out) {
+int RunAutoplay(engine::Engine& engine, int levels, bool shop, std::ostream& out) {
     AutoplayOptions options;
     options.levels = levels;
+    options.shop = shop;
     return RunAutoplay(engine, options, out);
 }
 

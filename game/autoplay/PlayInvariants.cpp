@@ -1,7 +1,7 @@
 #include "game/autoplay/PlayInvariants.h"
 
-#include "game/core/GameManager.h"
-#include "game/core/LevelManager.h"
+#include "game/control/GameManager.h"
+#include "game/control/LevelManager.h"
 #include "game/enemies/EnemyManager.h"
 #include "game/progression/SaveManager.h"
 

@@ -10,6 +10,7 @@
 #include <glm/vec2.hpp>
 
 #include "engine/core/Component.h"
+#include "engine/core/SingleInstance.h"
 #include "game/core/Constants.h"
 #include "game/core/SwipeGesture.h"
 
@@ -19,20 +20,24 @@ class Input;
 
 namespace game {
 
-class SwipeInput : public engine::Component {
+class SwipeInput : public engine::SingleInstance<SwipeInput> {
 public:
-    static inline SwipeInput* Instance = nullptr;
-
     // The shortest swipe along its direction that counts, in screen pixels.
     float MovementMagnitude = 25.0f;
 
     // Answers whether the named key ("right", "left", "down", "up") went down in this frame.
     using KeyDownTest = std::function<bool(std::string_view key)>;
     void SetKeyboard(KeyDownTest keyDown, bool enabled);
+    // What an arrow key does: the scene's builder hands in the level controller's move.
+    using KeyMove = std::function<void(Direction direction)>;
+    void SetKeyMove(KeyMove move) { _keyMove = std::move(move); }
 
     // Cancels a running input pause and switches input off until ResumeSwipeCatch.
     void StopSwipeCatch();
-    void ResumeSwipeCatch() { _canSwipe = true; }
+    void ResumeSwipeCatch() {
+        _canSwipe = true;
+        _inPlay = true;
+    }
     // Input off now and on again after `time` seconds.
     void MomentaryCeaseInput(float time);
     engine::Routine DelayedInputStopStart(float time);
@@ -44,6 +49,8 @@ public:
     void SetGestureFilter(GestureFilter swallow) { _swallowGesture = std::move(swallow); }
 
     bool CanSwipe() const { return _canSwipe; }
+    // Input is on, or off only for a short pause: the rock is in play and the arrow keys roll it.
+    bool InPlay() const { return _inPlay; }
 
 protected:
     void Awake() override;
@@ -53,8 +60,10 @@ protected:
 
 private:
     bool _canSwipe = true;
+    bool _inPlay = true;  // false from StopSwipeCatch to ResumeSwipeCatch
     bool _enableKeyboardInput = false;
     KeyDownTest _keyDown;
+    KeyMove _keyMove;
     GestureFilter _swallowGesture;
     engine::Input* _input = nullptr;
     int _gestureSubscription = 0;

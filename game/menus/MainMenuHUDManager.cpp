@@ -18,10 +18,9 @@
 #include "game/ads/PavrelAdManager.h"
 #include "game/audio/GameAudioManager.h"
 #include "game/core/EventManager.h"
-#include "game/core/LevelManager.h"
-#include "game/screens/CoinFormat.h"
+#include "game/menus/CoinFormat.h"
 #include "game/menus/ToggleableButton.h"
-#include "game/screens/UiParticleBurst.h"
+#include "game/menus/UiParticleBurst.h"
 #include "game/presentation/LevelGraphicsManager.h"
 #include "game/progression/ExpManager.h"
 #include "game/progression/SaveManager.h"
@@ -70,13 +69,19 @@ bool MainMenuHUDManager::MenuShown() const { return _setup->menuUI && _setup->me
 
 void MainMenuHUDManager::OnPlayTap(bool fromLevelSelect) {
     _playedFromLevelSelect = fromLevelSelect;
-    if (LevelManager::Instance) LevelManager::Instance->PlacePlayer();
+    if (_setup->placePlayer) _setup->placePlayer();
     MenuToGame();
     if (PavrelAdManager::Instance) PavrelAdManager::Instance->ShowBanner();
-    EventManager::TriggerEvent("Reset Level Coins", EventArgs{});
+    EventManager::TriggerEvent(events::ResetLevelCoins, EventArgs{});
 }
 
 void MainMenuHUDManager::MenuToGame() {
+    // The level selector stays open for the player's way back, but out of the level's way: on this
+    // canvas it would lie over the level and take its taps.
+    if (engine::SceneObject* selector = Screen(LevelSelectorScreen)->window.Get(); selector && selector->ActiveSelf()) {
+        _selectorWaitsBehindLevel = true;
+        selector->SetActive(false);
+    }
     SetShown(_setup->menuUI, false);
     SetShown(_setup->menuBars, false);
     SetShown(_setup->gameUI, true);
@@ -88,13 +93,15 @@ void MainMenuHUDManager::GameToMenu() {
     if (SaveManager* save = SaveManager::Instance) LevelHud(save->GetMaxLevelPast() + 1);
     if (_setup->rewardedAdButton) _setup->rewardedAdButton->SetInteractable(RewardedAvailable());
     if (_playedFromLevelSelect) {
-        // The level selector stayed open under the level, so the player comes back to it.
+        // The level selector stayed open behind the level, so the player comes back to it.
+        if (_selectorWaitsBehindLevel) SetShown(Screen(LevelSelectorScreen)->window, true);
         HideBars();
     } else {
         ShowBars();
         SetShown(Screen(LevelSelectorScreen)->window, false);
     }
     SetShown(_setup->gameUI, false);
+    _selectorWaitsBehindLevel = false;
 }
 
 // --- Bars ------------------------------------------------------------------------------------------
@@ -161,9 +168,13 @@ void MainMenuHUDManager::UpdateLevelText(const std::string& info) {
     if (auto* label = _setup->levelText->GetComponent<engine::Text>()) label->SetText(info);
 }
 
+void MainMenuHUDManager::SetCustomizeHasNewItems(bool hasNewItems) {
+    _customizeHasNewItems = hasNewItems;
+    UpdateCustomizeNewIndicator();
+}
+
 void MainMenuHUDManager::UpdateCustomizeNewIndicator() {
-    // The badge follows the shop's new items; until the shop is in the game there are none.
-    SetShown(_setup->customizeButtonNewItemIndicator, false);
+    SetShown(_setup->customizeButtonNewItemIndicator, _customizeHasNewItems);
 }
 
 // --- Screens ---------------------------------------------------------------------------------------
@@ -184,7 +195,8 @@ void MainMenuHUDManager::OpenScreen(int code) {
     _screenOpen = code;
     const MenuScreen& screen = *Screen(code);
     SetShown(screen.window, true);
-    if (overMenuOnly) {
+    // Over a level the HUD's bar already shows the coins and the level: the menu's would sit on it.
+    if (overMenuOnly && MenuShown()) {
         ShowBars();
     } else {
         HideBars();
@@ -352,7 +364,7 @@ void MainMenuHUDManager::RewardSuccess() {
     const int maxLevelPast = SaveManager::Instance ? SaveManager::Instance->GetMaxLevelPast() : 0;
     const RewardRange range = RewardRangeFor(maxLevelPast);
     const int amount = engine::Random::Range(range.first, range.last);
-    EventManager::TriggerEvent("Changed Coin Amount", EventArgs{}.Set("coinAmount", amount));
+    EventManager::TriggerEvent(events::ChangedCoinAmount, EventArgs{}.Set(keys::CoinAmount, amount));
     if (_setup->rewardSuccessCoinText) _setup->rewardSuccessCoinText->SetText("+" + std::to_string(amount));
     ResetRewardedButton();
 }
@@ -450,7 +462,8 @@ void MainMenuHUDManager::EmitTapParticles() {
     if (engine::Input::TouchCount() == 0 || !_setup->tapParticles || !_setup->canvas) return;
     auto* canvasRect = _setup->canvas->GetComponent<engine::RectTransform>();
     if (!canvasRect) return;
-    const glm::vec2 local = canvasRect->ScreenToLocal(engine::Input::GetTouch(0).position);
+    // The burst is anchored at the canvas's middle; the touch is in the canvas's own space.
+    const glm::vec2 local = canvasRect->ScreenToLocal(engine::Input::GetTouch(0).position) - canvasRect->LocalRect().Center();
     engine::SceneObject* burst = GetScene().Instantiate(_setup->tapParticles, &_setup->canvas->GetTransform());
     if (auto* rect = burst ? burst->GetComponent<engine::RectTransform>() : nullptr) rect->SetAnchoredPosition(local);
 }

@@ -8,6 +8,7 @@
 // Sections: menu and game | bars | screens | settings | rewards and rating | reset | other controls.
 
 #include <array>
+#include <functional>
 #include <string>
 
 #include "engine/core/Component.h"
@@ -59,6 +60,7 @@ public:
 
     // Scene configuration, given once by Configure inside the build scope.
     struct Setup {
+        std::function<void()> placePlayer;            // puts the rock on the level waiting behind the menu
         engine::Ref<engine::SceneObject> canvas;      // the menu's canvas; tap sparks go on it
         engine::Template tapParticles;                // the spark burst under a finger
         engine::Ref<engine::SceneObject> tapBlocker;  // covers everything for the first moments
@@ -110,6 +112,8 @@ public:
     void SetCoinCounter(int counter);
     void LevelHud(int level);
     void UpdateLevelText(const std::string& info);
+    // The shop tells whether an unlocked rock is still new; the badge shows it.
+    void SetCustomizeHasNewItems(bool hasNewItems);
     void UpdateCustomizeNewIndicator();
 
     // --- Screens; each open button closes its own screen when pressed again ---
@@ -184,6 +188,8 @@ private:
     bool _vibrationIsEnabled = true;
     float _audioVolume = 1.0f;
     bool _playedFromLevelSelect = false;
+    bool _customizeHasNewItems = false;
+    bool _selectorWaitsBehindLevel = false;  // hidden while a level picked in it is played
 };
 
 }  // namespace game

@@ -3,16 +3,9 @@
 #include "engine/core/SceneObject.h"
 #include "engine/tween/Tweens.h"
 #include "game/presentation/LevelGraphicsManager.h"
+#include "game/progression/SaveManager.h"
 
 namespace game {
-
-void CameraManager::Awake() {
-    if (Instance == nullptr) Instance = this;
-}
-
-void CameraManager::OnDestroy() {
-    if (Instance == this) Instance = nullptr;
-}
 
 engine::Camera* CameraManager::MainCamera() const {
     if (engine::Camera* camera = _camera.Get()) return camera;
@@ -89,6 +82,7 @@ void CameraManager::MoveCamera(const glm::vec3& position) {
 }
 
 void CameraManager::DirectedShakeCamera(Direction direction) {
+    if (SaveManager::ReducedMotionOn()) return;
     engine::Camera* camera = MainCamera();
     if (!camera) return;
     glm::vec3 v{0.0f};
@@ -103,12 +97,14 @@ void CameraManager::DirectedShakeCamera(Direction direction) {
 }
 
 void CameraManager::ZPunchCamera(float length, float duration) {
+    if (SaveManager::ReducedMotionOn()) return;
     if (engine::Camera* camera = MainCamera()) {
         engine::Tweens::PunchPosition(camera->GetTransform(), {0.0f, 0.0f, length}, duration, 1, 0.5f);
     }
 }
 
 void CameraManager::RumbleCamera() {
+    if (SaveManager::ReducedMotionOn()) return;
     if (engine::Camera* camera = MainCamera()) {
         engine::Tweens::ShakePosition(camera->GetTransform(), 300.0f, 0.1f, 9, 60.0f, false);
     }

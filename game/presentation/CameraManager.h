@@ -9,6 +9,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/core/Component.h"
+#include "engine/core/SingleInstance.h"
 #include "engine/core/Ref.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
@@ -16,10 +17,8 @@
 
 namespace game {
 
-class CameraManager : public engine::Component {
+class CameraManager : public engine::SingleInstance<CameraManager> {
 public:
-    static inline CameraManager* Instance = nullptr;
-
     static constexpr float StepLength = 2.0f;       // per frame while framing
     static constexpr float FieldOfView = 90.0f;     // vertical, degrees
     // Shares of the screen's height the level must leave free: the HUD's bar at the top, the ad
@@ -51,8 +50,6 @@ public:
     engine::Camera* MainCamera() const;
 
 protected:
-    void Awake() override;
-    void OnDestroy() override;
     void Update() override;
 
 private:

@@ -21,6 +21,8 @@ constexpr std::string_view PersonalizedAdsKey = "HasPersonalizedAds";
 constexpr std::string_view AudioVolumeKey = "AudioVolume";
 constexpr std::string_view VibrationStatusKey = "VibrationStatus";
 constexpr std::string_view LevelStatusKey = "LevelStatus";
+constexpr std::string_view ReducedMotionKey = "ReducedMotion";
+constexpr std::string_view PatternedPaintKey = "PatternedPaint";
 constexpr std::string_view LevelKey = "Level";
 constexpr std::string_view MaxLevelKey = "MaxLevel";
 constexpr std::string_view CoinKey = "Coin";
@@ -95,21 +97,33 @@ std::optional<T> ReadJson(KeyValueStore& store, std::string_view key, JsonReader
     return value;
 }
 
+// Every entry of a per-skin array that can be read. A text that is not exactly of the saved form is
+// kept under a backup key and salvaged entry by entry.
+template <class T, class Salvage>
+std::optional<std::vector<std::optional<T>>> RecoverArray(KeyValueStore& store, std::string_view key,
+                                                          JsonReader<std::vector<T>> read, Salvage salvage) {
+    if (!Holds(store, key, ValueKind::Text)) return std::nullopt;
+    const std::string text = store.GetString(key);
+    if (text.empty()) return std::nullopt;
+    std::string error;
+    if (std::optional<std::vector<T>> exact = read(text, error)) {
+        return std::vector<std::optional<T>>(exact->begin(), exact->end());
+    }
+    std::vector<std::optional<T>> entries = salvage(text);
+    BackUp(store, key, error);
+    size_t readable = 0;
+    for (const auto& entry : entries) readable += entry.has_value() ? 1 : 0;
+    Log::Warningf("Repairing saved \"{}\": {} of {} entries could be read", key, readable, entries.size());
+    return entries;
+}
+
 std::optional<std::vector<LevelStatus>> ReadLevelStatusList(KeyValueStore& store) {
     return ReadJson<std::vector<LevelStatus>>(store, LevelStatusKey, LevelStatusListFromJson);
 }
 
 }  // namespace
 
-void SaveManager::Awake() {
-    if (Instance == nullptr) Instance = this;
-}
-
 void SaveManager::Start() { LoadVibrationStatus(); }
-
-void SaveManager::OnDestroy() {
-    if (Instance == this) Instance = nullptr;
-}
 
 KeyValueStore& SaveManager::Store() {
     if (KeyValueStore* shared = KeyValueStore::Shared()) return *shared;
@@ -175,6 +189,26 @@ void SaveManager::LoadVibrationStatus() {
 void SaveManager::SaveVibrationStatus(bool vibrationIsEnabled) {
     _vibrationStatus = vibrationIsEnabled;
     Store().SetInt(VibrationStatusKey, vibrationIsEnabled ? 1 : 0);
+}
+
+bool SaveManager::ReducedMotion() {
+    if (!_reducedMotion) _reducedMotion = ReadFlag(Store(), ReducedMotionKey);
+    return *_reducedMotion;
+}
+
+void SaveManager::SaveReducedMotion(bool on) {
+    _reducedMotion = on;
+    Store().SetInt(ReducedMotionKey, on ? 1 : 0);
+}
+
+bool SaveManager::PatternedPaint() {
+    if (!_patternedPaint) _patternedPaint = ReadFlag(Store(), PatternedPaintKey);
+    return *_patternedPaint;
+}
+
+void SaveManager::SavePatternedPaint(bool on) {
+    _patternedPaint = on;
+    Store().SetInt(PatternedPaintKey, on ? 1 : 0);
 }
 
 // --- Level results ---
@@ -278,9 +312,23 @@ std::optional<std::vector<bool>> SaveManager::GetSkinNewStatus() {
 }
 bool SaveManager::HasSkinNewStatus() { return GetSkinNewStatus().has_value(); }
 
+std::optional<std::vector<std::optional<bool>>> SaveManager::RecoverSkinBoughtStatus() {
+    return RecoverArray<bool>(Store(), BoughtSkinStatusKey, BoolArrayFromJson, SalvageBoolArray);
+}
+std::optional<std::vector<std::optional<bool>>> SaveManager::RecoverSkinNewStatus() {
+    return RecoverArray<bool>(Store(), NewSkinStatusKey, BoolArrayFromJson, SalvageBoolArray);
+}
+std::optional<std::vector<std::optional<int>>> SaveManager::RecoverSkinUpgrades() {
+    return RecoverArray<int>(Store(), SkinUpgradesKey, IntArrayFromJson, SalvageIntArray);
+}
+
 // --- Erasing ---
 
-void SaveManager::DeletePlayerProfile() { Store().DeleteAll(); }
+void SaveManager::DeletePlayerProfile() {
+    Store().DeleteAll();
+    _reducedMotion.reset();
+    _patternedPaint.reset();
+}
 void SaveManager::DeletePlayerLevel() { Store().DeleteKey(LevelKey); }
 void SaveManager::DeletePlayerCoins() { Store().DeleteKey(CoinKey); }
 

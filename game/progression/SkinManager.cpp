@@ -8,17 +8,9 @@
 
 namespace game {
 
-void SkinManager::Awake() {
-    if (instance_) {
-        duplicate_ = true;
-        engine::DestroyImmediate(&GetSceneObject());
-        return;
-    }
-    instance_ = this;
-}
+void SkinManager::OnDuplicate() { engine::DestroyImmediate(&GetSceneObject()); }
 
 void SkinManager::Start() {
-    if (duplicate_) return;
     engine::DontDestroyOnLoad(&GetTransform().Root().GetSceneObject());
     LoadSkinUpgrades();
     // The saved skin is applied here and not only when the shop opens: a scene without a shop (the
@@ -26,10 +18,6 @@ void SkinManager::Start() {
     const int saved = SaveManager::Instance ? SaveManager::Instance->GetCurrentSkin() : 0;
     ChangePlayerSkin(saved);
     if (_currentSkinID != saved && GetSkinCount() > 0) ChangePlayerSkin(0);
-}
-
-void SkinManager::OnDestroy() {
-    if (instance_.Get() == this) instance_.Reset();
 }
 
 const engine::Template& SkinManager::GetPlayerRock() const { return Skin(_currentSkinID).RockObject(); }
@@ -77,13 +65,14 @@ void SkinManager::UpgradeSkin(int skinID) {
 
 void SkinManager::LoadSkinUpgrades() {
     SaveManager* save = SaveManager::Instance;
-    if (!save || !save->HasSkinUpgrades()) return;
-    const std::optional<std::vector<int>> stored = save->GetSkinUpgrades();
+    if (!save) return;
+    // A damaged list keeps every upgrade that can still be read; the rest start again from 0.
+    const std::optional<std::vector<std::optional<int>>> stored = save->RecoverSkinUpgrades();
     if (!stored) return;
     const size_t count = std::min(stored->size(), _playerSkins.size());
     for (size_t i = 0; i < count; ++i) {
         // A negative level can only come from a damaged save; it would lower the skin's base damage.
-        _playerSkins[i].SetUpgradeLevel(std::max(0, (*stored)[i]));
+        _playerSkins[i].SetUpgradeLevel(std::max(0, (*stored)[i].value_or(0)));
     }
 }
 

@@ -16,22 +16,21 @@
 #include "game/progression/ExpManager.h"
 #include "game/progression/SkinManager.h"
 #include "game/core/EventManager.h"
-#include "game/core/GameManager.h"
-#include "game/core/LevelManager.h"
+#include "game/control/GameManager.h"
+#include "game/control/LevelManager.h"
 #include "game/core/SwipeInput.h"
 #include "game/levels/LevelLoader.h"
 #include "game/presentation/LevelGraphicsManager.h"
 #include "game/progression/SaveManager.h"
 #include "game/scenes/MainMenuBuilder.h"
+#include "game/scenes/CoinStoreBuilder.h"
+#include "game/scenes/CustomizeScreenBuilder.h"
 #include "game/scenes/LevelHudBuilder.h"
+#include "game/screens/RockPicture.h"
 
 namespace game {
 
-void GameSceneBuilder::Build(engine::Scene& scene, const GameSceneConfig& config) {
-    // Components wake in the order they are added once the scope closes, so everything is configured
-    // and every Instance is set before the controller's first Start sets the first level up.
-    engine::Scene::BuildScope build(scene);
-
+int GameSceneBuilder::BuildLevelPlay(engine::Scene& scene, const GameSceneConfig& config) {
     scene.CreateObject("EventManager")->AddComponent<EventManager>();
     scene.CreateObject("SaveManager")->AddComponent<SaveManager>();
     if (config.levelsFolder.empty()) {
@@ -74,17 +73,31 @@ void GameSceneBuilder::Build(engine::Scene& scene, const GameSceneConfig& config
     roster->SetGrid(&levels->EnemyGrid());
     roster->SetMotion(scene.CreateObject("EnemyMotion")->AddComponent<EnemyTweenMotion>(
         [presentation](GridPosition cell) { return presentation->PositionToXYZ(cell); }));
+    std::vector<PlayerSkin> skins = content::SkinCatalogue();
+    PaintRockPictures(skins);
+    scene.CreateObject("SkinManager")->AddComponent<SkinManager>(std::move(skins));
+    return materialSets;
+}
+
+void GameSceneBuilder::Build(engine::Scene& scene, const GameSceneConfig& config) {
+    // Components wake in the order they are added once the scope closes, so everything is configured
+    // and every Instance is set before the controller's first Start sets the first level up.
+    engine::Scene::BuildScope build(scene);
+    const int materialSets = BuildLevelPlay(scene, config);
     scene.CreateObject("ExpManager")->AddComponent<ExpManager>(content::PlayerExperienceValues);
-    scene.CreateObject("SkinManager")->AddComponent<SkinManager>(content::SkinCatalogue());
 
     scene.CreateObject("PavrelAdManager")->AddComponent<PavrelAdManager>();
     scene.CreateObject("AdManager")->AddComponent<AdManager>();
 
     LevelHudBuilder::Build(scene);
 
-    scene.CreateObject("SwipeInput")->AddComponent<SwipeInput>();
+    scene.CreateObject("SwipeInput")->AddComponent<SwipeInput>()->SetKeyMove([](Direction direction) {
+        engine::Relay(&LevelManager::MovePlayer, direction);
+    });
     scene.CreateObject("GameManager")->AddComponent<GameManager>();
     MainMenuBuilder::Build(scene, materialSets);
+    CustomizeScreenBuilder::Build(scene);
+    CoinStoreBuilder::Build(scene);
     if (!config.developerTools) {
         if (engine::SceneObject* adTest = scene.Find("AdTestButton", true)) adTest->SetActive(false);
     }

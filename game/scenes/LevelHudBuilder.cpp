@@ -12,12 +12,13 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "game/control/LevelManager.h"
 #include "game/menus/TopMenuAnimation.h"
 #include "game/screens/DeadGoblinUIManager.h"
 #include "game/screens/GameHUDManager.h"
 #include "game/screens/GoblinLaughController.h"
 #include "game/screens/RockPicture.h"
-#include "game/screens/UiParticleBurst.h"
+#include "game/menus/UiParticleBurst.h"
 #include "game/ui/HouseKit.h"
 #include "game/ui/Widget.h"
 
@@ -47,6 +48,9 @@ ui::Widget::Step Sparks(int count, float distance, float sparkSize) {
 ui::Widget::Step RockPictureOf(const char* sprite) {
     return [sprite](SceneObject& made) { made.AddComponent<RockPicture>()->SetSprite(sprite); };
 }
+
+// The picture of the rock the player rolls, whichever it is.
+void ShowRockInUse(SceneObject& made) { made.AddComponent<CurrentRockPicture>(); }
 
 // --- Top bar -------------------------------------------------------------------------------------
 
@@ -81,7 +85,7 @@ ui::Widget TopBar(Hud* hud, Hud::Setup& s) {
     return ui::Image("RockHUDBar", {1020.0f, 210.0f}, Rgb(0x1B1430, 0.55f)).Corner(64.0f).At(ui::Top, {0.0f, -40.0f}).Pivot(ui::Top)
         .With({
             ui::RoundButton("OpenPauseWindowButton", Icon::Pause, Rgb(0x8C6CF0), 136.0f).At(ui::Left, {95.0f, 4.0f})
-                .OnClick(hud, &Hud::OpenPauseWindow),
+                .OnClick(hud, &Hud::OpenPauseWindow).Cancels(engine::CancelRole::PausesGame),
             LightLabel("LevelText", "Level 1", 56.0f).At(ui::Top, {10.0f, -56.0f}, {420.0f, 80.0f}).Into(s.levelText),
             ui::Slider("LevelTimer", timer, Style().gold).NoHandle().NotInteractable().At(ui::Bottom, {10.0f, 52.0f})
                 .Then([](SceneObject& bar) { bar.GetComponent<engine::Image>()->SetColor(Rgb(0x0E0A18, 0.55f)); })
@@ -106,12 +110,14 @@ std::vector<ui::Widget> ShopButtons(Hud* hud, Hud::Setup& s) {
             .OnClick(hud, &Hud::OnShopButtonPress),
         ui::RoundButton("CustomizeButton", Icon::None, Style().secondary, 120.0f).At(ui::TopLeft, {100.0f, -480.0f})
             .OnClick(hud, &Hud::OnCustomizeButtonPress)
-            .With({ui::Image("Rock", glm::vec2(70.0f), Color(1.0f)).NoRaycast().Then(RockPictureOf("skin_pebble")),
+            // The rock's picture stands in for the button's icon, whose empty square would show round it.
+            .Then([](SceneObject& button) { button.GetTransform().Find("Icon")->GetSceneObject().SetActive(false); })
+            .With({ui::Image("Rock", glm::vec2(70.0f), Color(1.0f)).NoRaycast().Then(ShowRockInUse),
                    ui::Image("CustomizeNewItemIndicator", glm::vec2(46.0f), Style().danger).Circle().Edge(5.0f, Color(1.0f)).NoRaycast()
                        .At(ui::TopRight, {-10.0f, -10.0f}).With({LightLabel("Mark", "!", 34.0f).At(ui::Centre, {0.0f, 0.0f}, glm::vec2(46.0f))})
                        .Hidden().Into(s.customizeNewItemIndicator)}),
         ui::RoundButton("CloseShopsButton", Icon::Close, Style().danger, 120.0f).At(ui::TopRight, {-100.0f, -330.0f})
-            .OnClick(hud, &Hud::OnCloseShopsButtonPress).Hidden().Into(s.closeShopsButton),
+            .OnClick(hud, &Hud::OnCloseShopsButtonPress).Cancels(engine::CancelRole::ClosesWindow).Hidden().Into(s.closeShopsButton),
     };
 }
 
@@ -130,7 +136,7 @@ ui::Widget Panel(const char* name, bool perfect, engine::Ref<DeadGoblinUIManager
             }),
     };
     if (perfect) {
-        group.push_back(ui::Image("Rock", glm::vec2(170.0f), Color(1.0f)).NoRaycast().Then(RockPictureOf("skin_pebble"))
+        group.push_back(ui::Image("Rock", glm::vec2(170.0f), Color(1.0f)).NoRaycast().Then(ShowRockInUse)
                             .At(ui::Centre, {0.0f, 30.0f}));
     }
     return ui::Group(name, {900.0f, 520.0f}).At(ui::Top, {0.0f, -345.0f}).Pivot(ui::Top)
@@ -258,7 +264,7 @@ std::vector<ui::Widget> Windows(Hud* hud, Hud::Setup& s) {
         ui::Dialog("PauseWindow", "Paused", {.cardName = "PauseCard", .offset = {0.0f, 40.0f}, .popsOpen = true}, {
             ui::Label("Hint", "Take a breath. The clock waits for you.", 42.0f, style.textDark).At(ui::Top, {0.0f, -200.0f}, {720.0f, 120.0f}),
             ui::Button("ClosePauseWindowButton", "Resume", {520.0f, 150.0f}, style.primary).At(ui::Top, {0.0f, -380.0f})
-                .OnClick(hud, &Hud::ClosePauseWindow),
+                .OnClick(hud, &Hud::ClosePauseWindow).Cancels(engine::CancelRole::ClosesWindow),
             ui::Button("BackToMenuButton", "Menu", {520.0f, 150.0f}, style.accent).At(ui::Top, {0.0f, -570.0f})
                 .OnClick(hud, &Hud::OnBackToMenuTap),
         }).Into(s.pauseWindow),
@@ -285,7 +291,7 @@ std::vector<ui::Widget> Windows(Hud* hud, Hud::Setup& s) {
             ui::Label("LevelUpPopupNextUnlockLevelText", "", 48.0f, style.accent).Align(MiddleLeft).At(ui::Top, {300.0f, -800.0f}, {150.0f, 60.0f})
                 .Into(s.lvlUpPopupNextUnlockLevelText),
             ui::Button("HideLevelUpPopupButton", "Great!", {440.0f, 140.0f}, style.primary).At(ui::Bottom, {0.0f, 70.0f}).Pivot(ui::Bottom)
-                .OnClick(hud, &Hud::HideLevelUpPopup),
+                .OnClick(hud, &Hud::HideLevelUpPopup).Cancels(engine::CancelRole::ClosesWindow),
         }).Then([&s](SceneObject& popup) {
             s.lvlUpPopupWindow = popup.GetTransform().Children().front()->GetSceneObject().GetComponent<engine::RectTransform>();
         }).Into(s.lvlUpPopup),
@@ -293,7 +299,7 @@ std::vector<ui::Widget> Windows(Hud* hud, Hud::Setup& s) {
             ui::Label("Text", "The video stopped before the end,<br>so there is no reward this time.", 40.0f, style.textDark)
                 .At(ui::Top, {0.0f, -210.0f}, {740.0f, 160.0f}),
             ui::Button("HideRewardedWindowButton", "OK", {360.0f, 140.0f}, style.secondary).At(ui::Bottom, {0.0f, 60.0f}).Pivot(ui::Bottom)
-                .OnClick(hud, &Hud::OnHideRewardedWindowPress),
+                .OnClick(hud, &Hud::OnHideRewardedWindowPress).Cancels(engine::CancelRole::ClosesWindow),
         }).Into(s.rewardedFailWindow),
     };
 }
@@ -301,11 +307,16 @@ std::vector<ui::Widget> Windows(Hud* hud, Hud::Setup& s) {
 
 }  // namespace
 
-GameHUDManager* LevelHudBuilder::Build(engine::Scene& scene) {
+GameHUDManager* LevelHudBuilder::Build(engine::Scene& scene, bool inTutorialScene) {
     engine::Canvas* canvas = engine::CreateCanvas(scene, "GameCanvas", CanvasSortOrder);
     engine::Transform* root = &canvas->GetTransform();
     auto* hud = scene.CreateObject("GameHUDManager")->AddComponent<GameHUDManager>();
     Hud::Setup s;
+    s.levelSeed = []() -> std::optional<int> {
+        if (const LevelManager* levels = LevelManager::Instance) return levels->CurrentLevelSeed();
+        return std::nullopt;
+    };
+    s.inTutorialScene = inTutorialScene;
     std::vector<ui::Widget> game{TopBar(hud, s)};
     for (ui::Widget& w : ShopButtons(hud, s)) game.push_back(std::move(w));
     ui::Build(scene, root, ui::Group("GameUI").Stretch().Into(s.gameUI).With(std::move(game)));

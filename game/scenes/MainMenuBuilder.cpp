@@ -14,11 +14,13 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/ads/PavrelAdManager.h"
+#include "game/control/LevelManager.h"
 #include "game/ads/RewardedAdButton.h"
 #include "game/menus/MainMenuHUDManager.h"
+#include "game/scenes/LevelSelectorBuilder.h"
 #include "game/menus/ToggleableButton.h"
 #include "game/menus/TopMenuAnimation.h"
-#include "game/screens/UiParticleBurst.h"
+#include "game/menus/UiParticleBurst.h"
 #include "game/ui/HouseKit.h"
 #include "game/ui/Widget.h"
 
@@ -92,7 +94,9 @@ ui::Widget ScreenWindow(const char* name, const char* title, const Color& ribbon
 }
 
 ui::Widget WideButton(const char* name, const char* text, const Color& face, Menu* menu, void (Menu::*handler)()) {
-    return ui::Button(name, text, {420.0f, 140.0f}, face).At(ui::Bottom, {0.0f, 120.0f}).OnClick(menu, handler);
+    // The reward cards' only button closes them.
+    return ui::Button(name, text, {420.0f, 140.0f}, face).At(ui::Bottom, {0.0f, 120.0f}).OnClick(menu, handler)
+        .Cancels(engine::CancelRole::ClosesWindow);
 }
 
 // --- Main screen ---------------------------------------------------------------------------------
@@ -236,7 +240,7 @@ std::vector<ui::Widget> MenuScreens(Menu* menu, Menu::Setup& s, int levelMateria
     return {
         ScreenWindow("ShopWindow", "Shop", style.accent, MenuWindow(-330.0f, tall(-330.0f), "ShopCloseButton"),
                      menu, &Menu::OnShopCloseButtonPress, s.screens[Menu::ShopScreen - 1]),
-        ScreenWindow("CustomizeWindow", "Customize", Rgb(0x8C6CF0), MenuWindow(-330.0f, tall(-330.0f), "CustomizeCloseButton"),
+        ScreenWindow("CustomizeWindow", "Rocks", Rgb(0x8C6CF0), MenuWindow(-330.0f, tall(-330.0f), "CustomizeCloseButton"),
                      menu, &Menu::OnCustomizeCloseButtonPress, s.screens[Menu::CustomizeScreen - 1]),
         ScreenWindow("LevelSelector", "Levels", style.secondary, MenuWindow(-200.0f, tall(-200.0f), "LevelSelectorCloseButton"),
                      menu, &Menu::OnLevelSelectorCloseButtonPress, s.screens[Menu::LevelSelectorScreen - 1]),
@@ -333,6 +337,7 @@ MainMenuHUDManager* MainMenuBuilder::Build(engine::Scene& scene, int levelMateri
 
     auto* menu = scene.CreateObject("MainMenuHUDManager")->AddComponent<MainMenuHUDManager>();
     Menu::Setup s;
+    s.placePlayer = [] { engine::Relay(&LevelManager::PlacePlayer); };
     engine::Canvas* canvas = engine::CreateCanvas(scene, "Canvas", CanvasSortOrder);
     engine::Transform* root = &canvas->GetTransform();
     s.canvas = &canvas->GetSceneObject();
@@ -349,6 +354,7 @@ MainMenuHUDManager* MainMenuBuilder::Build(engine::Scene& scene, int levelMateri
     main.push_back(NavigationBar(menu, s));
     ui::Build(scene, &menuUI->GetTransform(), main);
     ui::Build(scene, root, MenuScreens(menu, s, levelMaterialSets));
+    LevelSelectorBuilder::Build(scene, s.screens[Menu::LevelSelectorScreen - 1].window.Get());
     ui::Build(scene, root, Bars(s));
     ui::Build(scene, root, SmallWindows(menu, s));
     menu->Configure(std::move(s));

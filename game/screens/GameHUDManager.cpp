@@ -1,6 +1,5 @@
 #include "game/screens/GameHUDManager.h"
 
-#include "game/core/GameManager.h"
 #include "game/menus/MainMenuHUDManager.h"
 
 #include <memory>
@@ -16,13 +15,13 @@
 #include "game/ads/PavrelAdManager.h"
 #include "game/audio/GameAudioManager.h"
 #include "game/core/EventManager.h"
-#include "game/core/LevelManager.h"
 #include "game/core/SwipeInput.h"
 #include "game/progression/SaveManager.h"
-#include "game/screens/CoinFormat.h"
+#include "game/screens/ShopManager.h"
+#include "game/menus/CoinFormat.h"
 #include "game/screens/DeadGoblinUIManager.h"
 #include "game/menus/TopMenuAnimation.h"
-#include "game/screens/UiParticleBurst.h"
+#include "game/menus/UiParticleBurst.h"
 
 namespace game {
 namespace {
@@ -56,7 +55,8 @@ void GameHUDManager::OnAppPause(bool paused) {
     const engine::SceneObject* gameUI = _setup->gameUI.Get();
     const engine::SceneObject* pause = _setup->pauseWindow.Get();
     const bool inLevel = gameUI && gameUI->ActiveInHierarchy();
-    const bool won = GameManager::Instance && GameManager::Instance->CompletedLevel();
+    const engine::SceneObject* complete = _setup->levelCompleteWindow.Get();
+    const bool won = complete && complete->ActiveSelf();
     const bool playing = SwipeInput::Instance && SwipeInput::Instance->CanSwipe();  // landed, not switching
     if (inLevel && playing && !won && pause && !pause->ActiveSelf()) OpenPauseWindow();
 }
@@ -194,6 +194,15 @@ void GameHUDManager::LevelComplete(int levelEndStars, bool enemiesAreRemaining, 
     UpdateCustomizeNewIndicator();
 }
 
+void GameHUDManager::ShowLevelResult(const LevelResult& result) {
+    LevelComplete(result.stars, result.enemiesRemaining, result.leveledUp);
+    SetBarAnimation(LevelEndBarDelay);
+    SetLevelWinCoinCounter(result.coins);
+    SetLevelFlattenedCounter(result.flattened);
+    SetLevelMovesCounter(result.moves);
+    SetLevelXPCounter(result.xp);
+}
+
 void GameHUDManager::TutorialComplete() {
     Show(_setup->levelCompleteWindow, true);
     if (DeadGoblinUIManager* panel = _setup->levelComplete1Controller.Get()) panel->ShowContinue();
@@ -268,7 +277,7 @@ void GameHUDManager::OnNextLevelTap(bool isReplaying) {
     if (engine::Button* rewarded = _setup->rewardedButton.Get()) rewarded->SetInteractable(false);
     // A fresh seed lays the next level out anew; a replay keeps the stored one.
     if (!isReplaying && SaveManager::Instance) SaveManager::Instance->SaveLevelSeed(0);
-    EventManager::TriggerEvent("Load Next Level", EventArgs{}.Set("replayLevel", isReplaying));
+    EventManager::TriggerEvent(events::LoadNextLevel, EventArgs{}.Set(keys::ReplayLevel, isReplaying));
     _canLoadNextLevel = false;
     if (Audio()) {
         Audio()->StopRumbleLoop();
@@ -287,9 +296,11 @@ void GameHUDManager::OnBackToMenuTap() {
     Show(_setup->imperfectLevelAnimation, false);
     if (Audio()) Audio()->StopRumbleLoop();
     if (MenuPlayedFromLevelSelect() && _setup->rewardedButton.Get()) _setup->rewardedButton->SetInteractable(false);
-    EventManager::TriggerEvent("Exit Level", EventArgs{});
+    EventManager::TriggerEvent(events::ExitLevel, EventArgs{});
     // The level left is built again from this seed when the player comes back.
-    if (SaveManager::Instance && LevelManager::Instance) SaveManager::Instance->SaveLevelSeed(LevelManager::Instance->CurrentLevelSeed());
+    if (const std::optional<int> seed = _setup->levelSeed ? _setup->levelSeed() : std::nullopt; seed && SaveManager::Instance) {
+        SaveManager::Instance->SaveLevelSeed(*seed);
+    }
     ButtonClick();
     if (PavrelAdManager::Instance) PavrelAdManager::Instance->HideBanner();
 }
@@ -306,7 +317,8 @@ void GameHUDManager::OpenPauseWindow() {
 
 void GameHUDManager::ClosePauseWindow() {
     // A level won while the window was open keeps its input off: the level-complete window is up.
-    const bool won = GameManager::Instance && GameManager::Instance->CompletedLevel();
+    const engine::SceneObject* complete = _setup->levelCompleteWindow.Get();
+    const bool won = complete && complete->ActiveSelf();
     if (SwipeInput::Instance && !won) SwipeInput::Instance->ResumeSwipeCatch();
     Show(_setup->pauseWindow, false);
     ResumeTimer();
@@ -337,8 +349,8 @@ void GameHUDManager::OnRewardedButtonPress() {
 void GameHUDManager::RewardSuccess() {
     if (engine::Button* rewarded = _setup->rewardedButton.Get()) rewarded->SetInteractable(false);
     const EventArgs none;
-    EventManager::TriggerEvent("Double Level Coins", none);
-    EventManager::TriggerEvent("Double Level XP", none);
+    EventManager::TriggerEvent(events::DoubleLevelCoins, none);
+    EventManager::TriggerEvent(events::DoubleLevelXP, none);
 }
 
 void GameHUDManager::RewardFailed() { Show(_setup->rewardedFailWindow, true); }
@@ -349,15 +361,11 @@ void GameHUDManager::OnHideRewardedWindowPress() { Show(_setup->rewardedFailWind
 
 void GameHUDManager::UpdateCustomizeNewIndicator() { Show(_setup->customizeNewItemIndicator, ShopHasNewItems()); }
 
-void GameHUDManager::OnShopButtonPress() {
-    MenuOnShopButtonPress();
-    Show(_setup->closeShopsButton, true);
-}
+// The window opened over the level brings its own close button; a second one of the HUD's beside it
+// would only be two ways to do one thing.
+void GameHUDManager::OnShopButtonPress() { MenuOnShopButtonPress(); }
 
-void GameHUDManager::OnCustomizeButtonPress() {
-    MenuOnCustomizeButtonPress();
-    Show(_setup->closeShopsButton, true);
-}
+void GameHUDManager::OnCustomizeButtonPress() { MenuOnCustomizeButtonPress(); }
 
 void GameHUDManager::OnCloseShopsButtonPress() {
     MenuOnShopCloseButtonPress();
@@ -367,8 +375,7 @@ void GameHUDManager::OnCloseShopsButtonPress() {
 }
 
 // --- Calls into other managers ---------------------------------------------------------------------
-// The main menu answers when it is in the scene; the shop joins in a later build, until then it has no
-// new items to announce.
+// The main menu and the shop answer when they are in the scene.
 
 bool GameHUDManager::MenuPlayedFromLevelSelect() const {
     return MainMenuHUDManager::Instance && MainMenuHUDManager::Instance->PlayedFromLevelSelect();
@@ -397,6 +404,9 @@ void GameHUDManager::MenuOnShopCloseButtonPress() {
 void GameHUDManager::MenuOnCustomizeCloseButtonPress() {
     if (MainMenuHUDManager* menu = MainMenuHUDManager::Instance) menu->OnCustomizeCloseButtonPress();
 }
-bool GameHUDManager::ShopHasNewItems() const { return false; }
+bool GameHUDManager::ShopHasNewItems() const {
+    const ShopManager* shop = ShopManager::Instance;
+    return shop && shop->HasNewItems();
+}
 
 }  // namespace game

@@ -8,6 +8,8 @@
 // Sections: lifecycle | level flow (called by the controller) | timer | level-complete window |
 // going on | pause and bar | rewarded doubling | shop | experience bar and popup (GameHUDManagerXPBar.cpp).
 
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,6 +22,7 @@
 #include "engine/core/SingleInstance.h"
 #include "engine/tween/TweenHandle.h"
 #include "engine/ui/UiTypes.h"
+#include "game/core/LevelResult.h"
 
 namespace engine {
 class Button;
@@ -46,6 +49,7 @@ public:
     static constexpr glm::vec3 MarkerScale{0.25f, 0.25f, 1.0f};
     static constexpr float BarTransparentFrom = 0.78f;  // share of the screen height under the bar
     static constexpr float XPBarSecondsPerFill = 1.4f;
+    static constexpr float LevelEndBarDelay = 2.5f;  // seconds before the level's experience fills the bars
     static constexpr engine::Color XPLabelGrey{0.23f, 0.25f, 0.27f, 1.0f};
     static constexpr engine::Color XPLabelWhite{1.0f, 1.0f, 1.0f, 1.0f};
 
@@ -55,6 +59,7 @@ public:
         // back, even before the tutorial flag is saved (a build or a progress reset that reaches the
         // game without the tutorial).
         bool inTutorialScene = false;
+        std::function<std::optional<int>()> levelSeed;             // the seed of the level being played, if any
         engine::Ref<engine::SceneObject> levelCompleteWindow;
         engine::Ref<engine::SceneObject> perfectLevelAnimation;    // panel shown when no enemy is left
         engine::Ref<engine::SceneObject> imperfectLevelAnimation;  // panel shown when enemies are left
@@ -115,6 +120,9 @@ public:
     // The fill stays where it is.
     void StopTimer();
     void LevelComplete(int levelEndStars, bool enemiesAreRemaining, bool leveledUp);
+    // Opens the level-complete window on `result`: stars and panel at once, the counters and the
+    // experience bar counting up after their delays.
+    void ShowLevelResult(const LevelResult& result);
     void SetLevelWinCoinCounter(int coinAmount);
     void SetLevelFlattenedCounter(int flattenedAmount);
     void SetLevelMovesCounter(int moves);

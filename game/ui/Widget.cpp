@@ -94,6 +94,10 @@ Widget& Widget::NotInteractable() {
     return Then(On<engine::Selectable>([](engine::Selectable& s) { s.SetInteractable(false); }));
 }
 
+Widget& Widget::Cancels(engine::CancelRole role) {
+    return Then(On<engine::Button>([role](engine::Button& b) { b.SetCancelRole(role); }));
+}
+
 // --- The house kit -----------------------------------------------------------------------------
 
 Widget Group(std::string name, const glm::vec2& size) { return Make(Kind::Group, std::move(name), size); }

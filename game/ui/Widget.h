@@ -176,6 +176,8 @@ struct Widget {
     }
     Widget& Hidden();           // built inactive
     Widget& NotInteractable();  // a button or slider that starts switched off
+    // What Escape (a pad's B) does with this button: close its window, or pause the level.
+    Widget& Cancels(engine::CancelRole role);
 
     // --- Behaviour ---
     Widget& OnClick(std::function<void()> handler) {

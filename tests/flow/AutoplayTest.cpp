@@ -27,7 +27,7 @@ TEST_F(Autoplay, WinsEachLevelThroughTheControllerAndReportsItAsOneJsonLine) {
     WriteLevel(2, {"11111", "10001", "11111"});
     WriteLevel(3, {"111", "101", "111", "100"});
     std::ostringstream out;
-    EXPECT_EQ(RunAutoplay(engine, 3, out), 0) << out.str();
+    EXPECT_EQ(RunAutoplay(engine, 3, false, out), 0) << out.str();
     const auto lines = Lines(out.str());
     ASSERT_EQ(lines.size(), 4u) << out.str();
     for (int i = 0; i < 3; ++i) {

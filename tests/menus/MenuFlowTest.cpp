@@ -9,7 +9,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/core/Constants.h"
 #include "game/core/EventManager.h"
-#include "game/core/GameManager.h"
+#include "game/control/GameManager.h"
 #include "game/core/SwipeInput.h"
 #include "game/presentation/LevelGraphicsManager.h"
 #include "game/progression/SaveManager.h"
@@ -86,7 +86,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(MenuFlow, AScreensRockFallsOntoItsWindowAndGoesBackUpWhenItCloses) {
     Load();
-    auto* rock = Find<engine::RectTransform>("ShopWindow")->GetTransform().Children().back()->GetSceneObject().GetComponent<engine::RectTransform>();
+    auto* rock = Find<engine::RectTransform>("ShopWindow")->GetTransform().Find("Rock")->GetSceneObject().GetComponent<engine::RectTransform>();
     const float rest = rock->AnchoredPosition().y;
     Tap("ShopButton");
     Seconds(0.2f);

@@ -7,7 +7,7 @@
 #include "engine/platform/AppPause.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Graphic.h"
-#include "game/screens/CoinFormat.h"
+#include "game/menus/CoinFormat.h"
 
 namespace game::test {
 namespace {

@@ -1,4 +1,4 @@
-#include "game/core/LevelManager.h"
+#include "game/control/LevelManager.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -17,14 +17,6 @@ namespace {
 const FlattenEveryEnemy GridOnlyRules;
 
 }  // namespace
-
-void LevelManager::Awake() {
-    if (Instance == nullptr) Instance = this;
-}
-
-void LevelManager::OnDestroy() {
-    if (Instance == this) Instance = nullptr;
-}
 
 bool LevelManager::EnemyIsCoinBag(GridPosition cell) const {
     if (_enemyRules) return _enemyRules->EnemyIsCoinBag(cell);
@@ -103,7 +95,7 @@ void LevelManager::MovePlayer(Direction direction) {
     }
 
     ResetMoveTimeCounter();
-    EventManager::TriggerEvent("PlayerMoved", EventArgs{}.Set("moveDirection", direction));
+    EventManager::TriggerEvent(events::PlayerMoved, EventArgs{}.Set(keys::MoveDirection, direction));
     if (graphics) graphics->DelayedPaintPositions(slide.start, slide.stop, direction);
     SetEnemyEliminate(slide.flattened, direction);
     SetEnemySplat(slide.splatted, direction);
@@ -118,7 +110,7 @@ void LevelManager::MovePlayer(Direction direction) {
 
 bool LevelManager::CheckWin() {
     if (!_grid.IsLevelComplete()) return false;
-    EventManager::TriggerEvent("Level Complete", EventArgs{});
+    EventManager::TriggerEvent(events::LevelComplete, EventArgs{});
     if (SwipeInput::Instance) SwipeInput::Instance->StopSwipeCatch();
     return true;
 }
@@ -137,24 +129,24 @@ engine::Routine LevelManager::PlayerMoveTimeCounter() {
 
 // --- Enemy events ----------------------------------------------------------------------------------
 
-void LevelManager::PublishEnemyEvent(const char* eventName, const EnemyContact& contact, Direction direction) {
+void LevelManager::PublishEnemyEvent(std::string_view eventName, const EnemyContact& contact, Direction direction) {
     EventManager::TriggerEvent(eventName, EventArgs{}
-                                              .Set("row", contact.cell.x)
-                                              .Set("column", contact.cell.y)
-                                              .Set("delay", contact.delay)
-                                              .Set("direction", direction));
+                                              .Set(keys::Row, contact.cell.x)
+                                              .Set(keys::Column, contact.cell.y)
+                                              .Set(keys::Delay, contact.delay)
+                                              .Set(keys::Direction, direction));
 }
 
 void LevelManager::SetEnemyDamage(const std::vector<EnemyContact>& enemies, Direction direction) {
-    for (const EnemyContact& contact : enemies) PublishEnemyEvent("DamageEnemy", contact, direction);
+    for (const EnemyContact& contact : enemies) PublishEnemyEvent(events::DamageEnemy, contact, direction);
 }
 
 void LevelManager::SetEnemyEliminate(const std::vector<EnemyContact>& enemies, Direction direction) {
-    for (const EnemyContact& contact : enemies) PublishEnemyEvent("DestroyEnemy", contact, direction);
+    for (const EnemyContact& contact : enemies) PublishEnemyEvent(events::DestroyEnemy, contact, direction);
 }
 
 void LevelManager::SetEnemySplat(const std::vector<EnemyContact>& enemies, Direction direction) {
-    for (const EnemyContact& contact : enemies) PublishEnemyEvent("SplatEnemy", contact, direction);
+    for (const EnemyContact& contact : enemies) PublishEnemyEvent(events::SplatEnemy, contact, direction);
 }
 
 // --- Calls into other managers ---------------------------------------------------------------------

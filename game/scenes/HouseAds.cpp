@@ -1,4 +1,4 @@
-#include "game/ads/HouseAds.h"
+#include "game/scenes/HouseAds.h"
 
 #include <fmt/format.h>
 
