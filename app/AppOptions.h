@@ -22,6 +22,8 @@ struct AppOptions {
     bool dev = false;             // developer tools in the menus (the ad test panel)
     bool autoplayShop = false;    // the autoplayer also spends its coins in the rock shop
     std::string ads = "ready";    // ad readiness model: ready | none | flaky
+    std::string levelFile;        // play this level file directly (every level is this file)
+    bool frameStats = false;      // print frames, median and p95 frame time at exit
 };
 
 // Parses argv. Returns the options, or nothing after printing help (exitCode 0) or a clear error

@@ -53,6 +53,7 @@ void RenderSystem::RemoveOverlayPass(int id) {
 }
 
 void RenderSystem::Render() {
+    if (!drawing_) return;
     DrawFrame();
     // Every screenshot asked for since the last frame gets this one: none is dropped when two come
     // less than a frame apart.

@@ -102,6 +102,7 @@ private:
     bool _leavingLevel = false;  // "Exit Level" came; the next set-up clears it
     int _loadedLevel = 0;
     int _currentCoinAmount = 0;
+    int _coinsAwaitingWin = 0;  // picked up in the level in play, saved with its win
     int _levelGoblins = 0;
     int _levelGoblinsFlattened = 0;
     int _levelPlayerMoves = 0;

@@ -16,6 +16,8 @@ namespace game {
 struct GameSceneConfig {
     // The bundle's levels folder; the platform's own when empty.
     std::filesystem::path levelsFolder;
+    // When set, every level is this one file (a designer's level played directly); overrides the folder.
+    std::filesystem::path levelFile;
     // Level numbers that switch the enemy health warning on, one per tier.
     std::vector<int> enemyHPWarningLevels{content::EnemyHPWarningLevels.begin(), content::EnemyHPWarningLevels.end()};
     // Developer tools in the settings (the ad test panel's button); players never see them.
