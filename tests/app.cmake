@@ -26,6 +26,34 @@ set_tests_properties(app_autoplay_whole_level_set PROPERTIES
 add_test(NAME app_autoplay_fresh_data COMMAND ${CMAKE_COMMAND} -E rm -rf ${CMAKE_BINARY_DIR}/autoplay-test-data)
 set_tests_properties(app_autoplay_fresh_data PROPERTIES FIXTURES_SETUP autoplay_fresh_data)
 
+# The whole level set again with a restless player: uneven frames, extra swipes, pauses, focus losses,
+# taps between levels and flaky ads, from a few fixed seeds (seed 2 once caught a late coin payment).
+# A longer sweep of seeds is labelled slow.
+function(game_chaos_test name seed labels)
+  add_test(NAME ${name}_fresh_data COMMAND ${CMAKE_COMMAND} -E rm -rf ${CMAKE_BINARY_DIR}/${name}-data)
+  set_tests_properties(${name}_fresh_data PROPERTIES FIXTURES_SETUP ${name}_data)
+  add_test(NAME ${name}
+    COMMAND ${GAME_EXE} --headless --autoplay ${AUTOPLAY_LEVELS} --seed 11 --chaos ${seed} --data-dir ${CMAKE_BINARY_DIR}/${name}-data)
+  set_tests_properties(${name} PROPERTIES
+    PASS_REGULAR_EXPRESSION "\"completed\":${AUTOPLAY_LEVELS},.*\"ok\":true" TIMEOUT 400
+    FIXTURES_REQUIRED ${name}_data LABELS "${labels}")
+endfunction()
+foreach(seed 1 2 3)
+  game_chaos_test(app_chaos_seed_${seed} ${seed} "chaos")
+endforeach()
+foreach(seed 4 5 6 7 8 9 10 11 12 13)
+  game_chaos_test(app_chaos_long_seed_${seed} ${seed} "chaos;slow")
+endforeach()
+
+# Screenshots asked for less than a frame apart are all written, on a real window.
+file(WRITE ${CMAKE_BINARY_DIR}/two_shots_script.txt
+  "0.5 screenshot ${CMAKE_BINARY_DIR}/app-shots/first.png\n0.5001 screenshot ${CMAKE_BINARY_DIR}/app-shots/second.png\n1 quit\n")
+if(XVFB)
+  add_test(NAME gl.app_screenshots_less_than_a_frame_apart
+    COMMAND ${CMAKE_SOURCE_DIR}/tests/with_display.sh sh -c
+      "rm -rf '${CMAKE_BINARY_DIR}/app-shots' && mkdir -p '${CMAKE_BINARY_DIR}/app-shots' && '$<TARGET_FILE:game_app>' --windowed --size 540x960 --script '${CMAKE_BINARY_DIR}/two_shots_script.txt' --data-dir '${CMAKE_BINARY_DIR}/app-shots-data' && test -s '${CMAKE_BINARY_DIR}/app-shots/first.png' && test -s '${CMAKE_BINARY_DIR}/app-shots/second.png'")
+  set_tests_properties(gl.app_screenshots_less_than_a_frame_apart PROPERTIES LABELS gl ENVIRONMENT "ALSOFT_DRIVERS=null;SDL_AUDIODRIVER=dummy")
+endif()
 # The data folder: an empty one is a bad flag, and a second copy on a folder in use stops with a reason.
 add_test(NAME app_rejects_empty_data_dir COMMAND ${GAME_EXE} --headless --data-dir "")
 set_tests_properties(app_rejects_empty_data_dir PROPERTIES WILL_FAIL TRUE)

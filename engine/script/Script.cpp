@@ -1,6 +1,7 @@
 #include "engine/script/Script.h"
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <fstream>
@@ -38,6 +39,32 @@ bool ParseDirection(const std::string& word, ScriptDirection& out) {
     return false;
 }
 
+// What follows the time and the verb, trimmed: an object name may hold spaces.
+std::string RestAfterTwoWords(std::string_view line) {
+    size_t at = 0;
+    for (int word = 0; word < 2; ++word) {
+        while (at < line.size() && std::isspace(static_cast<unsigned char>(line[at]))) ++at;
+        while (at < line.size() && !std::isspace(static_cast<unsigned char>(line[at]))) ++at;
+    }
+    std::string_view rest = line.substr(at);
+    while (!rest.empty() && std::isspace(static_cast<unsigned char>(rest.front()))) rest.remove_prefix(1);
+    while (!rest.empty() && std::isspace(static_cast<unsigned char>(rest.back()))) rest.remove_suffix(1);
+    return std::string(rest);
+}
+
+// A key as a script names it: the game's own key names, and the names on the keyboard.
+bool ParseKey(const std::string& word, Key& key) {
+    static constexpr std::pair<std::string_view, Key> kAliases[] = {
+        {"escape", Key::Cancel}, {"esc", Key::Cancel}, {"return", Key::Submit}, {"enter", Key::Submit}};
+    for (const auto& [name, k] : kAliases) {
+        if (word == name) {
+            key = k;
+            return true;
+        }
+    }
+    return KeyFromName(word, key);
+}
+
 bool ParseTouchPhase(const std::string& word, ScriptTouchPhase& out) {
     static constexpr std::pair<std::string_view, ScriptTouchPhase> kNames[] = {
         {"down", ScriptTouchPhase::Down}, {"move", ScriptTouchPhase::Move},
@@ -52,7 +79,7 @@ bool ParseTouchPhase(const std::string& word, ScriptTouchPhase& out) {
 }
 
 // Parses one non-empty line; returns an error text, or an empty string when the line is good.
-std::string ParseLine(const std::vector<std::string>& words, ScriptCommand& command) {
+std::string ParseLine(std::string_view line, const std::vector<std::string>& words, ScriptCommand& command) {
     if (!ParseFloat(words[0], command.time) || command.time < 0.0f) {
         return fmt::format("'{}' is not a time in seconds", words[0]);
     }
@@ -62,10 +89,19 @@ std::string ParseLine(const std::vector<std::string>& words, ScriptCommand& comm
     auto expect = [&](size_t n, std::string_view usage) -> std::string {
         return args == n ? std::string() : fmt::format("usage: T {}", usage);
     };
-    if (verb == "swipe" || verb == "key") {
-        command.action = verb == "swipe" ? ScriptAction::Swipe : ScriptAction::Key;
-        if (std::string e = expect(1, verb + " up|down|left|right"); !e.empty()) return e;
+    if (verb == "swipe") {
+        command.action = ScriptAction::Swipe;
+        if (std::string e = expect(1, "swipe up|down|left|right"); !e.empty()) return e;
         if (!ParseDirection(words[2], command.direction)) return fmt::format("'{}' is not up, down, left or right", words[2]);
+        return {};
+    }
+    if (verb == "key") {
+        command.action = ScriptAction::Key;
+        if (std::string e = expect(1, "key NAME (up, down, left, right, escape, return, space, f11, ...)"); !e.empty()) return e;
+        std::string name = words[2];
+        std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+        if (!ParseKey(name, command.key)) return fmt::format("'{}' is not a key the game reads", words[2]);
+        ParseDirection(name, command.direction);
         return {};
     }
     if (verb == "tap") {
@@ -95,8 +131,8 @@ std::string ParseLine(const std::vector<std::string>& words, ScriptCommand& comm
     }
     if (verb == "click") {
         command.action = ScriptAction::Click;
-        if (std::string e = expect(1, "click OBJECT_NAME"); !e.empty()) return e;
-        command.argument = words[2];
+        if (args == 0) return "usage: T click OBJECT_NAME";
+        command.argument = RestAfterTwoWords(line);
         return {};
     }
     if (verb == "screenshot" || verb == "dump") {
@@ -131,7 +167,7 @@ Script ParseScript(std::string_view text) {
         if (words.empty() || words[0].starts_with('#')) continue;
         ScriptCommand command;
         command.line = number;
-        if (std::string error = ParseLine(words, command); !error.empty()) {
+        if (std::string error = ParseLine(line, words, command); !error.empty()) {
             script.errors.push_back(fmt::format("line {}: {}", number, error));
         } else {
             script.commands.push_back(std::move(command));

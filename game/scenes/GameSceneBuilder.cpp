@@ -98,6 +98,9 @@ void GameSceneBuilder::Build(engine::Scene& scene, const GameSceneConfig& config
     MainMenuBuilder::Build(scene, materialSets);
     CustomizeScreenBuilder::Build(scene);
     CoinStoreBuilder::Build(scene);
+    if (!config.developerTools) {
+        if (engine::SceneObject* adTest = scene.Find("AdTestButton", true)) adTest->SetActive(false);
+    }
 }
 
 void GameSceneBuilder::Register(engine::SceneManager& scenes, GameSceneConfig config) {

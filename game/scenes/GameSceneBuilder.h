@@ -20,6 +20,8 @@ struct GameSceneConfig {
     std::filesystem::path levelFile;
     // Level numbers that switch the enemy health warning on, one per tier.
     std::vector<int> enemyHPWarningLevels{content::EnemyHPWarningLevels.begin(), content::EnemyHPWarningLevels.end()};
+    // Developer tools in the settings (the ad test panel's button); players never see them.
+    bool developerTools = false;
 };
 
 class GameSceneBuilder {
