@@ -37,9 +37,11 @@ public:
     static void Give(void* block) { FreeList().push_back(block); }
 
 private:
+    // Never destroyed: tweens may still hand blocks back while the process exits, and a list torn down
+    // before them would leave its blocks unreachable (a leak report, or a use after free).
     static std::vector<void*>& FreeList() {
-        static std::vector<void*> free;
-        return free;
+        static std::vector<void*>* free = new std::vector<void*>();
+        return *free;
     }
 };
 
