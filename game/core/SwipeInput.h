@@ -33,6 +33,10 @@ public:
     // Cancels a running input pause and switches input off until ResumeSwipeCatch.
     void StopSwipeCatch();
     void ResumeSwipeCatch() { _canSwipe = true; }
+    // A window over the level holds the rock's input while it is open, whatever switches input on
+    // meanwhile (the rock landing, a pause ending).
+    void HoldInput(bool held) { _held = held; }
+    bool InputHeld() const { return _held; }
     // Input off now and on again after `time` seconds.
     void MomentaryCeaseInput(float time);
     engine::Routine DelayedInputStopStart(float time);
@@ -43,7 +47,7 @@ public:
     using GestureFilter = std::function<bool(glm::vec2 startPosition)>;
     void SetGestureFilter(GestureFilter swallow) { _swallowGesture = std::move(swallow); }
 
-    bool CanSwipe() const { return _canSwipe; }
+    bool CanSwipe() const { return _canSwipe && !_held; }
 
 protected:
     void Awake() override;
@@ -53,6 +57,7 @@ protected:
 
 private:
     bool _canSwipe = true;
+    bool _held = false;
     bool _enableKeyboardInput = false;
     KeyDownTest _keyDown;
     GestureFilter _swallowGesture;

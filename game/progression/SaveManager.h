@@ -4,6 +4,7 @@
 // A saved value that cannot be read (broken JSON, a value of the wrong kind) is moved to a backup key
 // "<key>.backup-<n>" with a warning before anything can write over it, and then counts as missing.
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -76,6 +77,19 @@ public:
     void SaveNewSkinStatus(const std::vector<bool>& newStatusList);
     std::optional<std::vector<bool>> GetSkinNewStatus();
     bool HasSkinNewStatus();
+
+    // --- Daily reward roulette ---
+    // The local calendar day (days since 1970-01-01) of the last roulette prize; nothing before the first.
+    std::optional<int> GetDailyRewardDay();
+    void SaveDailyRewardDay(int day);
+    // The prize the spin under way lands on, so a spin cut short lands on it again; -1 for none.
+    int GetPendingDailyPrize();
+    void SavePendingDailyPrize(int prize);
+
+    // --- Saving several values as one change ---
+    // Runs `change`, whose saves belong together (a prize and the day it was won). Every save inside
+    // goes through this manager, so the whole change can be made one commit of the store.
+    void SaveAsOneChange(const std::function<void()>& change);
 
     // --- Erasing ---
     void DeletePlayerProfile();  // every key of the store

@@ -1,0 +1,44 @@
+#pragma once
+// What the enemy health warning window is made of, given to GameHUDManager once by its builder. The
+// texts of each tier are written into the speakers' labels when the warning opens, and each turn then
+// types its label's text, so a scene can author the words where they are shown.
+
+#include <string>
+
+#include "engine/core/Ref.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Icon.h"
+
+namespace engine {
+class Button;
+class Image;
+class RectTransform;
+class Text;
+}  // namespace engine
+
+namespace game {
+
+// One warning tier: the tougher enemy it introduces and what the two speakers say about it.
+struct EnemyHPWarningTier {
+    engine::Icon enemy = engine::Icon::Goblin;  // the picture shown in the window's photo slot
+    std::string goblinText;                     // rich text, typed letter by letter
+    std::string golemText;
+};
+
+struct EnemyHPWarningSetup {
+    engine::Ref<engine::SceneObject> window;          // the whole warning, hidden while Inactive
+    engine::Ref<engine::Button> tap;                  // the tap-to-continue area over the window
+    engine::Ref<engine::Image> enemyPhoto;            // picture slot for the tier's enemy
+    engine::Ref<engine::RectTransform> goblin;        // speaking goblin; rests at anchored (0, 0)
+    engine::Ref<engine::SceneObject> goblinSpeechBubble;
+    engine::Ref<engine::SceneObject> goblinSpeechImages;  // picture row shown after the goblin's text
+    engine::Ref<engine::Text> goblinText;
+    engine::Ref<engine::RectTransform> golem;         // speaking golem; rests at anchored (0, 0)
+    engine::Ref<engine::SceneObject> golemSpeechBubble;
+    engine::Ref<engine::SceneObject> golemSpeechImages;
+    engine::Ref<engine::Text> golemText;
+    EnemyHPWarningTier tier1;  // the first warning level's enemy
+    EnemyHPWarningTier tier2;  // the second's
+};
+
+}  // namespace game
