@@ -28,10 +28,8 @@ std::vector<WavData> ReadNumbered(const std::string& name, const std::filesystem
 
 }  // namespace
 
-SoundManager* SoundManager::Instance = nullptr;
-
 SoundManager::SoundManager(AudioDevicePreference preference) : device_(preference) {
-    if (!Instance) Instance = this;
+    if (!current_) current_ = this;
     ApplyListenerGain();
 }
 
@@ -42,7 +40,7 @@ SoundManager::~SoundManager() {
     // Clips free their buffers here, before the device goes.
     groups_.clear();
     playlists_.clear();
-    if (Instance == this) Instance = nullptr;
+    if (current_ == this) current_ = nullptr;
 }
 
 // ---- Loading

@@ -47,7 +47,7 @@ struct PlaylistSettings {
 class SoundManager : public EngineSystem {
 public:
     // The process-wide sound manager: the first one made, until it is destroyed.
-    static SoundManager* Instance;
+    static SoundManager* Current() { return current_; }
 
     // More voices than this at once and the oldest paused one (else the oldest) is stopped.
     static constexpr int MaxVoices = 64;
@@ -114,6 +114,7 @@ public:
     bool RenderSamples(std::span<int16_t> out) { return device_.Render(out); }
 
 private:
+    static inline SoundManager* current_ = nullptr;
     struct Group {
         SoundGroupSettings settings;
         std::vector<SoundClip> clips;

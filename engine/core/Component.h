@@ -55,6 +55,12 @@ protected:
     virtual void OnDestroy() {}
 
 private:
+    // The single-instance role (SingleInstance): asked once, just before Awake. A copy that cannot take
+    // the role stays inert: none of its hooks run, OnInertCopy aside.
+    virtual bool ClaimInstance() { return true; }
+    virtual void ReleaseInstance() {}
+    virtual void OnInertCopy() {}
+
     friend class SceneObject;
     friend class Scene;
     friend class Lifecycle;
@@ -72,6 +78,7 @@ private:
     bool enableCalled_ = false;   // OnEnable ran and OnDisable has not yet
     bool destroyPending_ = false;
     bool destroyed_ = false;
+    bool inert_ = false;          // a second copy of a single-instance component
 };
 
 }  // namespace engine

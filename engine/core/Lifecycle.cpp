@@ -18,9 +18,15 @@ void Lifecycle::Activate(Component& c) {
     if (!c.awoken_) {
         if (object.GetScene().IsBuilding()) return;  // the build scope awakes it when it ends
         c.awoken_ = true;
+        if (!c.ClaimInstance()) {
+            c.inert_ = true;
+            c.perFrameHooks_ = 0;
+            Guard(&object, "OnDuplicate", [&] { c.OnInertCopy(); });
+            return;
+        }
         Guard(&object, "Awake", [&] { c.Awake(); });
     }
-    if (c.destroyed_ || !c.enabled_ || c.enableCalled_ || !object.ActiveInHierarchy()) return;
+    if (c.inert_ || c.destroyed_ || !c.enabled_ || c.enableCalled_ || !object.ActiveInHierarchy()) return;
     c.enableCalled_ = true;
     Guard(&object, "OnEnable", [&] { c.OnEnable(); });
     if (!c.started_ && !c.startQueued_ && !c.destroyed_) {
@@ -49,7 +55,10 @@ void Lifecycle::DestroyComponent(Component& c) {
     if (c.destroyed_) return;
     c.destroyed_ = true;
     Deactivate(c, true);
-    if (c.awoken_) Guard(c.owner_, "OnDestroy", [&] { c.OnDestroy(); });
+    if (c.awoken_ && !c.inert_) {
+        Guard(c.owner_, "OnDestroy", [&] { c.OnDestroy(); });
+        c.ReleaseInstance();
+    }
     c.StopAllRoutines();
     c.MarkDestroyed();
 }

@@ -16,18 +16,16 @@ constexpr std::string_view NeverAskKey = "ReviewNeverAsk";
 
 }  // namespace
 
-ReviewPrompt* ReviewPrompt::Instance = nullptr;
-
 std::chrono::sys_days ReviewPrompt::SystemToday() {
     return std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now());
 }
 
 ReviewPrompt::ReviewPrompt(KeyValueStore& store, Clock today) : store_(store), today_(std::move(today)) {
-    if (!Instance) Instance = this;
+    if (!current_) current_ = this;
 }
 
 ReviewPrompt::~ReviewPrompt() {
-    if (Instance == this) Instance = nullptr;
+    if (current_ == this) current_ = nullptr;
 }
 
 int ReviewPrompt::CurrentYear() const {

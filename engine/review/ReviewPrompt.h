@@ -30,7 +30,7 @@ public:
     static constexpr int MinDaysBetweenRequests = 30;
 
     // The process-wide prompt: the first one made, until it is destroyed.
-    static ReviewPrompt* Instance;
+    static ReviewPrompt* Current() { return current_; }
 
     // Today by the system clock, UTC.
     static std::chrono::sys_days SystemToday();
@@ -58,6 +58,7 @@ public:
     void SetPresenter(ReviewPresenter* presenter) { presenter_ = presenter; }
 
 private:
+    static inline ReviewPrompt* current_ = nullptr;
     int CurrentYear() const;
 
     KeyValueStore& store_;

@@ -8,7 +8,7 @@
 namespace game {
 namespace {
 
-engine::SoundManager* Sound() { return engine::SoundManager::Instance; }
+engine::SoundManager* Sound() { return engine::SoundManager::Current(); }
 
 }  // namespace
 

@@ -7,6 +7,7 @@
 #include <map>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <variant>
 
 #include <glm/vec3.hpp>
@@ -23,27 +24,31 @@ public:
 };
 
 struct EventArgs {
-    std::map<std::string, EventValue> eventDictionary;
+    std::map<std::string, EventValue, std::less<>> eventDictionary;
 
-    EventArgs& Set(const std::string& key, EventValue value) {
-        eventDictionary[key] = value;
+    EventArgs& Set(std::string_view key, EventValue value) {
+        if (auto it = eventDictionary.find(key); it != eventDictionary.end()) {
+            it->second = value;
+        } else {
+            eventDictionary.emplace(std::string(key), value);
+        }
         return *this;
     }
-    bool Has(const std::string& key) const { return eventDictionary.count(key) > 0; }
+    bool Has(std::string_view key) const { return eventDictionary.find(key) != eventDictionary.end(); }
 
-    int32_t GetInt(const std::string& key) const { return Get<int32_t>(key, "int"); }
-    float GetFloat(const std::string& key) const { return Get<float>(key, "float"); }
-    bool GetBool(const std::string& key) const { return Get<bool>(key, "bool"); }
-    Direction GetDirection(const std::string& key) const { return Get<Direction>(key, "Direction"); }
-    glm::vec3 GetVector(const std::string& key) const { return Get<glm::vec3>(key, "vector"); }
+    int32_t GetInt(std::string_view key) const { return Get<int32_t>(key, "int"); }
+    float GetFloat(std::string_view key) const { return Get<float>(key, "float"); }
+    bool GetBool(std::string_view key) const { return Get<bool>(key, "bool"); }
+    Direction GetDirection(std::string_view key) const { return Get<Direction>(key, "Direction"); }
+    glm::vec3 GetVector(std::string_view key) const { return Get<glm::vec3>(key, "vector"); }
 
 private:
     template <class T>
-    T Get(const std::string& key, const char* kind) const {
+    T Get(std::string_view key, const char* kind) const {
         const auto it = eventDictionary.find(key);
-        if (it == eventDictionary.end()) throw EventArgsError("event payload has no key \"" + key + "\"");
+        if (it == eventDictionary.end()) throw EventArgsError("event payload has no key \"" + std::string(key) + "\"");
         if (const T* value = std::get_if<T>(&it->second)) return *value;
-        throw EventArgsError("event payload key \"" + key + "\" is not a " + kind);
+        throw EventArgsError("event payload key \"" + std::string(key) + "\" is not a " + kind);
     }
 };
 

@@ -30,7 +30,7 @@ void EventManager::Init() {
     eventDictionary.clear();
 }
 
-void EventManager::StartListening(const std::string& eventName, EventListener listener) {
+void EventManager::StartListening(std::string_view eventName, EventListener listener) {
     EventManager* bus = instance();
     if (!bus) return;
     auto next = std::make_shared<std::vector<EventListener>>();
@@ -38,10 +38,14 @@ void EventManager::StartListening(const std::string& eventName, EventListener li
         *next = *it->second;
     }
     next->push_back(std::move(listener));
-    bus->eventDictionary[eventName] = std::move(next);
+    if (auto it = bus->eventDictionary.find(eventName); it != bus->eventDictionary.end()) {
+        it->second = std::move(next);
+    } else {
+        bus->eventDictionary.emplace(std::string(eventName), std::move(next));
+    }
 }
 
-void EventManager::StopListening(const std::string& eventName, const EventListener& listener) {
+void EventManager::StopListening(std::string_view eventName, const EventListener& listener) {
     // Never locates a bus: after the scene's bus is gone there is nothing to unsubscribe from.
     EventManager* bus = eventManager.Get();
     if (!bus) return;
@@ -57,7 +61,7 @@ void EventManager::StopListening(const std::string& eventName, const EventListen
     it->second = std::move(next);
 }
 
-void EventManager::TriggerEvent(const std::string& eventName, const EventArgs& eventParam) {
+void EventManager::TriggerEvent(std::string_view eventName, const EventArgs& eventParam) {
     EventManager* bus = instance();
     if (!bus) return;
     const auto it = bus->eventDictionary.find(eventName);

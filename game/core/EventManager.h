@@ -9,11 +9,13 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "game/core/EventArgs.h"
+#include "game/core/Events.h"
 
 namespace game {
 
@@ -55,11 +57,11 @@ public:
     static EventManager* instance();
 
     void Init();
-    static void StartListening(const std::string& eventName, EventListener listener);
-    static void StopListening(const std::string& eventName, const EventListener& listener);
-    static void TriggerEvent(const std::string& eventName, const EventArgs& eventParam);
+    static void StartListening(std::string_view eventName, EventListener listener);
+    static void StopListening(std::string_view eventName, const EventListener& listener);
+    static void TriggerEvent(std::string_view eventName, const EventArgs& eventParam);
 
-    std::map<std::string, Chain> eventDictionary;  // empty until Init
+    std::map<std::string, Chain, std::less<>> eventDictionary;  // empty until Init
 
 private:
     static inline engine::Ref<EventManager> eventManager;

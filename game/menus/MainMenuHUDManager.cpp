@@ -56,7 +56,7 @@ void MainMenuHUDManager::OnDestroy() {
 void MainMenuHUDManager::Start() {
     ShowBars();
     EnableTapping(TapUnblockDelay);
-    if (_rateUsButton) _rateUsButton->SetInteractable(engine::ReviewPrompt::Instance && engine::ReviewPrompt::Instance->CanRequest());
+    if (_rateUsButton) _rateUsButton->SetInteractable(engine::ReviewPrompt::Current() && engine::ReviewPrompt::Current()->CanRequest());
     SaveManager* save = SaveManager::Instance;
     SetCoinCounter(save ? save->GetCoinAmount() : 0);
     LevelHud((save ? save->GetMaxLevelPast() : 0) + 1);
@@ -390,7 +390,7 @@ void MainMenuHUDManager::OnHideRewardPressed() {
 
 void MainMenuHUDManager::OnRateUsButtonPressed() {
     if (_rateUsButton) FloatingButtonPressAnimation(&_rateUsButton->GetSceneObject());
-    engine::ReviewPrompt* prompt = engine::ReviewPrompt::Instance;
+    engine::ReviewPrompt* prompt = engine::ReviewPrompt::Current();
     if (engine::OsServices::PlatformName() == "iOS") {
         // The store's own prompt tells nothing back; a first request of the year earns the coins.
         if (_rateUsButton) _rateUsButton->SetInteractable(false);
@@ -410,7 +410,7 @@ void MainMenuHUDManager::OnRateUsButtonPressed() {
 void MainMenuHUDManager::RatingCallback(engine::ReviewAnswer answer) {
     if (_rateUsButton) _rateUsButton->SetInteractable(false);
     if (answer == engine::ReviewAnswer::Rate) RewardSuccess();
-    if (answer == engine::ReviewAnswer::Refuse && engine::ReviewPrompt::Instance) engine::ReviewPrompt::Instance->NeverAskAgain();
+    if (answer == engine::ReviewAnswer::Refuse && engine::ReviewPrompt::Current()) engine::ReviewPrompt::Current()->NeverAskAgain();
 }
 
 // --- Reset progress --------------------------------------------------------------------------------

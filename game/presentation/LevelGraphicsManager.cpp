@@ -51,37 +51,35 @@ engine::Template PlainBlock(const char* name) {
 void LevelGraphicsManager::Awake() {
     _levelPositions.assign(MaxSide, {});
     RandomizeLevelMaterials();
-    if (Instance == nullptr) Instance = this;
 }
 
 void LevelGraphicsManager::OnDestroy() {
     ResetHighlightSequence();
     _unpaintedHighlightSequence.Kill();
-    if (Instance == this) Instance = nullptr;
 }
 
 void LevelGraphicsManager::Configure(Setup setup) {
-    _setup = std::move(setup);
-    if (_setup.floorTemplates.empty()) {
-        _setup.floorTemplates.push_back([](engine::Scene& scene) {
+    if (setup.floorTemplates.empty()) {
+        setup.floorTemplates.push_back([](engine::Scene& scene) {
             SceneObject* tile = scene.CreateObject("Floor");
             tile->AddComponent<PaintableLevelBlock>();
             return tile;
         });
     }
-    if (!_setup.solidCubeTemplate) _setup.solidCubeTemplate = PlainBlock("Wall");
-    if (!_setup.torchTemplate) _setup.torchTemplate = PlainBlock("Torch");
-    if (!_setup.playerTemplate) {
-        _setup.playerTemplate = [](engine::Scene& scene) {
+    if (!setup.solidCubeTemplate) setup.solidCubeTemplate = PlainBlock("Wall");
+    if (!setup.torchTemplate) setup.torchTemplate = PlainBlock("Torch");
+    if (!setup.playerTemplate) {
+        setup.playerTemplate = [](engine::Scene& scene) {
             SceneObject* rock = scene.CreateObject("Player");
             rock->SetTag(PlayerTag);
             scene.CreateObject("RockBody", &rock->GetTransform());
             return rock;
         };
     }
+    _setup.Give(*this, std::move(setup));
 }
 
-int LevelGraphicsManager::MaterialSetCount() const { return std::max(1, static_cast<int>(_setup.wallMaterials.size())); }
+int LevelGraphicsManager::MaterialSetCount() const { return std::max(1, static_cast<int>(_setup->wallMaterials.size())); }
 
 // --- Building --------------------------------------------------------------------------------------
 
@@ -90,8 +88,8 @@ SceneObject* LevelGraphicsManager::Create(const engine::Template& objectTemplate
 }
 
 engine::Template LevelGraphicsManager::GetRandomFloorTile() const {
-    const int index = engine::Random::Range(0, static_cast<int>(_setup.floorTemplates.size()));
-    return _setup.floorTemplates[static_cast<size_t>(index)];
+    const int index = engine::Random::Range(0, static_cast<int>(_setup->floorTemplates.size()));
+    return _setup->floorTemplates[static_cast<size_t>(index)];
 }
 
 void LevelGraphicsManager::BuildLevel(const Level& level) {
@@ -105,16 +103,16 @@ void LevelGraphicsManager::BuildLevel(const Level& level) {
     }
     _paintableCubes.assign(static_cast<size_t>(rows), std::vector<Ref<PaintableLevelBlock>>(static_cast<size_t>(columns)));
 
-    const glm::vec3 origin = _setup.refCube ? _setup.refCube->GetTransform().Position() : glm::vec3(0.0f);
-    const glm::vec3 scale = _setup.refCube ? _setup.refCube->GetTransform().LossyScale() : glm::vec3(1.0f);
+    const glm::vec3 origin = _setup->refCube ? _setup->refCube->GetTransform().Position() : glm::vec3(0.0f);
+    const glm::vec3 scale = _setup->refCube ? _setup->refCube->GetTransform().LossyScale() : glm::vec3(1.0f);
     const float columnPitch = scale.x + Constants::CubeSpacing;
     const float rowPitch = scale.y + Constants::CubeSpacing;
-    engine::Transform* holder = _setup.levelHolder ? &_setup.levelHolder->GetTransform() : nullptr;
-    _currentUnpaintedFloorMaterial = static_cast<size_t>(_currentSkin) < _setup.unpaintedFloorMaterials.size()
-                                         ? _setup.unpaintedFloorMaterials[static_cast<size_t>(_currentSkin)]
+    engine::Transform* holder = _setup->levelHolder ? &_setup->levelHolder->GetTransform() : nullptr;
+    _currentUnpaintedFloorMaterial = static_cast<size_t>(_currentSkin) < _setup->unpaintedFloorMaterials.size()
+                                         ? _setup->unpaintedFloorMaterials[static_cast<size_t>(_currentSkin)]
                                          : nullptr;
     const std::shared_ptr<engine::Material> painted =
-        static_cast<size_t>(_currentSkin) < _setup.paintedFloorMaterials.size() ? _setup.paintedFloorMaterials[static_cast<size_t>(_currentSkin)] : nullptr;
+        static_cast<size_t>(_currentSkin) < _setup->paintedFloorMaterials.size() ? _setup->paintedFloorMaterials[static_cast<size_t>(_currentSkin)] : nullptr;
 
     // Positions accumulate by repeated addition, so a rebuilt level lands on exactly the same floats.
     glm::vec3 p = origin;
@@ -124,7 +122,7 @@ void LevelGraphicsManager::BuildLevel(const Level& level) {
             const int32_t value = blocks.At(r, c);
             SceneObject* cell = nullptr;
             if (value == static_cast<int32_t>(BlockState::Solid)) {
-                cell = Create(_setup.solidCubeTemplate, p, glm::quat(1, 0, 0, 0));
+                cell = Create(_setup->solidCubeTemplate, p, glm::quat(1, 0, 0, 0));
                 SetWallMaterial(*cell);
             } else {
                 cell = Create(GetRandomFloorTile(), p, glm::quat(1, 0, 0, 0));
@@ -140,7 +138,7 @@ void LevelGraphicsManager::BuildLevel(const Level& level) {
                     const bool noTurn = (v <= 0.5f && !left) || (v > 0.5f && right);
                     const glm::quat turn = noTurn ? glm::quat(1, 0, 0, 0)
                                                   : engine::Transform::EulerToQuat({0.0f, 0.0f, 180.0f});
-                    Create(_setup.torchTemplate, p, turn);
+                    Create(_setup->torchTemplate, p, turn);
                 }
                 if (value == static_cast<int32_t>(BlockState::EmptyEnemy)) {
                     EventManager::TriggerEvent("Spawn Enemy",
@@ -159,14 +157,14 @@ void LevelGraphicsManager::BuildLevel(const Level& level) {
 }
 
 void LevelGraphicsManager::BuildFrame(int levelRows, int levelColumns) {
-    const glm::vec3 origin = _setup.refCube ? _setup.refCube->GetTransform().Position() : glm::vec3(0.0f);
-    const glm::vec3 scale = _setup.refCube ? _setup.refCube->GetTransform().LossyScale() : glm::vec3(1.0f);
+    const glm::vec3 origin = _setup->refCube ? _setup->refCube->GetTransform().Position() : glm::vec3(0.0f);
+    const glm::vec3 scale = _setup->refCube ? _setup->refCube->GetTransform().LossyScale() : glm::vec3(1.0f);
     const float px = scale.x + Constants::CubeSpacing;
     const float py = scale.y + Constants::CubeSpacing;
-    engine::Transform* holder = _setup.frameHolder ? &_setup.frameHolder->GetTransform() : nullptr;
+    engine::Transform* holder = _setup->frameHolder ? &_setup->frameHolder->GetTransform() : nullptr;
 
     auto place = [&](glm::vec3 q) {
-        SceneObject* block = Create(_setup.solidCubeTemplate, q, glm::quat(1, 0, 0, 0));
+        SceneObject* block = Create(_setup->solidCubeTemplate, q, glm::quat(1, 0, 0, 0));
         if (holder) block->GetTransform().SetParent(holder, true);
         SetWallMaterial(*block);
         _currentCube = block;
@@ -238,7 +236,7 @@ void LevelGraphicsManager::DestroyEnemies() {
 
 engine::Template LevelGraphicsManager::PlayerRockTemplate() const {
     if (const SkinManager* skins = SkinManager::Instance(); skins && skins->GetSkinCount() > 0) return skins->GetPlayerRock();
-    return _setup.playerTemplate;
+    return _setup->playerTemplate;
 }
 
 engine::Transform* LevelGraphicsManager::RockBody() const {
@@ -428,7 +426,7 @@ void LevelGraphicsManager::RotateEnemy(SceneObject* enemy, Direction startDir, D
 
 void LevelGraphicsManager::OnPlayerFallEnd(GridPosition playerPos) {
     PaintPos(playerPos);
-    if (_setup.rockCrashParticle && _playerBall) Create(_setup.rockCrashParticle, GetPlayerPosition(), glm::quat(1, 0, 0, 0));
+    if (_setup->rockCrashParticle && _playerBall) Create(_setup->rockCrashParticle, GetPlayerPosition(), glm::quat(1, 0, 0, 0));
     if (CameraManager::Instance) {
         CameraManager::Instance->ZPunchCamera(Constants::LevelStartCameraPunchHeight, Constants::LevelStartCameraPunchDuration);
     }
@@ -522,9 +520,9 @@ void LevelGraphicsManager::JumpPlayerToCamera(float time) {
 // --- Visuals ---------------------------------------------------------------------------------------
 
 void LevelGraphicsManager::SetWallMaterial(SceneObject& block) {
-    if (static_cast<size_t>(_currentSkin) >= _setup.wallMaterials.size()) return;
+    if (static_cast<size_t>(_currentSkin) >= _setup->wallMaterials.size()) return;
     if (auto* renderer = block.GetComponent<engine::MeshRenderer>()) {
-        renderer->SetSharedMaterial(_setup.wallMaterials[static_cast<size_t>(_currentSkin)]);
+        renderer->SetSharedMaterial(_setup->wallMaterials[static_cast<size_t>(_currentSkin)]);
     }
 }
 

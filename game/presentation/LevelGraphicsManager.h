@@ -11,8 +11,10 @@
 #include <glm/glm.hpp>
 
 #include "engine/core/Component.h"
+#include "engine/core/Configured.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Scene.h"
+#include "engine/core/SingleInstance.h"
 #include "engine/render/Material.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/tween/SequenceHandle.h"
@@ -24,11 +26,9 @@
 
 namespace game {
 
-class LevelGraphicsManager : public engine::Component {
+class LevelGraphicsManager : public engine::SingleInstance<LevelGraphicsManager> {
 public:
-    static inline LevelGraphicsManager* Instance = nullptr;
-
-    // Scene configuration; the code reads it and never writes it.
+    // Scene configuration, given once by Configure inside the build scope; the code only reads it.
     struct Setup {
         engine::Ref<engine::SceneObject> levelHolder;   // parent of every cell object
         engine::Ref<engine::SceneObject> frameHolder;   // parent of every frame block
@@ -132,7 +132,7 @@ private:
     void SetUnpaintedFloorMaterial(engine::SceneObject& tile);
     void VibrateMedium();
 
-    Setup _setup;
+    engine::Configured<Setup> _setup;  // given once by Configure, read-only after
     int _currentSkin = 0;
     engine::Ref<engine::SceneObject> _playerBall;
     engine::Ref<engine::ParticleSystem> _playerParticles;

@@ -1,0 +1,99 @@
+// The screen tables: one Build makes named objects in table order, places them, wires their handlers
+// and hands them to the Setup fields they are bound to.
+
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/core/Objects.h"
+#include "engine/core/Scene.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiFactory.h"
+#include "game/ui/Widget.h"
+#include "ui/UiTestSupport.h"
+
+namespace {
+
+using engine::Icon;
+using engine::Ref;
+using engine::Rgb;
+namespace ui = game::ui;
+
+struct ShopSetup {
+    Ref<engine::SceneObject> window;
+    Ref<engine::Text> coins;
+    Ref<engine::Slider> volume;
+    std::vector<Ref<engine::Button>> cells;
+};
+
+class ScreenTable : public uitest::UiFixture {
+protected:
+    ~ScreenTable() override { engine.UnloadScenes(); }
+    void BuildTable() {
+        engine::Scene::BuildScope scope(scene());
+        engine::Canvas* canvas = engine::CreateCanvas(scene(), "Canvas");
+        const ui::Widget table[] = {
+            ui::Button("OkButton", "OK", {300.0f, 120.0f}, Rgb(0x5BC94A)).At(ui::Bottom, {0.0f, 200.0f}).OnClick([this] { ++oks; }),
+            ui::Pill("CoinCounter", Icon::Coin, {330.0f, 100.0f}).At(ui::Left, {250.0f, -10.0f}).Into(setup.coins),
+            ui::Window("ShopWindow", "Shop", Rgb(0xFF9A1F), {.closeButtonName = "ShopCloseButton"})
+                .OnClick([this] { ++closes; })
+                .Into(setup.window)
+                .With({ui::Slider("VolumeSlider", {190.0f, 64.0f}, Rgb(0x5BC94A)).Into(setup.volume)}),
+            ui::Grid("Cells", {600.0f, 400.0f}, {.cellSize = {180.0f, 180.0f}, .columns = 3}, 4,
+                     [this](int i) {
+                         return ui::RoundButton("Cell" + std::to_string(i + 1), Icon::Star, Rgb(0x3CA2F0), 160.0f)
+                             .OnClick([this, i] { pressed.push_back(i); })
+                             .Into(setup.cells);
+                     }),
+            ui::Label("Hint", "hidden at first", 40.0f).Hidden(),
+        };
+        ui::Build(scene(), &canvas->GetTransform(), table);
+    }
+
+    ShopSetup setup;
+    int oks = 0;
+    int closes = 0;
+    std::vector<int> pressed;
+};
+
+TEST_F(ScreenTable, BuildsNamedObjectsInTableOrderAndBindsThemIntoTheSetup) {
+    BuildTable();
+    const std::vector<std::string> order{"OkButton", "CoinCounter", "ShopWindow", "Cells", "Hint"};
+    const auto& top = engine::FindObject("Canvas")->GetTransform().Children();
+    ASSERT_EQ(top.size(), order.size());
+    for (size_t i = 0; i < order.size(); ++i) EXPECT_EQ(top[i]->GetSceneObject().Name(), order[i]);
+
+    EXPECT_EQ(setup.coins->GetSceneObject().Name(), "CoinCounterText") << "a pill binds its value";
+    EXPECT_EQ(setup.window->Name(), "ShopWindow");
+    EXPECT_EQ(setup.volume->GetTransform().Parent()->GetSceneObject().Name(), "Card") << "a window's children go on its card";
+    ASSERT_EQ(setup.cells.size(), 4u);
+    EXPECT_EQ(setup.cells[3]->GetSceneObject().Name(), "Cell4");
+    EXPECT_FALSE(engine::FindObject("Hint", true)->ActiveSelf());
+    EXPECT_FALSE(setup.window->ActiveSelf()) << "windows start closed";
+
+    const engine::RectTransform* ok = engine::FindObject("OkButton")->GetComponent<engine::RectTransform>();
+    EXPECT_EQ(ok->AnchorMin(), glm::vec2(0.5f, 0.0f));
+    EXPECT_EQ(ok->Pivot(), glm::vec2(0.5f, 0.5f));
+    EXPECT_EQ(ok->SizeDelta(), glm::vec2(300.0f, 120.0f));
+}
+
+TEST_F(ScreenTable, HandlersAnswerTapsByName) {
+    BuildTable();
+    Frames(1);
+    ASSERT_TRUE(ui.Click("OkButton").ok);
+    ASSERT_TRUE(ui.Click("Cell3").ok);
+    ASSERT_TRUE(ui.Click("Cell1").ok);
+    setup.window->SetActive(true);
+    Frames(30);
+    ASSERT_TRUE(ui.Click("ShopCloseButton").ok);
+    EXPECT_EQ(oks, 1);
+    EXPECT_EQ(pressed, (std::vector<int>{2, 0}));
+    EXPECT_EQ(closes, 1) << "a window's handler is its close button's";
+}
+
+}  // namespace
