@@ -32,9 +32,9 @@ constexpr int64_t LiveSolveStates = 60'000;
 }  // namespace
 
 void LevelCreator::Start() {
-    Show(_setup.resetButton.Get(), false);
-    Show(_setup.saveButton.Get(), false);
-    if (engine::SceneObject* warning = _setup.saveWarningWindow.Get()) warning->SetActive(false);
+    Show(_setup->resetButton.Get(), false);
+    Show(_setup->saveButton.Get(), false);
+    if (engine::SceneObject* warning = _setup->saveWarningWindow.Get()) warning->SetActive(false);
     OnRowInputChange();
     OnColumnInputChange();
     OnLevelInputChange();
@@ -52,18 +52,18 @@ int LevelCreator::ParseField(const engine::Ref<engine::InputField>& field) {
 }
 
 void LevelCreator::OnRowInputChange() {
-    _levelRows = ParseField(_setup.rowInput);
+    _levelRows = ParseField(_setup->rowInput);
     RefreshGenerateButton();
 }
 
 void LevelCreator::OnColumnInputChange() {
-    _levelColumns = ParseField(_setup.columnInput);
+    _levelColumns = ParseField(_setup->columnInput);
     RefreshGenerateButton();
 }
 
 void LevelCreator::RefreshGenerateButton() {
     const bool sized = _levelRows >= 1 && _levelRows <= MaxSide && _levelColumns >= 1 && _levelColumns <= MaxSide;
-    if (engine::Button* generate = _setup.generateButton.Get()) generate->SetInteractable(sized);
+    if (engine::Button* generate = _setup->generateButton.Get()) generate->SetInteractable(sized);
 }
 
 bool LevelCreator::NumberIsFree(int levelNumber) {
@@ -74,33 +74,33 @@ bool LevelCreator::NumberIsFree(int levelNumber) {
 }
 
 void LevelCreator::OnLevelInputChange() {
-    _levelNumber = ParseField(_setup.levelNumberInput);
+    _levelNumber = ParseField(_setup->levelNumberInput);
     _canSave = NumberIsFree(_levelNumber);
-    if (engine::Text* label = _setup.levelNumberText.Get()) {
+    if (engine::Text* label = _setup->levelNumberText.Get()) {
         label->SetText("Level " + std::to_string(_levelNumber));
         label->SetColor(_canSave ? FreeNumberColor : TakenNumberColor);
     }
-    if (engine::Button* save = _setup.saveButton.Get()) save->SetInteractable(_canSave);
+    if (engine::Button* save = _setup->saveButton.Get()) save->SetInteractable(_canSave);
 }
 
 // --- Grid ------------------------------------------------------------------------------------------
 
 void LevelCreator::OnLevelGenerateButtonClick() {
-    engine::Toggle* model = _setup.refToggle.Get();
-    engine::SceneObject* panel = _setup.togglePanel.Get();
-    if (!model || !panel || !_setup.toggleTemplate || !_toggles.empty()) return;
+    engine::Toggle* model = _setup->refToggle.Get();
+    engine::SceneObject* panel = _setup->togglePanel.Get();
+    if (!model || !panel || !_setup->toggleTemplate || !_toggles.empty()) return;
     if (_levelRows < 1 || _levelRows > MaxSide || _levelColumns < 1 || _levelColumns > MaxSide) return;
-    Show(_setup.generateButton.Get(), false);
-    Show(_setup.rowInput.Get(), false);
-    Show(_setup.columnInput.Get(), false);
-    Show(_setup.saveButton.Get(), true);
-    Show(_setup.resetButton.Get(), true);
+    Show(_setup->generateButton.Get(), false);
+    Show(_setup->rowInput.Get(), false);
+    Show(_setup->columnInput.Get(), false);
+    Show(_setup->saveButton.Get(), true);
+    Show(_setup->resetButton.Get(), true);
 
-    const float step = _setup.toggleSpacing;
+    const float step = _setup->toggleSpacing;
     const glm::vec2 start = model->GetComponent<engine::RectTransform>()->AnchoredPosition() + glm::vec2(step, -step);
     for (int i = 0; i < _levelRows; ++i) {
         for (int j = 0; j < _levelColumns; ++j) {
-            engine::SceneObject* copy = GetScene().Instantiate(_setup.toggleTemplate, &panel->GetTransform());
+            engine::SceneObject* copy = GetScene().Instantiate(_setup->toggleTemplate, &panel->GetTransform());
             engine::Toggle* toggle = copy ? copy->GetComponent<engine::Toggle>() : nullptr;
             if (!toggle) continue;
             copy->SetName(fmt::format("toggle {}.{}", i, j));
@@ -121,14 +121,14 @@ void LevelCreator::OnResetButtonClick() {
     }
     _toggles.clear();
     _lastCheck.reset();
-    if (engine::Text* check = _setup.checkText.Get()) check->SetText("");
-    Show(_setup.refToggle.Get(), true);
-    Show(_setup.generateButton.Get(), true);
-    Show(_setup.rowInput.Get(), true);
-    Show(_setup.columnInput.Get(), true);
-    Show(_setup.saveButton.Get(), false);
-    Show(_setup.resetButton.Get(), false);
-    if (engine::SceneObject* warning = _setup.saveWarningWindow.Get()) warning->SetActive(false);
+    if (engine::Text* check = _setup->checkText.Get()) check->SetText("");
+    Show(_setup->refToggle.Get(), true);
+    Show(_setup->generateButton.Get(), true);
+    Show(_setup->rowInput.Get(), true);
+    Show(_setup->columnInput.Get(), true);
+    Show(_setup->saveButton.Get(), false);
+    Show(_setup->resetButton.Get(), false);
+    if (engine::SceneObject* warning = _setup->saveWarningWindow.Get()) warning->SetActive(false);
 }
 
 BlockMatrix LevelCreator::DrawnBlocks() const {
@@ -146,7 +146,7 @@ BlockMatrix LevelCreator::DrawnBlocks() const {
 void LevelCreator::OnToggleChanged() {
     if (_toggles.empty()) return;
     _lastCheck = CheckDrawnLevel(DrawnBlocks());
-    engine::Text* line = _setup.checkText.Get();
+    engine::Text* line = _setup->checkText.Get();
     if (!line) return;
     if (_lastCheck->fitToPlay) {
         const std::string swipes = _lastCheck->provenFewest ? fmt::format("fewest swipes {}", _lastCheck->fewestSwipes)
@@ -178,23 +178,23 @@ DrawnLevelCheck LevelCreator::CheckDrawnLevel(const BlockMatrix& blocks) {
 void LevelCreator::OnSaveButtonClick() {
     if (!_canSave || _toggles.empty()) return;
     if (!_lastCheck) OnToggleChanged();
-    if (_lastCheck && !_lastCheck->fitToPlay && _setup.saveWarningWindow) {
-        if (engine::Text* text = _setup.saveWarningText.Get()) {
+    if (_lastCheck && !_lastCheck->fitToPlay && _setup->saveWarningWindow) {
+        if (engine::Text* text = _setup->saveWarningText.Get()) {
             text->SetText(fmt::format("Level {} is not playable: {}.<br>Save it anyway?", _levelNumber, _lastCheck->fault));
         }
-        _setup.saveWarningWindow->SetActive(true);
+        _setup->saveWarningWindow->SetActive(true);
         return;
     }
     Save();
 }
 
 void LevelCreator::OnSaveAnywayClick() {
-    if (engine::SceneObject* warning = _setup.saveWarningWindow.Get()) warning->SetActive(false);
+    if (engine::SceneObject* warning = _setup->saveWarningWindow.Get()) warning->SetActive(false);
     Save();
 }
 
 void LevelCreator::OnKeepEditingClick() {
-    if (engine::SceneObject* warning = _setup.saveWarningWindow.Get()) warning->SetActive(false);
+    if (engine::SceneObject* warning = _setup->saveWarningWindow.Get()) warning->SetActive(false);
 }
 
 void LevelCreator::Save() {

@@ -11,10 +11,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Component.h"
+#include "engine/core/Configured.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/SingleInstance.h"
 #include "engine/ui/UiTypes.h"
 #include "game/levels/BlockMatrix.h"
 #include "game/levels/LevelFileStore.h"
@@ -36,7 +37,7 @@ struct DrawnLevelCheck {
     bool provenFewest = false;
 };
 
-class LevelCreator : public engine::Component {
+class LevelCreator : public engine::SingleInstance<LevelCreator> {
 public:
     static constexpr int MaxSide = 30;          // rows and columns the screen draws
     static constexpr int MaxLevelNumber = 9999;
@@ -65,7 +66,7 @@ public:
 
     // Writes into `levels`' folder (a plain directory).
     explicit LevelCreator(LevelFileStore levels) : _levels(std::move(levels)) {}
-    void Configure(Setup setup) { _setup = std::move(setup); }
+    void Configure(Setup setup) { _setup.Give(*this, std::move(setup)); }
 
     // --- Inputs: an empty or unreadable field counts as 0 ---
     void OnRowInputChange();
@@ -110,7 +111,7 @@ private:
     void RefreshGenerateButton();
     void Save();
 
-    Setup _setup;
+    engine::Configured<Setup> _setup;
     LevelFileStore _levels;
     int _levelRows = 0;
     int _levelColumns = 0;

@@ -12,6 +12,7 @@
 #include "game/audio/GameAudioManager.h"
 #include "game/core/Constants.h"
 #include "game/core/EventManager.h"
+#include "game/core/Events.h"
 #include "game/core/TickCount.h"
 #include "game/progression/SaveManager.h"
 #include "game/progression/SkinManager.h"
@@ -36,23 +37,13 @@ const SystemDailyClock& SystemClock() {
 
 // --- Lifecycle -------------------------------------------------------------------------------------
 
-void DailyRewardManager::Awake() {
-    if (Instance == nullptr) Instance = this;
-    _random.Seed(TickCount::Milliseconds() ^ 0x5EEDu);
-}
+void DailyRewardManager::Awake() { _random.Seed(TickCount::Milliseconds() ^ 0x5EEDu); }
 
 void DailyRewardManager::Start() {
-    if (Instance != this) return;
-    Show(_setup.dailyRewardWindow, false);
-    Show(_setup.prizeShowWindow, false);
+    Show(_setup->dailyRewardWindow, false);
+    Show(_setup->prizeShowWindow, false);
     StartRoutine(RefreshEverySecond());
 }
-
-void DailyRewardManager::OnDestroy() {
-    if (Instance == this) Instance = nullptr;
-}
-
-void DailyRewardManager::Configure(Setup setup) { _setup = std::move(setup); }
 
 engine::Routine DailyRewardManager::RefreshEverySecond() {
     while (true) {
@@ -65,19 +56,19 @@ engine::Routine DailyRewardManager::RefreshEverySecond() {
 
 void DailyRewardManager::ActivateDailyReward() {
     if (Spinning()) return;  // the window is open and the wheel turning already
-    Show(_setup.dailyRewardWindow, true);
-    Show(_setup.prizeShowWindow, false);
+    Show(_setup->dailyRewardWindow, true);
+    Show(_setup->prizeShowWindow, false);
     ResetRoulette();
     RefreshDailyState();
 }
 
 bool DailyRewardManager::WindowOpen() const {
-    const engine::SceneObject* window = _setup.dailyRewardWindow.Get();
+    const engine::SceneObject* window = _setup->dailyRewardWindow.Get();
     return window && window->ActiveInHierarchy();
 }
 
 void DailyRewardManager::ResetRoulette() {
-    if (engine::RectTransform* wheel = _setup.rouletteHolder.Get()) {
+    if (engine::RectTransform* wheel = _setup->rouletteHolder.Get()) {
         std::vector<engine::SceneObject*> slices;
         for (engine::Transform* child : wheel->GetTransform().Children()) slices.push_back(&child->GetSceneObject());
         for (engine::SceneObject* slice : slices) engine::DestroyImmediate(slice);
@@ -87,18 +78,18 @@ void DailyRewardManager::ResetRoulette() {
 }
 
 void DailyRewardManager::RouletteSetup() {
-    const size_t count = _setup.rewardList.size();
+    const size_t count = _setup->rewardList.size();
     _sectorFillAmount = count > 0 ? 1.0f / static_cast<float>(count) : 0.0f;
-    engine::RectTransform* wheel = _setup.rouletteHolder.Get();
-    if (!wheel || !_setup.rouletteSectorTemplate) return;
+    engine::RectTransform* wheel = _setup->rouletteHolder.Get();
+    if (!wheel || !_setup->rouletteSectorTemplate) return;
     float s = 0.0f;
     for (size_t i = 0; i < count; ++i) {
-        engine::SceneObject* slice = GetScene().Instantiate(_setup.rouletteSectorTemplate, &wheel->GetTransform());
+        engine::SceneObject* slice = GetScene().Instantiate(_setup->rouletteSectorTemplate, &wheel->GetTransform());
         if (!slice) continue;
         slice->SetName("Prize number " + std::to_string(i));
         if (auto* image = slice->GetComponent<engine::Image>()) {
             image->SetFillAmount(_sectorFillAmount);
-            image->SetColor(_setup.rewardList[i].RouletteColor());
+            image->SetColor(_setup->rewardList[i].RouletteColor());
         }
         slice->GetTransform().SetLocalRotation(glm::angleAxis(glm::radians(s * 360.0f), glm::vec3(0.0f, 0.0f, 1.0f)));
         s += _sectorFillAmount;
@@ -107,18 +98,18 @@ void DailyRewardManager::RouletteSetup() {
 
 void DailyRewardManager::SetWheelAngle(float degrees) {
     _wheelAngle = degrees;
-    if (engine::RectTransform* wheel = _setup.rouletteHolder.Get()) {
+    if (engine::RectTransform* wheel = _setup->rouletteHolder.Get()) {
         wheel->GetTransform().SetLocalRotation(glm::angleAxis(glm::radians(degrees), glm::vec3(0.0f, 0.0f, 1.0f)));
     }
 }
 
 void DailyRewardManager::OnBackButtonClick() {
     if (Audio()) Audio()->PlayButtonClick();
-    Show(_setup.prizeShowWindow, false);
-    Show(_setup.dailyRewardWindow, false);
+    Show(_setup->prizeShowWindow, false);
+    Show(_setup->dailyRewardWindow, false);
 }
 
-void DailyRewardManager::OnExplosionWindowClick() { Show(_setup.prizeShowWindow, false); }
+void DailyRewardManager::OnExplosionWindowClick() { Show(_setup->prizeShowWindow, false); }
 
 // --- Spinning --------------------------------------------------------------------------------------
 
@@ -132,7 +123,7 @@ int DailyRewardManager::ChooseFromDraw(const std::vector<RouletteReward>& reward
 }
 
 int DailyRewardManager::GetRouletteChoice() {
-    const int choice = ChooseFromDraw(_setup.rewardList, _random.Value());
+    const int choice = ChooseFromDraw(_setup->rewardList, _random.Value());
     if (choice < 0) engine::Log::Info("Couldn't calculate chances correctly. Partial chances might add up to less than 1.");
     return choice;
 }
@@ -142,14 +133,14 @@ void DailyRewardManager::OnSpinButtonClick() {
     _spinDay = Now().day;
     // A spin cut short earlier lands where it was going.
     const int pending = SaveManager::Instance ? SaveManager::Instance->GetPendingDailyPrize() : -1;
-    const bool resumed = pending >= 0 && pending < static_cast<int>(_setup.rewardList.size());
+    const bool resumed = pending >= 0 && pending < static_cast<int>(_setup->rewardList.size());
     const int choice = resumed ? pending : GetRouletteChoice();
     engine::Log::Info("Roulette result is place number " + std::to_string(choice));
     // No prize could be chosen: nothing turns, nothing is announced and the day's spin stays.
     if (choice < 0) return;
     if (!resumed && SaveManager::Instance) SaveManager::Instance->SavePendingDailyPrize(choice);
     SpinRoulette(choice);
-    if (engine::Button* spin = _setup.spinButton.Get()) spin->SetInteractable(false);
+    if (engine::Button* spin = _setup->spinButton.Get()) spin->SetInteractable(false);
 }
 
 void DailyRewardManager::SpinRoulette(int finalChoice) {
@@ -168,8 +159,8 @@ void DailyRewardManager::SpinRoulette(int finalChoice) {
 
 void DailyRewardManager::GotPrize(int prizeNumber) {
     if (Audio()) Audio()->StopRouletteLoop();
-    if (prizeNumber < 0 || prizeNumber >= static_cast<int>(_setup.rewardList.size())) return;
-    const RouletteReward& reward = _setup.rewardList[static_cast<size_t>(prizeNumber)];
+    if (prizeNumber < 0 || prizeNumber >= static_cast<int>(_setup->rewardList.size())) return;
+    const RouletteReward& reward = _setup->rewardList[static_cast<size_t>(prizeNumber)];
     if (SaveManager* save = SaveManager::Instance) {
         save->SaveAsOneChange([&] {
             GivePrize(reward);
@@ -180,7 +171,7 @@ void DailyRewardManager::GotPrize(int prizeNumber) {
         GivePrize(reward);
     }
     ShowPrize(prizeNumber);
-    ShowButton(_setup.backButton, true);
+    ShowButton(_setup->backButton, true);
     RefreshDailyState();
 }
 
@@ -200,24 +191,24 @@ void DailyRewardManager::GivePrize(const RouletteReward& reward) {
             }
         }
     }
-    if (reward.Coins() != 0) EventManager::TriggerEvent("Changed Coin Amount", EventArgs{}.Set("coinAmount", reward.Coins()));
+    if (reward.Coins() != 0) EventManager::TriggerEvent(events::ChangedCoinAmount, EventArgs{}.Set(keys::CoinAmount, reward.Coins()));
 }
 
 void DailyRewardManager::ShowPrize(int prizeNumber) {
     if (Audio()) Audio()->PlayRewardGotSound();
-    Show(_setup.prizeShowWindow, true);
-    if (engine::RectTransform* burst = _setup.prizeShowExplosion.Get()) {
+    Show(_setup->prizeShowWindow, true);
+    if (engine::RectTransform* burst = _setup->prizeShowExplosion.Get()) {
         burst->GetTransform().SetLocalScale(glm::vec3(PrizeBurstStartScale));
         engine::Tweens::Scale(burst->GetTransform(), 1.0f, PrizeBurstTime);
     }
-    if (engine::Text* text = _setup.prizeShowText.Get()) {
-        text->SetText(_setup.rewardList[static_cast<size_t>(prizeNumber)].RewardString());
+    if (engine::Text* text = _setup->prizeShowText.Get()) {
+        text->SetText(_setup->rewardList[static_cast<size_t>(prizeNumber)].RewardString());
     }
 }
 
 // --- The daily rule --------------------------------------------------------------------------------
 
-LocalMoment DailyRewardManager::Now() const { return _setup.clock ? _setup.clock->Now() : SystemClock().Now(); }
+LocalMoment DailyRewardManager::Now() const { return _setup->clock ? _setup->clock->Now() : SystemClock().Now(); }
 
 bool DailyRewardManager::SpinAvailable() const {
     const std::optional<int> last = SaveManager::Instance ? SaveManager::Instance->GetDailyRewardDay() : std::nullopt;
@@ -232,17 +223,17 @@ int64_t DailyRewardManager::SecondsUntilNextSpin() const {
 void DailyRewardManager::RefreshDailyState() {
     const bool available = SpinAvailable();
     const std::string wait = DailySpinCalendar::FormatWait(SecondsUntilNextSpin());
-    if (engine::SceneObject* badge = _setup.spinWaitingBadge.Get()) badge->SetActive(available);
-    if (engine::Text* caption = _setup.menuButtonCaption.Get()) caption->SetText(available ? "Spin!" : wait);
-    if (engine::Text* next = _setup.nextSpinText.Get()) {
+    if (engine::SceneObject* badge = _setup->spinWaitingBadge.Get()) badge->SetActive(available);
+    if (engine::Text* caption = _setup->menuButtonCaption.Get()) caption->SetText(available ? "Spin!" : wait);
+    if (engine::Text* next = _setup->nextSpinText.Get()) {
         next->SetText(available ? "One free spin a day" : "Next free spin in " + wait);
     }
     if (Spinning()) return;
-    if (engine::Button* spin = _setup.spinButton.Get()) spin->SetInteractable(available);
+    if (engine::Button* spin = _setup->spinButton.Get()) spin->SetInteractable(available);
     // The prize's back button: hidden while a free spin waits to be taken, so the window closes after it.
-    const engine::SceneObject* prize = _setup.prizeShowWindow.Get();
+    const engine::SceneObject* prize = _setup->prizeShowWindow.Get();
     const bool prizeShown = prize && prize->ActiveInHierarchy();
-    if (!prizeShown) ShowButton(_setup.backButton, !available);
+    if (!prizeShown) ShowButton(_setup->backButton, !available);
 }
 
 }  // namespace game

@@ -13,12 +13,13 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Component.h"
+#include "engine/core/Configured.h"
 #include "engine/core/Random.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/SingleInstance.h"
 #include "engine/tween/TweenHandle.h"
 #include "game/progression/DailySpinCalendar.h"
 #include "game/progression/RouletteReward.h"
@@ -31,11 +32,9 @@ class Text;
 
 namespace game {
 
-class DailyRewardManager : public engine::Component {
+// Reached as DailyRewardManager::Instance; a second copy stays inert.
+class DailyRewardManager : public engine::SingleInstance<DailyRewardManager> {
 public:
-    // The live manager; a later copy stays inert.
-    static inline DailyRewardManager* Instance = nullptr;
-
     static constexpr float PrizeBurstTime = 0.5f;
     static constexpr float PrizeBurstStartScale = 0.1f;
 
@@ -58,7 +57,7 @@ public:
         // Where the day is read; the system clock when empty.
         std::shared_ptr<const DailyClock> clock;
     };
-    void Configure(Setup setup);
+    void Configure(Setup setup) { _setup.Give(*this, std::move(setup)); }
 
     // --- Window ---
     // Opens the roulette (the menu's button and the shop's call this): a fresh wheel at rest, the spin
@@ -89,14 +88,13 @@ public:
     // The wheel's turn in degrees, counter-clockwise positive, whole turns kept.
     float WheelAngle() const { return _wheelAngle; }
     float SectorFillAmount() const { return _sectorFillAmount; }
-    const std::vector<RouletteReward>& Rewards() const { return _setup.rewardList; }
+    const std::vector<RouletteReward>& Rewards() const { return _setup->rewardList; }
     // The generator of the prize draws and the landing points; seeded from the tick count otherwise.
     void SeedRandom(uint64_t seed) { _random.Seed(seed); }
 
 protected:
     void Awake() override;
     void Start() override;
-    void OnDestroy() override;
 
 private:
     void RouletteSetup();
@@ -107,7 +105,7 @@ private:
     LocalMoment Now() const;
     engine::Routine RefreshEverySecond();
 
-    Setup _setup;
+    engine::Configured<Setup> _setup;
     float _sectorFillAmount = 0.0f;
     float _wheelAngle = 0.0f;
     int _spinDay = 0;  // the day the spin under way was started on; its prize belongs to that day

@@ -23,6 +23,7 @@
 #include "game/presentation/LevelGraphicsManager.h"
 #include "game/progression/SaveManager.h"
 #include "game/scenes/MainMenuBuilder.h"
+#include "game/scenes/EnemyHPWarningBuilder.h"
 #include "game/scenes/LevelHudBuilder.h"
 
 namespace game {
@@ -80,7 +81,7 @@ void GameSceneBuilder::Build(engine::Scene& scene, const GameSceneConfig& config
     scene.CreateObject("PavrelAdManager")->AddComponent<PavrelAdManager>();
     scene.CreateObject("AdManager")->AddComponent<AdManager>();
 
-    LevelHudBuilder::Build(scene);
+    EnemyHPWarningBuilder::Build(scene, *LevelHudBuilder::Build(scene));
 
     scene.CreateObject("SwipeInput")->AddComponent<SwipeInput>();
     scene.CreateObject("GameManager")->AddComponent<GameManager>();

@@ -21,6 +21,7 @@ namespace game {
 // One warning tier: the tougher enemy it introduces and what the two speakers say about it.
 struct EnemyHPWarningTier {
     engine::Icon enemy = engine::Icon::Goblin;  // the picture shown in the window's photo slot
+    std::string enemyName;                      // the caption under the picture
     std::string goblinText;                     // rich text, typed letter by letter
     std::string golemText;
 };
@@ -29,6 +30,7 @@ struct EnemyHPWarningSetup {
     engine::Ref<engine::SceneObject> window;          // the whole warning, hidden while Inactive
     engine::Ref<engine::Button> tap;                  // the tap-to-continue area over the window
     engine::Ref<engine::Image> enemyPhoto;            // picture slot for the tier's enemy
+    engine::Ref<engine::Text> enemyName;              // optional caption under it
     engine::Ref<engine::RectTransform> goblin;        // speaking goblin; rests at anchored (0, 0)
     engine::Ref<engine::SceneObject> goblinSpeechBubble;
     engine::Ref<engine::SceneObject> goblinSpeechImages;  // picture row shown after the goblin's text

@@ -15,6 +15,7 @@
 #include <glm/vec3.hpp>
 
 #include "engine/core/Component.h"
+#include "engine/core/Configured.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
 #include "engine/tween/TweenHandle.h"
@@ -167,7 +168,7 @@ public:
 
     // --- Enemy health warning ---
     // Given once by the builder; without a window the warning never shows.
-    void ConfigureEnemyHPWarning(EnemyHPWarningSetup setup) { _enemyHPWarning = std::move(setup); }
+    void ConfigureEnemyHPWarning(EnemyHPWarningSetup setup) { _enemyHPWarning.Give(*this, std::move(setup)); }
     // Opens the warning with the goblin's turn. Tiers other than 1 and 2 have no enemy to introduce
     // and show nothing. The rock takes no input until the window closes.
     void EnableEnemyHPWarning(int warningTier);
@@ -234,7 +235,7 @@ private:
     float _levelStatsAnimationDelay = 0.6f;
     float _levelStatsAnimationTime = 1.0f;
 
-    EnemyHPWarningSetup _enemyHPWarning;
+    engine::Configured<EnemyHPWarningSetup> _enemyHPWarning;
     EnemyWarningStatus _warningStatus = EnemyWarningStatus::Inactive;
     engine::TweenHandle _levelWarningTextScroll;
     engine::TweenHandle _goblinBobAnimation;

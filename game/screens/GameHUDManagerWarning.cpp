@@ -45,12 +45,12 @@ GameAudioManager* Audio() { return GameAudioManager::Instance; }
 }  // namespace
 
 void GameHUDManager::SetWarningTapInteractable(bool interactable) {
-    if (engine::Button* tap = _enemyHPWarning.tap.Get()) tap->SetInteractable(interactable);
+    if (engine::Button* tap = _enemyHPWarning->tap.Get()) tap->SetInteractable(interactable);
 }
 
 void GameHUDManager::EnableEnemyHPWarning(int warningTier) {
-    if (!_enemyHPWarning.window) return;
-    const EnemyHPWarningTier* tier = warningTier == 1 ? &_enemyHPWarning.tier1 : warningTier == 2 ? &_enemyHPWarning.tier2 : nullptr;
+    if (!_enemyHPWarning->window) return;
+    const EnemyHPWarningTier* tier = warningTier == 1 ? &_enemyHPWarning->tier1 : warningTier == 2 ? &_enemyHPWarning->tier2 : nullptr;
     if (!tier) {
         // A warning with no enemy to show would only tell the player about nothing.
         engine::Log::Warningf("Enemy health warning tier {} has no enemy to introduce; nothing shown", warningTier);
@@ -60,26 +60,27 @@ void GameHUDManager::EnableEnemyHPWarning(int warningTier) {
     _levelWarningTextScroll.Kill();
     _goblinBobAnimation.Kill();
     _golemBobAnimation.Kill();
-    for (engine::RectTransform* speaker : {_enemyHPWarning.goblin.Get(), _enemyHPWarning.golem.Get()}) {
+    for (engine::RectTransform* speaker : {_enemyHPWarning->goblin.Get(), _enemyHPWarning->golem.Get()}) {
         if (speaker) engine::Tweens::KillTarget(speaker);
     }
-    if (engine::Image* photo = _enemyHPWarning.enemyPhoto.Get()) photo->SetSprite(tier->enemy);
-    if (engine::Text* t = _enemyHPWarning.goblinText.Get()) t->SetText(tier->goblinText);
-    if (engine::Text* t = _enemyHPWarning.golemText.Get()) t->SetText(tier->golemText);
-    _goblinSpeech = TakeText(_enemyHPWarning.goblinText);
+    if (engine::Image* photo = _enemyHPWarning->enemyPhoto.Get()) photo->SetSprite(tier->enemy);
+    if (engine::Text* name = _enemyHPWarning->enemyName.Get()) name->SetText(tier->enemyName);
+    if (engine::Text* t = _enemyHPWarning->goblinText.Get()) t->SetText(tier->goblinText);
+    if (engine::Text* t = _enemyHPWarning->golemText.Get()) t->SetText(tier->golemText);
+    _goblinSpeech = TakeText(_enemyHPWarning->goblinText);
 
     SetWarningTapInteractable(false);
-    Show(_enemyHPWarning.goblin, true);
-    Show(_enemyHPWarning.golem, false);
-    Show(_enemyHPWarning.goblinSpeechBubble, false);
-    Show(_enemyHPWarning.golemSpeechBubble, false);
-    Show(_enemyHPWarning.goblinSpeechImages, false);
-    Show(_enemyHPWarning.golemSpeechImages, false);
+    Show(_enemyHPWarning->goblin, true);
+    Show(_enemyHPWarning->golem, false);
+    Show(_enemyHPWarning->goblinSpeechBubble, false);
+    Show(_enemyHPWarning->golemSpeechBubble, false);
+    Show(_enemyHPWarning->goblinSpeechImages, false);
+    Show(_enemyHPWarning->golemSpeechImages, false);
     _warningStatus = EnemyWarningStatus::GoblinTalking;
-    Show(_enemyHPWarning.window, true);
+    Show(_enemyHPWarning->window, true);
     HoldRockInput(true);
 
-    engine::RectTransform* goblin = _enemyHPWarning.goblin.Get();
+    engine::RectTransform* goblin = _enemyHPWarning->goblin.Get();
     if (!goblin) return;
     goblin->SetAnchoredPosition(GoblinArrivesFrom);
     engine::Tweens::AnchorPos(*goblin, {0.0f, 0.0f}, ArrivalTime).SetDelay(GoblinArrivalDelay).OnComplete([this] { GoblinSpeaks(); });
@@ -87,14 +88,14 @@ void GameHUDManager::EnableEnemyHPWarning(int warningTier) {
 
 void GameHUDManager::GoblinSpeaks() {
     if (Audio()) Audio()->PlayGoblinTalkLoop();
-    if (engine::RectTransform* goblin = _enemyHPWarning.goblin.Get()) {
+    if (engine::RectTransform* goblin = _enemyHPWarning->goblin.Get()) {
         _goblinBobAnimation = engine::Tweens::ShakeAnchorPos(*goblin, 0.2f, {0.0f, 10.0f}, 2, 90.0f, true)
                                   .SetLoops(TalkLoops, engine::LoopType::Restart)
                                   .SetEase(engine::Ease::Linear);
     }
     SetWarningTapInteractable(true);
-    Show(_enemyHPWarning.goblinSpeechBubble, true);
-    engine::Text* text = _enemyHPWarning.goblinText.Get();
+    Show(_enemyHPWarning->goblinSpeechBubble, true);
+    engine::Text* text = _enemyHPWarning->goblinText.Get();
     if (!text) {
         GoblinTurnEnds();
         return;
@@ -105,23 +106,23 @@ void GameHUDManager::GoblinSpeaks() {
 }
 
 void GameHUDManager::GoblinTurnEnds() {
-    Show(_enemyHPWarning.goblinSpeechImages, true);
+    Show(_enemyHPWarning->goblinSpeechImages, true);
     if (Audio()) Audio()->StopGoblinTalkLoop();
     _goblinBobAnimation.Complete();
-    if (engine::RectTransform* goblin = _enemyHPWarning.goblin.Get()) {
+    if (engine::RectTransform* goblin = _enemyHPWarning->goblin.Get()) {
         engine::Tweens::PunchAnchorPos(*goblin, {0.0f, 5.0f}, 1.0f, 0, 0.1f);
     }
 }
 
 void GameHUDManager::SwitchEnemyHPWarning() {
-    _golemSpeech = TakeText(_enemyHPWarning.golemText);
+    _golemSpeech = TakeText(_enemyHPWarning->golemText);
     _warningStatus = EnemyWarningStatus::GolemTalking;
-    Show(_enemyHPWarning.goblin, false);
-    Show(_enemyHPWarning.goblinSpeechBubble, false);
-    Show(_enemyHPWarning.golem, true);
+    Show(_enemyHPWarning->goblin, false);
+    Show(_enemyHPWarning->goblinSpeechBubble, false);
+    Show(_enemyHPWarning->golem, true);
     SetWarningTapInteractable(false);
 
-    engine::RectTransform* golem = _enemyHPWarning.golem.Get();
+    engine::RectTransform* golem = _enemyHPWarning->golem.Get();
     if (!golem) {
         GolemSpeaks();
         return;
@@ -133,13 +134,13 @@ void GameHUDManager::SwitchEnemyHPWarning() {
 void GameHUDManager::GolemSpeaks() {
     SetWarningTapInteractable(true);
     if (Audio()) Audio()->PlayGolemTalkLoop();
-    if (engine::RectTransform* golem = _enemyHPWarning.golem.Get()) {
+    if (engine::RectTransform* golem = _enemyHPWarning->golem.Get()) {
         _golemBobAnimation = engine::Tweens::PunchAnchorPos(*golem, {10.0f, 5.0f}, 0.4f, 2, 0.1f)
                                  .SetLoops(TalkLoops, engine::LoopType::Restart)
                                  .SetEase(engine::Ease::Linear);
     }
-    Show(_enemyHPWarning.golemSpeechBubble, true);
-    engine::Text* text = _enemyHPWarning.golemText.Get();
+    Show(_enemyHPWarning->golemSpeechBubble, true);
+    engine::Text* text = _enemyHPWarning->golemText.Get();
     if (!text) {
         GolemTurnEnds();
         return;
@@ -150,23 +151,23 @@ void GameHUDManager::GolemSpeaks() {
 }
 
 void GameHUDManager::GolemTurnEnds() {
-    Show(_enemyHPWarning.golemSpeechImages, true);
+    Show(_enemyHPWarning->golemSpeechImages, true);
     if (Audio()) Audio()->StopGolemTalkLoop();
     _golemBobAnimation.Complete();
-    if (engine::RectTransform* golem = _enemyHPWarning.golem.Get()) {
+    if (engine::RectTransform* golem = _enemyHPWarning->golem.Get()) {
         engine::Tweens::PunchAnchorPos(*golem, {2.0f, 1.0f}, 1.0f, 0, 0.1f);
     }
 }
 
 void GameHUDManager::OnContinueHPWarningPress() {
     // While a speaker is still arriving the tap area takes no taps; a call from code waits the same way.
-    if (const engine::Button* tap = _enemyHPWarning.tap.Get(); tap && !tap->IsInteractable()) return;
+    if (const engine::Button* tap = _enemyHPWarning->tap.Get(); tap && !tap->IsInteractable()) return;
     if (_levelWarningTextScroll.IsActive()) {
         _levelWarningTextScroll.Complete();
         return;
     }
     if (_warningStatus == EnemyWarningStatus::GolemTalking) {
-        Show(_enemyHPWarning.window, false);
+        Show(_enemyHPWarning->window, false);
         _warningStatus = EnemyWarningStatus::Inactive;
         HoldRockInput(false);
     } else if (_warningStatus == EnemyWarningStatus::GoblinTalking) {
