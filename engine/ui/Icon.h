@@ -25,8 +25,9 @@ enum class Icon {
     ShieldGoblin,
     RoyalGoblin,
     Golem,
+    Wheel,
 };
-inline constexpr int kIconCount = static_cast<int>(Icon::Golem) + 1;
+inline constexpr int kIconCount = static_cast<int>(Icon::Wheel) + 1;
 
 const char* IconName(Icon icon);
 

@@ -16,7 +16,7 @@ const char* IconName(Icon icon) {
     static constexpr std::array<const char*, kIconCount> kNames{
         "None", "Coin",  "Star",  "Lock",  "Home",  "Shop",      "Settings", "Sound", "SoundOff",
         "Vibration", "VibrationOff", "Goblin", "Close", "Play", "Check", "ArrowDown", "Pause",
-        "ShieldGoblin", "RoyalGoblin", "Golem"};
+        "ShieldGoblin", "RoyalGoblin", "Golem", "Wheel"};
     const int i = static_cast<int>(icon);
     return (i >= 0 && i < kIconCount) ? kNames[static_cast<size_t>(i)] : "None";
 }
@@ -312,6 +312,25 @@ void PaintRoyalGoblin(Painter& p) {
     p.Layer([](vec2 q) { return Capsule(q, vec2(0.3f, 0.75f), vec2(0.28f, 0.86f), 0.012f); }, Color(1.0f, 1.0f, 1.0f, 0.6f));
 }
 
+// A prize wheel: six coloured slices, a gold rim and hub, and the pointer over the top.
+void PaintWheel(Painter& p) {
+    const vec2 c(0.5f, 0.46f);
+    const std::array<Color, 6> slices{Rgb(0xFFC233), Rgb(0x3CA2F0), Rgb(0x5BC94A), Rgb(0x8C6CF0), Rgb(0xFF9A1F), Rgb(0xFF5E5B)};
+    p.Layer([&](vec2 q) { return Circle(q, c, 0.42f); }, Rgb(0xA8700E));
+    for (int i = 0; i < 6; ++i) {
+        const float from = 90.0f + 60.0f * static_cast<float>(i);
+        p.Layer([&, from](vec2 q) {
+            const vec2 d = q - c;
+            const float a = std::atan2(d.y, d.x) * 180.0f / kPi;
+            const float delta = std::fmod(a - from - 30.0f + 900.0f, 360.0f) - 180.0f;
+            return std::abs(delta) <= 30.0f ? Circle(q, c, 0.36f) : 1.0f;
+        }, slices[static_cast<size_t>(i)]);
+    }
+    p.Layer([&](vec2 q) { return std::abs(Circle(q, c, 0.37f)) - 0.025f; }, Rgb(0xFFD54A));
+    p.Outlined([&](vec2 q) { return Circle(q, c, 0.07f); }, Rgb(0xFFD54A), Rgb(0xA8700E), 0.02f);
+    p.Outlined([](vec2 q) { return Polygon(q, {{0.42f, 0.97f}, {0.58f, 0.97f}, {0.5f, 0.8f}}) - 0.01f; }, Rgb(0xFF5E5B), Rgb(0x8A2422), 0.02f);
+}
+
 // The golem: a block of mossy stone with a heavy brow, glowing eyes and a crack down its face.
 void PaintGolem(Painter& p) {
     const Color stone = Rgb(0x8E8A84), edge = Rgb(0x3F3B37), dark = Rgb(0x5F5A54);
@@ -388,6 +407,7 @@ void Paint(Icon icon, Painter& p) {
         case Icon::ShieldGoblin: PaintShieldGoblin(p); break;
         case Icon::RoyalGoblin: PaintRoyalGoblin(p); break;
         case Icon::Golem: PaintGolem(p); break;
+        case Icon::Wheel: PaintWheel(p); break;
     }
 }
 

@@ -12,7 +12,7 @@ std::vector<RouletteReward> RoulettePrizes() {
         RouletteReward::CoinPrize(Rgb(0xFFC233), "25 coins", 0.35f, 25),
         RouletteReward::CoinPrize(Rgb(0x3CA2F0), "50 coins", 0.25f, 50),
         RouletteReward::CoinPrize(Rgb(0x5BC94A), "100 coins", 0.18f, 100),
-        RouletteReward::SkinPrize(Rgb(0x8C6CF0), "The moss rock!", 0.07f, 2, 100),
+        RouletteReward::SkinPrize(Rgb(0x8C6CF0), "Moss rock", 0.07f, 2, 100),
         RouletteReward::CoinPrize(Rgb(0xFF9A1F), "150 coins", 0.12f, 150),
         RouletteReward::CoinPrize(Rgb(0xFF5E5B), "300 coins!", 0.03f, 300),
     };

@@ -1,5 +1,7 @@
 #include "game/progression/DailyRewardManager.h"
 
+#include <cmath>
+
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/core/Log.h"
@@ -92,8 +94,26 @@ void DailyRewardManager::RouletteSetup() {
             image->SetColor(_setup->rewardList[i].RouletteColor());
         }
         slice->GetTransform().SetLocalRotation(glm::angleAxis(glm::radians(s * 360.0f), glm::vec3(0.0f, 0.0f, 1.0f)));
+        PlaceSliceLabel(*slice, _setup->rewardList[i].RewardString(), wheel->SizeDelta().x * 0.5f);
         s += _sectorFillAmount;
     }
+}
+
+// A slice's "Label" child, when it has one, reads across the middle of the slice near the rim.
+void DailyRewardManager::PlaceSliceLabel(engine::SceneObject& slice, const std::string& text, float radius) const {
+    engine::Transform* label = nullptr;
+    for (engine::Transform* child : slice.GetTransform().Children()) {
+        if (child->GetSceneObject().Name() == "Label") label = child;
+    }
+    engine::Text* caption = label ? label->GetSceneObject().GetComponent<engine::Text>() : nullptr;
+    if (!caption) return;
+    caption->SetText(text);
+    const float middle = glm::radians(_sectorFillAmount * 180.0f);  // counter-clockwise from the pointer
+    const float r = radius * 0.64f;
+    if (auto* rect = label->GetSceneObject().GetComponent<engine::RectTransform>()) {
+        rect->SetAnchoredPosition({-std::sin(middle) * r, std::cos(middle) * r});
+    }
+    label->SetLocalRotation(glm::angleAxis(middle, glm::vec3(0.0f, 0.0f, 1.0f)));
 }
 
 void DailyRewardManager::SetWheelAngle(float degrees) {
@@ -144,7 +164,8 @@ void DailyRewardManager::OnSpinButtonClick() {
 }
 
 void DailyRewardManager::SpinRoulette(int finalChoice) {
-    const float v = _random.Value();
+    // Never right on a slice's edge, where the pointer would seem to sit between two prizes.
+    const float v = _random.Range(LandingMargin, 1.0f - LandingMargin);
     const int n = _random.Range(Constants::RouletteSpinMin, Constants::RouletteSpinMax);
     if (Audio()) Audio()->PlaySlowingRouletteLoop(Constants::RouletteSpinTime);
     const float turn = ((v + static_cast<float>(finalChoice)) * _sectorFillAmount + static_cast<float>(n)) * -360.0f;

@@ -37,6 +37,7 @@ class DailyRewardManager : public engine::SingleInstance<DailyRewardManager> {
 public:
     static constexpr float PrizeBurstTime = 0.5f;
     static constexpr float PrizeBurstStartScale = 0.1f;
+    static constexpr float LandingMargin = 0.1f;  // share of a slice kept clear of the pointer at each edge
 
     struct Setup {
         engine::Ref<engine::SceneObject> dailyRewardWindow;   // the whole roulette window, hidden at start
@@ -99,6 +100,7 @@ protected:
 private:
     void RouletteSetup();
     void SetWheelAngle(float degrees);
+    void PlaceSliceLabel(engine::SceneObject& slice, const std::string& text, float radius) const;
     void GivePrize(const RouletteReward& reward);
     // The spin button, the back button, the countdown, the menu badge: what the daily rule says now.
     void RefreshDailyState();
