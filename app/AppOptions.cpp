@@ -39,6 +39,13 @@ std::optional<AppOptions> ParseAppOptions(int argc, char** argv, int& exitCode) 
     cli.add_option("--ads", options.ads, "Ad readiness: ready, none or flaky")
         ->check(CLI::IsMember({"ready", "none", "flaky"}));
 
+    auto* editorFlag = cli.add_flag("--editor", options.editor,
+                                    "Open the level editor: draw a level and save it into the levels folder (never over an existing level)");
+    cli.add_option("--levels-dir", options.levelsDir,
+                   "Folder of level files the game plays and the editor writes (default: the game's own)")
+        ->check(CLI::ExistingDirectory);
+    editorFlag->excludes(cli.get_option("--autoplay"));
+
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& e) {

@@ -16,6 +16,8 @@ struct AppOptions {
     std::string scriptPath;
     int autoplayLevels = 0;       // 0: a normal run
     std::string ads = "ready";    // ad readiness model: ready | none | flaky
+    bool editor = false;          // open the level editor instead of the game
+    std::string levelsDir;        // level files read and written; empty: the bundle's
 };
 
 // Parses argv. Returns the options, or nothing after printing help (exitCode 0) or a clear error

@@ -29,6 +29,7 @@
 #include "game/core/TickCount.h"
 #include "game/scenes/AdCheckSceneBuilder.h"
 #include "game/scenes/GameSceneBuilder.h"
+#include "game/scenes/LevelEditorSceneBuilder.h"
 
 namespace {
 
@@ -122,18 +123,26 @@ int main(int argc, char** argv) {
     const int uiPass = platform->Render().AddOverlayPass([&uiRenderer](glm::ivec2 viewport) { uiRenderer.Draw(viewport.x, viewport.y); });
     if (scriptRunner) {
         scriptRunner->clickButton = [&ui](const std::string& name) { return ui.Click(name).error; };
+        scriptRunner->typeText = [&ui](const std::string& text) -> std::string {
+            if (!ui.FocusedField()) return "no input field is focused (click one first)";
+            ui.InjectText(text);
+            return {};
+        };
         scriptRunner->describeObject = [](const engine::SceneObject& object) { return engine::UiSystem::DescribeElement(object); };
     }
 
     if (options->seed) game::TickCount::Fix(static_cast<uint32_t>(*options->seed));
-    game::GameSceneBuilder::Register(engine.Scenes(), game::GameSceneConfig{});
+    game::GameSceneConfig gameScene;
+    gameScene.levelsFolder = options->levelsDir;
+    game::GameSceneBuilder::Register(engine.Scenes(), gameScene);
     game::AdCheckSceneBuilder::Register(engine.Scenes());
+    game::LevelEditorSceneBuilder::Register(engine.Scenes(), options->levelsDir);
 
     int result = 0;
     if (options->autoplayLevels > 0) {
         result = game::RunAutoplay(engine, options->autoplayLevels, std::cout);
     } else {
-        engine.Scenes().LoadSceneNow(game::GameSceneBuilder::SceneName);
+        engine.Scenes().LoadSceneNow(options->editor ? game::LevelEditorSceneBuilder::SceneName : game::GameSceneBuilder::SceneName);
         result = platform->Run(engine);
     }
     if (scriptRunner && scriptRunner->Failures() > 0) result = 1;

@@ -38,8 +38,22 @@ bool ParseDirection(const std::string& word, ScriptDirection& out) {
     return false;
 }
 
+// What follows the first `skip` words of `line`, without the spaces around it.
+std::string RestAfterWords(std::string_view line, int skip) {
+    size_t at = 0;
+    for (int w = 0; w < skip; ++w) {
+        at = line.find_first_not_of(" \t", at);
+        at = line.find_first_of(" \t", at);
+        if (at == std::string_view::npos) return {};
+    }
+    const size_t first = line.find_first_not_of(" \t", at);
+    if (first == std::string_view::npos) return {};
+    const size_t last = line.find_last_not_of(" \t");
+    return std::string(line.substr(first, last - first + 1));
+}
+
 // Parses one non-empty line; returns an error text, or an empty string when the line is good.
-std::string ParseLine(const std::vector<std::string>& words, ScriptCommand& command) {
+std::string ParseLine(std::string_view line, const std::vector<std::string>& words, ScriptCommand& command) {
     if (!ParseFloat(words[0], command.time) || command.time < 0.0f) {
         return fmt::format("'{}' is not a time in seconds", words[0]);
     }
@@ -61,10 +75,11 @@ std::string ParseLine(const std::vector<std::string>& words, ScriptCommand& comm
         if (!ParseFloat(words[2], command.x) || !ParseFloat(words[3], command.y)) return "tap needs two numbers, X and Y";
         return {};
     }
-    if (verb == "click") {
-        command.action = ScriptAction::Click;
-        if (std::string e = expect(1, "click OBJECT_NAME"); !e.empty()) return e;
-        command.argument = words[2];
+    if (verb == "click" || verb == "type") {
+        const bool click = verb == "click";
+        command.action = click ? ScriptAction::Click : ScriptAction::Type;
+        if (args == 0) return click ? "usage: T click OBJECT_NAME" : "usage: T type TEXT";
+        command.argument = RestAfterWords(line, 2);
         return {};
     }
     if (verb == "screenshot" || verb == "dump") {
@@ -99,7 +114,7 @@ Script ParseScript(std::string_view text) {
         if (words.empty() || words[0].starts_with('#')) continue;
         ScriptCommand command;
         command.line = number;
-        if (std::string error = ParseLine(words, command); !error.empty()) {
+        if (std::string error = ParseLine(line, words, command); !error.empty()) {
             script.errors.push_back(fmt::format("line {}: {}", number, error));
         } else {
             script.commands.push_back(std::move(command));
@@ -128,6 +143,7 @@ std::string_view ToString(ScriptAction action) {
         case ScriptAction::Key: return "key";
         case ScriptAction::Tap: return "tap";
         case ScriptAction::Click: return "click";
+        case ScriptAction::Type: return "type";
         case ScriptAction::Screenshot: return "screenshot";
         case ScriptAction::Dump: return "dump";
         case ScriptAction::Quit: return "quit";

@@ -1,7 +1,10 @@
 #pragma once
 // Scripted runs: one command a line, "T command args", T in scaled game seconds from the start.
 //   T swipe up|down|left|right     T key right|left|up|down     T tap X Y (reference pixels)
-//   T click OBJECT_NAME            T screenshot PATH.png        T dump PATH.json     T quit
+//   T click OBJECT_NAME            T type TEXT                  T screenshot PATH.png
+//   T dump PATH.json               T quit
+// A name or text is the rest of the line ("click toggle 0.1", "type 12"); click presses a button,
+// flips a check box or focuses an input field, and type writes into the focused input field.
 // Blank lines and lines starting with '#' are ignored. Every bad line is reported with its number
 // before anything runs.
 
@@ -12,7 +15,7 @@
 
 namespace engine {
 
-enum class ScriptAction { Swipe, Key, Tap, Click, Screenshot, Dump, Quit };
+enum class ScriptAction { Swipe, Key, Tap, Click, Type, Screenshot, Dump, Quit };
 enum class ScriptDirection { Up, Down, Left, Right };
 
 struct ScriptCommand {
@@ -21,7 +24,7 @@ struct ScriptCommand {
     ScriptDirection direction = ScriptDirection::Up;  // swipe, key
     float x = 0.0f;                                   // tap
     float y = 0.0f;
-    std::string argument;                             // click: object name; screenshot, dump: path
+    std::string argument;                             // click: object name; type: text; screenshot, dump: path
     int line = 0;
 };
 

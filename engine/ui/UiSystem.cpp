@@ -256,13 +256,39 @@ Button* UiSystem::FindButton(std::string_view name) {
     return nullptr;
 }
 
+namespace {
+
+const char* KindOf(const Selectable& control) {
+    if (dynamic_cast<const InputField*>(&control)) return "input field";
+    if (dynamic_cast<const Toggle*>(&control)) return "check box";
+    return "button";
+}
+
+}  // namespace
+
 UiSystem::ClickResult UiSystem::Click(std::string_view name) {
-    Button* button = FindButton(name);
-    if (!button) return {false, fmt::format("no button named '{}' is shown", name)};
-    if (!button->IsInteractable()) return {false, fmt::format("button '{}' is not interactable", name)};
-    if (FocusedField()) Focus(nullptr);
-    button->Press();
-    return {true, {}};
+    UpdateLayout();
+    const auto& nodes = layout_.Nodes();
+    for (auto it = nodes.rbegin(); it != nodes.rend(); ++it) {
+        if (it->object->Name() != name) continue;
+        Selectable* control = it->object->GetComponent<Selectable>();
+        if (!control || !control->IsActiveAndEnabled()) continue;
+        if (!control->IsInteractable()) return {false, fmt::format("{} '{}' is not interactable", KindOf(*control), name)};
+        if (auto* field = dynamic_cast<InputField*>(control)) {
+            Focus(field);
+            return {true, {}};
+        }
+        if (FocusedField()) Focus(nullptr);
+        if (auto* button = dynamic_cast<Button*>(control)) {
+            button->Press();
+        } else if (auto* toggle = dynamic_cast<Toggle*>(control)) {
+            toggle->SetIsOn(!toggle->IsOn());
+        } else {
+            continue;
+        }
+        return {true, {}};
+    }
+    return {false, fmt::format("no button named '{}' is shown", name)};
 }
 
 nlohmann::json UiSystem::DescribeElement(const SceneObject& object) {

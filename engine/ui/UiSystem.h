@@ -78,7 +78,8 @@ public:
         bool ok = false;
         std::string error;  // why not, for the script's error line
     };
-    // Presses the named button as a tap would; an error if no such button is shown and interactable.
+    // Presses the named button, flips the named check box or focuses the named input field, as a tap
+    // would; an error if no such control is shown and interactable.
     ClickResult Click(std::string_view name);
     // For every shown UI element: name, and where they apply text, fill, value and interactable.
     nlohmann::json Dump();

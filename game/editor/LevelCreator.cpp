@@ -1,5 +1,6 @@
 #include "game/editor/LevelCreator.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <cstdio>
@@ -96,8 +97,16 @@ void LevelCreator::OnLevelGenerateButtonClick() {
     Show(_setup->saveButton.Get(), true);
     Show(_setup->resetButton.Get(), true);
 
-    const float step = _setup->toggleSpacing;
-    const glm::vec2 start = model->GetComponent<engine::RectTransform>()->AnchoredPosition() + glm::vec2(step, -step);
+    float step = _setup->toggleSpacing;
+    glm::vec2 start = model->GetComponent<engine::RectTransform>()->AnchoredPosition() + glm::vec2(step, -step);
+    float scale = 1.0f;
+    if (_setup->gridArea > 0.0f) {
+        const float fitted = std::min(step, _setup->gridArea / static_cast<float>(std::max(_levelRows, _levelColumns) + 1));
+        scale = fitted / step;
+        step = fitted;
+        start = model->GetComponent<engine::RectTransform>()->AnchoredPosition() + glm::vec2(step, -step);
+        start.x += (_setup->gridArea - step * static_cast<float>(_levelColumns + 1)) * 0.5f;
+    }
     for (int i = 0; i < _levelRows; ++i) {
         for (int j = 0; j < _levelColumns; ++j) {
             engine::SceneObject* copy = GetScene().Instantiate(_setup->toggleTemplate, &panel->GetTransform());
@@ -107,6 +116,7 @@ void LevelCreator::OnLevelGenerateButtonClick() {
             if (auto* rect = copy->GetComponent<engine::RectTransform>()) {
                 rect->SetAnchoredPosition(start + glm::vec2(step * static_cast<float>(j), -step * static_cast<float>(i)));
             }
+            copy->GetTransform().SetLocalScale({scale, scale, 1.0f});
             toggle->OnValueChanged().AddListener([this](bool) { OnToggleChanged(); });
             _toggles.emplace_back(toggle);
         }

@@ -60,8 +60,10 @@ public:
         engine::Ref<engine::Text> checkText;
         engine::Ref<engine::SceneObject> saveWarningWindow;
         engine::Ref<engine::Text> saveWarningText;
-        // Grid spacing in canvas units; the model box's own size suits it.
+        // Grid spacing in canvas units, the model box's own size; with a grid area the spacing shrinks
+        // so the whole grid fits it (boxes scaled to match) and the grid is centred across it.
         float toggleSpacing = ToggleSpacing;
+        float gridArea = 0.0f;
     };
 
     // Writes into `levels`' folder (a plain directory).
