@@ -70,7 +70,12 @@ bool Autoplayer::PlayLevel(bool pressPlay, float maxSeconds) {
 
     // The menu's play button, as a player taps it; later levels are placed by the controller's level switch.
     if (pressPlay && !PressButton("PlayButton")) return false;
-    if (!StepUntil(Constants::LevelStartTime + 1.0f, "the rock to land", Landed)) return false;
+    // A level that opens the enemy health warning holds the rock until the player has tapped through.
+    const auto landedPastWarning = [this] {
+        if (GameHUDManager::Instance->WarningStatus() != GameHUDManager::EnemyWarningStatus::Inactive) TapWarningWhenItTakesTaps();
+        return Landed();
+    };
+    if (!StepUntil(Constants::LevelStartTime + WarningAllowance, "the rock to land", landedPastWarning)) return false;
 
     const double start = engine::Time::Now();
     while (!game.CompletedLevel()) {
@@ -78,7 +83,10 @@ bool Autoplayer::PlayLevel(bool pressPlay, float maxSeconds) {
             return Fail("level " + std::to_string(level) + " was not finished within " + std::to_string(maxSeconds) + " s");
         }
         if (!RosterInStep()) return false;
-        if (Landed() && !levels.Grid().IsLevelComplete()) {
+        if (GameHUDManager::Instance->WarningStatus() != GameHUDManager::EnemyWarningStatus::Inactive) {
+            // The enemy health warning holds the rock: read along and tap on, as a player would.
+            if (!TapWarningWhenItTakesTaps()) return false;
+        } else if (Landed() && !levels.Grid().IsLevelComplete()) {
             const Direction next = _planner.NextMove(levels.Grid());
             if (next == Direction::NULL_) return Fail("no swipe helps on level " + std::to_string(level));
             SwipeInput::Instance->DelayedSwipe(GestureFor(next));
@@ -162,6 +170,13 @@ bool Autoplayer::PressButton(const std::string& name) {
     engine::Button* button = object ? object->GetComponent<engine::Button>() : nullptr;
     if (!button || !object->ActiveInHierarchy()) return Fail("no button named '" + name + "' is shown");
     return button->Press() || Fail("button '" + name + "' is not interactable");
+}
+
+bool Autoplayer::TapWarningWhenItTakesTaps() {
+    const engine::SceneObject* tap = GameHUDManager::Instance->GetScene().Find(WarningTapName, true);
+    const engine::Button* button = tap ? tap->GetComponent<engine::Button>() : nullptr;
+    if (!button) return Fail("the enemy health warning is open without its tap area");
+    return !button->IsInteractable() || PressButton(WarningTapName);
 }
 
 bool Autoplayer::CloseAdIfShown() {

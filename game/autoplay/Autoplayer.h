@@ -34,6 +34,8 @@ public:
 private:
     static constexpr const char* ContinueButtonName = "ContinueButton";
     static constexpr const char* AdCloseButtonName = "AdCloseButton";
+    static constexpr const char* WarningTapName = "EnemyHPWarningTap";
+    static constexpr float WarningAllowance = 4.0f;  // seconds beyond the landing for a warning's two turns
     // The bar starts 2.5 s after the win and fills for at most 1.4 s per level gained, with waits between.
     static constexpr float ContinueWaitSeconds = 30.0f;
 
@@ -41,6 +43,8 @@ private:
     // Presses a shown button by its object name, through the interface system when there is one, as a
     // script's click is.
     bool PressButton(const std::string& name);
+    // The warning's tap area, pressed whenever it takes taps.
+    bool TapWarningWhenItTakesTaps();
     // An interstitial that opened over the game is closed as soon as its close button works.
     bool CloseAdIfShown();
     bool StepUntil(float maxSeconds, const char* what, const std::function<bool()>& done);
