@@ -3,23 +3,49 @@
 #include <AL/al.h>
 
 #include <algorithm>
+#include <fstream>
+#include <future>
+#include <iterator>
+#include <optional>
 
+#include "engine/audio/OpusClip.h"
 #include "engine/core/Log.h"
 
 namespace engine {
 namespace {
 
-std::vector<WavData> ReadNumbered(const std::string& name, const std::filesystem::path& folder) {
-    std::vector<WavData> clips;
+// The numbered variations <name>_1, _2, ... up to the first missing one; a compressed ".opus" clip is
+// preferred to a ".wav" of the same name.
+std::vector<std::filesystem::path> NumberedPaths(const std::string& name, const std::filesystem::path& folder) {
+    std::vector<std::filesystem::path> paths;
     for (int n = 1;; ++n) {
-        const std::filesystem::path path = folder / (name + "_" + std::to_string(n) + ".wav");
+        const std::string stem = name + "_" + std::to_string(n);
         std::error_code ignored;
+        std::filesystem::path path = folder / (stem + ".opus");
+        if (!std::filesystem::exists(path, ignored)) path = folder / (stem + ".wav");
         if (!std::filesystem::exists(path, ignored)) break;
-        std::string error;
-        if (auto data = WavFile::Read(path, &error)) {
+        paths.push_back(std::move(path));
+    }
+    return paths;
+}
+
+// Decodes every clip on its own thread: decoding is most of the start-up cost of a compressed bank.
+// Without a context only the lengths are read, since nothing will be heard.
+std::vector<WavData> ReadNumbered(const std::string& name, const std::filesystem::path& folder, bool decode) {
+    const std::vector<std::filesystem::path> paths = NumberedPaths(name, folder);
+    std::vector<std::future<std::optional<WavData>>> pending;
+    std::vector<std::string> errors(paths.size());
+    for (size_t i = 0; i < paths.size(); ++i) {
+        pending.push_back(std::async(std::launch::async, [&paths, &errors, i, decode] {
+            return decode ? ReadClip(paths[i], &errors[i]) : ReadClipLength(paths[i], &errors[i]);
+        }));
+    }
+    std::vector<WavData> clips;
+    for (size_t i = 0; i < pending.size(); ++i) {
+        if (std::optional<WavData> data = pending[i].get()) {
             clips.push_back(std::move(*data));
         } else {
-            Log::Warningf("audio: skipping clip: {}", error);
+            Log::Warningf("audio: skipping clip: {}", errors[i]);
         }
     }
     if (clips.empty()) Log::Warningf("audio: no clips for \"{}\" in {}", name, folder.string());
@@ -34,6 +60,7 @@ SoundManager::SoundManager(AudioDevicePreference preference) : device_(preferenc
 }
 
 SoundManager::~SoundManager() {
+    if (decoding_.valid()) decoding_.wait();  // the decoder thread must not outlive us
     StopAll();
     StopPlaylist();
     if (!allSources_.empty()) alDeleteSources(static_cast<ALsizei>(allSources_.size()), allSources_.data());
@@ -46,9 +73,16 @@ SoundManager::~SoundManager() {
 // ---- Loading
 
 int SoundManager::LoadGroup(const SoundGroupSettings& settings, const std::filesystem::path& folder) {
-    const std::vector<WavData> clips = ReadNumbered(settings.name, folder);
-    AddGroup(settings, clips);
-    return static_cast<int>(clips.size());
+    if (!device_.HasContext()) {
+        const std::vector<WavData> clips = ReadNumbered(settings.name, folder, false);
+        AddGroup(settings, clips);
+        return static_cast<int>(clips.size());
+    }
+    // Decoding waits until the first frame is out, then goes on behind the game on one thread; a group
+    // asked for before it is done is decoded (or waited for) there and then. Only effects decode
+    // whole: songs stream, see LoadPlaylist.
+    queued_.push_back({settings, folder});
+    return static_cast<int>(NumberedPaths(settings.name, folder).size());
 }
 
 void SoundManager::AddGroup(const SoundGroupSettings& settings, std::span<const WavData> clips) {
@@ -75,20 +109,93 @@ void SoundManager::AddGroup(const SoundGroupSettings& settings, std::span<const 
     }
 }
 
+void SoundManager::StartDecoding() {
+    if (queued_.empty() || decoding_.valid()) return;
+    decodingBatch_ = std::move(queued_);
+    queued_.clear();
+    decoding_ = std::async(std::launch::async, [batch = decodingBatch_] {
+        std::vector<std::vector<WavData>> decoded;
+        for (const QueuedGroup& group : batch) decoded.push_back(ReadNumbered(group.settings.name, group.folder, true));
+        return decoded;
+    });
+}
+
+void SoundManager::AddDecoded(std::string_view waitFor) const {
+    auto* self = const_cast<SoundManager*>(this);
+    // Adding a group looks groups up, which would come back here: one pass at a time.
+    if (self->addingDecoded_) return;
+    self->addingDecoded_ = true;
+    const auto inBatch = [waitFor](const std::vector<QueuedGroup>& groups) {
+        return std::any_of(groups.begin(), groups.end(), [waitFor](const QueuedGroup& g) { return g.settings.name == waitFor; });
+    };
+    if (decoding_.valid()) {
+        const bool ready = decoding_.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+        if (ready || (!waitFor.empty() && inBatch(decodingBatch_))) {
+            std::vector<std::vector<WavData>> decoded = self->decoding_.get();
+            const std::vector<QueuedGroup> batch = std::move(self->decodingBatch_);
+            self->decodingBatch_.clear();
+            for (size_t i = 0; i < batch.size(); ++i) self->AddGroup(batch[i].settings, decoded[i]);
+        }
+    }
+    if (!waitFor.empty() && inBatch(queued_)) {
+        auto& queued = self->queued_;
+        const auto it = std::find_if(queued.begin(), queued.end(), [waitFor](const QueuedGroup& g) { return g.settings.name == waitFor; });
+        const QueuedGroup group = *it;
+        queued.erase(it);
+        self->AddGroup(group.settings, ReadNumbered(group.settings.name, group.folder, true));
+    }
+    self->addingDecoded_ = false;
+}
+
 int SoundManager::LoadPlaylist(const PlaylistSettings& settings, const std::filesystem::path& folder) {
-    const std::vector<WavData> songs = ReadNumbered(settings.name, folder);
-    AddPlaylist(settings, songs);
-    return static_cast<int>(songs.size());
+    // Compressed songs are kept compressed and decoded as they play; only their length is read now.
+    std::vector<PlaylistSong> songs;
+    for (const std::filesystem::path& path : NumberedPaths(settings.name, folder)) {
+        std::string error;
+        PlaylistSong song;
+        song.name = path.stem().string();
+        if (path.extension() == ".opus") {
+            const std::optional<WavData> length = ReadClipLength(path, &error);
+            std::ifstream in(path, std::ios::binary);
+            auto bytes = std::make_shared<std::vector<uint8_t>>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+            if (length) {
+                song.duration = length->Duration();
+                song.opus = std::move(bytes);
+            }
+        } else if (std::optional<WavData> pcm = WavFile::Read(path, &error)) {
+            song.duration = pcm->Duration();
+            song.pcm = std::move(*pcm);
+        }
+        if (song.duration <= 0.0f) {
+            Log::Warningf("audio: skipping song: {}", error);
+            continue;
+        }
+        songs.push_back(std::move(song));
+    }
+    if (songs.empty()) Log::Warningf("audio: no clips for \"{}\" in {}", settings.name, folder.string());
+    const int count = static_cast<int>(songs.size());
+    AddSongs(settings, std::move(songs));
+    return count;
 }
 
 void SoundManager::AddPlaylist(const PlaylistSettings& settings, std::span<const WavData> songs) {
+    std::vector<PlaylistSong> list;
+    int n = 1;
+    for (const WavData& data : songs) {
+        PlaylistSong song;
+        song.name = settings.name + "_" + std::to_string(n++);
+        song.duration = data.Duration();
+        song.pcm = data;
+        list.push_back(std::move(song));
+    }
+    AddSongs(settings, std::move(list));
+}
+
+void SoundManager::AddSongs(const PlaylistSettings& settings, std::vector<PlaylistSong> songs) {
     auto playlist = std::make_unique<Playlist>();
     playlist->name = settings.name;
     playlist->volume = settings.volume;
-    int n = 1;
-    for (const WavData& data : songs) {
-        playlist->songs.emplace_back(settings.name + "_" + std::to_string(n++), data, device_.HasContext());
-    }
+    playlist->songs = std::move(songs);
     for (auto& existing : playlists_) {
         if (existing->name == settings.name) {
             if (music_.Current() == existing.get()) StopPlaylist();
@@ -125,13 +232,19 @@ SoundHandle SoundManager::Play(std::string_view groupName, const PlayOptions& op
                                                      [group](const auto& g) { return g.get() == group; }) -
                                         groups_.begin());
     MakeRoom(index);
-    const int variation = group->nextVariation;
-    group->nextVariation = (variation + 1) % static_cast<int>(group->clips.size());
+    const int count = static_cast<int>(group->clips.size());
+    int variation = group->nextVariation;
+    if (options.variation >= 0) {
+        variation = options.variation % count;
+    } else {
+        group->nextVariation = (variation + 1) % count;
+    }
 
     VoiceStart start;
     start.volume = group->settings.volume * options.volume;
     start.pitch = options.pitch > 0.0f ? options.pitch : group->settings.pitch;
     start.delay = options.delay;
+    start.pan = options.pan;
     start.loop = group->settings.loop;
     const SoundClip& clip = group->clips[static_cast<size_t>(variation)];
     // A clip that failed to upload still keeps time; it is simply not heard.
@@ -226,8 +339,7 @@ bool SoundManager::StartPlaylist(std::string_view name) {
     }
     if (music_.Current() == found->get()) return true;
     StopPlaylist();
-    const bool audible = (*found)->songs.front().Buffer() != 0;
-    music_.Start(**found, audible ? TakeSource() : 0u, (*found)->volume * playlistMasterVolume_);
+    music_.Start(**found, TakeSource(), (*found)->volume * playlistMasterVolume_);
     return true;
 }
 
@@ -255,6 +367,9 @@ void SoundManager::SetMasterVolume(float volume) {
 }
 
 void SoundManager::Update(float dt) {
+    // The first update comes at the end of the first frame: the bank starts decoding then.
+    StartDecoding();
+    if (decoding_.valid()) AddDecoded();
     for (SoundVoice& voice : voices_) voice.Advance(dt);
     RemoveStopped();
     music_.Advance(dt);
@@ -263,6 +378,7 @@ void SoundManager::Update(float dt) {
 // ---- Internals
 
 SoundManager::Group* SoundManager::FindGroup(std::string_view name) {
+    if (!queued_.empty() || decoding_.valid()) AddDecoded(name);
     for (auto& group : groups_) {
         if (group->settings.name == name) return group.get();
     }
@@ -270,6 +386,7 @@ SoundManager::Group* SoundManager::FindGroup(std::string_view name) {
 }
 
 const SoundManager::Group* SoundManager::FindGroup(std::string_view name) const {
+    if (!queued_.empty() || decoding_.valid()) AddDecoded(name);
     for (const auto& group : groups_) {
         if (group->settings.name == name) return group.get();
     }

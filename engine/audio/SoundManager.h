@@ -9,6 +9,8 @@
 // that rebuilds levels from a seed is never drawn from by sound.
 
 #include <filesystem>
+#include <functional>
+#include <future>
 #include <memory>
 #include <span>
 #include <string>
@@ -37,6 +39,8 @@ struct PlayOptions {
     float volume = 1.0f;  // share of the group's volume
     float pitch = 0.0f;   // 0: the group's pitch
     float delay = 0.0f;   // seconds before it sounds
+    float pan = 0.0f;     // -1 left .. 1 right; mono clips only (stereo clips play as they are)
+    int variation = -1;   // a given variation (wrapped to the group's count); -1: the group's next in turn
 };
 
 struct PlaylistSettings {
@@ -58,10 +62,13 @@ public:
     SoundManager& operator=(const SoundManager&) = delete;
 
     // ---- Loading
-    // Loads <folder>/<name>_1.wav, _2.wav, ... up to the first missing one; returns how many loaded.
+    // Loads <folder>/<name>_1, _2, ... (".opus", else ".wav") up to the first missing one; returns how
+    // many were found. With a device the clips decode in the background (the group waits for them when
+    // first played or asked about); without one only their lengths are read, at once.
     int LoadGroup(const SoundGroupSettings& settings, const std::filesystem::path& folder);
     // Adds (or replaces) a group from clips already in memory.
     void AddGroup(const SoundGroupSettings& settings, std::span<const WavData> clips);
+    // Compressed songs stay compressed in memory and stream as they play. Returns how many loaded.
     int LoadPlaylist(const PlaylistSettings& settings, const std::filesystem::path& folder);
     void AddPlaylist(const PlaylistSettings& settings, std::span<const WavData> songs);
     bool HasGroup(std::string_view group) const;
@@ -121,6 +128,18 @@ private:
         int nextVariation = 0;
     };
 
+    void AddSongs(const PlaylistSettings& settings, std::vector<PlaylistSong> songs);
+    // Effects waiting to be decoded, then the batch being decoded in the background.
+    struct QueuedGroup {
+        SoundGroupSettings settings;
+        std::filesystem::path folder;
+    };
+
+    void StartDecoding();
+    // Adds the decoded batch once it is done, waiting for it (or decoding at once what has not been
+    // started) when `waitFor` names a group still on its way. Const so queries can call it: it only
+    // completes loads already asked for.
+    void AddDecoded(std::string_view waitFor = {}) const;
     Group* FindGroup(std::string_view name);
     const Group* FindGroup(std::string_view name) const;
     SoundVoice* FindVoice(SoundHandle handle);
@@ -135,6 +154,10 @@ private:
     AudioDevice device_;
     std::vector<std::unique_ptr<Group>> groups_;  // stable addresses: voices point at their clips
     std::vector<std::unique_ptr<Playlist>> playlists_;
+    std::vector<QueuedGroup> queued_;
+    std::vector<QueuedGroup> decodingBatch_;
+    std::future<std::vector<std::vector<WavData>>> decoding_;
+    bool addingDecoded_ = false;
     std::vector<SoundVoice> voices_;
     std::vector<uint32_t> freeSources_;
     std::vector<uint32_t> allSources_;

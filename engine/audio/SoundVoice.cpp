@@ -27,7 +27,9 @@ SoundVoice::SoundVoice(uint32_t id, int group, int variation, const SoundClip& c
         alSourcei(source_, AL_BUFFER, static_cast<ALint>(clip.Buffer()));
         alSourcei(source_, AL_LOOPING, loop_ ? AL_TRUE : AL_FALSE);
         alSourcei(source_, AL_SOURCE_RELATIVE, AL_TRUE);
-        alSource3f(source_, AL_POSITION, 0.0f, 0.0f, 0.0f);
+        // On the unit circle in front of the listener, so panning never changes the distance gain.
+        const float pan = std::clamp(start.pan, -1.0f, 1.0f);
+        alSource3f(source_, AL_POSITION, pan, 0.0f, -std::sqrt(1.0f - pan * pan));
         ApplyGain();
         ApplyPitch();
     }

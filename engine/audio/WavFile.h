@@ -16,8 +16,12 @@ struct WavData {
     int sampleRate = 44100;
     int channels = 1;
     std::vector<int16_t> samples;
+    int lengthOnlyFrames = 0;  // the length read from a header when the samples were not decoded
 
-    int FrameCount() const { return channels > 0 ? static_cast<int>(samples.size()) / channels : 0; }
+    int FrameCount() const {
+        if (samples.empty()) return lengthOnlyFrames;
+        return channels > 0 ? static_cast<int>(samples.size()) / channels : 0;
+    }
     float Duration() const { return sampleRate > 0 ? static_cast<float>(FrameCount()) / sampleRate : 0.0f; }
 };
 

@@ -2,8 +2,14 @@
 
 #include <string>
 
+#include <algorithm>
+
 #include "engine/audio/SoundManager.h"
 #include "engine/core/Random.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneObject.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
 
 namespace game {
 namespace {
@@ -32,12 +38,29 @@ engine::Routine GameAudioManager::DelayedStartMusic() {
 
 // ---- One-shot cues
 
-void GameAudioManager::PlayOnce(const char* group, float delay) const {
+void GameAudioManager::PlayOnce(const char* group, float delay, float pan, int variation) const {
     engine::SoundManager* sound = Sound();
     if (!sound) return;
     engine::PlayOptions options;
     options.delay = delay;
+    options.pan = pan;
+    options.variation = variation;
     sound->Play(group, options);
+}
+
+float GameAudioManager::PanAt(const glm::vec3& world) {
+    const engine::Camera* camera = engine::Camera::Main();
+    const int width = engine::Screen::Width();
+    if (!camera || width <= 0) return 0.0f;
+    const glm::vec3 screen = camera->WorldToScreenPoint(world);
+    if (screen.z <= 0.0f) return 0.0f;  // behind the camera: no side to come from
+    const float x = screen.x / static_cast<float>(width) * 2.0f - 1.0f;
+    return std::clamp(x, -1.0f, 1.0f) * MaxPan;
+}
+
+void GameAudioManager::PlayAtRock(const char* group) {
+    if (!rock_) rock_ = GetScene().FindWithTag("Player");
+    PlayOnce(group, 0.0f, rock_ ? PanAt(rock_->GetTransform().Position()) : 0.0f);
 }
 
 void GameAudioManager::PlayButtonClick() { PlayOnce("button_click"); }
@@ -45,11 +68,13 @@ void GameAudioManager::PlayButtonFailedClick() { PlayOnce("button_click_failed")
 void GameAudioManager::PlayCashSound() { PlayOnce("shop_kaching"); }
 void GameAudioManager::PlayCoinSound() { PlayOnce("moneys_small"); }
 void GameAudioManager::PlayCoinBagSpill() { PlayOnce("money_sack"); }
+void GameAudioManager::PlayCoinBagSpill(const glm::vec3& at) { PlayOnce("money_sack", 0.0f, PanAt(at)); }
 void GameAudioManager::PlayEnemySplat() { PlayOnce("goblin_splat"); }
-void GameAudioManager::PlayRockBump() { PlayOnce("rock_stop"); }
-void GameAudioManager::PlayRockRotate() { PlayOnce("roca rodando"); }
-void GameAudioManager::PlayRockWoosh() { PlayOnce("rock_woosh"); }
-void GameAudioManager::PlayRockCrash() { PlayOnce("rock_crash"); }
+void GameAudioManager::PlayEnemySplat(const glm::vec3& at) { PlayOnce("goblin_splat", 0.0f, PanAt(at)); }
+void GameAudioManager::PlayRockBump() { PlayAtRock("rock_stop"); }
+void GameAudioManager::PlayRockRotate() { PlayAtRock("roca rodando"); }
+void GameAudioManager::PlayRockWoosh() { PlayAtRock("rock_woosh"); }
+void GameAudioManager::PlayRockCrash() { PlayAtRock("rock_crash"); }
 void GameAudioManager::PlayLevelExplosion() { PlayOnce("level_explode"); }
 void GameAudioManager::PlayLevelUpFanfare() { PlayOnce("win_goblin_new", LevelUpFanfareDelay); }
 void GameAudioManager::PlayRewardGotSound() { PlayOnce("item_got"); }
@@ -57,6 +82,13 @@ void GameAudioManager::PlayRewardGotSound() { PlayOnce("item_got"); }
 void GameAudioManager::PlayEnemyKill(int number) {
     if (number == 0) number = engine::Random::Range(1, 7);
     PlayOnce(("GOBLIN_DEAD_" + std::to_string(number)).c_str());
+}
+
+void GameAudioManager::PlayEnemyKill(int number, EnemyType kind, const glm::vec3& at) {
+    if (number == 0) number = engine::Random::Range(1, 7);
+    // Soldier, royal, shield: the variations' order. A coin sack has no voice of its own here.
+    const int voice = std::clamp(static_cast<int>(kind) - static_cast<int>(EnemyType::Soldier), 0, 2);
+    PlayOnce(("GOBLIN_DEAD_" + std::to_string(number)).c_str(), 0.0f, PanAt(at), voice);
 }
 
 // ---- Win jingles

@@ -4,9 +4,13 @@
 // paused, resumed, faded or stopped, starts the music, ducks it under the win jingles and applies the
 // sound on/off setting. Every cue is silent when there is no sound manager.
 
+#include <glm/vec3.hpp>
+
 #include "engine/audio/SoundHandle.h"
 #include "engine/core/Component.h"
+#include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
+#include "game/core/Constants.h"
 
 namespace engine {
 class SoundManager;
@@ -26,6 +30,13 @@ public:
     static constexpr float RoulettePitchDrop = -0.7f;
     static constexpr float XPBarSoundLength = 1.3f;     // seconds of clip for a full bar
     static constexpr float XPBarFadeTime = 0.2f;
+    // How far a sound at the screen's edge leans to its side: not all the way, so a phone's one
+    // speaker or a player on headphones still hears both.
+    static constexpr float MaxPan = 0.7f;
+
+    // The stereo side of a point of the level as the main camera sees it: -MaxPan at the left edge of
+    // the screen, MaxPan at the right, 0 without a camera.
+    static float PanAt(const glm::vec3& world);
 
     // ---- One-shot cues
     void PlayButtonClick();
@@ -33,9 +44,14 @@ public:
     void PlayCashSound();
     void PlayCoinSound();
     void PlayCoinBagSpill();
-    // "GOBLIN_DEAD_<number>"; 0 draws 1..6 from the shared random generator.
+    void PlayCoinBagSpill(const glm::vec3& at);
+    // "GOBLIN_DEAD_<number>"; 0 draws 1..6 from the shared random generator. Each group holds one
+    // variation per goblin kind, in the kinds' order (soldier, royal, shield): its voice.
     void PlayEnemyKill(int number);
+    void PlayEnemyKill(int number, EnemyType kind, const glm::vec3& at);
     void PlayEnemySplat();
+    void PlayEnemySplat(const glm::vec3& at);
+    // The rock's cues come from the rock's side of the screen (the object tagged "Player").
     void PlayRockBump();
     void PlayRockRotate();
     void PlayRockWoosh();
@@ -86,7 +102,8 @@ private:
     engine::Routine DelayedRestorePlaylistVolume();
     engine::Routine DelayedStopXPBarSound(float delay, engine::SoundHandle sound);
 
-    void PlayOnce(const char* group, float delay = 0.0f) const;
+    void PlayOnce(const char* group, float delay = 0.0f, float pan = 0.0f, int variation = -1) const;
+    void PlayAtRock(const char* group);
     engine::SoundHandle PlayHeld(const char* group) const;
     void PlayWinJingle(const char* group);
     // Resumes `held` if it is still there, else starts `group` afresh into it.
@@ -99,6 +116,7 @@ private:
     engine::SoundHandle golemTalkLoop_;
     engine::SoundHandle xpBarSound_;
     float initialPlaylistVolume_ = 1.0f;
+    engine::Ref<engine::SceneObject> rock_;
 };
 
 }  // namespace game

@@ -20,14 +20,14 @@ namespace {
 // The game's audio manager when the scene has one; silence otherwise.
 class GameAudioSounds final : public IEnemySounds {
 public:
-    void PlayEnemySplat() override {
-        if (GameAudioManager* audio = GameAudioManager::Instance) audio->PlayEnemySplat();
+    void PlayEnemySplat(const glm::vec3& at) override {
+        if (GameAudioManager* audio = GameAudioManager::Instance) audio->PlayEnemySplat(at);
     }
-    void PlayCoinBagSpill() override {
-        if (GameAudioManager* audio = GameAudioManager::Instance) audio->PlayCoinBagSpill();
+    void PlayCoinBagSpill(const glm::vec3& at) override {
+        if (GameAudioManager* audio = GameAudioManager::Instance) audio->PlayCoinBagSpill(at);
     }
-    void PlayEnemyKill(int variant) override {
-        if (GameAudioManager* audio = GameAudioManager::Instance) audio->PlayEnemyKill(variant);
+    void PlayEnemyKill(int variant, EnemyType kind, const glm::vec3& at) override {
+        if (GameAudioManager* audio = GameAudioManager::Instance) audio->PlayEnemyKill(variant, kind, at);
     }
     void PlayCoinSound() override {
         if (GameAudioManager* audio = GameAudioManager::Instance) audio->PlayCoinSound();
@@ -291,7 +291,7 @@ void EnemyManager::DamageEnemy(engine::SceneObject* enemy, Direction direction) 
     if (!script) return;
     const int damage = CurrentRockDamage();
     script->Damage(damage, direction);
-    Sounds().PlayEnemySplat();
+    Sounds().PlayEnemySplat(enemy->GetTransform().Position());
     SpawnDamageText(damage, enemy->GetTransform().Position());
 }
 
@@ -324,13 +324,13 @@ void EnemyManager::EliminateEnemy(engine::SceneObject* enemy, Direction directio
     script->SetEliminated(true);
     if (script->Type() == EnemyType::CoinBag) {
         script->OnKill();
-        Sounds().PlayCoinBagSpill();
+        Sounds().PlayCoinBagSpill(transform.Position());
         enemy->SetActive(false);
     } else {
         // Lie flat on the cell: undo the spawn's offset and tilt, keep the facing turn.
         transform.SetPosition(transform.Position() - glm::vec3(0.0f, Constants::EnemyYOffset, 0.0f));
         transform.SetEulerAngles(transform.EulerAngles() - glm::vec3(Constants::EnemyFacingAngle, 0.0f, 0.0f));
-        Sounds().PlayEnemyKill(0);
+        Sounds().PlayEnemyKill(0, script->Type(), transform.Position());
         SpawnDamageText(CurrentRockDamage(), transform.Position());
         script->OnKill(direction);
     }
@@ -341,7 +341,7 @@ void EnemyManager::SplatEnemy(engine::SceneObject* enemy, Direction direction) {
     Enemy* script = GetEnemyScript(enemy);
     if (!script || script->Type() == EnemyType::CoinBag) return;
     script->Splat(direction);
-    Sounds().PlayEnemySplat();
+    Sounds().PlayEnemySplat(enemy->GetTransform().Position());
 }
 
 void EnemyManager::SpawnDamageText(int damageAmount, const glm::vec3& pos) {

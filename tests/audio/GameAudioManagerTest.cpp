@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <array>
 #include <map>
 #include <string>
@@ -9,6 +10,7 @@
 #include "engine/audio/SoundManager.h"
 #include "engine/core/Random.h"
 #include "game/audio/GameAudioManager.h"
+#include "engine/render/Camera.h"
 #include "game/audio/SoundBank.h"
 #include "support/EngineFixture.h"
 
@@ -194,11 +196,11 @@ TEST_F(GameAudio, PartialBarSoundStartsAtItsFillAndFadesOutWhenTheFillIsReached)
     const SoundHandle bar = audio.XPBarSound();
     EXPECT_NEAR(sound.Position(bar), 0.325f, 1e-4f);
     Frames(36);  // 0.6 s: before the 0.65 s timer
-    EXPECT_FLOAT_EQ(sound.Gain(bar), 0.6f);  // the group's full volume
+    EXPECT_FLOAT_EQ(sound.Gain(bar), 1.0f);  // the group's full volume
     Frames(9);   // 0.75 s: fading over 0.2 s
     EXPECT_EQ(sound.State(bar), SoundState::Playing);
     EXPECT_GT(sound.Gain(bar), 0.0f);
-    EXPECT_LT(sound.Gain(bar), 0.6f);
+    EXPECT_LT(sound.Gain(bar), 1.0f);
     Frames(12);  // 0.95 s
     EXPECT_EQ(sound.State(bar), SoundState::Stopped);
 }
@@ -209,10 +211,10 @@ TEST_F(GameAudio, BarSoundToALevelUpLastsUntilItIsStopped) {
     const SoundHandle bar = audio.XPBarSound();
     Frames(60);
     EXPECT_EQ(sound.State(bar), SoundState::Playing);
-    EXPECT_FLOAT_EQ(sound.Gain(bar), 0.6f);
+    EXPECT_FLOAT_EQ(sound.Gain(bar), 1.0f);
     audio.StopXPBarSound();
     Frames(6);
-    EXPECT_LT(sound.Gain(bar), 0.6f);
+    EXPECT_LT(sound.Gain(bar), 1.0f);
     Frames(7);
     EXPECT_EQ(sound.State(bar), SoundState::Stopped);
 }
@@ -224,7 +226,7 @@ TEST_F(GameAudio, AnEarlierBarTimerDoesNotCutANewerBarSoundShort) {
     audio.PlayXPBarSound(0.5f, 1.0f);
     const SoundHandle newer = audio.XPBarSound();
     Frames(42);  // 1.0 s in all
-    EXPECT_FLOAT_EQ(sound.Gain(newer), 0.6f);
+    EXPECT_FLOAT_EQ(sound.Gain(newer), 1.0f);
 }
 
 TEST_F(GameAudio, MusicStartsOneSecondAfterCreation) {
@@ -282,4 +284,41 @@ TEST_F(GameAudio, AudioVolumeOfOneTurnsSoundOnAndAnythingLessTurnsItOff) {
         audio.SetAudioVolume(c.amount);
         EXPECT_EQ(sound.IsMuted(), c.muted) << c.amount;
     }
+}
+
+// Sounds come from where they happen on screen: left of the camera's view leans left, the centre is
+// even, the screen's edge is as far as a sound leans; each goblin kind dies in its own voice.
+TEST_F(GameAudio, LevelSoundsLeanToTheirSideOfTheScreenAndGoblinsDieInTheirOwnVoice) {
+    GameAudioManager& audio = Create();
+    EXPECT_EQ(GameAudioManager::PanAt({5.0f, 0.0f, 0.0f}), 0.0f) << "no camera, no side";
+    engine::SceneObject* cameraObject = scene().CreateObject("Main Camera");
+    cameraObject->AddComponent<engine::Camera>();
+    cameraObject->GetTransform().SetPosition({0.0f, 0.0f, -10.0f});
+    const std::vector<float> xs{-40.0f, -3.0f, -1.0f, 0.0f, 1.0f, 3.0f, 40.0f};
+    std::vector<float> pans;
+    for (float x : xs) pans.push_back(GameAudioManager::PanAt({x, 0.0f, 0.0f}));
+    EXPECT_TRUE(std::is_sorted(pans.begin(), pans.end()));
+    EXPECT_NEAR(pans[3], 0.0f, 1e-4f);
+    EXPECT_LT(pans[2], 0.0f);
+    EXPECT_NEAR(pans[1], -pans[5], 1e-4f);
+    EXPECT_FLOAT_EQ(pans.front(), -GameAudioManager::MaxPan);  // far off screen: held at the edge
+    EXPECT_FLOAT_EQ(pans.back(), GameAudioManager::MaxPan);
+
+    std::vector<engine::WavData> voices{audiotest::Tone(0.5f, 0.0f), audiotest::Tone(0.5f, 0.0f), audiotest::Tone(0.5f, 0.0f)};
+    for (int n = 1; n <= 6; ++n) sound.AddGroup({"GOBLIN_DEAD_" + std::to_string(n)}, voices);
+    const std::vector<std::pair<game::EnemyType, int>> kinds{
+        {game::EnemyType::Soldier, 0}, {game::EnemyType::Royal, 1}, {game::EnemyType::Shield, 2}};
+    for (const auto& [kind, variation] : kinds) {
+        for (int round = 0; round < 3; ++round) {
+            sound.StopAll();
+            audio.PlayEnemyKill(0, kind, {0.0f, 0.0f, 0.0f});
+            ASSERT_EQ(sound.ActiveVoiceCount(), 1);
+            int found = -1;
+            for (int n = 1; n <= 6; ++n) {
+                for (const SoundHandle h : sound.Voices("GOBLIN_DEAD_" + std::to_string(n))) found = sound.VariationOf(h);
+            }
+            EXPECT_EQ(found, variation) << game::ToString(kind);
+        }
+    }
+    scene().DestroyImmediate(cameraObject);
 }

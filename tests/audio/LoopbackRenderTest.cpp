@@ -71,3 +71,38 @@ TEST(LoopbackRender, MusicGoesOnPastTheEndOfItsSongAndItsMasterVolumeScalesIt) {
     Peak(sound, 2048);
     EXPECT_NEAR(Peak(sound, 4410), full * 0.35, full * 0.05);
 }
+
+// A panned effect is louder on its own side, by an amount that grows with the pan, and a centred one is
+// even; a stereo song is never moved.
+TEST(LoopbackRender, PannedVoicesLeanToTheirSide) {
+    struct Case {
+        const char* name;
+        float pan;
+    };
+    const std::vector<Case> cases{{"hard left", -1.0f}, {"left", -0.5f}, {"centre", 0.0f}, {"right", 0.5f}, {"hard right", 1.0f}};
+    std::vector<double> balance;  // right minus left energy, over their sum
+    for (const Case& c : cases) {
+        SoundManager sound(engine::AudioDevicePreference::Loopback);
+        if (sound.DeviceKind() != engine::AudioDeviceKind::Loopback) GTEST_SKIP() << "no loopback device";
+        const std::vector clip{audiotest::Tone(1.0f, 440.0f)};
+        sound.AddGroup({"tone", 1.0f, 1.0f, true, 0}, clip);
+        engine::PlayOptions options;
+        options.pan = c.pan;
+        sound.Play("tone", options);
+        std::vector<int16_t> out(8192 * 2);
+        ASSERT_TRUE(sound.RenderSamples(out));
+        double left = 0.0;
+        double right = 0.0;
+        for (size_t i = 2048 * 2; i < out.size(); i += 2) {
+            left += static_cast<double>(out[i]) * out[i];
+            right += static_cast<double>(out[i + 1]) * out[i + 1];
+        }
+        ASSERT_GT(left + right, 0.0) << c.name;
+        balance.push_back((right - left) / (right + left));
+    }
+    EXPECT_NEAR(balance[2], 0.0, 0.02);
+    EXPECT_LT(balance[0], -0.5);
+    EXPECT_GT(balance[4], 0.5);
+    EXPECT_TRUE(std::is_sorted(balance.begin(), balance.end()));
+    EXPECT_NEAR(balance[1], -balance[3], 0.02);
+}

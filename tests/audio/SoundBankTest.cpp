@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/audio/OpusClip.h"
 #include "engine/audio/SoundManager.h"
 #include "engine/audio/WavFile.h"
 #include "engine/core/Log.h"
@@ -45,18 +46,20 @@ TEST(SoundBank, EveryGroupAndTheMusicHaveCleanClipsOfWorkableLength) {
     EXPECT_GE(sound.ClipDuration("roulette_spin_loop", 0), 7.0f * 0.65f);
     ASSERT_TRUE(sound.StartPlaylist("Music"));
 
+    // Compressed, at the codec's own rate; effects mono so the game can place them left or right,
+    // the songs stereo.
+    int clips = 0;
     for (const auto& entry : fs::directory_iterator(SoundsFolder)) {
-        if (entry.path().extension() != ".wav") continue;
-        const auto data = engine::WavFile::Read(entry.path());
+        if (entry.path().extension() == ".wav") ADD_FAILURE() << "uncompressed clip in the bank: " << entry.path();
+        if (entry.path().extension() != ".opus") continue;
+        ++clips;
+        const auto data = engine::OpusClip::Read(entry.path());
         ASSERT_TRUE(data) << entry.path();
-        EXPECT_EQ(data->sampleRate, 44100) << entry.path();
-        EXPECT_EQ(data->channels, 1) << entry.path();
-        int peak = 0;
-        for (int16_t s : data->samples) peak = std::max(peak, std::abs(static_cast<int>(s)));
-        // Peak-normalised to about -1 dBFS: loud enough, never clipped.
-        EXPECT_GT(peak, 26000) << entry.path();
-        EXPECT_LT(peak, 31000) << entry.path();
+        EXPECT_EQ(data->sampleRate, 48000) << entry.path();
+        const bool song = entry.path().stem().string().starts_with("Music_");
+        EXPECT_EQ(data->channels, song ? 2 : 1) << entry.path();
     }
+    EXPECT_GT(clips, 40);
 }
 
 TEST(WavFile, RefusesWhatItCannotPlayWithAReason) {

@@ -150,9 +150,9 @@ namespace {
 
 struct HeardSounds final : game::IEnemySounds {
     std::vector<std::string> heard;
-    void PlayEnemySplat() override { heard.push_back("splat"); }
-    void PlayCoinBagSpill() override { heard.push_back("spill"); }
-    void PlayEnemyKill(int variant) override { heard.push_back("kill " + std::to_string(variant)); }
+    void PlayEnemySplat(const glm::vec3&) override { heard.push_back("splat"); }
+    void PlayCoinBagSpill(const glm::vec3&) override { heard.push_back("spill"); }
+    void PlayEnemyKill(int variant, game::EnemyType, const glm::vec3&) override { heard.push_back("kill " + std::to_string(variant)); }
     void PlayCoinSound() override { heard.push_back("coin"); }
 };
 

@@ -1,6 +1,6 @@
 #pragma once
-// Small signal-processing pieces the sound bank is built from. Everything is mono float at one rate,
-// rendered offline, so clarity wins over speed.
+// Small signal-processing pieces the sound bank is built from. Everything is float at one rate (Opus's
+// own 48 kHz, so nothing is resampled on the way out), rendered offline, so clarity wins over speed.
 
 #include <algorithm>
 #include <cmath>
@@ -10,11 +10,14 @@
 
 namespace sfx {
 
-constexpr int SampleRate = 44100;
+constexpr int SampleRate = 48000;
 constexpr float Pi = std::numbers::pi_v<float>;
 constexpr float TwoPi = 2.0f * Pi;
 
 using Signal = std::vector<float>;
+
+// One signal per channel: one for a mono effect, left and right for music.
+using Channels = std::vector<Signal>;
 
 inline Signal Silence(float seconds) { return Signal(static_cast<size_t>(seconds * SampleRate + 0.5f), 0.0f); }
 inline float TimeOf(size_t i) { return static_cast<float>(i) / SampleRate; }
@@ -164,6 +167,18 @@ inline void MixInto(Signal& target, const Signal& source, float at, float gain =
         const float tail = left < fade ? static_cast<float>(left) / static_cast<float>(fade) : 1.0f;
         target[j] += gain * tail * source[i];
     }
+}
+
+// Crossfades the overhang beyond `length` into the start so the end flows into the beginning.
+inline Signal CloseLoop(const Signal& longer, size_t length) {
+    Signal out(longer.begin(), longer.begin() + static_cast<long>(length));
+    const size_t overlap = std::min(longer.size() - length, length);
+    for (size_t i = 0; i < overlap; ++i) {
+        const float u = static_cast<float>(i) / static_cast<float>(overlap);
+        // Equal power: the two halves are unrelated noise.
+        out[i] = out[i] * std::sin(0.5f * Pi * u) + longer[length + i] * std::cos(0.5f * Pi * u);
+    }
+    return out;
 }
 
 }  // namespace sfx

@@ -5,6 +5,7 @@
 
 #include "tools/sfx/Instruments.h"
 #include "tools/sfx/Recipes.h"
+#include "tools/sfx/Voices.h"
 
 namespace sfx {
 namespace {
@@ -66,6 +67,7 @@ Signal CoinSack(uint32_t seed) {
     Signal out = Thud(140.0f, 80.0f, 0.06f, 0.25f, rng, 0.9f);
     out.resize(IndexOf(0.85f), 0.0f);
     for (float& v : out) v *= 0.8f;
+    MixInto(out, SackGrunt(seed), 0.0f, 0.9f);
     for (int n = 0; n < 16; ++n) {
         const float at = 0.03f + 0.6f * std::pow(rng.Uniform(), 1.4f);
         const float gain = 0.45f * (1.0f - 0.6f * at / 0.63f) * rng.Range(0.5f, 1.0f);
@@ -92,47 +94,6 @@ Signal Kaching() {
 }
 
 // ---- Goblins
-
-struct Death {
-    std::vector<Syllable> syllables;
-    VoiceStyle style;
-    float seconds;
-};
-
-Signal GoblinDeath(int which) {
-    VoiceStyle goblin;
-    goblin.formantScale = 1.3f;
-    goblin.vibratoHz = 9.0f;
-    goblin.vibratoDepth = 0.03f;
-    std::vector<Death> deaths;
-    // "eeyaa!"
-    deaths.push_back({{{0.0f, 0.42f, 560.0f, 300.0f, Vowel::I, Vowel::A, 0.0f}}, goblin, 0.55f});
-    // "bleargh", rough
-    VoiceStyle rough = goblin;
-    rough.growl = 0.7f;
-    deaths.push_back({{{0.0f, 0.55f, 280.0f, 150.0f, Vowel::E, Vowel::O, 0.6f}}, rough, 0.7f});
-    // "oof"
-    deaths.push_back({{{0.0f, 0.22f, 320.0f, 210.0f, Vowel::O, Vowel::U, 0.3f}}, goblin, 0.35f});
-    // "yip! yaaah"
-    deaths.push_back({{{0.0f, 0.09f, 640.0f, 620.0f, Vowel::I, Vowel::I, 0.0f},
-                       {0.14f, 0.36f, 600.0f, 260.0f, Vowel::E, Vowel::A, 0.0f}},
-                      goblin, 0.6f});
-    // "waaah" with a wide wobble
-    VoiceStyle wail = goblin;
-    wail.vibratoHz = 7.0f;
-    wail.vibratoDepth = 0.07f;
-    deaths.push_back({{{0.0f, 0.65f, 420.0f, 180.0f, Vowel::A, Vowel::O, 0.0f}}, wail, 0.8f});
-    // "gack-k"
-    VoiceStyle croak = goblin;
-    croak.growl = 0.9f;
-    croak.breath = 0.2f;
-    deaths.push_back({{{0.0f, 0.13f, 360.0f, 330.0f, Vowel::A, Vowel::E, 1.0f},
-                       {0.17f, 0.1f, 300.0f, 200.0f, Vowel::U, Vowel::U, 0.8f}},
-                      croak, 0.4f});
-    Rng rng(100 + static_cast<uint32_t>(which));
-    const Death& d = deaths[static_cast<size_t>(which)];
-    return Speak(d.syllables, d.style, d.seconds, rng);
-}
 
 Signal Splat(uint32_t seed) {
     Rng rng(seed);
@@ -288,34 +249,11 @@ Signal WinWithLaugh() {
                             {0.6f, 77, 0.5f, 1.1f}},
                            2.3f, MarimbaVoice);
     MixInto(out, PlayNotes({{0.0f, 48, 0.4f}, {0.6f, 41, 0.6f}}, 2.3f, MarimbaVoice), 0.0f, 0.7f);
-    VoiceStyle goblin;
-    goblin.formantScale = 1.3f;
-    goblin.vibratoHz = 8.0f;
-    goblin.vibratoDepth = 0.02f;
-    goblin.breath = 0.15f;
-    std::vector<Syllable> laugh;
-    for (int n = 0; n < 5; ++n) {
-        const float hz = 520.0f - 45.0f * static_cast<float>(n);
-        laugh.push_back({1.0f + 0.17f * static_cast<float>(n), 0.1f, hz, hz * 0.92f, Vowel::E, Vowel::A, 0.8f});
-    }
-    Rng rng(61);
-    MixInto(out, Speak(laugh, goblin, 2.3f, rng), 0.0f, 0.8f);
+    MixInto(out, GoblinLaughs(1.0f, 2.3f, 61), 0.0f, 0.8f);
     return out;
 }
 
 // ---- Loops (seamless: every part either wraps around the end or repeats a whole number of times)
-
-// Crossfades the overhang beyond `length` into the start so the end flows into the beginning.
-Signal CloseLoop(const Signal& longer, size_t length) {
-    Signal out(longer.begin(), longer.begin() + static_cast<long>(length));
-    const size_t overlap = std::min(longer.size() - length, length);
-    for (size_t i = 0; i < overlap; ++i) {
-        const float u = static_cast<float>(i) / static_cast<float>(overlap);
-        // Equal power: the two halves are unrelated noise.
-        out[i] = out[i] * std::sin(0.5f * Pi * u) + longer[length + i] * std::cos(0.5f * Pi * u);
-    }
-    return out;
-}
 
 Signal RumbleLoop() {
     Rng rng(71);
@@ -339,54 +277,6 @@ Signal RumbleLoop() {
     }
     Signal out = CloseLoop(longer, IndexOf(seconds));
     AddGravel(out, 12, 0.1f, seconds - 0.1f, 300.0f, 900.0f, rng, 0.04f);
-    return out;
-}
-
-Signal Babble(float seconds, uint32_t seed, float baseHz, float minLength, float maxLength, const VoiceStyle& style) {
-    Rng rng(seed);
-    const std::array<Vowel, 5> vowels{Vowel::A, Vowel::E, Vowel::I, Vowel::O, Vowel::U};
-    std::vector<Syllable> syllables;
-    // Phrases of a few syllables with a breath between, ending in silence at the seam.
-    float t = 0.05f;
-    while (true) {
-        const int count = 3 + static_cast<int>(rng.Uniform() * 4.0f);
-        float hz = baseHz * rng.Range(0.9f, 1.15f);
-        for (int n = 0; n < count; ++n) {
-            const float length = rng.Range(minLength, maxLength);
-            if (t + length > seconds - 0.15f) return Speak(syllables, style, seconds, rng, true);
-            const float next = hz * rng.Range(0.85f, 1.15f);
-            syllables.push_back({t, length, hz, next, vowels[rng.Next() % 5], vowels[rng.Next() % 5], rng.Uniform()});
-            hz = next;
-            t += length + rng.Range(0.02f, 0.06f);
-        }
-        t += rng.Range(0.15f, 0.3f);
-    }
-}
-
-Signal GoblinSpeech() {
-    VoiceStyle goblin;
-    goblin.formantScale = 1.3f;
-    goblin.vibratoHz = 8.0f;
-    goblin.vibratoDepth = 0.025f;
-    return Babble(3.2f, 81, 340.0f, 0.07f, 0.16f, goblin);
-}
-
-Signal GolemSpeech() {
-    VoiceStyle golem;
-    golem.formantScale = 0.75f;
-    golem.vibratoHz = 3.0f;
-    golem.vibratoDepth = 0.01f;
-    golem.growl = 0.6f;
-    golem.breath = 0.1f;
-    Signal out = Babble(3.6f, 91, 85.0f, 0.2f, 0.34f, golem);
-    // Stone grinding under the words, closed into a loop of its own length.
-    Rng rng(92);
-    Biquad band;
-    band.BandPass(250.0f, 1.0f);
-    Signal grind = Silence(3.6f + 0.3f);
-    for (float& v : grind) v = 0.08f * band.Process(rng.White());
-    const Signal closed = CloseLoop(grind, out.size());
-    for (size_t i = 0; i < out.size(); ++i) out[i] += closed[i];
     return out;
 }
 
@@ -429,40 +319,50 @@ Signal XpBar() {
 }  // namespace
 
 std::vector<Recipe> EffectRecipes() {
+    // Loudness targets (LUFS): interface under everything, the rock and the explosion on top, the
+    // jingles near the rock, loops and talk under the action. Music plays at -18 LUFS integrated.
+    struct Row {
+        std::string name;
+        bool loop;
+        float lufs;
+        std::function<Signal()> make;
+    };
+    const std::vector<Row> rows{
+        {"button_click_1", false, -24.0f, [] { return Click(2200.0f, 1); }},
+        {"button_click_2", false, -24.0f, [] { return Click(1950.0f, 2); }},
+        {"button_click_failed_1", false, -21.0f, FailedClick},
+        {"shop_kaching_1", false, -17.0f, Kaching},
+        {"moneys_small_1", false, -21.0f, [] { return Coin(0.0f); }},
+        {"moneys_small_2", false, -21.0f, [] { return Coin(2.0f); }},
+        {"moneys_small_3", false, -21.0f, [] { return Coin(-1.0f); }},
+        {"money_sack_1", false, -18.0f, [] { return CoinSack(11); }},
+        {"money_sack_2", false, -18.0f, [] { return CoinSack(12); }},
+        {"goblin_splat_1", false, -19.0f, [] { return Splat(21); }},
+        {"goblin_splat_2", false, -19.0f, [] { return Splat(22); }},
+        {"rock_stop_1", false, -16.0f, [] { return RockStop(95.0f, 31); }},
+        {"rock_stop_2", false, -16.0f, [] { return RockStop(85.0f, 32); }},
+        {"rock_stop_3", false, -16.0f, [] { return RockStop(105.0f, 33); }},
+        {"roca rodando_1", false, -21.0f, [] { return RockRoll(41); }},
+        {"roca rodando_2", false, -21.0f, [] { return RockRoll(42); }},
+        {"rock_woosh_1", false, -21.0f, Whoosh},
+        {"rock_crash_1", false, -14.0f, [] { return Crash(70.0f, 51); }},
+        {"rock_crash_2", false, -14.0f, [] { return Crash(62.0f, 52); }},
+        {"rock_debris1_1", false, -18.0f, Debris},
+        {"level_explode_1", false, -12.0f, Explosion},
+        {"win_goblin_new_1", false, -15.0f, LevelUpFanfare},
+        {"item_got_1", false, -16.0f, RewardGot},
+        {"win_sound_1", false, -15.0f, WinJingle},
+        {"win_sound_laugh_1", false, -15.0f, WinWithLaugh},
+        {"rumble_loop_1", true, -24.0f, RumbleLoop},
+        {"roulette_spin_loop_1", false, -22.0f, RouletteSpin},
+        {"level_bar_final_1", false, -20.0f, XpBar},
+    };
     std::vector<Recipe> r;
-    r.push_back({"button_click_1", false, [] { return Click(2200.0f, 1); }});
-    r.push_back({"button_click_2", false, [] { return Click(1950.0f, 2); }});
-    r.push_back({"button_click_failed_1", false, FailedClick});
-    r.push_back({"shop_kaching_1", false, Kaching});
-    r.push_back({"moneys_small_1", false, [] { return Coin(0.0f); }});
-    r.push_back({"moneys_small_2", false, [] { return Coin(2.0f); }});
-    r.push_back({"moneys_small_3", false, [] { return Coin(-1.0f); }});
-    r.push_back({"money_sack_1", false, [] { return CoinSack(11); }});
-    r.push_back({"money_sack_2", false, [] { return CoinSack(12); }});
-    for (int n = 0; n < 6; ++n) {
-        r.push_back({"GOBLIN_DEAD_" + std::to_string(n + 1) + "_1", false, [n] { return GoblinDeath(n); }});
+    for (const Row& row : rows) {
+        const Loudness measure = row.loop ? Loudness::Integrated : Loudness::Peak;
+        r.push_back({row.name, row.loop, row.lufs, measure, Mono(row.make)});
     }
-    r.push_back({"goblin_splat_1", false, [] { return Splat(21); }});
-    r.push_back({"goblin_splat_2", false, [] { return Splat(22); }});
-    r.push_back({"rock_stop_1", false, [] { return RockStop(95.0f, 31); }});
-    r.push_back({"rock_stop_2", false, [] { return RockStop(85.0f, 32); }});
-    r.push_back({"rock_stop_3", false, [] { return RockStop(105.0f, 33); }});
-    r.push_back({"roca rodando_1", false, [] { return RockRoll(41); }});
-    r.push_back({"roca rodando_2", false, [] { return RockRoll(42); }});
-    r.push_back({"rock_woosh_1", false, Whoosh});
-    r.push_back({"rock_crash_1", false, [] { return Crash(70.0f, 51); }});
-    r.push_back({"rock_crash_2", false, [] { return Crash(62.0f, 52); }});
-    r.push_back({"rock_debris1_1", false, Debris});
-    r.push_back({"level_explode_1", false, Explosion});
-    r.push_back({"win_goblin_new_1", false, LevelUpFanfare});
-    r.push_back({"item_got_1", false, RewardGot});
-    r.push_back({"win_sound_1", false, WinJingle});
-    r.push_back({"win_sound_laugh_1", false, WinWithLaugh});
-    r.push_back({"rumble_loop_1", true, RumbleLoop});
-    r.push_back({"goblin_speech_1", true, GoblinSpeech});
-    r.push_back({"golem_speech_1", true, GolemSpeech});
-    r.push_back({"roulette_spin_loop_1", false, RouletteSpin});
-    r.push_back({"level_bar_final_1", false, XpBar});
+    for (Recipe& voice : VoiceRecipes()) r.push_back(std::move(voice));
     return r;
 }
 
