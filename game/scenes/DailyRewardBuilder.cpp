@@ -128,13 +128,13 @@ DailyRewardManager* DailyRewardBuilder::Build(engine::Scene& scene, std::shared_
                             auto* rays = made.GetComponent<engine::Image>();
                             rays->SetShape(engine::ImageShape::Star);
                         }),
-                        ui::Image("Glow", glm::vec2(560.0f), Rgb(0xFFF7EA)).Circle().Edge(10.0f, Rgb(0xFFC233)).NoRaycast(),
+                        ui::Panel("PrizeCard", {680.0f, 380.0f}).NoRaycast(),
                         ui::Group("Sparks", glm::vec2(10.0f)).Then([](engine::SceneObject& made) { made.AddComponent<UiParticleBurst>(PrizeSparks()); }),
                     }),
-                    ui::Label("YouWon", "You won", 56.0f, style.textDark).At(ui::Centre, {0.0f, 110.0f}, {500.0f, 80.0f}),
-                    ui::OutlinedLabel("PrizeShowText", "", 96.0f, style.gold).AutoSize(48.0f, 96.0f).At(ui::Centre, {0.0f, -10.0f}, {520.0f, 130.0f})
+                    ui::Label("YouWon", "You won", 56.0f, style.textDark).At(ui::Centre, {0.0f, 115.0f}, {500.0f, 80.0f}),
+                    ui::OutlinedLabel("PrizeShowText", "", 96.0f, style.gold).AutoSize(48.0f, 96.0f).At(ui::Centre, {0.0f, 0.0f}, {620.0f, 130.0f})
                         .Into(s.prizeShowText),
-                    ui::Label("TapToClose", "Tap to close", 36.0f, Rgb(0x8A7563)).At(ui::Centre, {0.0f, -120.0f}, {440.0f, 60.0f}),
+                    ui::Label("TapToClose", "Tap to close", 36.0f, Rgb(0x8A7563)).At(ui::Centre, {0.0f, -125.0f}, {440.0f, 60.0f}),
                 }),
         }),
     };
