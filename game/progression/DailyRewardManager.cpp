@@ -61,7 +61,7 @@ void DailyRewardManager::ActivateDailyReward() {
     Show(_setup->dailyRewardWindow, true);
     Show(_setup->prizeShowWindow, false);
     ResetRoulette();
-    RefreshDailyState();
+    RefreshDailyState(true);
 }
 
 bool DailyRewardManager::WindowOpen() const {
@@ -193,7 +193,7 @@ void DailyRewardManager::GotPrize(int prizeNumber) {
     }
     ShowPrize(prizeNumber);
     ShowButton(_setup->backButton, true);
-    RefreshDailyState();
+    RefreshDailyState(true);
 }
 
 void DailyRewardManager::GivePrize(const RouletteReward& reward) {
@@ -241,9 +241,13 @@ int64_t DailyRewardManager::SecondsUntilNextSpin() const {
     return DailySpinCalendar::SecondsUntilNextSpin(Now(), last);
 }
 
-void DailyRewardManager::RefreshDailyState() {
+void DailyRewardManager::RefreshDailyState(bool force) {
     const bool available = SpinAvailable();
-    const std::string wait = DailySpinCalendar::FormatWait(SecondsUntilNextSpin());
+    const int64_t seconds = SecondsUntilNextSpin();
+    // An idle menu with a spin waiting changes nothing from one second to the next, and costs nothing.
+    if (!force && _shown.available == available && _shown.wait == seconds) return;
+    _shown = {available, seconds};
+    const std::string wait = DailySpinCalendar::FormatWait(seconds);
     if (engine::SceneObject* badge = _setup->spinWaitingBadge.Get()) badge->SetActive(available);
     if (engine::Text* caption = _setup->menuButtonCaption.Get()) caption->SetText(available ? "Spin!" : wait);
     if (engine::Text* next = _setup->nextSpinText.Get()) {

@@ -103,7 +103,7 @@ private:
     void PlaceSliceLabel(engine::SceneObject& slice, const std::string& text, float radius) const;
     void GivePrize(const RouletteReward& reward);
     // The spin button, the back button, the countdown, the menu badge: what the daily rule says now.
-    void RefreshDailyState();
+    void RefreshDailyState(bool force = false);
     LocalMoment Now() const;
     engine::Routine RefreshEverySecond();
 
@@ -112,6 +112,10 @@ private:
     float _wheelAngle = 0.0f;
     int _spinDay = 0;  // the day the spin under way was started on; its prize belongs to that day
     engine::TweenHandle _spinTween;
+    struct Shown {
+        bool available = false;
+        int64_t wait = -1;  // none shown yet
+    } _shown;
     engine::Pcg32 _random;
 };
 
