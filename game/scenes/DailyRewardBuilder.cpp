@@ -11,6 +11,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
+#include "game/audio/GameAudioManager.h"
 #include "game/content/RoulettePrizes.h"
 #include "game/progression/DailyRewardManager.h"
 #include "game/screens/UiParticleBurst.h"
@@ -74,6 +75,7 @@ DailyRewardManager* DailyRewardBuilder::Build(engine::Scene& scene, std::shared_
     s.rewardList = content::RoulettePrizes();
     s.clock = std::move(clock);
     auto open = [ref = engine::Ref<DailyRewardManager>(manager)] {
+        if (GameAudioManager* audio = GameAudioManager::Instance) audio->PlayButtonClick();
         if (DailyRewardManager* m = ref.Get()) m->ActivateDailyReward();
     };
 
