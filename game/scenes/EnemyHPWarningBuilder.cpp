@@ -10,6 +10,7 @@
 #include "game/content/EnemyWarnings.h"
 #include "game/screens/GameHUDManager.h"
 #include "game/screens/RockPicture.h"
+#include "game/ui/ScreenFit.h"
 #include "game/ui/Widget.h"
 
 namespace game {
@@ -80,6 +81,7 @@ void EnemyHPWarningBuilder::Build(engine::Scene& scene, GameHUDManager& hud) {
                 });
                 s.tap = tap;
             }),
+          ui::PortraitScreen("EnemyHPWarningScreen").With({
             ui::Panel("EnemyHPWarningCard", {660.0f, 540.0f}).At(ui::Top, {0.0f, -290.0f}).Pivot(ui::Top).NoRaycast().With({
                 ui::Ribbon("New enemy!", 520.0f, style.danger).At(ui::Top, {0.0f, 50.0f}, {520.0f, 140.0f}),
                 ui::Image("PhotoGlow", glm::vec2(320.0f), Rgb(0xFFE3B8)).Circle().At(ui::Top, {0.0f, -265.0f}).NoRaycast(),
@@ -100,6 +102,7 @@ void EnemyHPWarningBuilder::Build(engine::Scene& scene, GameHUDManager& hud) {
                          PictureRow("EnemyHPWarningGolemSpeechImages", {Icon::Coin, Icon::Play, Icon::Shop, Icon::Play, Icon::None}),
                          s.golemText, s.golemSpeechBubble, s.golemSpeechImages),
             ui::OutlinedLabel("TapToContinue", "Tap to continue", 44.0f).At(ui::Bottom, {0.0f, 110.0f}, {700.0f, 70.0f}).NoRaycast(),
+          }),
         }),
     };
     ui::Build(scene, &canvas->GetTransform(), table);

@@ -12,6 +12,7 @@
 #include "engine/ui/UiFactory.h"
 #include "game/audio/GameAudioManager.h"
 #include "game/editor/LevelCreator.h"
+#include "game/ui/ScreenFit.h"
 #include "game/ui/Widget.h"
 
 namespace game {
@@ -58,6 +59,7 @@ void LevelEditorSceneBuilder::Build(engine::Scene& scene, const std::filesystem:
     engine::RectTransform* fields = nullptr;
     const ui::Widget table[] = {
         ui::Image("Background", glm::vec2(0.0f), style.accentSoft).Stretch(),
+      ui::PortraitScreen("LevelEditorScreen").With({
         ui::Label("Title", "Level editor", style.titleSize, style.textDark).At(ui::Top, {0.0f, -90.0f}, {900.0f, 100.0f}),
         ui::Text("Hint", "Tick the boxes that are walls. The rock starts on the lowest floor cell of the left column.", 34.0f,
                  Rgb(0x8A7563)).Wrap().At(ui::Top, {0.0f, -170.0f}, {960.0f, 90.0f}),
@@ -80,6 +82,7 @@ void LevelEditorSceneBuilder::Build(engine::Scene& scene, const std::filesystem:
             ui::Toggle("RefToggle", ToggleSize).At(ui::TopLeft, {0.0f, 0.0f}).Pivot(ui::TopLeft).Into(s.refToggle),
         }),
         ui::Text("CheckText", "", 38.0f, style.textDark).Wrap().At(ui::Bottom, {0.0f, 110.0f}, {980.0f, 110.0f}).Into(s.checkText),
+      }),
         ui::Image("SaveWarningWindow", glm::vec2(0.0f), Rgb(0x120C20, 0.62f)).Stretch().Hidden().Into(s.saveWarningWindow).With({
             ui::Panel("SaveWarningCard", {900.0f, 700.0f}).At(ui::Centre, {0.0f, 0.0f}).With({
                 ui::Ribbon("Not playable", 560.0f, style.danger).At(ui::Top, {0.0f, 50.0f}, {560.0f, 140.0f}),
