@@ -3,7 +3,7 @@ JOBS ?= $(shell nproc)
 PRESET ?= release
 BIN := build/$(PRESET)/bin
 
-.PHONY: deps configure build play test bench sanitize fuzz slow-checks clean
+.PHONY: deps configure build play test bench sanitize fuzz slow-checks clean install package
 FUZZ_SECONDS ?= 30
 
 deps:
@@ -42,3 +42,12 @@ slow-checks: sanitize
 
 clean:
 	rm -rf build
+
+# Installs the game under PREFIX (bin/, share/rockroll, the desktop entry, icons, metainfo).
+PREFIX ?= /usr/local
+install: build
+	cmake --install build/$(PRESET) --prefix $(PREFIX)
+
+# A Debian package of the same tree in build/$(PRESET)/packages.
+package: build
+	cd build/$(PRESET) && cpack -G DEB

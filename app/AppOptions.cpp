@@ -6,11 +6,14 @@
 #include <CLI/CLI.hpp>
 
 namespace app {
+namespace {
+constexpr const char* kApplicationName = "Rock Roll Dungeon";
+}  // namespace
 
 std::optional<AppOptions> ParseAppOptions(int argc, char** argv, int& exitCode) {
     AppOptions options;
     CLI::App cli{"Roll the rock through the dungeon: paint every floor tile."};
-    cli.set_version_flag("--version", "game 0.1");
+    cli.set_version_flag("--version", std::string(kApplicationName) + " " + GAME_VERSION);
 
     bool windowed = false;
     std::string size;
@@ -34,6 +37,9 @@ std::optional<AppOptions> ParseAppOptions(int argc, char** argv, int& exitCode) 
     cli.add_flag("--headless", options.headless, "No window, GPU or sound device; fixed 1/60 s steps");
     auto* seedOption = cli.add_option("--seed", seed, "Fix the tick count used for fresh level seeds")->check(CLI::NonNegativeNumber);
     cli.add_option("--script", options.scriptPath, "Run the commands of a script file")->check(CLI::ExistingFile);
+    cli.add_option("--record", options.recordPath,
+                   "Write the session's input to FILE; --script FILE with the same --seed replays it");
+    cli.add_option("--dump-at-exit", options.dumpAtExitPath, "Write the final objects and saved data as JSON to FILE");
     cli.add_option("--autoplay", options.autoplayLevels, "Play N levels as a player would, then exit")
         ->check(CLI::Range(1, 100000));
     cli.add_option("--ads", options.ads, "Ad readiness: ready, none or flaky")

@@ -14,6 +14,8 @@ struct AppOptions {
     std::string dataDir;          // where the save store and the log live; empty: the platform's pref path
     std::optional<int> seed;      // fixes the tick count used for fresh level seeds
     std::string scriptPath;
+    std::string recordPath;       // writes the session's input as a replayable script
+    std::string dumpAtExitPath;   // writes the final object trees and store contents
     int autoplayLevels = 0;       // 0: a normal run
     std::string ads = "ready";    // ad readiness model: ready | none | flaky
     bool editor = false;          // open the level editor instead of the game

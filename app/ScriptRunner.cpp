@@ -1,6 +1,6 @@
 #include "ScriptRunner.h"
 
-#include <fstream>
+#include "SessionDump.h"
 
 #include <nlohmann/json.hpp>
 
@@ -15,10 +15,9 @@
 namespace app {
 namespace {
 
-// Scripts speak in the 1080x1920 reference frame, y down from the top, as a designer reads a layout.
-constexpr float kReferenceWidth = 1080.0f;
-constexpr float kReferenceHeight = 1920.0f;
 constexpr int64_t kScriptFinger = 7;
+// Recorded touches keep their own fingers, apart from the one of swipe and tap lines.
+constexpr int64_t kRecordedFingerBase = 1000;
 
 engine::Key ArrowKey(engine::ScriptDirection direction) {
     switch (direction) {
@@ -28,29 +27,6 @@ engine::Key ArrowKey(engine::ScriptDirection direction) {
         case engine::ScriptDirection::Right: return engine::Key::Right;
     }
     return engine::Key::Up;
-}
-
-nlohmann::ordered_json DescribeTree(const engine::SceneObject& object,
-                                    const std::function<nlohmann::json(const engine::SceneObject&)>& describe) {
-    nlohmann::ordered_json node;
-    node["name"] = object.Name();
-    node["tag"] = object.Tag();
-    node["active"] = object.ActiveInHierarchy();
-    const glm::vec3 p = object.GetTransform().Position();
-    node["position"] = {p.x, p.y, p.z};
-    if (describe) {
-        const nlohmann::json fields = describe(object);
-        if (fields.is_object()) {
-            for (const auto& [key, value] : fields.items()) node[key] = value;
-        }
-    }
-    nlohmann::ordered_json children = nlohmann::ordered_json::array();
-    for (const engine::Transform* child : object.GetTransform().Children()) {
-        if (!child->GetSceneObject().IsAlive()) continue;
-        children.push_back(DescribeTree(child->GetSceneObject(), describe));
-    }
-    if (!children.empty()) node["children"] = std::move(children);
-    return node;
 }
 
 }  // namespace
@@ -75,8 +51,6 @@ void ScriptRunner::Fail(const engine::ScriptCommand& command, const std::string&
 
 void ScriptRunner::Run(const engine::ScriptCommand& command) {
     const glm::ivec2 screen = platform_.ScreenSize();
-    const float sx = static_cast<float>(screen.x) / kReferenceWidth;
-    const float sy = static_cast<float>(screen.y) / kReferenceHeight;
     switch (command.action) {
         case engine::ScriptAction::Swipe: {
             // A firm stroke of a third of the screen through its centre; touch y grows upwards.
@@ -98,11 +72,24 @@ void ScriptRunner::Run(const engine::ScriptCommand& command) {
         }
         case engine::ScriptAction::Key: input_.InjectKeyPress(ArrowKey(command.direction)); break;
         case engine::ScriptAction::Tap: {
-            const glm::vec2 at(command.x * sx, static_cast<float>(screen.y) - command.y * sy);
+            const glm::vec2 at = engine::TouchFromTapPoint({command.x, command.y}, screen);
             input_.InjectTouchDown(kScriptFinger, at);
             pendingRelease_.push_back({at.x, at.y});
             break;
         }
+        case engine::ScriptAction::Touch: {
+            const int64_t finger = kRecordedFingerBase + command.finger;
+            const glm::vec2 at = engine::TouchFromRecordedPoint({command.x, command.y}, screen);
+            switch (command.phase) {
+                case engine::ScriptTouchPhase::Down: input_.InjectTouchDown(finger, at); break;
+                case engine::ScriptTouchPhase::Move: input_.InjectTouchMove(finger, at); break;
+                case engine::ScriptTouchPhase::Up: input_.InjectTouchUp(finger, at); break;
+                case engine::ScriptTouchPhase::Cancel: input_.InjectTouchCancel(finger); break;
+            }
+            break;
+        }
+        case engine::ScriptAction::KeyDown: input_.InjectKeyDown(command.key); break;
+        case engine::ScriptAction::KeyUp: input_.InjectKeyUp(command.key); break;
         case engine::ScriptAction::Click:
             if (!clickButton) {
                 Fail(command, "this build has no interface to click");
@@ -134,19 +121,7 @@ void ScriptRunner::Run(const engine::ScriptCommand& command) {
 }
 
 bool ScriptRunner::Dump(const std::string& path, std::string& error) const {
-    nlohmann::ordered_json scenes = nlohmann::ordered_json::array();
-    for (engine::Scene* scene : engine_.Scenes().LoadedScenes()) {
-        nlohmann::ordered_json roots = nlohmann::ordered_json::array();
-        for (engine::SceneObject* root : scene->RootObjects()) roots.push_back(DescribeTree(*root, describeObject));
-        scenes.push_back({{"scene", scene->Name()}, {"objects", std::move(roots)}});
-    }
-    std::ofstream out(path);
-    if (!out) {
-        error = "cannot write " + path;
-        return false;
-    }
-    out << scenes.dump(1) << '\n';
-    return static_cast<bool>(out);
+    return WriteJson(path, DescribeScenes(engine_, describeObject), error);
 }
 
 }  // namespace app

@@ -9,6 +9,7 @@
 
 #include "AppOptions.h"
 #include "ScriptRunner.h"
+#include "SessionDump.h"
 #include "engine/ads/AdCanvasPresenter.h"
 #include "engine/ads/AdMediation.h"
 #include "engine/audio/SoundManager.h"
@@ -16,10 +17,15 @@
 #include "engine/review/ReviewPrompt.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/platform/Input.h"
+#include "engine/platform/OsServices.h"
+#include "engine/platform/Platform.h"
 #include "engine/platform/PlatformOptions.h"
 #include "engine/platform/PlatformSetup.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/script/InputRecorder.h"
 #include "engine/script/Script.h"
+#include "engine/core/Time.h"
 #include "engine/store/KeyValueStore.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/UiRenderer.h"
@@ -45,16 +51,6 @@ std::filesystem::path ResolveDataDir(const app::AppOptions& options) {
     }
     engine::Log::Warningf("No per-user data folder ({}); saving beside the working folder", SDL_GetError());
     return std::filesystem::current_path() / "save";
-}
-
-// The bundle data folder: <executable dir>/data.
-std::filesystem::path BundleDir() {
-    if (char* base = SDL_GetBasePath()) {
-        std::filesystem::path path(base);
-        SDL_free(base);
-        return path / "data";
-    }
-    return std::filesystem::current_path() / "data";
 }
 
 }  // namespace
@@ -86,7 +82,7 @@ int main(int argc, char** argv) {
     // Systems that must run before the frame is drawn are added before the platform installs its own.
     engine::TweenManager tweens(engine);
     engine::SoundManager sound(options->headless ? engine::AudioDevicePreference::None : engine::AudioDevicePreference::Auto);
-    game::SoundBank::Load(sound, BundleDir() / "sounds");
+    game::SoundBank::Load(sound, engine::OsServices::BundleDataDir() / "sounds");
     engine.AddSystem(sound);
     // The ad package and the rating prompt: the menu's free coins and "rate us" go through them.
     engine::AdMediation ads;
@@ -114,6 +110,21 @@ int main(int argc, char** argv) {
         engine.AddSystem(*scriptRunner);
     }
     platform->Install(engine);
+    std::unique_ptr<engine::InputRecorder> recorder;
+    if (!options->recordPath.empty()) {
+        std::vector<std::string> header = {
+            fmt::format("{} {}: a recorded session", kApplication, GAME_VERSION),
+            fmt::format("replay: --script {}{}{}", options->recordPath, options->seed ? fmt::format(" --seed {}", *options->seed) : "",
+                        options->headless ? " --headless" : fmt::format(" --size {}x{}", options->width, options->height))};
+        recorder = engine::InputRecorder::Open(options->recordPath, header, error);
+        if (!recorder) {
+            std::fprintf(stderr, "game: %s\n", error.c_str());
+            return 2;
+        }
+        platform->GetInput().SetEventObserver([&recorder, &platform](const engine::InputEvent& event) {
+            recorder->Record(event, engine::Time::TimeSinceStart(), platform->GetPlatform().ScreenSize());
+        });
+    }
     // The interface reads the input system's touches, so it comes after it; it draws over the 3D scene.
     engine::UiSystem ui;
     engine.AddSystem(ui);
@@ -146,6 +157,20 @@ int main(int argc, char** argv) {
         result = platform->Run(engine);
     }
     if (scriptRunner && scriptRunner->Failures() > 0) result = 1;
+    if (recorder) {
+        recorder->Finish(engine::Time::TimeSinceStart());
+        platform->GetInput().SetEventObserver(nullptr);
+    }
+    if (!options->dumpAtExitPath.empty()) {
+        const nlohmann::ordered_json dump = {{"frames", engine::Time::FrameCount()},
+                                             {"time", engine::Time::Now()},
+                                             {"store", app::DescribeStore(store)},
+                                             {"scenes", app::DescribeScenes(engine, engine::UiSystem::DescribeElement)}};
+        if (std::string why; !app::WriteJson(options->dumpAtExitPath, dump, why)) {
+            std::fprintf(stderr, "game: %s\n", why.c_str());
+            result = 1;
+        }
+    }
     engine.UnloadScenes();
     platform->Render().RemoveOverlayPass(uiPass);
     engine.RemoveSystem(ui);

@@ -10,6 +10,7 @@ packages=(
   libsqlite3-dev nlohmann-json3-dev libfmt-dev libcli11-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev libtweeny-dev
   xvfb xauth fonts-dejavu-core
+  desktop-file-utils appstream dpkg-dev
 )
 
 missing=()

@@ -108,6 +108,7 @@ void AdCanvasPresenter::BuildOverlay() {
     closeButton_ = CreateButton(*scene, "AdCloseButton", inside, "Close", {420.0f, 130.0f}, style.danger);
     closeButton_->GetComponent<RectTransform>()->SetFixed({0.5f, 0.0f}, {420.0f, 130.0f}, {0.0f, 50.0f});
     closeButton_->OnClick().AddListener([this] { ads_.CloseOverlay(); });
+    closeButton_->SetCancelRole(CancelRole::ClosesWindow);
     closeLabel_ = closeButton_->GetSceneObject().GetComponentInChildren<Text>(true);
 }
 

@@ -4,6 +4,9 @@
 #include <AL/alc.h>
 #include <AL/alext.h>
 
+#include <cstdlib>
+
+#include "engine/audio/SoundOutputProbe.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -43,6 +46,13 @@ const char* KindName(AudioDeviceKind kind) {
 }  // namespace
 
 AudioDevice::AudioDevice(AudioDevicePreference preference) {
+    // OpenAL reads its driver list when it first starts, so the choice is made before any OpenAL call;
+    // a driver list the user set is theirs.
+    if (preference == AudioDevicePreference::Auto && !std::getenv("ALSOFT_DRIVERS") &&
+        !HasSoundOutput(SoundOutputPlaces::OfThisMachine())) {
+        setenv("ALSOFT_DRIVERS", "null", 0);
+        Log::Info("audio: no sound card or sound server; playing to the silent null output");
+    }
     const bool opened = (preference == AudioDevicePreference::Auto && OpenPlayback()) ||
                         (preference != AudioDevicePreference::None && OpenLoopback());
     if (!opened) kind_ = AudioDeviceKind::None;

@@ -2,8 +2,6 @@
 
 #include <opusfile.h>
 
-#include <fstream>
-#include <iterator>
 #include <memory>
 #include <vector>
 
@@ -22,11 +20,10 @@ struct CloseOpus {
 }  // namespace
 
 std::optional<WavData> OpusClip::Read(const std::filesystem::path& path, std::string* error) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return Fail(error, "cannot open " + path.string());
-    const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    const std::optional<std::vector<uint8_t>> bytes = ReadFileBytes(path, error);
+    if (!bytes) return std::nullopt;
     std::string reason;
-    auto data = Parse(bytes, &reason);
+    auto data = Parse(*bytes, &reason);
     if (!data) return Fail(error, path.string() + ": " + reason);
     return data;
 }

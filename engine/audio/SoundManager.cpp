@@ -3,9 +3,7 @@
 #include <AL/al.h>
 
 #include <algorithm>
-#include <fstream>
 #include <future>
-#include <iterator>
 #include <optional>
 
 #include "engine/audio/OpusClip.h"
@@ -156,11 +154,10 @@ int SoundManager::LoadPlaylist(const PlaylistSettings& settings, const std::file
         song.name = path.stem().string();
         if (path.extension() == ".opus") {
             const std::optional<WavData> length = ReadClipLength(path, &error);
-            std::ifstream in(path, std::ios::binary);
-            auto bytes = std::make_shared<std::vector<uint8_t>>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-            if (length) {
+            std::optional<std::vector<uint8_t>> bytes = ReadFileBytes(path, &error);
+            if (length && bytes) {
                 song.duration = length->Duration();
-                song.opus = std::move(bytes);
+                song.opus = std::make_shared<const std::vector<uint8_t>>(std::move(*bytes));
             }
         } else if (std::optional<WavData> pcm = WavFile::Read(path, &error)) {
             song.duration = pcm->Duration();

@@ -21,12 +21,20 @@ std::optional<WavData> Fail(std::string* error, std::string message) {
 
 }  // namespace
 
-std::optional<WavData> WavFile::Read(const std::filesystem::path& path, std::string* error) {
+std::optional<std::vector<uint8_t>> ReadFileBytes(const std::filesystem::path& path, std::string* error) {
     std::ifstream in(path, std::ios::binary);
-    if (!in) return Fail(error, "cannot open " + path.string());
-    const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    if (!in) {
+        if (error) *error = "cannot open " + path.string();
+        return std::nullopt;
+    }
+    return std::vector<uint8_t>{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+std::optional<WavData> WavFile::Read(const std::filesystem::path& path, std::string* error) {
+    const std::optional<std::vector<uint8_t>> bytes = ReadFileBytes(path, error);
+    if (!bytes) return std::nullopt;
     std::string reason;
-    auto data = Parse(bytes, &reason);
+    auto data = Parse(*bytes, &reason);
     if (!data) return Fail(error, path.string() + ": " + reason);
     return data;
 }

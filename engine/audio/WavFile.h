@@ -25,6 +25,9 @@ struct WavData {
     float Duration() const { return sampleRate > 0 ? static_cast<float>(FrameCount()) / sampleRate : 0.0f; }
 };
 
+// A whole file's bytes; empty with a reason in `error` when it cannot be read.
+std::optional<std::vector<uint8_t>> ReadFileBytes(const std::filesystem::path& path, std::string* error);
+
 class WavFile {
 public:
     // Empty on failure, with the reason in `error` (when given).

@@ -2,7 +2,9 @@
 
 #include <cstdio>
 #include <fstream>
+#include <map>
 #include <mutex>
+#include <string>
 #include <utility>
 
 namespace engine {
@@ -14,7 +16,13 @@ struct LogState {
     bool echo = true;
     int nextListenerId = 1;
     std::vector<std::pair<int, Log::Listener>> listeners;
+    // Lines written in this period, with how often each came again since (kept in first-seen order).
+    std::map<std::pair<LogLevel, std::string>, int> seen;
+    std::vector<std::pair<LogLevel, std::string>> order;
 };
+
+// Past this many distinct lines in one period, folding starts afresh rather than grow without end.
+constexpr size_t kMaxFoldedLines = 1024;
 
 LogState& State() {
     static LogState state;
@@ -36,22 +44,51 @@ void Log::Info(std::string_view message) { Write(LogLevel::Info, message); }
 void Log::Warning(std::string_view message) { Write(LogLevel::Warning, message); }
 void Log::Error(std::string_view message) { Write(LogLevel::Error, message); }
 
+namespace {
+
+void Emit(LogState& state, LogLevel level, std::string_view message) {
+    if (state.echo) std::fprintf(stderr, "%s%.*s\n", Prefix(level), static_cast<int>(message.size()), message.data());
+    if (state.file.is_open()) {
+        state.file << Prefix(level) << message << '\n';
+        state.file.flush();
+    }
+}
+
+void FlushRepeats(LogState& state) {
+    for (const auto& key : state.order) {
+        const int repeats = state.seen[key];
+        if (repeats > 0) Emit(state, key.first, fmt::format("(repeated {} more times) {}", repeats, key.second));
+    }
+    state.seen.clear();
+    state.order.clear();
+}
+
+}  // namespace
+
 void Log::Write(LogLevel level, std::string_view message) {
     LogState& state = State();
     std::vector<std::pair<int, Listener>> listeners;
     {
         std::lock_guard lock(state.mutex);
-        if (state.echo) {
-            std::fprintf(stderr, "%s%.*s\n", Prefix(level), static_cast<int>(message.size()), message.data());
-        }
-        if (state.file.is_open()) {
-            state.file << Prefix(level) << message << '\n';
-            state.file.flush();
+        auto key = std::make_pair(level, std::string(message));
+        if (auto it = state.seen.find(key); it != state.seen.end()) {
+            ++it->second;
+        } else {
+            if (state.order.size() >= kMaxFoldedLines) FlushRepeats(state);
+            state.seen.emplace(key, 0);
+            state.order.push_back(std::move(key));
+            Emit(state, level, message);
         }
         listeners = state.listeners;
     }
     // Called outside the lock so a listener may log in turn.
     for (auto& [id, listener] : listeners) listener(level, message);
+}
+
+void Log::BeginPeriod() {
+    LogState& state = State();
+    std::lock_guard lock(state.mutex);
+    FlushRepeats(state);
 }
 
 void Log::OpenFile(const std::filesystem::path& path) {

@@ -1,6 +1,10 @@
 #pragma once
 // The debug log: every line goes to stderr and to the log file beside the save store. Lines the game
 // quotes exactly are passed in whole; listeners let tests read what was logged.
+//
+// A line repeated within one period (the game starts a period at each level's set-up) is written
+// once; when the next period starts, how many times it came again is written in one line. Listeners
+// still hear every line.
 
 #include <filesystem>
 #include <functional>
@@ -41,6 +45,9 @@ public:
     static void CloseFile();
     // Headless tools and benchmarks can silence stderr; the file and listeners still get every line.
     static void SetEchoToStderr(bool echo);
+
+    // Ends the current period of repeated-line folding: the count of each folded line is written.
+    static void BeginPeriod();
 
     static int AddListener(Listener listener);
     static void RemoveListener(int id);

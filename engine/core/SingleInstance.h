@@ -9,6 +9,9 @@
 // A copy that should remove itself instead (one kept across scene loads meeting the next scene's copy)
 // overrides OnDuplicate.
 
+#include <type_traits>
+#include <utility>
+
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 
@@ -63,5 +66,39 @@ private:
     }
     void OnInertCopy() final { OnDuplicate(); }
 };
+
+}  // namespace engine
+
+namespace engine {
+
+// Calls `method` with `args` on the holder of T's single-instance role; while no copy holds it the call
+// is skipped and `otherwise` is given back (for methods with a result). The one way managers reach each
+// other's optional parts: `Relay(&Hud::SetCoinCounter, coins)`, `RelayOr(1, &Exp::CurrentXPLevel)`.
+template <class T, class R, class... Params, class... Args>
+R RelayOr(std::type_identity_t<R> otherwise, R (T::*method)(Params...), Args&&... args) {
+    if (T* holder = T::Instance.Get()) return (holder->*method)(std::forward<Args>(args)...);
+    return otherwise;
+}
+template <class T, class R, class... Params, class... Args>
+R RelayOr(std::type_identity_t<R> otherwise, R (T::*method)(Params...) const, Args&&... args) {
+    if (const T* holder = T::Instance.Get()) return (holder->*method)(std::forward<Args>(args)...);
+    return otherwise;
+}
+template <class T, class R, class... Params, class... Args>
+R Relay(R (T::*method)(Params...), Args&&... args) {
+    if constexpr (std::is_void_v<R>) {
+        if (T* holder = T::Instance.Get()) (holder->*method)(std::forward<Args>(args)...);
+    } else {
+        return RelayOr(R{}, method, std::forward<Args>(args)...);
+    }
+}
+template <class T, class R, class... Params, class... Args>
+R Relay(R (T::*method)(Params...) const, Args&&... args) {
+    if constexpr (std::is_void_v<R>) {
+        if (const T* holder = T::Instance.Get()) (holder->*method)(std::forward<Args>(args)...);
+    } else {
+        return RelayOr(R{}, method, std::forward<Args>(args)...);
+    }
+}
 
 }  // namespace engine

@@ -40,11 +40,15 @@ void Input::BeginFrame(float) {
 
     applying_.swap(queue_);
     queue_.clear();
+    if (observer_) {
+        for (size_t i = std::min(carried_, applying_.size()); i < applying_.size(); ++i) observer_(applying_[i]);
+    }
     std::vector<InputEvent> deferred;
     for (const InputEvent& event : applying_) Apply(event, deferred);
     applying_.clear();
     // Deferred events run first next frame, ahead of anything newer.
     if (!deferred.empty()) queue_.insert(queue_.begin(), deferred.begin(), deferred.end());
+    carried_ = deferred.size();
 
     gestures_.Process(touches_);
 }

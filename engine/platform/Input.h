@@ -8,6 +8,7 @@
 // answer for the current Input and read as "nothing pressed" when there is none.
 
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -45,6 +46,9 @@ public:
     void InjectKeyUp(Key key);
     void InjectKeyPress(Key key);   // down and up: pressed for exactly one frame
     void InjectText(std::string utf8);
+    // Told of every raw event once, in the frame it is first applied and in queue order (an event held
+    // over to the next frame is not told again): what a replay must feed back, frame for frame.
+    void SetEventObserver(std::function<void(const InputEvent&)> observer) { observer_ = std::move(observer); }
 
     // Queries about the current frame.
     static bool GetKeyDown(Key key);  // pressed this frame
@@ -67,6 +71,8 @@ private:
     Platform* source_ = nullptr;
     std::vector<InputEvent> queue_;
     std::vector<InputEvent> applying_;
+    size_t carried_ = 0;              // events at the head of queue_ held over from the last frame
+    std::function<void(const InputEvent&)> observer_;
     std::vector<Touch> touches_;
     std::vector<int64_t> pointers_;   // pointer id of each entry in touches_
     std::array<bool, kKeyCount> held_{};

@@ -45,6 +45,17 @@ std::filesystem::path OsServices::BasePath() {
     return result;
 }
 
+std::filesystem::path OsServices::BundleDataDir() {
+    const std::filesystem::path base = BasePath();
+    std::error_code ec;
+    if (std::filesystem::is_directory(base / "data", ec)) return base / "data";
+#ifdef ENGINE_INSTALLED_DATA_DIR
+    const std::filesystem::path installed = (base / ENGINE_INSTALLED_DATA_DIR).lexically_normal();
+    if (std::filesystem::is_directory(installed, ec)) return installed;
+#endif
+    return base / "data";
+}
+
 void OsServices::SetScreenSaverEnabled(bool enabled) {
     if (Platform* platform = Platform::Current()) platform->SetScreenSaverEnabled(enabled);
 }

@@ -19,6 +19,10 @@ public:
     static std::filesystem::path PrefPath(std::string_view organisation, std::string_view application);
     // Folder of the executable, ending in a separator; the current folder when SDL cannot tell.
     static std::filesystem::path BasePath();
+    // The bundle data folder (levels, sounds, fonts): <executable dir>/data in a build tree, else the
+    // installed data folder found from the executable's own folder (bin/../share/<game>), so an
+    // installed game runs from any prefix and any working folder.
+    static std::filesystem::path BundleDataDir();
     // Screen sleep while the game runs (screen saver on desktops); a no-op without a window.
     static void SetScreenSaverEnabled(bool enabled);
     // Wall-clock milliseconds since the process started (start-up time figures).

@@ -52,6 +52,19 @@ std::string RestAfterWords(std::string_view line, int skip) {
     return std::string(line.substr(first, last - first + 1));
 }
 
+bool ParseTouchPhase(const std::string& word, ScriptTouchPhase& out) {
+    static constexpr std::pair<std::string_view, ScriptTouchPhase> kNames[] = {
+        {"down", ScriptTouchPhase::Down}, {"move", ScriptTouchPhase::Move},
+        {"up", ScriptTouchPhase::Up}, {"cancel", ScriptTouchPhase::Cancel}};
+    for (const auto& [name, phase] : kNames) {
+        if (word == name) {
+            out = phase;
+            return true;
+        }
+    }
+    return false;
+}
+
 // Parses one non-empty line; returns an error text, or an empty string when the line is good.
 std::string ParseLine(std::string_view line, const std::vector<std::string>& words, ScriptCommand& command) {
     if (!ParseFloat(words[0], command.time) || command.time < 0.0f) {
@@ -73,6 +86,25 @@ std::string ParseLine(std::string_view line, const std::vector<std::string>& wor
         command.action = ScriptAction::Tap;
         if (std::string e = expect(2, "tap X Y"); !e.empty()) return e;
         if (!ParseFloat(words[2], command.x) || !ParseFloat(words[3], command.y)) return "tap needs two numbers, X and Y";
+        return {};
+    }
+    if (verb == "touch") {
+        command.action = ScriptAction::Touch;
+        if (args != 3 && args != 4) return "usage: T touch down|move|up|cancel X Y [FINGER]";
+        if (!ParseTouchPhase(words[2], command.phase)) return fmt::format("'{}' is not down, move, up or cancel", words[2]);
+        if (!ParseFloat(words[3], command.x) || !ParseFloat(words[4], command.y)) return "touch needs two numbers, X and Y";
+        if (args == 4) {
+            const auto [ptr, ec] = std::from_chars(words[5].data(), words[5].data() + words[5].size(), command.finger);
+            if (ec != std::errc{} || ptr != words[5].data() + words[5].size() || command.finger < 0 || command.finger > 9) {
+                return fmt::format("'{}' is not a finger from 0 to 9", words[5]);
+            }
+        }
+        return {};
+    }
+    if (verb == "keydown" || verb == "keyup") {
+        command.action = verb == "keydown" ? ScriptAction::KeyDown : ScriptAction::KeyUp;
+        if (std::string e = expect(1, verb + " KEY"); !e.empty()) return e;
+        if (!KeyFromName(words[2], command.key)) return fmt::format("'{}' is not a key name", words[2]);
         return {};
     }
     if (verb == "click" || verb == "type") {
@@ -147,18 +179,40 @@ std::string_view ToString(ScriptAction action) {
         case ScriptAction::Screenshot: return "screenshot";
         case ScriptAction::Dump: return "dump";
         case ScriptAction::Quit: return "quit";
+        case ScriptAction::Touch: return "touch";
+        case ScriptAction::KeyDown: return "keydown";
+        case ScriptAction::KeyUp: return "keyup";
     }
     return "quit";
 }
 
-std::string_view ToString(ScriptDirection direction) {
-    switch (direction) {
-        case ScriptDirection::Up: return "up";
-        case ScriptDirection::Down: return "down";
-        case ScriptDirection::Left: return "left";
-        case ScriptDirection::Right: return "right";
+std::string_view ToString(ScriptTouchPhase phase) {
+    switch (phase) {
+        case ScriptTouchPhase::Down: return "down";
+        case ScriptTouchPhase::Move: return "move";
+        case ScriptTouchPhase::Up: return "up";
+        case ScriptTouchPhase::Cancel: return "cancel";
     }
-    return "up";
+    return "down";
+}
+
+namespace {
+constexpr float kReferenceWidth = 1080.0f;
+constexpr float kReferenceHeight = 1920.0f;
+}  // namespace
+
+glm::vec2 TouchFromTapPoint(glm::vec2 point, glm::ivec2 screen) {
+    const float sx = static_cast<float>(screen.x) / kReferenceWidth;
+    const float sy = static_cast<float>(screen.y) / kReferenceHeight;
+    return {point.x * sx, static_cast<float>(screen.y) - point.y * sy};
+}
+
+glm::vec2 RecordedPointFromTouch(glm::vec2 touch, glm::ivec2 screen) {
+    return {touch.x * (kReferenceWidth / static_cast<float>(screen.x)), touch.y * (kReferenceHeight / static_cast<float>(screen.y))};
+}
+
+glm::vec2 TouchFromRecordedPoint(glm::vec2 point, glm::ivec2 screen) {
+    return {point.x * (static_cast<float>(screen.x) / kReferenceWidth), point.y * (static_cast<float>(screen.y) / kReferenceHeight)};
 }
 
 }  // namespace engine

@@ -224,6 +224,7 @@ struct KeyValueStore::Connection {
     Statement rename;
     Statement remove;
     Statement removeAll;
+    Statement keys;
 
     explicit Connection(Database database) : db(std::move(database)) {
         put = Prepare("INSERT OR REPLACE INTO entries (key, kind, value) VALUES (?1, ?2, ?3)");
@@ -232,6 +233,7 @@ struct KeyValueStore::Connection {
         rename = Prepare("UPDATE OR ABORT entries SET key = ?2 WHERE key = ?1");
         remove = Prepare("DELETE FROM entries WHERE key = ?1");
         removeAll = Prepare("DELETE FROM entries");
+        keys = Prepare("SELECT key FROM entries ORDER BY key");
     }
 
     Statement Prepare(const char* sql) {
@@ -419,6 +421,17 @@ bool KeyValueStore::HasKey(std::string_view key) const {
     const int code = use.Step();
     if (code != SQLITE_ROW && code != SQLITE_DONE) Log::Errorf("store: cannot read \"{}\": {}", key, connection_->Error());
     return code == SQLITE_ROW;
+}
+
+std::vector<std::string> KeyValueStore::Keys() const {
+    std::vector<std::string> keys;
+    Use use(connection_->keys.get());
+    if (!use.Valid()) return keys;
+    while (use.Step() == SQLITE_ROW) {
+        const auto* key = reinterpret_cast<const char*>(sqlite3_column_text(use.Get(), 0));
+        keys.emplace_back(key ? key : "");
+    }
+    return keys;
 }
 
 std::optional<ValueKind> KeyValueStore::KindOf(std::string_view key) const {

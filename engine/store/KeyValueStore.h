@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
@@ -43,6 +44,8 @@ public:
     std::string GetString(std::string_view key, std::string_view fallback = {}) const;
 
     bool HasKey(std::string_view key) const;
+    // Every key held, in byte order.
+    std::vector<std::string> Keys() const;
     // The kind the key holds, or nothing when it is missing.
     std::optional<ValueKind> KindOf(std::string_view key) const;
     // Moves a value to a new key in one commit; false, changing nothing, when `to` already exists.

@@ -6,6 +6,7 @@ namespace engine {
 
 bool Button::Press() {
     if (!IsInteractable()) return false;
+    ++presses_;
     onClick_.Invoke(GetSceneObject().Name());
     return true;
 }

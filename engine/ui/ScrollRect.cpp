@@ -47,6 +47,23 @@ bool ScrollRect::Ready() const {
 
 float ScrollRect::ContentY() const { return content_->AnchoredPosition().y; }
 
+void ScrollRect::ScrollIntoView(const RectTransform& child) {
+    if (!Ready()) return;
+    RectTransform* view = Viewport();
+    const Rect shown = child.ScreenRect();
+    const float top = view->ScreenToLocal({shown.x, shown.y + shown.height}).y;
+    const float bottom = view->ScreenToLocal({shown.x, shown.y}).y;
+    const Rect local = view->LocalRect();
+    float move = 0.0f;
+    if (top > local.y + local.height) move = local.y + local.height - top;
+    else if (bottom < local.y) move = local.y - bottom;
+    if (move == 0.0f) return;
+    velocity_ = 0.0f;
+    float y = ContentY() + move;
+    y += OffsetAt(y);
+    SetContentY(y);
+}
+
 void ScrollRect::SetContentY(float y) {
     const glm::vec2 p = content_->AnchoredPosition();
     if (p.y != y) content_->SetAnchoredPosition({p.x, y});

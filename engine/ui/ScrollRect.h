@@ -28,6 +28,8 @@ public:
 
     float VerticalNormalizedPosition() const;
     void SetVerticalNormalizedPosition(float value);
+    // Moves the content the least that shows all of `child` (one of its descendants) in the view.
+    void ScrollIntoView(const RectTransform& child);
     glm::vec2 NormalizedPosition() const { return {0.0f, VerticalNormalizedPosition()}; }
     float Velocity() const { return velocity_; }   // canvas units per second, content moving up
     void StopMovement() { velocity_ = 0.0f; }

@@ -30,10 +30,11 @@ RectTransform* CreateUiObject(Scene& scene, std::string name, Transform* parent,
     return rect;
 }
 
-Canvas* CreateCanvas(Scene& scene, std::string name, int sortOrder, float matchWidthOrHeight) {
+Canvas* CreateCanvas(Scene& scene, std::string name, int sortOrder, std::optional<float> matchWidthOrHeight) {
     SceneObject* object = scene.CreateObject(std::move(name));
     object->AddComponent<RectTransform>();
-    object->AddComponent<CanvasScaler>()->SetMatchWidthOrHeight(matchWidthOrHeight);
+    CanvasScaler* scaler = object->AddComponent<CanvasScaler>();
+    if (matchWidthOrHeight) scaler->SetMatchWidthOrHeight(*matchWidthOrHeight);
     Canvas* canvas = object->AddComponent<Canvas>();
     canvas->SetSortOrder(sortOrder);
     return canvas;

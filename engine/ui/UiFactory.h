@@ -4,6 +4,7 @@
 // Each returns the widget's main component; its object carries the given name (scripts find buttons
 // by it) and a RectTransform of the given size centred in the parent, ready to be placed.
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -57,8 +58,9 @@ Color Darker(const Color& c, float amount = 0.25f);
 
 // An empty element: a RectTransform of `size`, centred in the parent.
 RectTransform* CreateUiObject(Scene& scene, std::string name, Transform* parent, const glm::vec2& size = glm::vec2(100.0f));
-// A screen-space canvas scaled from the 1080x1920 reference.
-Canvas* CreateCanvas(Scene& scene, std::string name, int sortOrder = 0, float matchWidthOrHeight = 0.5f);
+// A screen-space canvas scaled from the 1080x1920 reference: fitted whole into the window (see
+// CanvasScaler), or matched to its width or height when `matchWidthOrHeight` is given.
+Canvas* CreateCanvas(Scene& scene, std::string name, int sortOrder = 0, std::optional<float> matchWidthOrHeight = {});
 
 Image* CreateImage(Scene& scene, std::string name, Transform* parent, const glm::vec2& size, const Color& color);
 // A rounded card with outline and shadow.

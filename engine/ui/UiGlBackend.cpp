@@ -91,7 +91,10 @@ void main() {
         a = smoothstep(-s, s, sd);
     } else {
         float d;
-        if (kind == 0) d = RoundBox(vLocal, vShape.xy, vShape.z);
+        if (kind == 0) {
+            d = RoundBox(vLocal, vShape.xy, vShape.z);
+            if (vShape.w > 0.0) d = abs(d + vShape.w * 0.5) - vShape.w * 0.5;  // a hollow frame w thick
+        }
         else if (kind == 1) d = Ellipse(vLocal, vShape.xy);
         else if (kind == 2) d = abs(Ellipse(vLocal, vShape.xy) + vShape.w * 0.5) - vShape.w * 0.5;
         else d = Star5(vLocal, min(vShape.x, vShape.y) - vShape.z, vShape.w) - vShape.z;

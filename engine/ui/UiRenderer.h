@@ -35,6 +35,7 @@ public:
 
 private:
     void BuildDrawList();
+    void DrawFocusRing();
 
     UiSystem& ui_;
     UiBackend backend_;

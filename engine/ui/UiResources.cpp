@@ -6,6 +6,7 @@
 #include FT_MODULE_H
 
 #include "engine/core/Log.h"
+#include "engine/platform/OsServices.h"
 
 namespace engine {
 
@@ -27,12 +28,7 @@ struct UiResources::FreeTypeLibrary {
 };
 
 std::filesystem::path UiResources::DefaultFontDirectory() {
-    std::filesystem::path base;
-    if (char* path = SDL_GetBasePath()) {
-        base = path;
-        SDL_free(path);
-    }
-    return base / "data" / "fonts";
+    return OsServices::BundleDataDir() / "fonts";
 }
 
 UiResources::UiResources(const std::filesystem::path& fontDirectory)

@@ -80,9 +80,31 @@ void UiSystem::BeginFrame(float) {
         InjectPointer({touch.fingerId, phase, touch.position, {}});
     }
     if (!Input::TextThisFrame().empty()) InjectText(Input::TextThisFrame());
-    if (Input::GetKeyDown(Key::Backspace)) InjectKey(UiKey::Backspace);
-    if (Input::GetKeyDown(Key::Submit)) InjectKey(UiKey::Return);
-    if (Input::GetKeyDown(Key::Cancel)) InjectKey(UiKey::Escape);
+    if (FocusedField()) {
+        // Typing: the keys belong to the text field.
+        if (Input::GetKeyDown(Key::Backspace)) InjectKey(UiKey::Backspace);
+        if (Input::GetKeyDown(Key::Submit)) InjectKey(UiKey::Return);
+        if (Input::GetKeyDown(Key::Cancel)) InjectKey(UiKey::Escape);
+        return;
+    }
+    static constexpr std::pair<Key, NavKey> kKeys[] = {{Key::Left, NavKey::Left},     {Key::Right, NavKey::Right},
+                                                       {Key::Up, NavKey::Up},         {Key::Down, NavKey::Down},
+                                                       {Key::Submit, NavKey::Submit}, {Key::Cancel, NavKey::Cancel}};
+    navigator_.Refresh();
+    for (const auto& [key, nav] : kKeys) {
+        if (Input::GetKeyDown(key)) navigator_.Press(nav);
+    }
+}
+
+SceneObject* UiSystem::HitAt(const glm::vec2& screenPosition) {
+    UpdateLayout();
+    const UiNode* hit = Raycast(screenPosition);
+    return hit ? hit->object : nullptr;
+}
+
+Component* UiSystem::PressTargetAt(const glm::vec2& screenPosition) {
+    SceneObject* hit = HitAt(screenPosition);
+    return hit ? FindHandler(hit, Want::Press) : nullptr;
 }
 
 const UiNode* UiSystem::Raycast(const glm::vec2& p) const {
@@ -125,6 +147,7 @@ bool UiSystem::InjectPointer(const PointerEvent& event) {
     switch (event.phase) {
         case PointerPhase::Down: {
             if (st.down) Release(st, st.position, true);  // a lost release: end the old press quietly
+            navigator_.PointerPressed();
             const UiNode* hit = Raycast(event.position);
             st.down = true;
             st.dragging = false;
@@ -265,6 +288,16 @@ const char* KindOf(const Selectable& control) {
 }
 
 }  // namespace
+
+std::optional<glm::vec2> UiSystem::TapPoint(std::string_view name) {
+    Button* button = FindButton(name);
+    if (!button || !button->IsInteractable()) return std::nullopt;
+    const RectTransform* rect = button->GetSceneObject().GetComponent<RectTransform>();
+    if (!rect) return std::nullopt;
+    const glm::vec2 centre = rect->ScreenRect().Center();
+    if (PressTargetAt(centre) != button) return std::nullopt;
+    return centre;
+}
 
 UiSystem::ClickResult UiSystem::Click(std::string_view name) {
     UpdateLayout();

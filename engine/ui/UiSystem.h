@@ -12,6 +12,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,6 +23,7 @@
 #include "engine/core/Ref.h"
 #include "engine/ui/PointerEvent.h"
 #include "engine/ui/UiLayout.h"
+#include "engine/ui/UiNavigator.h"
 #include "engine/ui/UiResources.h"
 
 namespace engine {
@@ -68,6 +70,12 @@ public:
     // Moves a pointer must make before a press becomes a drag, in pixels.
     void SetDragThreshold(float pixels) { dragThreshold_ = pixels; }
 
+    // Arrow keys, Submit and Cancel over the controls (see UiNavigator).
+    UiNavigator& Navigator() { return navigator_; }
+    // The object a press at this window point lands on, and the control that takes it (null for none).
+    SceneObject* HitAt(const glm::vec2& screenPosition);
+    Component* PressTargetAt(const glm::vec2& screenPosition);
+
     InputField* FocusedField() const;
     void Focus(InputField* field);  // null ends editing
 
@@ -78,6 +86,9 @@ public:
         bool ok = false;
         std::string error;  // why not, for the script's error line
     };
+    // Where a tap reaches the named shown, interactable button (its centre, in touch pixels), or
+    // nothing while it is hidden, disabled or covered there by something that takes the tap.
+    std::optional<glm::vec2> TapPoint(std::string_view name);
     // Presses the named button, flips the named check box or focuses the named input field, as a tap
     // would; an error if no such control is shown and interactable.
     ClickResult Click(std::string_view name);
@@ -112,6 +123,7 @@ private:
     std::vector<PointerState> pointers_;
     float dragThreshold_ = 10.0f;
     Ref<Component> focused_;
+    UiNavigator navigator_{*this};
 };
 
 }  // namespace engine

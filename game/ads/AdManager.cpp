@@ -5,21 +5,12 @@
 
 namespace game {
 
-void AdManager::Awake() {
-    if (Instance && Instance != this) {
-        engine::Destroy(&GetSceneObject());
-        return;
-    }
-    Instance = this;
-    engine::DontDestroyOnLoad(&GetSceneObject());
-}
+void AdManager::Awake() { engine::DontDestroyOnLoad(&GetSceneObject()); }
 
-void AdManager::OnDestroy() {
-    if (Instance == this) Instance = nullptr;
-}
+void AdManager::OnDuplicate() { engine::Destroy(&GetSceneObject()); }
 
 void AdManager::ShowVideo(float) { OnVideoWatch(); }
 
-void AdManager::OnVideoWatch() { EventManager::TriggerEvent("LevelEndAdViewed", EventArgs{}); }
+void AdManager::OnVideoWatch() { EventManager::TriggerEvent(events::LevelEndAdViewed, EventArgs{}); }
 
 }  // namespace game

@@ -3,20 +3,19 @@
 // One copy lives for the whole run: it survives scene loads and a later copy destroys itself.
 
 #include "engine/core/Component.h"
+#include "engine/core/SingleInstance.h"
 
 namespace game {
 
-class AdManager : public engine::Component {
+class AdManager : public engine::SingleInstance<AdManager> {
 public:
-    static inline AdManager* Instance = nullptr;
-
     // `delay` is accepted for the controls bound to it; the event goes out at once.
     void ShowVideo(float delay);
     void OnVideoWatch();
 
 protected:
     void Awake() override;
-    void OnDestroy() override;
+    void OnDuplicate() override;
 };
 
 }  // namespace game

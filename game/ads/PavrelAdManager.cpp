@@ -27,14 +27,11 @@ constexpr std::array<AdNetwork, 2> RewardedLoadOrder{AdNetwork::AdMob, AdNetwork
 // ---- Lifecycle
 
 void PavrelAdManager::Awake() {
-    if (Instance) return;
-    Instance = this;
     // The screen must not dim while the game runs; without a window this does nothing.
     engine::OsServices::SetScreenSaverEnabled(false);
 }
 
 void PavrelAdManager::Start() {
-    if (Instance != this) return;
     if (BannerPriority.empty()) BannerPriority = {AdNetwork::AdMob};
     if (InterstitialPriority.empty()) InterstitialPriority = {AdNetwork::AdMob, AdNetwork::VendorAds};
     if (RewardedPriority.empty()) RewardedPriority = {AdNetwork::AdMob, AdNetwork::VendorAds};
@@ -76,7 +73,6 @@ void PavrelAdManager::OnDestroy() {
     }
     subscriptions_.clear();
     subscribedTo_ = nullptr;
-    if (Instance == this) Instance = nullptr;
 }
 
 // ---- Banners

@@ -11,10 +11,11 @@
 
 #include "engine/ads/AdMediation.h"
 #include "engine/core/Component.h"
+#include "engine/core/SingleInstance.h"
 
 namespace game {
 
-class PavrelAdManager : public engine::Component {
+class PavrelAdManager : public engine::SingleInstance<PavrelAdManager> {
 public:
     using Network = engine::AdNetwork;
     using Callback = std::function<void()>;
@@ -23,9 +24,6 @@ public:
     std::vector<Network> BannerPriority;        // default [AdMob]
     std::vector<Network> InterstitialPriority;  // default [AdMob, VendorAds]
     std::vector<Network> RewardedPriority;      // default [AdMob, VendorAds]
-
-    // The live instance; a second one made while it lives stays inert.
-    static inline PavrelAdManager* Instance = nullptr;
 
     // ---- Banners
     // At the bottom, on the first banner network that is available; the default network if the list is empty.

@@ -21,14 +21,8 @@ engine::SoundManager* Sound() { return engine::SoundManager::Current(); }
 // ---- Lifecycle
 
 void GameAudioManager::Awake() {
-    if (Instance) return;
-    Instance = this;
     if (engine::SoundManager* sound = Sound()) initialPlaylistVolume_ = sound->PlaylistMasterVolume();
     StartRoutine(DelayedStartMusic());
-}
-
-void GameAudioManager::OnDestroy() {
-    if (Instance == this) Instance = nullptr;
 }
 
 engine::Routine GameAudioManager::DelayedStartMusic() {

@@ -9,6 +9,7 @@
 #include "engine/audio/SoundHandle.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/core/SingleInstance.h"
 #include "engine/core/Routine.h"
 #include "game/core/Constants.h"
 
@@ -18,10 +19,8 @@ class SoundManager;
 
 namespace game {
 
-class GameAudioManager : public engine::Component {
+class GameAudioManager : public engine::SingleInstance<GameAudioManager> {
 public:
-    // The live instance; a second one made while it lives stays inert.
-    static inline GameAudioManager* Instance = nullptr;
 
     static constexpr float MusicStartDelay = 1.0f;      // seconds after creation
     static constexpr float WinDuckVolume = 0.35f;       // playlist master volume under a win jingle
@@ -95,7 +94,6 @@ public:
 
 protected:
     void Awake() override;
-    void OnDestroy() override;
 
 private:
     engine::Routine DelayedStartMusic();

@@ -8,6 +8,8 @@
 #include "engine/core/Objects.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
+#include "engine/platform/Input.h"
+#include "engine/platform/Screen.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UiSystem.h"
 #include "game/core/EventManager.h"
@@ -35,6 +37,11 @@ SwipeGesture GestureFor(Direction direction) {
     }
     return {};
 }
+
+// The finger the player's strokes and taps use when they go through the input system.
+constexpr int64_t PlayerFinger = 1;
+// Frames a stroke may take through input and gesture recognition before the rock answers it.
+constexpr int SwipeAnswerFrames = 12;
 
 bool Landed() { return SwipeInput::Instance->CanSwipe() && !LevelGraphicsManager::Instance->IsMoving(); }
 
@@ -89,7 +96,7 @@ bool Autoplayer::PlayLevel(bool pressPlay, float maxSeconds) {
         } else if (Landed() && !levels.Grid().IsLevelComplete()) {
             const Direction next = _planner.NextMove(levels.Grid());
             if (next == Direction::NULL_) return Fail("no swipe helps on level " + std::to_string(level));
-            SwipeInput::Instance->DelayedSwipe(GestureFor(next));
+            Swipe(next);
         }
         _engine.StepFrames(1);
     }
@@ -160,7 +167,58 @@ bool Autoplayer::RosterInStep() {
                 std::to_string(roster->AliveEnemies()));
 }
 
+void Autoplayer::Swipe(Direction direction) {
+    engine::Input* input = engine::Input::Current();
+    if (!input) {
+        SwipeInput::Instance->DelayedSwipe(GestureFor(direction));
+        return;
+    }
+    // The level-up card can open over the next level; a player closes it before swiping.
+    if (engine::UiSystem* ui = engine::UiSystem::Current()) {
+        if (const std::optional<glm::vec2> popup = ui->TapPoint(LevelUpPopupButtonName)) Tap(*popup);
+    }
+    // A stroke through the middle of the screen, lifted a frame later, as a player's finger makes it.
+    const glm::vec2 screen(engine::Screen::Size());
+    const glm::vec2 centre = screen * 0.5f;
+    const glm::vec2 half = GestureFor(direction).vector * 0.5f;
+    input->InjectTouchDown(PlayerFinger, centre - half);
+    input->InjectTouchMove(PlayerFinger, centre + half);
+    _engine.StepFrames(1);
+    input->InjectTouchUp(PlayerFinger, centre + half);
+    const int moves = GameManager::Instance->LevelPlayerMoves();
+    for (int i = 0; i < SwipeAnswerFrames && GameManager::Instance->LevelPlayerMoves() == moves; ++i) _engine.StepFrames(1);
+}
+
+void Autoplayer::Tap(glm::vec2 at) {
+    engine::Input* input = engine::Input::Current();
+    input->InjectTouchDown(PlayerFinger, at);
+    _engine.StepFrames(1);
+    input->InjectTouchUp(PlayerFinger, at);
+    _engine.StepFrames(1);
+}
+
 bool Autoplayer::PressButton(const std::string& name) {
+    engine::Input* input = engine::Input::Current();
+    if (engine::UiSystem* ui = engine::UiSystem::Current(); ui && input) {
+        // A tap on the button's centre once a tap there reaches it (nothing covers it, it is enabled).
+        // A popup over it (the level-up card) is dismissed first, as a player would; a tap that a
+        // popup opening at that moment takes is tried again.
+        std::optional<glm::vec2> at;
+        const auto reachable = [&] {
+            if ((at = ui->TapPoint(name))) return true;
+            if (const std::optional<glm::vec2> popup = ui->TapPoint(LevelUpPopupButtonName)) Tap(*popup);
+            return false;
+        };
+        const double until = engine::Time::Now() + ButtonWaitSeconds;
+        while (engine::Time::Now() < until) {
+            if (!StepUntil(ButtonWaitSeconds, ("a tap to reach " + name).c_str(), reachable)) return false;
+            engine::Button* button = ui->FindButton(name);
+            const int before = button ? button->Presses() : 0;
+            Tap(*at);
+            if (button && button->IsAlive() && button->Presses() > before) return true;
+        }
+        return Fail("taps on " + name + " do not press it");
+    }
     if (engine::UiSystem* ui = engine::UiSystem::Current()) {
         const engine::UiSystem::ClickResult click = ui->Click(name);
         return click.ok || Fail(click.error);

@@ -1,5 +1,5 @@
 #pragma once
-// Plays levels of "GameScene" headless as a player would: it presses play, takes each swipe from the
+// Plays levels of "GameScene" headless as a player would: it taps play, takes each swipe from the
 // level solver (re-planned from the grid after every move), presses the level-complete window's
 // continue button by its name once it has scaled in (and closes an interstitial that follows as soon
 // as it may be closed), and advances time frame by frame at the engine's fixed step. One JSON line per
@@ -7,6 +7,8 @@
 // unaccounted for, saved keys out of step with the controller), ends the run as a failure.
 
 #include <functional>
+
+#include <glm/vec2.hpp>
 #include <ostream>
 #include <string>
 
@@ -34,15 +36,23 @@ public:
 private:
     static constexpr const char* ContinueButtonName = "ContinueButton";
     static constexpr const char* AdCloseButtonName = "AdCloseButton";
+    static constexpr const char* LevelUpPopupButtonName = "HideLevelUpPopupButton";
     static constexpr const char* WarningTapName = "EnemyHPWarningTap";
     static constexpr float WarningAllowance = 4.0f;  // seconds beyond the landing for a warning's two turns
     // The bar starts 2.5 s after the win and fills for at most 1.4 s per level gained, with waits between.
     static constexpr float ContinueWaitSeconds = 30.0f;
 
+    static constexpr float ButtonWaitSeconds = 5.0f;
+
     bool PlayLevel(bool pressPlay, float maxSeconds);
-    // Presses a shown button by its object name, through the interface system when there is one, as a
-    // script's click is.
+    // A swipe as a stroke through the input system when there is one (so a recording holds it), and
+    // waits the few frames it takes to move the rock.
+    void Swipe(Direction direction);
+    // Presses a shown button by its object name: a tap on it through the input system when the game
+    // has one, else through the interface system as a script's click, else directly.
     bool PressButton(const std::string& name);
+    // A finger's tap at a window point (pixels, y up), down and up a frame apart.
+    void Tap(glm::vec2 at);
     // The warning's tap area, pressed whenever it takes taps.
     bool TapWarningWhenItTakesTaps();
     // An interstitial that opened over the game is closed as soon as its close button works.

@@ -1,5 +1,6 @@
 #include "game/content/EnemyTemplates.h"
 
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <string>
@@ -56,7 +57,10 @@ EnemyTemplate EnemyFigure(std::string name, const EnemyValues& values, const cha
         hp->SetFill(BuildHealthBarParts(scene, *bar), kBarWidth);
         bar->SetActive(false);
         parts.hpSlider = hp;
-        const auto phase = static_cast<float>(std::hash<const void*>()(root) % 628u) * 0.01f;
+        // Neighbours breathe out of step: each new figure's phase turns on by the golden angle. A count,
+        // not the object's address, so a replay builds the same figures.
+        static unsigned figuresBuilt = 0;
+        const float phase = std::fmod(static_cast<float>(figuresBuilt++) * 2.3999632f, 6.2831853f);
         root->AddComponent<engine::Animator>(std::make_unique<GoblinAnimation>(GoblinParts{figure.model, figure.head, figure.shield}, phase));
         parts.animator = root->AddComponent<EnemyAnimator>();
         parts.droppedCoin = DroppedCoinFigure();

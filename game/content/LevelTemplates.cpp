@@ -1,5 +1,6 @@
 #include "game/content/LevelTemplates.h"
 
+#include <cmath>
 #include <memory>
 
 #include "engine/core/SceneObject.h"
@@ -54,6 +55,29 @@ const std::shared_ptr<const engine::Mesh>& WallMesh() {
     return mesh;
 }
 
+// Patterned paint: three dark stripes along the tile's diagonal, just in front of its top face. A
+// pattern reads without colour, and dark on light paint keeps the brightness difference too.
+const std::shared_ptr<const engine::Mesh>& PaintMarkMesh() {
+    static const auto mesh = [] {
+        constexpr float kHalfDiagonal = 0.40f * 1.41421356f;  // inside the tile's bevel
+        constexpr float kSpacing = 0.27f;
+        std::vector<PlacedShape> stripes;
+        for (const float offset : {-kSpacing, 0.0f, kSpacing}) {
+            const float length = 2.0f * (kHalfDiagonal - std::abs(offset)) - 0.06f;
+            // Perpendicular to the stripes' direction (1, 1) / sqrt 2.
+            const glm::vec2 at = glm::vec2(-0.70710678f, 0.70710678f) * offset;
+            stripes.push_back({Meshes::BevelledCube(), {at.x, at.y, -0.012f}, {length, 0.085f, 0.03f}, {0.0f, 0.0f, 45.0f}});
+        }
+        return MeshKit::Combine("Paint Mark", stripes);
+    }();
+    return mesh;
+}
+
+const std::shared_ptr<engine::Material>& PaintMarkMaterial() {
+    static const auto material = engine::Material::Create("Paint Mark", {0.10f, 0.07f, 0.05f, 1.0f});
+    return material;
+}
+
 }  // namespace
 
 std::vector<engine::Template> FloorTiles() {
@@ -62,7 +86,10 @@ std::vector<engine::Template> FloorTiles() {
         tiles.push_back([mesh](engine::Scene& scene) {
             engine::SceneObject* tile = scene.CreateObject("Floor");
             auto* renderer = tile->AddComponent<engine::MeshRenderer>(mesh, nullptr);
-            tile->AddComponent<PaintableLevelBlock>()->_cubeRenderer = renderer;
+            auto* paintable = tile->AddComponent<PaintableLevelBlock>();
+            paintable->_cubeRenderer = renderer;
+            paintable->PaintMarkMesh = PaintMarkMesh();
+            paintable->PaintMarkMaterial = PaintMarkMaterial();
             return tile;
         });
     }

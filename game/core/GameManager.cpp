@@ -12,6 +12,7 @@
 #include "game/audio/GameAudioManager.h"
 #include "game/core/EventManager.h"
 #include "game/core/LevelManager.h"
+#include "game/core/LevelResult.h"
 #include "game/core/SwipeInput.h"
 #include "game/enemies/EnemyManager.h"
 #include "game/levels/LevelLoader.h"
@@ -25,19 +26,16 @@
 namespace game {
 namespace {
 
-GridPosition CellOf(const EventArgs& args) { return {args.GetInt("row"), args.GetInt("column")}; }
+using engine::Relay;
+using engine::RelayOr;
+using Hud = GameHUDManager;
+using Menu = MainMenuHUDManager;
+
+GridPosition CellOf(const EventArgs& args) { return {args.GetInt(keys::Row), args.GetInt(keys::Column)}; }
 
 }  // namespace
 
 // --- Lifecycle -------------------------------------------------------------------------------------
-
-void GameManager::Awake() {
-    if (Instance == nullptr) Instance = this;
-}
-
-void GameManager::OnDestroy() {
-    if (Instance == this) Instance = nullptr;
-}
 
 void GameManager::Start() {
     _loadedLevel = (SaveManager::Instance ? SaveManager::Instance->GetMaxLevelPast() : 0) + 1;
@@ -47,27 +45,29 @@ void GameManager::Start() {
 }
 
 void GameManager::InitListeners() {
-    EventManager::StartListening("Level Complete", EventListener::Bind(this, &GameManager::OnLevelComplete));
-    EventManager::StartListening("Load Next Level", EventListener::Bind(this, &GameManager::NextLevel));
-    EventManager::StartListening("Exit Level", EventListener::Bind(this, &GameManager::ExitLevel));
-    EventManager::StartListening("Swiped", EventListener::Bind(this, &GameManager::OnSwipeReceived));
-    EventManager::StartListening("Changed Coin Amount", EventListener::Bind(this, &GameManager::ChangeCoins));
-    EventManager::StartListening("Reset Level Coins", EventListener::Bind(this, &GameManager::ResetLevelCounters));
-    EventManager::StartListening("Double Level Coins", EventListener::Bind(this, &GameManager::DoubleLevelCoins));
-    EventManager::StartListening("Double Level XP", EventListener::Bind(this, &GameManager::DoubleLevelXP));
-    EventManager::StartListening("Spawn Enemy", EventListener::Bind(this, &GameManager::SpawnEnemy));
-    EventManager::StartListening("DestroyEnemy", EventListener::Bind(this, &GameManager::EliminateEnemy));
-    EventManager::StartListening("DamageEnemy", EventListener::Bind(this, &GameManager::DamageEnemy));
-    EventManager::StartListening("SplatEnemy", EventListener::Bind(this, &GameManager::SplatEnemy));
-    EventManager::StartListening("PlayerMoved", EventListener::Bind(this, &GameManager::OnPlayerMove));
-    EventManager::StartListening("PlayerMoveEnded", EventListener::Bind(this, &GameManager::OnPlayerMoveEnd));
-    EventManager::StartListening("LevelEndAdViewed", EventListener::Bind(this, &GameManager::OnLevelEndAdViewed));
-    EventManager::StartListening("Level Selected", EventListener::Bind(this, &GameManager::LevelSelected));
+    EventManager::StartListening(events::LevelComplete, EventListener::Bind(this, &GameManager::OnLevelComplete));
+    EventManager::StartListening(events::LoadNextLevel, EventListener::Bind(this, &GameManager::NextLevel));
+    EventManager::StartListening(events::ExitLevel, EventListener::Bind(this, &GameManager::ExitLevel));
+    EventManager::StartListening(events::Swiped, EventListener::Bind(this, &GameManager::OnSwipeReceived));
+    EventManager::StartListening(events::ChangedCoinAmount, EventListener::Bind(this, &GameManager::ChangeCoins));
+    EventManager::StartListening(events::ResetLevelCoins, EventListener::Bind(this, &GameManager::ResetLevelCounters));
+    EventManager::StartListening(events::DoubleLevelCoins, EventListener::Bind(this, &GameManager::DoubleLevelCoins));
+    EventManager::StartListening(events::DoubleLevelXP, EventListener::Bind(this, &GameManager::DoubleLevelXP));
+    EventManager::StartListening(events::SpawnEnemy, EventListener::Bind(this, &GameManager::SpawnEnemy));
+    EventManager::StartListening(events::DestroyEnemy, EventListener::Bind(this, &GameManager::EliminateEnemy));
+    EventManager::StartListening(events::DamageEnemy, EventListener::Bind(this, &GameManager::DamageEnemy));
+    EventManager::StartListening(events::SplatEnemy, EventListener::Bind(this, &GameManager::SplatEnemy));
+    EventManager::StartListening(events::PlayerMoved, EventListener::Bind(this, &GameManager::OnPlayerMove));
+    EventManager::StartListening(events::PlayerMoveEnded, EventListener::Bind(this, &GameManager::OnPlayerMoveEnd));
+    EventManager::StartListening(events::LevelEndAdViewed, EventListener::Bind(this, &GameManager::OnLevelEndAdViewed));
+    EventManager::StartListening(events::LevelSelected, EventListener::Bind(this, &GameManager::LevelSelected));
 }
 
 // --- Level set-up ----------------------------------------------------------------------------------
 
 void GameManager::LevelSetup(int levelNumber) {
+    // Each level starts a fresh period of the log: a diagnostic repeated during a level is written once.
+    engine::Log::BeginPeriod();
     _currentEliminatedEnemies.clear();
     if (CheckLevelColorChange() && LevelGraphicsManager::Instance) LevelGraphicsManager::Instance->RandomizeLevelMaterials();
     if (SwipeInput::Instance) SwipeInput::Instance->StopSwipeCatch();
@@ -78,19 +78,19 @@ void GameManager::LevelSetup(int levelNumber) {
         engine::Log::Info("Didn't find level " + std::to_string(levelNumber) + ". Randomizing.");
         if (levels) levels->SetUpRandomLevel();
     }
-    HudNewLevel(levelNumber);
-    CameraResetCamera();
-    _levelGoblins = EnemiesAliveEnemies();
+    TimerReset(levelNumber);
+    Relay(&CameraManager::ResetCamera);
+    _levelGoblins = Relay(&EnemyManager::AliveEnemies);
 }
 
 bool GameManager::CheckLevelColorChange() {
     if (_loadedLevel % 10 == 0) return true;
-    return MenuPlayedFromLevelSelect() && engine::Random::Value() < 0.2f;
+    return Relay(&Menu::PlayedFromLevelSelect) && engine::Random::Value() < 0.2f;
 }
 
 void GameManager::LevelSelected(const EventArgs& args) {
-    if (!args.Has("level")) return;
-    const int level = args.GetInt("level");
+    if (!args.Has(keys::Level)) return;
+    const int level = args.GetInt(keys::Level);
     _loadedLevel = level;
     if (SaveManager::Instance) SaveManager::Instance->SaveCurrentLevel(level);
     LevelSetup(level);
@@ -99,7 +99,7 @@ void GameManager::LevelSelected(const EventArgs& args) {
 // --- Swipes and moves ------------------------------------------------------------------------------
 
 void GameManager::OnSwipeReceived(const EventArgs& args) {
-    const Direction direction = args.GetDirection("swipeDir");
+    const Direction direction = args.GetDirection(keys::SwipeDir);
     const bool rolling = LevelGraphicsManager::Instance && LevelGraphicsManager::Instance->IsMoving();
     if (!rolling) {
         if (LevelManager::Instance) LevelManager::Instance->MovePlayer(direction);
@@ -123,10 +123,10 @@ void GameManager::OnPlayerMove(const EventArgs& args) {
         const float first = walkable * 0.35f;
         const float second = walkable * 0.7f - first;
         const float third = walkable * 1.2f - first - second;
-        HudStartUICountdown(first, second, third);
+        TimerStart(first, second, third);
     }
     _levelPlayerMoves += 1;
-    StartRoutine(DelayedOnPlayerMove(args.GetDirection("moveDirection")));
+    StartRoutine(DelayedOnPlayerMove(args.GetDirection(keys::MoveDirection)));
 }
 
 engine::Routine GameManager::DelayedOnPlayerMove(Direction direction) {
@@ -135,24 +135,24 @@ engine::Routine GameManager::DelayedOnPlayerMove(Direction direction) {
     // An enemy on the roll's last cell is reached at the very moment the roll ends; its coins
     // belong to the level before the win is checked.
     SettleEliminationsDueBy(rollEnd);
-    CameraDirectedShakeCamera(direction);
-    AudioPlayRockBump();
+    Relay(&CameraManager::DirectedShakeCamera, direction);
+    Relay(&GameAudioManager::PlayRockBump);
     Vibrate(HapticStyle::Rigid);
-    if (LevelGraphicsManager::Instance) HudUpdateGameHUDBarTransparency(LevelGraphicsManager::Instance->GetPlayerPosition());
+    if (LevelGraphicsManager::Instance) Relay(&Hud::UpdateGameHUDBarTransparency, LevelGraphicsManager::Instance->GetPlayerPosition());
     if (LevelManager::Instance) LevelManager::Instance->CheckWin();
 }
 
 // --- Enemy reactions -------------------------------------------------------------------------------
 
 void GameManager::SpawnEnemy(const EventArgs& args) {
-    EnemiesSpawnEnemy(_loadedLevel, args.GetVector("position"), args.GetInt("gridX"), args.GetInt("gridY"));
+    Relay(&EnemyManager::SpawnEnemy, _loadedLevel, args.GetVector(keys::Position), args.GetInt(keys::GridX), args.GetInt(keys::GridY));
 }
 
 void GameManager::EliminateEnemy(const EventArgs& args) {
     const GridPosition pos = CellOf(args);
-    const float delay = args.GetFloat("delay");
-    const Direction direction = args.GetDirection("direction");
-    engine::SceneObject* enemy = EnemiesFindAliveEnemy(pos);
+    const float delay = args.GetFloat(keys::Delay);
+    const Direction direction = args.GetDirection(keys::Direction);
+    engine::SceneObject* enemy = Relay(&EnemyManager::FindAliveEnemy, pos);
     const EnemyType type = EnemiesGetEnemyType(enemy, pos);
     if (type != EnemyType::CoinBag) _levelGoblinsFlattened += 1;
     _currentEliminatedEnemies.push_back(type);
@@ -189,9 +189,9 @@ void GameManager::PayElimination(uint64_t elimination) {
 
 void GameManager::DamageEnemy(const EventArgs& args) {
     const GridPosition pos = CellOf(args);
-    const float delay = args.GetFloat("delay");
-    const Direction direction = args.GetDirection("direction");
-    engine::SceneObject* enemy = EnemiesFindAliveEnemy(pos);
+    const float delay = args.GetFloat(keys::Delay);
+    const Direction direction = args.GetDirection(keys::Direction);
+    engine::SceneObject* enemy = Relay(&EnemyManager::FindAliveEnemy, pos);
     if (EnemyManager* roster = EnemyManager::Instance(); roster && enemy) {
         roster->StopMovingEnemy(enemy);
         roster->PreDamageEnemy(enemy, direction, delay / 3.0f);
@@ -201,13 +201,13 @@ void GameManager::DamageEnemy(const EventArgs& args) {
 
 engine::Routine GameManager::DelayedDamageEnemy(float delay, engine::Ref<engine::SceneObject> enemy, Direction direction) {
     co_await engine::WaitForSeconds(delay);
-    CameraDirectedShakeCamera(direction);
+    Relay(&CameraManager::DirectedShakeCamera, direction);
     if (EnemyManager* roster = EnemyManager::Instance(); roster && enemy) roster->DamageEnemy(enemy.Get(), direction);
 }
 
 void GameManager::SplatEnemy(const EventArgs& args) {
-    engine::SceneObject* enemy = EnemiesFindEnemy(CellOf(args));
-    StartRoutine(DelayedSplatEnemy(args.GetFloat("delay"), enemy, args.GetDirection("direction")));
+    engine::SceneObject* enemy = Relay(&EnemyManager::FindEnemy, CellOf(args));
+    StartRoutine(DelayedSplatEnemy(args.GetFloat(keys::Delay), enemy, args.GetDirection(keys::Direction)));
 }
 
 engine::Routine GameManager::DelayedSplatEnemy(float delay, engine::Ref<engine::SceneObject> enemy, Direction direction) {
@@ -221,11 +221,11 @@ engine::Routine GameManager::DelayedSplatEnemy(float delay, engine::Ref<engine::
 int GameManager::GetCoin() const { return SaveManager::Instance ? SaveManager::Instance->GetCoinAmount() : 0; }
 
 void GameManager::ChangeCoins(const EventArgs& args) {
-    const int change = args.GetInt("coinAmount");
+    const int change = args.GetInt(keys::CoinAmount);
     _currentCoinAmount += change;
     _levelCoinAmount += change;
-    HudSetCoinCounter(_currentCoinAmount);
-    MenuSetCoinCounter(_currentCoinAmount);
+    Relay(&Hud::SetCoinCounter, _currentCoinAmount);
+    Relay(&Menu::SetCoinCounter, _currentCoinAmount);
     if (SaveManager::Instance) SaveManager::Instance->SaveCoinAmount(_currentCoinAmount);
 }
 
@@ -245,24 +245,24 @@ void GameManager::MultiplyCoinAmount(float factor) {
     const float extra = factor - 1.0f;
     const float product = extra * static_cast<float>(_levelCoinAmount);
     const int bonus = static_cast<int>(std::ceil(product));
-    EventManager::TriggerEvent("Changed Coin Amount", EventArgs{}.Set("coinAmount", bonus));
-    HudSetLevelWinCoinCounter(_levelCoinAmount);
+    EventManager::TriggerEvent(events::ChangedCoinAmount, EventArgs{}.Set(keys::CoinAmount, bonus));
+    Relay(&Hud::SetLevelWinCoinCounter, _levelCoinAmount);
 }
 
 void GameManager::DoubleLevelCoins(const EventArgs&) { MultiplyCoinAmount(2.0f); }
 
 void GameManager::DoubleLevelXP(const EventArgs&) {
-    const int before = ExpCurrentXPLevel();
-    const int xp = ExpMultiplyLevelXP(2.0f);
-    if (ExpCurrentXPLevel() != before) UpdateLevelThings();
-    HudSetBarAnimation(0.3f);
-    HudSetLevelXPCounter(xp);
+    const int before = RelayOr(1, &ExpManager::CurrentXPLevel);
+    const int xp = Relay(&ExpManager::MultiplyLevelXP, 2.0f);
+    if (RelayOr(1, &ExpManager::CurrentXPLevel) != before) UpdateLevelThings();
+    Relay(&Hud::SetBarAnimation, 0.3f);
+    Relay(&Hud::SetLevelXPCounter, xp);
     _lastLevelXP = xp;
 }
 
-void GameManager::OnLevelEndAdViewed(const EventArgs&) { HudSetCanLoadNextLevel(true); }
+void GameManager::OnLevelEndAdViewed(const EventArgs&) { Relay(&Hud::SetCanLoadNextLevel, true); }
 
-void GameManager::UpdateLevelThings() { ShopUpdateCustomizeUnlocks(); }
+void GameManager::UpdateLevelThings() {}  // the shop's unlock badges follow here once it is in the game
 
 // --- Winning ---------------------------------------------------------------------------------------
 
@@ -276,21 +276,20 @@ int GameManager::GetLevelStarsFromTimer(float timerFill) {
 void GameManager::OnLevelComplete(const EventArgs&) {
     if (_completedLevel) return;
     _completedLevel = true;
-    const int stars = GetLevelStarsFromTimer(HudGetTimerFill());
+    const int stars = GetLevelStarsFromTimer(TimerFill());
     SaveManager* save = SaveManager::Instance;
     if (save && save->GetMaxLevelPast() < _loadedLevel) save->SaveMaxLevelPast(_loadedLevel);
     if (SwipeInput::Instance) SwipeInput::Instance->StopSwipeCatch();
-    CameraRumbleCamera();
-    AudioPlayRumbleLoop();
+    Relay(&CameraManager::RumbleCamera);
+    Relay(&GameAudioManager::PlayRumbleLoop);
     _isTiming = false;
-    HudStopTimer();
-    const int alive = EnemiesAliveEnemies();
+    TimerStop();
+    const int alive = Relay(&EnemyManager::AliveEnemies);
 
-    const int before = ExpCurrentXPLevel();
+    const int before = RelayOr(1, &ExpManager::CurrentXPLevel);
     const int walkable = LevelManager::Instance ? LevelManager::Instance->CurrentLevelWalkableTiles() : 0;
-    const int xp = ExpAddLevelFinishedXP(walkable, _currentEliminatedEnemies, stars);
-    const bool leveledUp = ExpCurrentXPLevel() != before;
-    HudLevelComplete(stars, alive > 0, leveledUp);
+    const int xp = Relay(&ExpManager::AddLevelFinishedXP, walkable, _currentEliminatedEnemies, stars);
+    const bool leveledUp = RelayOr(1, &ExpManager::CurrentXPLevel) != before;
 
     if (stars == 3) MultiplyCoinAmount(1.3f);
     if (stars == 2) MultiplyCoinAmount(1.2f);
@@ -300,12 +299,11 @@ void GameManager::OnLevelComplete(const EventArgs&) {
     if (leveledUp) UpdateLevelThings();
 
     if (save) save->SetLevelStatus(_loadedLevel, stars, _levelGoblins, _levelGoblinsFlattened, _levelCoinAmount, _levelPlayerMoves);
-    MenuUpdateBars(2.5f);
-    HudSetBarAnimation(2.5f);
-    HudSetLevelWinCoinCounter(_levelCoinAmount);
-    HudSetLevelFlattenedCounter(_levelGoblinsFlattened);
-    HudSetLevelMovesCounter(_levelPlayerMoves);
-    HudSetLevelXPCounter(xp);
+    Relay(&Hud::ShowLevelResult, LevelResult{.stars = stars, .enemiesRemaining = alive > 0, .leveledUp = leveledUp,
+                                             .coins = _levelCoinAmount, .flattened = _levelGoblinsFlattened,
+                                             .moves = _levelPlayerMoves, .xp = xp});
+    // After the window: opening it shows the menu's bars at the new level, which they then count up to.
+    Relay(&Menu::UpdateBars, Hud::LevelEndBarDelay);
     _lastLevelStars = stars;
     _lastLevelXP = xp;
 }
@@ -314,15 +312,15 @@ void GameManager::OnLevelComplete(const EventArgs&) {
 
 void GameManager::NextLevel(const EventArgs& args) {
     _completedLevel = false;
-    const bool replay = args.GetBool("replayLevel");
+    const bool replay = args.GetBool(keys::ReplayLevel);
     if (LevelGraphicsManager::Instance) {
         LevelGraphicsManager::Instance->ExplodeLevel(Constants::LevelEndBlockForce, Constants::LevelEndBlockRotationFactor);
     }
     Vibrate(HapticStyle::Failure);
     StartRoutine(DelayedLevelSwitch(Constants::LevelEndTime, replay));
     if (LevelGraphicsManager::Instance) LevelGraphicsManager::Instance->JumpPlayerToCamera(Constants::LevelEndTime);
-    CameraStopCameraRumble();
-    AdsResetBanner();
+    Relay(&CameraManager::StopCameraRumble);
+    Relay(&PavrelAdManager::ResetBanner);
 }
 
 engine::Routine GameManager::DelayedLevelSwitch(float delay, bool isReplayingLevel) {
@@ -334,7 +332,7 @@ engine::Routine GameManager::DelayedLevelSwitch(float delay, bool isReplayingLev
     }
     LevelSetup(_loadedLevel);
     if (LevelManager::Instance) LevelManager::Instance->PlacePlayer();
-    EventManager::TriggerEvent("Reset Level Coins", EventArgs{});
+    EventManager::TriggerEvent(events::ResetLevelCoins, EventArgs{});
 }
 
 void GameManager::ExitLevel(const EventArgs&) {
@@ -346,124 +344,43 @@ void GameManager::ExitLevel(const EventArgs&) {
 
 engine::Routine GameManager::DelayedLevelExit(float delay) {
     co_await engine::WaitForSeconds(delay);
-    HudStopTimer();
-    HudGameToMenuUI();
+    TimerStop();
+    BackToMenu();
     _loadedLevel = (SaveManager::Instance ? SaveManager::Instance->GetMaxLevelPast() : 0) + 1;
     LevelSetup(_loadedLevel);
 }
 
 // --- Calls into other managers ---------------------------------------------------------------------
 // The HUD, menu, camera, sound, ads, experience, shop and enemy roster join the scene as they are
-// built; until a manager is there its calls do nothing, as for any missing optional scene reference.
-// The level timer keeps the stage lengths and stands in for the HUD's fill while there is no HUD.
+// built; until a manager is there its calls do nothing (engine::Relay), as for any missing optional
+// scene reference. The level timer keeps the stage lengths and stands in for the HUD's fill while
+// there is no HUD.
 
-void GameManager::HudNewLevel(int levelNumber) {
+void GameManager::TimerReset(int levelNumber) {
     _timer.Reset();
-    if (GameHUDManager* hud = GameHUDManager::Instance) hud->NewLevel(levelNumber);
+    Relay(&Hud::NewLevel, levelNumber);
 }
-void GameManager::HudStartUICountdown(float first, float second, float third) {
+void GameManager::TimerStart(float first, float second, float third) {
     _timer.Start(first, second, third);
-    if (GameHUDManager* hud = GameHUDManager::Instance) hud->StartUICountdown(first, second, third);
+    Relay(&Hud::StartUICountdown, first, second, third);
 }
-float GameManager::HudGetTimerFill() const {
-    return GameHUDManager::Instance ? GameHUDManager::Instance->GetTimerFill() : _timer.Fill();
-}
-void GameManager::HudStopTimer() {
+float GameManager::TimerFill() const { return RelayOr(_timer.Fill(), &Hud::GetTimerFill); }
+void GameManager::TimerStop() {
     _timer.Stop();
-    if (GameHUDManager* hud = GameHUDManager::Instance) hud->StopTimer();
+    Relay(&Hud::StopTimer);
 }
-void GameManager::HudLevelComplete(int stars, bool enemiesAreRemaining, bool leveledUp) {
-    if (GameHUDManager* hud = GameHUDManager::Instance) hud->LevelComplete(stars, enemiesAreRemaining, leveledUp);
-}
-void GameManager::HudSetLevelWinCoinCounter(int amount) {
-    if (GameHUDManager* hud = GameHUDManager::Instance) hud->SetLevelWinCoinCounter(amount);
-}
-void GameManager::HudSetLevelFlattenedCounter(int amount) {
-    if (GameHUDManager* hud = GameHUDManager::Instance) hud->SetLevelFlattenedCounter(amount);
-}
-void GameManager::HudSetLevelMovesCounter(int amount) {
-    if (GameHUDManager* hud = GameHUDManager::Instance) hud->SetLevelMovesCounter(amount);
-}
-void GameManager::HudSetLevelXPCounter(int amount) {
-    if (GameHUDManager* hud = GameHUDManager::Instance) hud->SetLevelXPCounter(amount);
-}
-void GameManager::HudSetCoinCounter(int amount) {
-    if (GameHUDManager* hud = GameHUDManager::Instance) hud->SetCoinCounter(amount);
-}
-void GameManager::HudSetBarAnimation(float delay) {
-    if (GameHUDManager* hud = GameHUDManager::Instance) hud->SetBarAnimation(delay);
-}
-void GameManager::HudUpdateGameHUDBarTransparency(glm::vec3 playerPosition) {
-    if (GameHUDManager* hud = GameHUDManager::Instance) hud->UpdateGameHUDBarTransparency(playerPosition);
-}
-void GameManager::HudGameToMenuUI() {
+void GameManager::BackToMenu() {
     if (GameHUDManager* hud = GameHUDManager::Instance) {
         hud->GameToMenuUI();
-    } else if (MainMenuHUDManager* menu = MainMenuHUDManager::Instance) {
-        menu->GameToMenu();
+    } else {
+        Relay(&Menu::GameToMenu);
     }
 }
-void GameManager::HudSetCanLoadNextLevel(bool canLoad) {
-    if (GameHUDManager* hud = GameHUDManager::Instance) hud->SetCanLoadNextLevel(canLoad);
-}
 
-void GameManager::MenuUpdateBars(float delay) {
-    if (MainMenuHUDManager::Instance) MainMenuHUDManager::Instance->UpdateBars(delay);
-}
-void GameManager::MenuSetCoinCounter(int amount) {
-    if (MainMenuHUDManager::Instance) MainMenuHUDManager::Instance->SetCoinCounter(amount);
-}
-bool GameManager::MenuPlayedFromLevelSelect() const {
-    return MainMenuHUDManager::Instance && MainMenuHUDManager::Instance->PlayedFromLevelSelect();
-}
-
-void GameManager::CameraResetCamera() {
-    if (CameraManager::Instance) CameraManager::Instance->ResetCamera();
-}
-void GameManager::CameraRumbleCamera() {
-    if (CameraManager::Instance) CameraManager::Instance->RumbleCamera();
-}
-void GameManager::CameraStopCameraRumble() {
-    if (CameraManager::Instance) CameraManager::Instance->StopCameraRumble();
-}
-void GameManager::CameraDirectedShakeCamera(Direction direction) {
-    if (CameraManager::Instance) CameraManager::Instance->DirectedShakeCamera(direction);
-}
-
-void GameManager::AudioPlayRumbleLoop() {
-    if (GameAudioManager::Instance) GameAudioManager::Instance->PlayRumbleLoop();
-}
-void GameManager::AudioPlayRockBump() {
-    if (GameAudioManager::Instance) GameAudioManager::Instance->PlayRockBump();
-}
-
-void GameManager::AdsResetBanner() {
-    if (PavrelAdManager* ads = PavrelAdManager::Instance) ads->ResetBanner();
-}
-
-int GameManager::ExpCurrentXPLevel() const { return ExpManager::Instance() ? ExpManager::Instance()->CurrentXPLevel() : 1; }
-int GameManager::ExpAddLevelFinishedXP(int levelTiles, const std::vector<EnemyType>& eliminatedEnemies, int nuggetsEarned) {
-    ExpManager* exp = ExpManager::Instance();
-    return exp ? exp->AddLevelFinishedXP(levelTiles, eliminatedEnemies, nuggetsEarned) : 0;
-}
-int GameManager::ExpMultiplyLevelXP(float factor) { return ExpManager::Instance() ? ExpManager::Instance()->MultiplyLevelXP(factor) : 0; }
-
-void GameManager::ShopUpdateCustomizeUnlocks() {}
-
-void GameManager::EnemiesSpawnEnemy(int level, glm::vec3 position, int gridX, int gridY) {
-    if (EnemyManager* roster = EnemyManager::Instance()) roster->SpawnEnemy(level, position, gridX, gridY);
-}
-int GameManager::EnemiesAliveEnemies() const { return EnemyManager::Instance() ? EnemyManager::Instance()->AliveEnemies() : 0; }
-engine::SceneObject* GameManager::EnemiesFindAliveEnemy(GridPosition pos) const {
-    return EnemyManager::Instance() ? EnemyManager::Instance()->FindAliveEnemy(pos) : nullptr;
-}
-engine::SceneObject* GameManager::EnemiesFindEnemy(GridPosition pos) const {
-    return EnemyManager::Instance() ? EnemyManager::Instance()->FindEnemy(pos) : nullptr;
-}
 EnemyType GameManager::EnemiesGetEnemyType(engine::SceneObject* enemy, GridPosition pos) const {
     if (EnemyManager* roster = EnemyManager::Instance(); roster && enemy) return roster->GetEnemyType(enemy);
     // Without the roster the grid rules' own view of the enemy decides between a coin bag and a goblin.
-    const bool coinBag = LevelManager::Instance && LevelManager::Instance->EnemyIsCoinBag(pos);
+    const bool coinBag = RelayOr(false, &LevelManager::EnemyIsCoinBag, pos);
     return coinBag ? EnemyType::CoinBag : EnemyType::Soldier;
 }
 

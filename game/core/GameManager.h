@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/SingleInstance.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
 #include "game/core/Constants.h"
@@ -22,9 +23,8 @@
 
 namespace game {
 
-class GameManager : public engine::Component {
+class GameManager : public engine::SingleInstance<GameManager> {
 public:
-    static inline GameManager* Instance = nullptr;
 
     // --- Event handlers, subscribed in this order by InitListeners ---
     void OnLevelComplete(const EventArgs& args);
@@ -70,9 +70,7 @@ public:
     const LevelTimer& Timer() const { return _timer; }
 
 protected:
-    void Awake() override;
     void Start() override;
-    void OnDestroy() override;
 
 private:
     // --- Timed routines ---
@@ -86,47 +84,14 @@ private:
     engine::Routine DelayedDamageEnemy(float delay, engine::Ref<engine::SceneObject> enemy, Direction direction);
     engine::Routine DelayedSplatEnemy(float delay, engine::Ref<engine::SceneObject> enemy, Direction direction);
 
-    // --- Calls into other managers; each is skipped while its manager is not in the scene ---
-    // GameHUDManager
-    void HudNewLevel(int levelNumber);
-    void HudStartUICountdown(float first, float second, float third);
-    float HudGetTimerFill() const;
-    void HudStopTimer();
-    void HudLevelComplete(int stars, bool enemiesAreRemaining, bool leveledUp);
-    void HudSetLevelWinCoinCounter(int amount);
-    void HudSetLevelFlattenedCounter(int amount);
-    void HudSetLevelMovesCounter(int amount);
-    void HudSetLevelXPCounter(int amount);
-    void HudSetCoinCounter(int amount);
-    void HudSetBarAnimation(float delay);
-    void HudUpdateGameHUDBarTransparency(glm::vec3 playerPosition);
-    void HudGameToMenuUI();
-    void HudSetCanLoadNextLevel(bool canLoad);
-    // MainMenuHUDManager
-    void MenuUpdateBars(float delay);
-    void MenuSetCoinCounter(int amount);
-    bool MenuPlayedFromLevelSelect() const;
-    // CameraManager
-    void CameraResetCamera();
-    void CameraRumbleCamera();
-    void CameraStopCameraRumble();
-    void CameraDirectedShakeCamera(Direction direction);
-    // GameAudioManager
-    void AudioPlayRumbleLoop();
-    void AudioPlayRockBump();
-    // PavrelAdManager
-    void AdsResetBanner();
-    // ExpManager
-    int ExpCurrentXPLevel() const;
-    int ExpAddLevelFinishedXP(int levelTiles, const std::vector<EnemyType>& eliminatedEnemies, int nuggetsEarned);
-    int ExpMultiplyLevelXP(float factor);
-    // ShopManager
-    void ShopUpdateCustomizeUnlocks();
-    // EnemyManager; an enemy is found by its cell when the rock's hit is announced
-    void EnemiesSpawnEnemy(int level, glm::vec3 position, int gridX, int gridY);
-    int EnemiesAliveEnemies() const;
-    engine::SceneObject* EnemiesFindAliveEnemy(GridPosition pos) const;
-    engine::SceneObject* EnemiesFindEnemy(GridPosition pos) const;
+    // --- The level timer, kept here and shown by the HUD when there is one ---
+    void TimerReset(int levelNumber);
+    void TimerStart(float first, float second, float third);
+    float TimerFill() const;
+    void TimerStop();
+    // The HUD's way back to the menu, else the menu's own.
+    void BackToMenu();
+    // The enemy's kind from the roster, else from the grid rules.
     EnemyType EnemiesGetEnemyType(engine::SceneObject* enemy, GridPosition pos) const;
     // Haptics, gated by the saved vibration setting.
     enum class HapticStyle { Failure, Rigid, Light };

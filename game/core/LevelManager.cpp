@@ -19,14 +19,6 @@ const FlattenEveryEnemy GridOnlyRules;
 
 }  // namespace
 
-void LevelManager::Awake() {
-    if (Instance == nullptr) Instance = this;
-}
-
-void LevelManager::OnDestroy() {
-    if (Instance == this) Instance = nullptr;
-}
-
 bool LevelManager::EnemyIsCoinBag(GridPosition cell) const {
     if (_enemyRules) return _enemyRules->EnemyIsCoinBag(cell);
     if (const EnemyManager* roster = EnemyManager::Instance()) return RosterEnemyQuery(*roster).EnemyIsCoinBag(cell);
@@ -101,7 +93,7 @@ void LevelManager::MovePlayer(Direction direction) {
     }
 
     ResetMoveTimeCounter();
-    EventManager::TriggerEvent("PlayerMoved", EventArgs{}.Set("moveDirection", direction));
+    EventManager::TriggerEvent(events::PlayerMoved, EventArgs{}.Set(keys::MoveDirection, direction));
     if (graphics) graphics->DelayedPaintPositions(slide.start, slide.stop, direction);
     SetEnemyEliminate(slide.flattened, direction);
     SetEnemySplat(slide.splatted, direction);
@@ -116,7 +108,7 @@ void LevelManager::MovePlayer(Direction direction) {
 
 bool LevelManager::CheckWin() {
     if (!_grid.IsLevelComplete()) return false;
-    EventManager::TriggerEvent("Level Complete", EventArgs{});
+    EventManager::TriggerEvent(events::LevelComplete, EventArgs{});
     if (SwipeInput::Instance) SwipeInput::Instance->StopSwipeCatch();
     return true;
 }
@@ -135,24 +127,24 @@ engine::Routine LevelManager::PlayerMoveTimeCounter() {
 
 // --- Enemy events ----------------------------------------------------------------------------------
 
-void LevelManager::PublishEnemyEvent(const char* eventName, const EnemyContact& contact, Direction direction) {
+void LevelManager::PublishEnemyEvent(std::string_view eventName, const EnemyContact& contact, Direction direction) {
     EventManager::TriggerEvent(eventName, EventArgs{}
-                                              .Set("row", contact.cell.x)
-                                              .Set("column", contact.cell.y)
-                                              .Set("delay", contact.delay)
-                                              .Set("direction", direction));
+                                              .Set(keys::Row, contact.cell.x)
+                                              .Set(keys::Column, contact.cell.y)
+                                              .Set(keys::Delay, contact.delay)
+                                              .Set(keys::Direction, direction));
 }
 
 void LevelManager::SetEnemyDamage(const std::vector<EnemyContact>& enemies, Direction direction) {
-    for (const EnemyContact& contact : enemies) PublishEnemyEvent("DamageEnemy", contact, direction);
+    for (const EnemyContact& contact : enemies) PublishEnemyEvent(events::DamageEnemy, contact, direction);
 }
 
 void LevelManager::SetEnemyEliminate(const std::vector<EnemyContact>& enemies, Direction direction) {
-    for (const EnemyContact& contact : enemies) PublishEnemyEvent("DestroyEnemy", contact, direction);
+    for (const EnemyContact& contact : enemies) PublishEnemyEvent(events::DestroyEnemy, contact, direction);
 }
 
 void LevelManager::SetEnemySplat(const std::vector<EnemyContact>& enemies, Direction direction) {
-    for (const EnemyContact& contact : enemies) PublishEnemyEvent("SplatEnemy", contact, direction);
+    for (const EnemyContact& contact : enemies) PublishEnemyEvent(events::SplatEnemy, contact, direction);
 }
 
 // --- Calls into other managers ---------------------------------------------------------------------

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/SingleInstance.h"
 #include "game/core/EnemyQuery.h"
 #include "game/core/LevelGrid.h"
 #include "game/enemies/LevelGridEnemyMoves.h"
@@ -14,9 +15,8 @@
 
 namespace game {
 
-class LevelManager : public engine::Component {
+class LevelManager : public engine::SingleInstance<LevelManager> {
 public:
-    static inline LevelManager* Instance = nullptr;
 
     // Level numbers that switch the enemy health warning on, tier = index + 1 (scene configuration).
     std::vector<int> _enemyHPWarningLevels;
@@ -71,12 +71,8 @@ public:
     void SetEnemyRules(const EnemyQuery* rules) { _enemyRules = rules; }
     bool EnemyIsCoinBag(GridPosition cell) const;
 
-protected:
-    void Awake() override;
-    void OnDestroy() override;
-
 private:
-    void PublishEnemyEvent(const char* eventName, const EnemyContact& contact, Direction direction);
+    void PublishEnemyEvent(std::string_view eventName, const EnemyContact& contact, Direction direction);
     // Calls into the audio and the HUD, skipped while they are not in the scene.
     void PlayRockRotate();
     void PlayRockWoosh();

@@ -17,7 +17,6 @@ void SwipeInput::Awake() {
 #else
     _enableKeyboardInput = true;
 #endif
-    if (Instance == nullptr) Instance = this;
     // A stroke that begins on a button or a window belongs to the interface, not to the rock.
     if (!_swallowGesture) {
         _swallowGesture = [](glm::vec2 start) {
@@ -55,6 +54,13 @@ bool ArrowKeyDown(std::string_view key) {
 
 void SwipeInput::Start() {
     if (!_keyDown) _keyDown = ArrowKeyDown;
+    // In play, with no window open, the arrows are the rock's; otherwise they move the menus' focus.
+    if (engine::UiSystem* ui = engine::UiSystem::Current()) {
+        ui->Navigator().SetGameTakesArrows([self = engine::Ref<SwipeInput>(this)] {
+            const SwipeInput* input = self.Get();
+            return input && input->_enableKeyboardInput && input->InPlay();
+        });
+    }
     _input = engine::Input::Current();
     if (!_input) return;  // headless scenes hand swipes to DelayedSwipe directly
     _gestureSubscription = _input->Gestures().Subscribe([this](const engine::SwipeGesture& gesture) {
@@ -66,7 +72,6 @@ void SwipeInput::Start() {
 void SwipeInput::OnDestroy() {
     if (_input && _input == engine::Input::Current()) _input->Gestures().Unsubscribe(_gestureSubscription);
     _input = nullptr;
-    if (Instance == this) Instance = nullptr;
 }
 
 void SwipeInput::SetKeyboard(KeyDownTest keyDown, bool enabled) {
@@ -78,6 +83,7 @@ void SwipeInput::StopSwipeCatch() {
     for (const engine::RoutineHandle handle : _pauses) StopRoutine(handle);
     _pauses.clear();
     _canSwipe = false;
+    _inPlay = false;
 }
 
 void SwipeInput::MomentaryCeaseInput(float time) {
@@ -104,7 +110,7 @@ void SwipeInput::DelayedSwipe(const SwipeGesture& gesture) {
         default: break;
     }
     if (accepted == Direction::NULL_) return;
-    EventManager::TriggerEvent("Swiped", EventArgs{}.Set("swipeDir", accepted));
+    EventManager::TriggerEvent(events::Swiped, EventArgs{}.Set(keys::SwipeDir, accepted));
 }
 
 void SwipeInput::Update() {
@@ -113,6 +119,7 @@ void SwipeInput::Update() {
         {"right", Direction::Right}, {"left", Direction::Left}, {"down", Direction::Down}, {"up", Direction::Up}}};
     for (const auto& [key, direction] : Keys) {
         if (!_keyDown(key)) continue;
+        if (engine::UiSystem* ui = engine::UiSystem::Current(); ui && !ui->Navigator().ArrowsForGame()) return;
         // Keys skip "Swiped": only this pause limits their rate, not the controller's buffering.
         MomentaryCeaseInput(Constants::PlayerMoveTime * Constants::PlayerSwipeCooldownFactor);
         if (LevelManager::Instance) LevelManager::Instance->MovePlayer(direction);

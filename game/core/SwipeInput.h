@@ -10,6 +10,7 @@
 #include <glm/vec2.hpp>
 
 #include "engine/core/Component.h"
+#include "engine/core/SingleInstance.h"
 #include "game/core/Constants.h"
 #include "game/core/SwipeGesture.h"
 
@@ -19,9 +20,8 @@ class Input;
 
 namespace game {
 
-class SwipeInput : public engine::Component {
+class SwipeInput : public engine::SingleInstance<SwipeInput> {
 public:
-    static inline SwipeInput* Instance = nullptr;
 
     // The shortest swipe along its direction that counts, in screen pixels.
     float MovementMagnitude = 25.0f;
@@ -32,7 +32,10 @@ public:
 
     // Cancels a running input pause and switches input off until ResumeSwipeCatch.
     void StopSwipeCatch();
-    void ResumeSwipeCatch() { _canSwipe = true; }
+    void ResumeSwipeCatch() {
+        _canSwipe = true;
+        _inPlay = true;
+    }
     // A window over the level holds the rock's input while it is open, whatever switches input on
     // meanwhile (the rock landing, a pause ending).
     void HoldInput(bool held) { _held = held; }
@@ -48,6 +51,8 @@ public:
     void SetGestureFilter(GestureFilter swallow) { _swallowGesture = std::move(swallow); }
 
     bool CanSwipe() const { return _canSwipe && !_held; }
+    // Input is on, or off only for a short pause: the rock is in play and the arrow keys roll it.
+    bool InPlay() const { return _inPlay && !_held; }
 
 protected:
     void Awake() override;
@@ -58,6 +63,7 @@ protected:
 private:
     bool _canSwipe = true;
     bool _held = false;
+    bool _inPlay = true;  // false from StopSwipeCatch to ResumeSwipeCatch
     bool _enableKeyboardInput = false;
     KeyDownTest _keyDown;
     GestureFilter _swallowGesture;

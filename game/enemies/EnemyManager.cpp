@@ -48,15 +48,7 @@ EnemyManager::EnemyManager(std::vector<EnemyPool*> enemyPools, engine::SceneObje
     for (EnemyPool* pool : enemyPools) _enemyPools.emplace_back(pool);
 }
 
-void EnemyManager::Awake() {
-    if (!instance_) instance_ = this;
-}
-
 void EnemyManager::Start() { StartRoutine(WanderRoutine()); }
-
-void EnemyManager::OnDestroy() {
-    if (instance_.Get() == this) instance_.Reset();
-}
 
 IEnemySounds& EnemyManager::Sounds() const { return _sounds ? *_sounds : gameAudioSounds; }
 
@@ -334,7 +326,7 @@ void EnemyManager::EliminateEnemy(engine::SceneObject* enemy, Direction directio
         SpawnDamageText(CurrentRockDamage(), transform.Position());
         script->OnKill(direction);
     }
-    EventManager::TriggerEvent("Changed Coin Amount", EventArgs{}.Set("coinAmount", static_cast<int32_t>(script->CoinValue())));
+    EventManager::TriggerEvent(events::ChangedCoinAmount, EventArgs{}.Set(keys::CoinAmount, static_cast<int32_t>(script->CoinValue())));
 }
 
 void EnemyManager::SplatEnemy(engine::SceneObject* enemy, Direction direction) {

@@ -14,6 +14,7 @@
 #include <glm/vec3.hpp>
 
 #include "engine/core/Component.h"
+#include "engine/core/SingleInstance.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Scene.h"
 #include "game/core/Constants.h"
@@ -32,7 +33,7 @@ struct EnemyEntry {
     engine::Ref<Enemy> script;
 };
 
-class EnemyManager : public engine::Component {
+class EnemyManager : public engine::SingleInstance<EnemyManager> {
 public:
     static constexpr int MoveAttempts = 10;        // picks per wander pass before it gives up
     static constexpr int MaxMovingEnemies = 6;
@@ -45,7 +46,6 @@ public:
                  engine::Template damageTextTemplate);
 
     // The process-wide roster; the first one created keeps the role.
-    static EnemyManager* Instance() { return instance_.Get(); }
 
     // Wiring to the grid rules and the presentation (and a sound listener other than GameAudioManager);
     // none is owned, each must outlive its use.
@@ -120,9 +120,7 @@ public:
     int CurrentRockDamage() const;
 
 protected:
-    void Awake() override;
     void Start() override;
-    void OnDestroy() override;
 
 private:
     engine::Routine WanderRoutine();
@@ -131,8 +129,6 @@ private:
     bool IsMoving(const engine::SceneObject* enemy) const;
     const EnemyTemplate* ChooseTemplate(int currentLevel) const;
     void RemoveFromAlive(const engine::SceneObject* enemy);
-
-    static inline engine::Ref<EnemyManager> instance_;
 
     std::vector<engine::Ref<EnemyPool>> _enemyPools;
     engine::Ref<engine::SceneObject> _enemyHolder;

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "engine/core/Log.h"
+#include "engine/platform/OsServices.h"
 #include "game/levels/EnemyPlacement.h"
 #include "game/levels/LevelFileParser.h"
 
@@ -34,10 +35,7 @@ std::optional<std::string> ReadWithSdl(const std::string& path) {
 
 std::filesystem::path DefaultLevelsFolder(BundleAccess access) {
     if (access == BundleAccess::PackedBundle) return "levels";
-    char* base = SDL_GetBasePath();
-    std::filesystem::path folder = base != nullptr ? std::filesystem::path(base) : std::filesystem::current_path();
-    SDL_free(base);
-    return folder / "data" / "levels";
+    return engine::OsServices::BundleDataDir() / "levels";
 }
 
 }  // namespace

@@ -4,14 +4,6 @@
 
 namespace game {
 
-void LevelLoader::Awake() {
-    if (Instance == nullptr) Instance = this;
-}
-
-void LevelLoader::OnDestroy() {
-    if (Instance == this) Instance = nullptr;
-}
-
 std::optional<Level> LevelLoader::ReadLevel(int lvlNumber, bool randomize) {
     return _store.ReadLevel(lvlNumber, randomize, engine::Random::Shared());
 }

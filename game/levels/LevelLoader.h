@@ -6,13 +6,13 @@
 #include <string>
 
 #include "engine/core/Component.h"
+#include "engine/core/SingleInstance.h"
 #include "game/levels/LevelFileStore.h"
 
 namespace game {
 
-class LevelLoader : public engine::Component {
+class LevelLoader : public engine::SingleInstance<LevelLoader> {
 public:
-    static inline LevelLoader* Instance = nullptr;
 
     // The running platform's bundle: <executable dir>/data/levels, or the package on a phone.
     LevelLoader() = default;
@@ -27,11 +27,6 @@ public:
 
     BundleAccess CurrentPlatformAccess() const { return _store.Access(); }
     LevelFileStore& Store() { return _store; }
-
-protected:
-    // Takes the Instance role when no live loader holds it; a second loader stays inert.
-    void Awake() override;
-    void OnDestroy() override;
 
 private:
     LevelFileStore _store;

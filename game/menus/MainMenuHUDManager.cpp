@@ -43,20 +43,12 @@ bool OnPhone() {
 
 // --- Lifecycle -------------------------------------------------------------------------------------
 
-void MainMenuHUDManager::Awake() {
-    if (Instance != nullptr) return;
-    Instance = this;
-    StartRoutine(RewardedAdPoll());
-}
-
-void MainMenuHUDManager::OnDestroy() {
-    if (Instance == this) Instance = nullptr;
-}
+void MainMenuHUDManager::Awake() { StartRoutine(RewardedAdPoll()); }
 
 void MainMenuHUDManager::Start() {
     ShowBars();
     EnableTapping(TapUnblockDelay);
-    if (_rateUsButton) _rateUsButton->SetInteractable(engine::ReviewPrompt::Current() && engine::ReviewPrompt::Current()->CanRequest());
+    if (_setup->rateUsButton) _setup->rateUsButton->SetInteractable(engine::ReviewPrompt::Current() && engine::ReviewPrompt::Current()->CanRequest());
     SaveManager* save = SaveManager::Instance;
     SetCoinCounter(save ? save->GetCoinAmount() : 0);
     LevelHud((save ? save->GetMaxLevelPast() : 0) + 1);
@@ -72,7 +64,7 @@ void MainMenuHUDManager::Click() {
     if (GameAudioManager::Instance) GameAudioManager::Instance->PlayButtonClick();
 }
 
-bool MainMenuHUDManager::MenuShown() const { return _menuUI && _menuUI->ActiveSelf(); }
+bool MainMenuHUDManager::MenuShown() const { return _setup->menuUI && _setup->menuUI->ActiveSelf(); }
 
 // --- Menu and game ---------------------------------------------------------------------------------
 
@@ -81,51 +73,51 @@ void MainMenuHUDManager::OnPlayTap(bool fromLevelSelect) {
     if (LevelManager::Instance) LevelManager::Instance->PlacePlayer();
     MenuToGame();
     if (PavrelAdManager::Instance) PavrelAdManager::Instance->ShowBanner();
-    EventManager::TriggerEvent("Reset Level Coins", EventArgs{});
+    EventManager::TriggerEvent(events::ResetLevelCoins, EventArgs{});
 }
 
 void MainMenuHUDManager::MenuToGame() {
-    SetShown(_menuUI, false);
-    SetShown(_menuBars, false);
-    SetShown(_gameUI, true);
+    SetShown(_setup->menuUI, false);
+    SetShown(_setup->menuBars, false);
+    SetShown(_setup->gameUI, true);
 }
 
 void MainMenuHUDManager::GameToMenu() {
-    SetShown(_menuUI, true);
+    SetShown(_setup->menuUI, true);
     // The plate names the level waiting behind the menu, which has moved on since the menu first showed.
     if (SaveManager* save = SaveManager::Instance) LevelHud(save->GetMaxLevelPast() + 1);
-    if (_rewardedAdButton) _rewardedAdButton->SetInteractable(RewardedAvailable());
+    if (_setup->rewardedAdButton) _setup->rewardedAdButton->SetInteractable(RewardedAvailable());
     if (_playedFromLevelSelect) {
         // The level selector stayed open under the level, so the player comes back to it.
         HideBars();
     } else {
         ShowBars();
-        SetShown(_levelSelector, false);
+        SetShown(Screen(LevelSelectorScreen)->window, false);
     }
-    SetShown(_gameUI, false);
+    SetShown(_setup->gameUI, false);
 }
 
 // --- Bars ------------------------------------------------------------------------------------------
 
 void MainMenuHUDManager::ShowBars() {
-    SetShown(_menuBars, true);
+    SetShown(_setup->menuBars, true);
     const ExpManager* exp = ExpManager::Instance();
     if (!exp) return;
-    if (_mainLevelText) _mainLevelText->SetText(std::to_string(exp->CurrentXPLevel()));
-    if (_mainExpSlider) _mainExpSlider->SetValue(exp->GetLevelProgression());
+    if (_setup->mainLevelText) _setup->mainLevelText->SetText(std::to_string(exp->CurrentXPLevel()));
+    if (_setup->mainExpSlider) _setup->mainExpSlider->SetValue(exp->GetLevelProgression());
 }
 
-void MainMenuHUDManager::HideBars() { SetShown(_menuBars, false); }
+void MainMenuHUDManager::HideBars() { SetShown(_setup->menuBars, false); }
 
 void MainMenuHUDManager::UpdateBars(float delay) {
     const ExpManager* exp = ExpManager::Instance();
-    if (!exp || !_mainExpSlider) return;
+    if (!exp || !_setup->mainExpSlider) return;
     const int oldLevel = exp->PastXPLevel();
     const int newLevel = exp->CurrentXPLevel();
     const float start = exp->GetLevelProgression(exp->PastXPAmount(), oldLevel);
     const float end = exp->GetLevelProgression(exp->CurrentXPAmount(), newLevel);
-    if (_mainLevelText) _mainLevelText->SetText(std::to_string(oldLevel));
-    engine::Slider& bar = *_mainExpSlider;
+    if (_setup->mainLevelText) _setup->mainLevelText->SetText(std::to_string(oldLevel));
+    engine::Slider& bar = *_setup->mainExpSlider;
     bar.SetValue(start);
 
     engine::SequenceHandle sequence = engine::Tweens::Sequence();
@@ -148,42 +140,37 @@ void MainMenuHUDManager::UpdateBars(float delay) {
 }
 
 void MainMenuHUDManager::SetLevelIndicator(int currXPLevel, int) {
-    if (_mainExpSlider) _mainExpSlider->SetValue(0.0f);
-    if (!_mainLevelText) return;
-    engine::Transform& label = _mainLevelText->GetTransform();
+    if (_setup->mainExpSlider) _setup->mainExpSlider->SetValue(0.0f);
+    if (!_setup->mainLevelText) return;
+    engine::Transform& label = _setup->mainLevelText->GetTransform();
     engine::Tweens::Scale(label, 1.5f, 0.01f).OnComplete([this, currXPLevel, &label] {
-        if (_mainLevelUpAnimation) _mainLevelUpAnimation->Play();
-        if (_mainLevelText) _mainLevelText->SetText(std::to_string(currXPLevel));
+        if (_setup->mainLevelUpAnimation) _setup->mainLevelUpAnimation->Play();
+        if (_setup->mainLevelText) _setup->mainLevelText->SetText(std::to_string(currXPLevel));
         engine::Tweens::Scale(label, 1.0f, 0.3f);
     });
 }
 
 void MainMenuHUDManager::SetCoinCounter(int counter) {
-    if (_mainCoinCounterText) _mainCoinCounterText->SetText(FormatCompactCoins(counter));
+    if (_setup->mainCoinCounterText) _setup->mainCoinCounterText->SetText(FormatCompactCoins(counter));
 }
 
 void MainMenuHUDManager::LevelHud(int level) { UpdateLevelText("-" + std::to_string(level == 0 ? 1 : level)); }
 
 void MainMenuHUDManager::UpdateLevelText(const std::string& info) {
-    if (!_levelText) return;
-    if (auto* label = _levelText->GetComponent<engine::Text>()) label->SetText(info);
+    if (!_setup->levelText) return;
+    if (auto* label = _setup->levelText->GetComponent<engine::Text>()) label->SetText(info);
 }
 
 void MainMenuHUDManager::UpdateCustomizeNewIndicator() {
     // The badge follows the shop's new items; until the shop is in the game there are none.
-    SetShown(_customizeButtonNewItemIndicator, false);
+    SetShown(_setup->customizeButtonNewItemIndicator, false);
 }
 
 // --- Screens ---------------------------------------------------------------------------------------
 
-MainMenuHUDManager::ScreenParts MainMenuHUDManager::Parts(int code) const {
-    switch (code) {
-        case ShopScreen: return {_shopWindow.Get(), _shopRock.Get(), _shopRockTop, _shopRockBottom};
-        case CustomizeScreen: return {_customizeWindow.Get(), _customizeRock.Get(), _customizeRockTop, _customizeRockBottom};
-        case SettingsScreen: return {_settingsWindow.Get(), _settingsRock.Get(), _settingsRockTop, _settingsRockBottom};
-        case LevelSelectorScreen: return {_levelSelector.Get(), _levelSelectorRock.Get(), _levelSelectorTop, _levelSelectorBottom};
-        default: return {nullptr, nullptr, 0.0f, 0.0f};
-    }
+const MainMenuHUDManager::MenuScreen* MainMenuHUDManager::Screen(int code) const {
+    if (code < ShopScreen || code > LevelSelectorScreen) return nullptr;
+    return &_setup->screens[static_cast<size_t>(code - 1)];
 }
 
 void MainMenuHUDManager::OpenScreen(int code) {
@@ -195,17 +182,17 @@ void MainMenuHUDManager::OpenScreen(int code) {
     if (!overMenuOnly || MenuShown()) EmitTapParticles();
     ResetRocks();
     _screenOpen = code;
-    const ScreenParts parts = Parts(code);
-    if (parts.window) parts.window->SetActive(true);
+    const MenuScreen& screen = *Screen(code);
+    SetShown(screen.window, true);
     if (overMenuOnly) {
         ShowBars();
     } else {
         HideBars();
     }
     Click();
-    if (!parts.rock) return;
-    engine::RectTransform& rock = *parts.rock;
-    engine::Tweens::AnchorPosY(rock, parts.top, _uiRockFallTime).SetEase(engine::Ease::InExpo).OnComplete([&rock] {
+    if (!screen.rock) return;
+    engine::RectTransform& rock = *screen.rock;
+    engine::Tweens::AnchorPosY(rock, screen.rockTop, _setup->uiRockFallTime).SetEase(engine::Ease::InExpo).OnComplete([&rock] {
         engine::Transform& t = rock.GetTransform();
         engine::Tweens::LocalJump(t, t.LocalPosition(), 15.0f, 1, 0.15f);
         if (GameAudioManager::Instance) GameAudioManager::Instance->PlayRockCrash();
@@ -217,32 +204,31 @@ void MainMenuHUDManager::CloseScreen(int code) {
     if ((overMenuOnly && MenuShown()) || code == SettingsScreen) EmitTapParticles();
     Click();
     _screenOpen = NoScreen;
-    const ScreenParts parts = Parts(code);
-    auto finish = [this, code, window = engine::Ref<engine::SceneObject>(parts.window)] {
+    const MenuScreen* screen = Screen(code);
+    auto finish = [this, code, window = screen ? screen->window : engine::Ref<engine::SceneObject>()] {
         if (window) window->SetActive(false);
         if (code == SettingsScreen || code == LevelSelectorScreen) ShowBars();
     };
-    if (!parts.rock) {
+    if (!screen || !screen->rock) {
         finish();
         return;
     }
     // Without a tween manager no tween runs, and the screen must still close.
-    const engine::TweenHandle back = engine::Tweens::AnchorPosY(*parts.rock, parts.bottom, 0.0f).OnComplete(finish);
+    const engine::TweenHandle back = engine::Tweens::AnchorPosY(*screen->rock, screen->rockBottom, 0.0f).OnComplete(finish);
     if (!back) finish();
 }
 
 void MainMenuHUDManager::ResetRocks() {
-    for (const int code : {ShopScreen, CustomizeScreen, SettingsScreen, LevelSelectorScreen}) {
-        const ScreenParts parts = Parts(code);
-        if (parts.rock) {
+    for (const MenuScreen& screen : _setup->screens) {
+        if (engine::RectTransform* rock = screen.rock.Get()) {
             // A fall still on its way would land the rock of a screen that is gone.
-            engine::Tweens::KillTarget(parts.rock);
-            engine::Tweens::KillTarget(&parts.rock->GetTransform());
-            glm::vec2 position = parts.rock->AnchoredPosition();
-            position.y = parts.bottom;
-            parts.rock->SetAnchoredPosition(position);
+            engine::Tweens::KillTarget(rock);
+            engine::Tweens::KillTarget(&rock->GetTransform());
+            glm::vec2 position = rock->AnchoredPosition();
+            position.y = screen.rockBottom;
+            rock->SetAnchoredPosition(position);
         }
-        if (parts.window) parts.window->SetActive(false);
+        SetShown(screen.window, false);
     }
 }
 
@@ -254,7 +240,7 @@ void MainMenuHUDManager::OnSettingsButtonPress() { OpenScreen(SettingsScreen); }
 void MainMenuHUDManager::OnSettingsCloseButtonPress() { CloseScreen(SettingsScreen); }
 
 void MainMenuHUDManager::OnLevelSelectorPress() {
-    FloatingButtonPressAnimation(_levelSelectButton.Get());
+    FloatingButtonPressAnimation(_setup->levelSelectButton.Get());
     OpenScreen(LevelSelectorScreen);
 }
 
@@ -273,13 +259,13 @@ void MainMenuHUDManager::OnHomeButtonPress() {
 void MainMenuHUDManager::OnCreditsPressed() {
     Click();
     EmitTapParticles();
-    SetShown(_settingsWindow, false);
-    SetShown(_credits, true);
+    SetShown(Screen(SettingsScreen)->window, false);
+    SetShown(_setup->credits, true);
 }
 
 void MainMenuHUDManager::OnCreditsClosed() {
     Click();
-    SetShown(_credits, false);
+    SetShown(_setup->credits, false);
     _screenOpen = NoScreen;
     ResetRocks();
 }
@@ -294,10 +280,10 @@ void MainMenuHUDManager::LoadSettings() {
     _vibrationIsEnabled = vibration;
     if (GameAudioManager::Instance) GameAudioManager::Instance->SetAudioVolume(volume);
     // Without notifying: loading the settings is not a change to save or to spark at.
-    if (_volumeSlider) _volumeSlider->SetValueWithoutNotify(volume);
-    if (_vibrationSlider) _vibrationSlider->SetValueWithoutNotify(vibration ? 1.0f : 0.0f);
-    if (_soundIcon) _soundIcon->ShowActive(volume >= 1.0f);
-    if (_vibrationIcon) _vibrationIcon->ShowActive(vibration);
+    if (_setup->volumeSlider) _setup->volumeSlider->SetValueWithoutNotify(volume);
+    if (_setup->vibrationSlider) _setup->vibrationSlider->SetValueWithoutNotify(vibration ? 1.0f : 0.0f);
+    if (_setup->soundIcon) _setup->soundIcon->ShowActive(volume >= 1.0f);
+    if (_setup->vibrationIcon) _setup->vibrationIcon->ShowActive(vibration);
 }
 
 void MainMenuHUDManager::SaveSettings() {
@@ -315,14 +301,14 @@ void MainMenuHUDManager::SaveVibration() {
 
 void MainMenuHUDManager::OnVolumeChange() {
     EmitTapParticles();
-    if (_volumeSlider) _audioVolume = _volumeSlider->Value();
+    if (_setup->volumeSlider) _audioVolume = _setup->volumeSlider->Value();
     if (GameAudioManager::Instance) GameAudioManager::Instance->SetAudioVolume(_audioVolume);
     SaveVolume();
 }
 
 void MainMenuHUDManager::OnVibrationChange() {
     EmitTapParticles();
-    _vibrationIsEnabled = _vibrationSlider && _vibrationSlider->Value() == 1.0f;
+    _vibrationIsEnabled = _setup->vibrationSlider && _setup->vibrationSlider->Value() == 1.0f;
     if (_vibrationIsEnabled) engine::Haptics::Impact(engine::HapticStyle::Selection);
     SaveVibration();
 }
@@ -340,14 +326,14 @@ engine::Routine MainMenuHUDManager::RewardedAdPoll() {
     for (;;) {
         co_await engine::WaitForSeconds(RewardedPollInterval);
         if (RewardedAvailable()) {
-            if (_rewardedAdButton) _rewardedAdButton->SetInteractable(true);
+            if (_setup->rewardedAdButton) _setup->rewardedAdButton->SetInteractable(true);
             co_return;
         }
     }
 }
 
 void MainMenuHUDManager::OnRewardedAdPressed() {
-    if (_rewardedAdButton) FloatingButtonPressAnimation(&_rewardedAdButton->GetSceneObject());
+    if (_setup->rewardedAdButton) FloatingButtonPressAnimation(&_setup->rewardedAdButton->GetSceneObject());
     Click();
     EmitTapParticles();
     if (RewardedAvailable()) {
@@ -357,43 +343,43 @@ void MainMenuHUDManager::OnRewardedAdPressed() {
         return;
     }
     RewardFailed();
-    if (_rewardedAdButton) _rewardedAdButton->SetInteractable(false);
+    if (_setup->rewardedAdButton) _setup->rewardedAdButton->SetInteractable(false);
 }
 
 void MainMenuHUDManager::RewardSuccess() {
     HideBars();
-    SetShown(_rewardSuccess, true);
+    SetShown(_setup->rewardSuccess, true);
     const int maxLevelPast = SaveManager::Instance ? SaveManager::Instance->GetMaxLevelPast() : 0;
     const RewardRange range = RewardRangeFor(maxLevelPast);
     const int amount = engine::Random::Range(range.first, range.last);
-    EventManager::TriggerEvent("Changed Coin Amount", EventArgs{}.Set("coinAmount", amount));
-    if (_rewardSuccessCoinText) _rewardSuccessCoinText->SetText("+" + std::to_string(amount));
+    EventManager::TriggerEvent(events::ChangedCoinAmount, EventArgs{}.Set(keys::CoinAmount, amount));
+    if (_setup->rewardSuccessCoinText) _setup->rewardSuccessCoinText->SetText("+" + std::to_string(amount));
     ResetRewardedButton();
 }
 
 void MainMenuHUDManager::RewardFailed() {
     HideBars();
-    SetShown(_rewardFailed, true);
+    SetShown(_setup->rewardFailed, true);
     ResetRewardedButton();
 }
 
 void MainMenuHUDManager::ResetRewardedButton() {
-    if (_rewardedAdButton) _rewardedAdButton->SetInteractable(RewardedAvailable());
+    if (_setup->rewardedAdButton) _setup->rewardedAdButton->SetInteractable(RewardedAvailable());
 }
 
 void MainMenuHUDManager::OnHideRewardPressed() {
     Click();
-    SetShown(_rewardFailed, false);
-    SetShown(_rewardSuccess, false);
+    SetShown(_setup->rewardFailed, false);
+    SetShown(_setup->rewardSuccess, false);
     ShowBars();
 }
 
 void MainMenuHUDManager::OnRateUsButtonPressed() {
-    if (_rateUsButton) FloatingButtonPressAnimation(&_rateUsButton->GetSceneObject());
+    if (_setup->rateUsButton) FloatingButtonPressAnimation(&_setup->rateUsButton->GetSceneObject());
     engine::ReviewPrompt* prompt = engine::ReviewPrompt::Current();
     if (engine::OsServices::PlatformName() == "iOS") {
         // The store's own prompt tells nothing back; a first request of the year earns the coins.
-        if (_rateUsButton) _rateUsButton->SetInteractable(false);
+        if (_setup->rateUsButton) _setup->rateUsButton->SetInteractable(false);
         const int usedBefore = prompt ? prompt->RequestsThisYear() : 0;
         if (prompt) prompt->Request([](engine::ReviewAnswer) {});
         if (usedBefore <= 0) RewardSuccess();
@@ -404,11 +390,11 @@ void MainMenuHUDManager::OnRateUsButtonPressed() {
         if (self) self->RatingCallback(answer);
     });
     // A prompt that may not open now would leave the button promising something it cannot do.
-    if (!opened && _rateUsButton) _rateUsButton->SetInteractable(false);
+    if (!opened && _setup->rateUsButton) _setup->rateUsButton->SetInteractable(false);
 }
 
 void MainMenuHUDManager::RatingCallback(engine::ReviewAnswer answer) {
-    if (_rateUsButton) _rateUsButton->SetInteractable(false);
+    if (_setup->rateUsButton) _setup->rateUsButton->SetInteractable(false);
     if (answer == engine::ReviewAnswer::Rate) RewardSuccess();
     if (answer == engine::ReviewAnswer::Refuse && engine::ReviewPrompt::Current()) engine::ReviewPrompt::Current()->NeverAskAgain();
 }
@@ -417,12 +403,12 @@ void MainMenuHUDManager::RatingCallback(engine::ReviewAnswer answer) {
 
 void MainMenuHUDManager::OnResetButtonPress() {
     Click();
-    SetShown(_resetConfirmWindow, true);
+    SetShown(_setup->resetConfirmWindow, true);
 }
 
 void MainMenuHUDManager::OnResetCancelTap() {
     Click();
-    SetShown(_resetConfirmWindow, false);
+    SetShown(_setup->resetConfirmWindow, false);
 }
 
 void MainMenuHUDManager::OnResetConfirmTap() {
@@ -445,7 +431,7 @@ void MainMenuHUDManager::OnAdTestPressed() {
 }
 
 void MainMenuHUDManager::OnLevelSkinNumberSet() {
-    if (_levelSkinDropdown && LevelGraphicsManager::Instance) LevelGraphicsManager::Instance->SetLevelMaterials(_levelSkinDropdown->Value());
+    if (_setup->levelSkinDropdown && LevelGraphicsManager::Instance) LevelGraphicsManager::Instance->SetLevelMaterials(_setup->levelSkinDropdown->Value());
 }
 
 void MainMenuHUDManager::SkinSelect(int selectedSkin) {
@@ -456,16 +442,16 @@ void MainMenuHUDManager::EnableTapping(float delay) { StartRoutine(DelayedEnable
 
 engine::Routine MainMenuHUDManager::DelayedEnableTapping(float delay) {
     co_await engine::WaitForSeconds(delay);
-    SetShown(_tapBlocker, false);
+    SetShown(_setup->tapBlocker, false);
 }
 
 void MainMenuHUDManager::EmitTapParticles() {
     engine::Log::Info("Emitting tap particles");
-    if (engine::Input::TouchCount() == 0 || !_tapParticles || !_canvas) return;
-    auto* canvasRect = _canvas->GetComponent<engine::RectTransform>();
+    if (engine::Input::TouchCount() == 0 || !_setup->tapParticles || !_setup->canvas) return;
+    auto* canvasRect = _setup->canvas->GetComponent<engine::RectTransform>();
     if (!canvasRect) return;
     const glm::vec2 local = canvasRect->ScreenToLocal(engine::Input::GetTouch(0).position);
-    engine::SceneObject* burst = GetScene().Instantiate(_tapParticles, &_canvas->GetTransform());
+    engine::SceneObject* burst = GetScene().Instantiate(_setup->tapParticles, &_setup->canvas->GetTransform());
     if (auto* rect = burst ? burst->GetComponent<engine::RectTransform>() : nullptr) rect->SetAnchoredPosition(local);
 }
 

@@ -7,13 +7,16 @@
 //
 // Sections: menu and game | bars | screens | settings | rewards and rating | reset | other controls.
 
+#include <array>
 #include <string>
 
 #include "engine/core/Component.h"
+#include "engine/core/Configured.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/SingleInstance.h"
 #include "engine/review/ReviewAnswer.h"
 
 namespace engine {
@@ -27,11 +30,10 @@ class Text;
 
 namespace game {
 
-class MainMenuBuilder;
 class ToggleableButton;
 class UiParticleBurst;
 
-class MainMenuHUDManager : public engine::Component {
+class MainMenuHUDManager : public engine::SingleInstance<MainMenuHUDManager> {
 public:
     // Which screen is open.
     enum ScreenCode { NoScreen = 0, ShopScreen = 1, CustomizeScreen = 2, SettingsScreen = 3, LevelSelectorScreen = 4 };
@@ -47,8 +49,46 @@ public:
     };
     static RewardRange RewardRangeFor(int maxLevelPast);
 
-    // The first one made; a later one neither replaces it nor is destroyed.
-    static inline MainMenuHUDManager* Instance = nullptr;
+    // One of the menu's screens: its window and the rock that drops onto it as it opens.
+    struct MenuScreen {
+        engine::Ref<engine::SceneObject> window;  // shown and hidden whole
+        engine::Ref<engine::RectTransform> rock;  // falls onto the open window
+        float rockTop = 0.0f;                     // the rock's height on the open window
+        float rockBottom = 0.0f;                  // its rest, out of sight above the screen
+    };
+
+    // Scene configuration, given once by Configure inside the build scope.
+    struct Setup {
+        engine::Ref<engine::SceneObject> canvas;      // the menu's canvas; tap sparks go on it
+        engine::Template tapParticles;                // the spark burst under a finger
+        engine::Ref<engine::SceneObject> tapBlocker;  // covers everything for the first moments
+        engine::Ref<engine::SceneObject> levelText;   // the level line over the play button
+        std::array<MenuScreen, 4> screens;            // shop, customize, settings, level selector: ScreenCode - 1
+        engine::Ref<engine::SceneObject> customizeButtonNewItemIndicator;  // badge on the customize button
+        engine::Ref<engine::SceneObject> levelSelectButton;               // wobbles when pressed
+        float uiRockFallTime = 0.35f;                      // seconds a screen's rock takes to fall
+        engine::Ref<engine::Button> rewardedAdButton;      // free coins for a video
+        engine::Ref<engine::SceneObject> rewardSuccess;    // window: the coins won
+        engine::Ref<engine::Text> rewardSuccessCoinText;   // "+<coins>" on it
+        engine::Ref<engine::SceneObject> rewardFailed;     // window: no video to watch
+        engine::Ref<engine::Button> rateUsButton;          // open while the rating prompt may ask
+        engine::Ref<engine::Slider> volumeSlider;          // the sound switch, 0 or 1
+        engine::Ref<engine::Slider> vibrationSlider;       // the vibration switch, 0 or 1
+        engine::Ref<engine::InputField> levelSetField;     // none in this build
+        engine::Ref<engine::Dropdown> levelSkinDropdown;   // the dungeon's look
+        engine::Ref<engine::SceneObject> menuBars;         // coins, player level, experience
+        engine::Ref<engine::Text> mainCoinCounterText;     // the coin balance
+        engine::Ref<engine::Text> mainLevelText;           // the player level in its badge
+        engine::Ref<UiParticleBurst> mainLevelUpAnimation; // sparks round the badge on a level-up
+        engine::Ref<engine::Slider> mainExpSlider;         // experience within the player level
+        engine::Ref<engine::SceneObject> menuUI;           // the menu's own root
+        engine::Ref<engine::SceneObject> gameUI;           // the level's interface root
+        engine::Ref<engine::SceneObject> credits;          // the credits window
+        engine::Ref<engine::SceneObject> resetConfirmWindow;  // asks before erasing progress
+        engine::Ref<ToggleableButton> soundIcon;           // shows the sound setting beside its switch
+        engine::Ref<ToggleableButton> vibrationIcon;       // shows the vibration setting beside its switch
+    };
+    void Configure(Setup setup) { _setup.Give(*this, std::move(setup)); }
 
     bool PlayedFromLevelSelect() const { return _playedFromLevelSelect; }
     void SetPlayedFromLevelSelect(bool played) { _playedFromLevelSelect = played; }
@@ -126,18 +166,10 @@ public:
 protected:
     void Awake() override;
     void Start() override;
-    void OnDestroy() override;
 
 private:
-    friend class MainMenuBuilder;
-
-    struct ScreenParts {
-        engine::SceneObject* window;
-        engine::RectTransform* rock;
-        float top;
-        float bottom;
-    };
-    ScreenParts Parts(int code) const;
+    // The screen of `code`; null for NoScreen.
+    const MenuScreen* Screen(int code) const;
     void OpenScreen(int code);
     void CloseScreen(int code);
     bool MenuShown() const;
@@ -147,50 +179,7 @@ private:
     engine::Routine RewardedAdPoll();
     engine::Routine DelayedEnableTapping(float delay);
 
-    engine::Ref<engine::SceneObject> _canvas;
-    engine::Template _tapParticles;
-    engine::Ref<engine::SceneObject> _tapBlocker;
-    engine::Ref<engine::SceneObject> _levelText;
-    engine::Ref<engine::SceneObject> _shopWindow;
-    engine::Ref<engine::RectTransform> _shopRock;
-    float _shopRockTop = 0.0f;
-    float _shopRockBottom = 0.0f;
-    engine::Ref<engine::SceneObject> _customizeWindow;
-    engine::Ref<engine::SceneObject> _customizeButtonNewItemIndicator;
-    engine::Ref<engine::RectTransform> _customizeRock;
-    float _customizeRockTop = 0.0f;
-    float _customizeRockBottom = 0.0f;
-    engine::Ref<engine::SceneObject> _settingsWindow;
-    engine::Ref<engine::RectTransform> _settingsRock;
-    float _settingsRockTop = 0.0f;
-    float _settingsRockBottom = 0.0f;
-    engine::Ref<engine::SceneObject> _levelSelectButton;
-    engine::Ref<engine::SceneObject> _levelSelector;
-    engine::Ref<engine::RectTransform> _levelSelectorRock;
-    float _levelSelectorTop = 0.0f;
-    float _levelSelectorBottom = 0.0f;
-    float _uiRockFallTime = 0.35f;
-    engine::Ref<engine::Button> _rewardedAdButton;
-    engine::Ref<engine::SceneObject> _rewardSuccess;
-    engine::Ref<engine::Text> _rewardSuccessCoinText;
-    engine::Ref<engine::SceneObject> _rewardFailed;
-    engine::Ref<engine::Button> _rateUsButton;
-    engine::Ref<engine::Slider> _volumeSlider;
-    engine::Ref<engine::Slider> _vibrationSlider;
-    engine::Ref<engine::InputField> _levelSetField;
-    engine::Ref<engine::Dropdown> _levelSkinDropdown;
-    engine::Ref<engine::SceneObject> _menuBars;
-    engine::Ref<engine::Text> _mainCoinCounterText;
-    engine::Ref<engine::Text> _mainLevelText;
-    engine::Ref<UiParticleBurst> _mainLevelUpAnimation;
-    engine::Ref<engine::Slider> _mainExpSlider;
-    engine::Ref<engine::SceneObject> _menuUI;
-    engine::Ref<engine::SceneObject> _gameUI;
-    engine::Ref<engine::SceneObject> _credits;
-    engine::Ref<engine::SceneObject> _resetConfirmWindow;
-    // The icons beside the two switches, shown to match the loaded settings.
-    engine::Ref<ToggleableButton> _soundIcon;
-    engine::Ref<ToggleableButton> _vibrationIcon;
+    engine::Configured<Setup> _setup;
     int _screenOpen = NoScreen;
     bool _vibrationIsEnabled = true;
     float _audioVolume = 1.0f;

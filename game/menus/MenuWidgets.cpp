@@ -55,6 +55,7 @@ WindowShell CreateWindowShell(engine::Scene& scene, const std::string& name, eng
     if (!look.closeButtonName.empty()) {
         shell.closeButton = engine::CreateIconButton(scene, look.closeButtonName, shell.card, engine::Icon::Close, 110.0f, style.danger);
         Place(shell.closeButton->GetComponent<engine::RectTransform>(), {1.0f, 1.0f}, {110.0f, 110.0f}, {-20.0f, -10.0f});
+        shell.closeButton->SetCancelRole(engine::CancelRole::ClosesWindow);
     }
 
     auto* animation = shell.root->AddComponent<WindowUIAnimation>();

@@ -3,16 +3,9 @@
 #include "engine/core/SceneObject.h"
 #include "engine/tween/Tweens.h"
 #include "game/presentation/LevelGraphicsManager.h"
+#include "game/progression/SaveManager.h"
 
 namespace game {
-
-void CameraManager::Awake() {
-    if (Instance == nullptr) Instance = this;
-}
-
-void CameraManager::OnDestroy() {
-    if (Instance == this) Instance = nullptr;
-}
 
 engine::Camera* CameraManager::MainCamera() const {
     if (engine::Camera* camera = _camera.Get()) return camera;
@@ -70,7 +63,18 @@ bool CameraManager::LevelIsVisible() const {
 }
 
 bool CameraManager::ObjIsFullyVisible(const engine::MeshRenderer& renderer, const engine::Camera& camera) {
-    return camera.IsBoxFullyVisible(renderer.WorldBounds());
+    const engine::Bounds box = renderer.WorldBounds();
+    if (!camera.IsBoxFullyVisible(box)) return false;
+    // Inside the view volume is not enough: the box must also clear the HUD and the banner.
+    const glm::vec2 size = camera.PixelSize();
+    const float bottom = size.y * BannerBottomShare;
+    const float top = size.y * (1.0f - HudTopShare);
+    for (int corner = 0; corner < 8; ++corner) {
+        const glm::vec3 p{corner & 1 ? box.max.x : box.min.x, corner & 2 ? box.max.y : box.min.y, corner & 4 ? box.max.z : box.min.z};
+        const float y = camera.WorldToScreenPoint(p).y;
+        if (y < bottom || y > top) return false;
+    }
+    return true;
 }
 
 void CameraManager::MoveCamera(const glm::vec3& position) {
@@ -78,6 +82,7 @@ void CameraManager::MoveCamera(const glm::vec3& position) {
 }
 
 void CameraManager::DirectedShakeCamera(Direction direction) {
+    if (SaveManager::ReducedMotionOn()) return;
     engine::Camera* camera = MainCamera();
     if (!camera) return;
     glm::vec3 v{0.0f};
@@ -92,12 +97,14 @@ void CameraManager::DirectedShakeCamera(Direction direction) {
 }
 
 void CameraManager::ZPunchCamera(float length, float duration) {
+    if (SaveManager::ReducedMotionOn()) return;
     if (engine::Camera* camera = MainCamera()) {
         engine::Tweens::PunchPosition(camera->GetTransform(), {0.0f, 0.0f, length}, duration, 1, 0.5f);
     }
 }
 
 void CameraManager::RumbleCamera() {
+    if (SaveManager::ReducedMotionOn()) return;
     if (engine::Camera* camera = MainCamera()) {
         engine::Tweens::ShakePosition(camera->GetTransform(), 300.0f, 0.1f, 9, 60.0f, false);
     }

@@ -9,6 +9,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/core/Component.h"
+#include "engine/core/SingleInstance.h"
 #include "engine/core/Ref.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
@@ -16,12 +17,16 @@
 
 namespace game {
 
-class CameraManager : public engine::Component {
+class CameraManager : public engine::SingleInstance<CameraManager> {
 public:
-    static inline CameraManager* Instance = nullptr;
 
     static constexpr float StepLength = 2.0f;       // per frame while framing
     static constexpr float FieldOfView = 90.0f;     // vertical, degrees
+    // Shares of the screen's height the level must leave free: the HUD's bar at the top, the ad
+    // banner at the bottom (both are laid out on a 1920-unit-high canvas whatever the window's shape,
+    // so a landscape window, where the level is limited by the height, keeps them clear too).
+    static constexpr float HudTopShare = 0.14f;
+    static constexpr float BannerBottomShare = 0.085f;
 
     // Scene configuration: the frame blocks' holder and the camera it frames.
     engine::Ref<engine::SceneObject> _frameHolder;
@@ -46,8 +51,6 @@ public:
     engine::Camera* MainCamera() const;
 
 protected:
-    void Awake() override;
-    void OnDestroy() override;
     void Update() override;
 
 private:

@@ -141,8 +141,8 @@ void LevelGraphicsManager::BuildLevel(const Level& level) {
                     Create(_setup->torchTemplate, p, turn);
                 }
                 if (value == static_cast<int32_t>(BlockState::EmptyEnemy)) {
-                    EventManager::TriggerEvent("Spawn Enemy",
-                                               EventArgs{}.Set("position", p).Set("gridX", r).Set("gridY", c));
+                    EventManager::TriggerEvent(events::SpawnEnemy,
+                                               EventArgs{}.Set(keys::Position, p).Set(keys::GridX, r).Set(keys::GridY, c));
                 }
             }
             cell->SetName(std::to_string(r) + "." + std::to_string(c));
@@ -278,7 +278,7 @@ glm::vec3 LevelGraphicsManager::GetPlayerPosition() const {
 
 void LevelGraphicsManager::FinishMove(bool plainRoll) {
     _isMoving = false;
-    if (plainRoll) EventManager::TriggerEvent("PlayerMoveEnded", EventArgs{});
+    if (plainRoll) EventManager::TriggerEvent(events::PlayerMoveEnded, EventArgs{});
 }
 
 engine::Transform* LevelGraphicsManager::BeginRockMove(Direction direction) {
@@ -445,15 +445,32 @@ void LevelGraphicsManager::HighlightUnpaintedFloors() {
     const glm::vec4 c = material->GetColor(engine::Material::kEmissionColor);
     auto get = [material] { return material->GetColor(engine::Material::kEmissionColor); };
     auto set = [material](const glm::vec4& value) { material->SetColor(engine::Material::kEmissionColor, value); };
+    // With reduced motion the hint swells and fades slowly at half the strength: a glow, not a flash.
+    const bool gentle = SaveManager::ReducedMotionOn();
+    const float alpha = gentle ? HighlightAlpha * 0.5f : HighlightAlpha;
+    const float rise = gentle ? GentleHighlightRiseTime : HighlightRiseTime;
     _unpaintedHighlightSequence = engine::Tweens::Sequence();
-    _unpaintedHighlightSequence.Append(engine::Tweens::To<glm::vec4>(get, set, glm::vec4(c.r, c.g, c.b, HighlightAlpha), HighlightRiseTime))
+    _unpaintedHighlightSequence.Append(engine::Tweens::To<glm::vec4>(get, set, glm::vec4(c.r, c.g, c.b, alpha), rise).SetEase(gentle ? engine::Ease::InOutSine : engine::Ease::OutQuad))
         .Append(engine::Tweens::To<glm::vec4>(get, set, c, HighlightFallTime).SetEase(engine::Ease::InCubic))
         .SetTarget(*this);
+}
+
+void LevelGraphicsManager::RefreshPaintMarks() {
+    for (const auto& row : _paintableCubes) {
+        for (const engine::Ref<PaintableLevelBlock>& tile : row) {
+            if (PaintableLevelBlock* t = tile.Get()) t->RefreshPaintMark();
+        }
+    }
 }
 
 void LevelGraphicsManager::ResetHighlightSequence() { _unpaintedHighlightSequence.Complete(); }
 
 void LevelGraphicsManager::ExplodeLevel(float spreadForce, float rotateFactor) {
+    if (SaveManager::ReducedMotionOn()) {
+        // A gentler end: the blocks drift apart and turn slowly instead of flying.
+        spreadForce *= ReducedMotionSpreadFactor;
+        rotateFactor *= ReducedMotionSpinFactor;
+    }
     ExplodeCubes(spreadForce, rotateFactor);
     ExplodeEnemies(spreadForce, rotateFactor);
 }

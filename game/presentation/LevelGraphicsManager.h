@@ -92,6 +92,8 @@ public:
     // --- Start and end effects ---
     void OnPlayerFallEnd(GridPosition playerPos);
     void HighlightUnpaintedFloors();
+    // Patterned paint was switched: every painted tile of the level shows or hides its stripes now.
+    void RefreshPaintMarks();
     void ResetHighlightSequence();
     void ExplodeLevel(float spreadForce, float rotateFactor);
     void ExplodeCubes(float spreadForce, float rotateFactor);
@@ -103,6 +105,9 @@ public:
     static constexpr float HighlightRiseTime = 0.3f;
     static constexpr float HighlightFallTime = 2.0f;
     static constexpr float HighlightAlpha = 0.8f;
+    static constexpr float GentleHighlightRiseTime = 1.2f;
+    static constexpr float ReducedMotionSpreadFactor = 0.3f;
+    static constexpr float ReducedMotionSpinFactor = 0.15f;
     // Released blocks fall away from the camera, into the dark below the floor.
     static constexpr glm::vec3 ExplosionGravity{0.0f, -3.0f, 18.0f};
     // The box thrown for an object without a mesh of its own (an enemy figure's root).

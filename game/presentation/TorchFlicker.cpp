@@ -1,6 +1,7 @@
 #include "game/presentation/TorchFlicker.h"
 
 #include "engine/core/Random.h"
+#include "game/progression/SaveManager.h"
 
 namespace game {
 
@@ -20,7 +21,9 @@ engine::Routine TorchFlicker::FlickerTorchlight() {
     while (true) {
         const float dimmed = engine::Random::Range(_minFlickerValue, _maxFlickerValue);
         co_await engine::WaitForSeconds(engine::Random::Range(_minFlickerCooldown, _maxFlickerCooldown));
-        SetAlpha(dimmed);
+        // With reduced motion the light holds steady; the draws go on, so the shared stream (and
+        // with it the levels) stays the same whatever the setting.
+        SetAlpha(SaveManager::ReducedMotionOn() ? _startLightColor : dimmed);
         co_await engine::WaitForSeconds(engine::Random::Range(_minFlickerTime, _maxFlickerTime));
         SetAlpha(_startLightColor);
     }

@@ -8,10 +8,6 @@
 
 namespace game {
 
-void ExpManager::Awake() {
-    if (!instance_) instance_ = this;
-}
-
 void ExpManager::Start() {
     SaveManager* save = SaveManager::Instance;
     if (!save) {
@@ -28,10 +24,6 @@ void ExpManager::Start() {
         _currentXPAmount = std::max(_currentXPAmount, 0);
     }
     _nextLevelXPAmount = CalculateXPFromLevel(_currentLevel);
-}
-
-void ExpManager::OnDestroy() {
-    if (instance_.Get() == this) instance_.Reset();
 }
 
 int ExpManager::CalculateXPFromLevel(int level) {

@@ -7,17 +7,16 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/SingleInstance.h"
 #include "engine/core/Ref.h"
 #include "game/core/Constants.h"
 #include "game/progression/ExperienceValues.h"
 
 namespace game {
 
-class ExpManager : public engine::Component {
+class ExpManager : public engine::SingleInstance<ExpManager> {
 public:
     explicit ExpManager(const ExperienceValues& values) : _values(values) {}
-
-    static ExpManager* Instance() { return instance_.Get(); }
 
     // XP player level `level` needs to reach level + 1: ceil(4 (level + 1)^1.5 / 5) x 10, in float.
     static int CalculateXPFromLevel(int level);
@@ -46,14 +45,10 @@ public:
     int NextLevelXPAmount() const { return _nextLevelXPAmount; }
 
 protected:
-    void Awake() override;
     void Start() override;
-    void OnDestroy() override;
 
 private:
     void Save() const;
-
-    static inline engine::Ref<ExpManager> instance_;
 
     ExperienceValues _values;
     int _pastLevel = 0;

@@ -22,6 +22,8 @@ constexpr std::string_view PersonalizedAdsKey = "HasPersonalizedAds";
 constexpr std::string_view AudioVolumeKey = "AudioVolume";
 constexpr std::string_view VibrationStatusKey = "VibrationStatus";
 constexpr std::string_view LevelStatusKey = "LevelStatus";
+constexpr std::string_view ReducedMotionKey = "ReducedMotion";
+constexpr std::string_view PatternedPaintKey = "PatternedPaint";
 constexpr std::string_view LevelKey = "Level";
 constexpr std::string_view MaxLevelKey = "MaxLevel";
 constexpr std::string_view CoinKey = "Coin";
@@ -104,15 +106,7 @@ std::optional<std::vector<LevelStatus>> ReadLevelStatusList(KeyValueStore& store
 
 }  // namespace
 
-void SaveManager::Awake() {
-    if (Instance == nullptr) Instance = this;
-}
-
 void SaveManager::Start() { LoadVibrationStatus(); }
-
-void SaveManager::OnDestroy() {
-    if (Instance == this) Instance = nullptr;
-}
 
 KeyValueStore& SaveManager::Store() {
     if (KeyValueStore* shared = KeyValueStore::Shared()) return *shared;
@@ -178,6 +172,26 @@ void SaveManager::LoadVibrationStatus() {
 void SaveManager::SaveVibrationStatus(bool vibrationIsEnabled) {
     _vibrationStatus = vibrationIsEnabled;
     Store().SetInt(VibrationStatusKey, vibrationIsEnabled ? 1 : 0);
+}
+
+bool SaveManager::ReducedMotion() {
+    if (!_reducedMotion) _reducedMotion = ReadFlag(Store(), ReducedMotionKey);
+    return *_reducedMotion;
+}
+
+void SaveManager::SaveReducedMotion(bool on) {
+    _reducedMotion = on;
+    Store().SetInt(ReducedMotionKey, on ? 1 : 0);
+}
+
+bool SaveManager::PatternedPaint() {
+    if (!_patternedPaint) _patternedPaint = ReadFlag(Store(), PatternedPaintKey);
+    return *_patternedPaint;
+}
+
+void SaveManager::SavePatternedPaint(bool on) {
+    _patternedPaint = on;
+    Store().SetInt(PatternedPaintKey, on ? 1 : 0);
 }
 
 // --- Level results ---
@@ -307,7 +321,11 @@ void SaveManager::SavePendingDailyPrize(int prize) {
 // Each save is its own commit today; this is the one place that makes a change's saves a single one.
 void SaveManager::SaveAsOneChange(const std::function<void()>& change) { change(); }
 
-void SaveManager::DeletePlayerProfile() { Store().DeleteAll(); }
+void SaveManager::DeletePlayerProfile() {
+    Store().DeleteAll();
+    _reducedMotion.reset();
+    _patternedPaint.reset();
+}
 void SaveManager::DeletePlayerLevel() { Store().DeleteKey(LevelKey); }
 void SaveManager::DeletePlayerCoins() { Store().DeleteKey(CoinKey); }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The game's one gateway to the saved player data in the shared key-value store. It keeps nothing but
-// the vibration setting: every read goes to the store, every save is committed at once.
+// the vibration and accessibility settings: every other read goes to the store, every save is
+// committed at once.
 // A saved value that cannot be read (broken JSON, a value of the wrong kind) is moved to a backup key
 // "<key>.backup-<n>" with a warning before anything can write over it, and then counts as missing.
 
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/SingleInstance.h"
 #include "game/progression/LevelStatus.h"
 
 namespace engine {
@@ -17,15 +19,14 @@ class KeyValueStore;
 
 namespace game {
 
-class SaveManager : public engine::Component {
+class SaveManager : public engine::SingleInstance<SaveManager> {
 public:
     using LevelStatus = game::LevelStatus;
 
-    // The live manager that came first; a later copy stays inert.
-    static inline SaveManager* Instance = nullptr;
-
     // The vibration setting as last loaded or saved; haptics play only while it is true.
     bool _vibrationStatus = false;
+    std::optional<bool> _reducedMotion;   // loaded on first use
+    std::optional<bool> _patternedPaint;
 
     // --- Tutorial and ad consent ---
     bool HasPlayedTutorial();
@@ -44,6 +45,17 @@ public:
     void LoadVibrationStatus();
     bool GetVibrationStatus() const { return _vibrationStatus; }
     void SaveVibrationStatus(bool vibrationIsEnabled);
+    // Accessibility, both off until the player turns them on. Reduced motion: no camera shakes, a
+    // gentler level end, no flashing or flickering light. Patterned paint: painted tiles also carry
+    // stripes, so they differ from unpainted ones by more than colour. Read often, so kept in memory
+    // once loaded.
+    bool ReducedMotion();
+    void SaveReducedMotion(bool on);
+    bool PatternedPaint();
+    void SavePatternedPaint(bool on);
+    // The live manager's settings, or off when there is none (tests, tools).
+    static bool ReducedMotionOn() { return Instance && Instance->ReducedMotion(); }
+    static bool PatternedPaintOn() { return Instance && Instance->PatternedPaint(); }
 
     // --- Level results (level 1 or more) ---
     // The stored best result; LevelNumber -1 when the level has none.
@@ -97,9 +109,7 @@ public:
     void DeletePlayerCoins();
 
 protected:
-    void Awake() override;
     void Start() override;
-    void OnDestroy() override;
 
 private:
     static engine::KeyValueStore& Store();

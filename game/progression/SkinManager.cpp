@@ -8,17 +8,9 @@
 
 namespace game {
 
-void SkinManager::Awake() {
-    if (instance_) {
-        duplicate_ = true;
-        engine::DestroyImmediate(&GetSceneObject());
-        return;
-    }
-    instance_ = this;
-}
+void SkinManager::OnDuplicate() { engine::DestroyImmediate(&GetSceneObject()); }
 
 void SkinManager::Start() {
-    if (duplicate_) return;
     engine::DontDestroyOnLoad(&GetTransform().Root().GetSceneObject());
     LoadSkinUpgrades();
     // The saved skin is applied here and not only when the shop opens: a scene without a shop (the
@@ -26,10 +18,6 @@ void SkinManager::Start() {
     const int saved = SaveManager::Instance ? SaveManager::Instance->GetCurrentSkin() : 0;
     ChangePlayerSkin(saved);
     if (_currentSkinID != saved && GetSkinCount() > 0) ChangePlayerSkin(0);
-}
-
-void SkinManager::OnDestroy() {
-    if (instance_.Get() == this) instance_.Reset();
 }
 
 const engine::Template& SkinManager::GetPlayerRock() const { return Skin(_currentSkinID).RockObject(); }

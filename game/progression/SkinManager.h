@@ -6,19 +6,18 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/SingleInstance.h"
 #include "engine/core/Ref.h"
 #include "game/progression/PlayerSkin.h"
 
 namespace game {
 
-class SkinManager : public engine::Component {
+class SkinManager : public engine::SingleInstance<SkinManager> {
 public:
     // Given when no skin's unlock level is at or above the asked level.
     static constexpr int NoFurtherUnlockLevel = 150;
 
     explicit SkinManager(std::vector<PlayerSkin> playerSkins) : _playerSkins(std::move(playerSkins)) {}
-
-    static SkinManager* Instance() { return instance_.Get(); }
 
     const engine::Template& GetPlayerRock() const;
     // The damage of the skin in use, upgrades included; 0 until a skin is chosen.
@@ -46,19 +45,15 @@ public:
     void SaveSkinUpgrades() const;
 
 protected:
-    void Awake() override;
+    void OnDuplicate() override;
     void Start() override;
-    void OnDestroy() override;
 
 private:
     const PlayerSkin& Skin(int skinID) const { return _playerSkins.at(static_cast<size_t>(skinID)); }
 
-    static inline engine::Ref<SkinManager> instance_;
-
     int _currentSkinID = 0;
     int _currentSkinDamage = 0;
     std::vector<PlayerSkin> _playerSkins;
-    bool duplicate_ = false;
 };
 
 }  // namespace game

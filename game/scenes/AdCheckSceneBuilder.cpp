@@ -104,6 +104,7 @@ void AdCheckSceneBuilder::Build(engine::Scene& scene) {
     hide->OnClick().AddListener([panel] { panel->HideBanner(); });
     // Not part of the panel's own duties: a way back to the game for whoever opened it.
     engine::Button* back = PlacedButton(scene, "BackButton", root, "Back", style.secondary, {170.0f, y - 40.0f});
+    back->SetCancelRole(engine::CancelRole::ClosesWindow);
     back->OnClick().AddListener([] {
         if (engine::Engine* e = engine::Engine::Current()) e->Scenes().LoadScene("GameScene");
     });

@@ -15,7 +15,6 @@
 #include "game/content/RoulettePrizes.h"
 #include "game/progression/DailyRewardManager.h"
 #include "game/screens/UiParticleBurst.h"
-#include "game/ui/ScreenFit.h"
 #include "game/ui/Widget.h"
 
 namespace game {
@@ -94,7 +93,7 @@ DailyRewardManager* DailyRewardBuilder::Build(engine::Scene& scene, std::shared_
     engine::Canvas* canvas = engine::CreateCanvas(scene, "DailyRewardCanvas", CanvasSortOrder);
     const ui::Widget window[] = {
         ui::Image("DailyRewardWindow", glm::vec2(0.0f), kShade).Stretch().Hidden().Into(s.dailyRewardWindow).With({
-          ui::PortraitScreen("DailyRewardScreen").With({
+          ui::Group("DailyRewardScreen", {1080.0f, 1920.0f}).At(ui::Centre, {0.0f, 0.0f}).With({
             ui::Panel("DailyRewardCard", {960.0f, 1420.0f}).At(ui::Centre, {0.0f, -40.0f}).With({
                 ui::Ribbon("Daily Spin", 620.0f, Rgb(0x8C6CF0)).At(ui::Top, {0.0f, 50.0f}, {620.0f, 140.0f}),
                 ui::Image("WheelRim", glm::vec2(WheelSize + 60.0f), Rgb(0xA8700E)).Circle().Shadow({0.0f, -14.0f}, 10.0f, style.shadow)

@@ -10,7 +10,6 @@
 #include "game/content/EnemyWarnings.h"
 #include "game/screens/GameHUDManager.h"
 #include "game/screens/RockPicture.h"
-#include "game/ui/ScreenFit.h"
 #include "game/ui/Widget.h"
 
 namespace game {
@@ -52,7 +51,7 @@ ui::Widget SpeechBubble(const std::string& name, const std::string& textName, fl
                         engine::Ref<engine::Text>& text, engine::Ref<engine::SceneObject>& bubble,
                         engine::Ref<engine::SceneObject>& rowSlot) {
     const engine::UiStyle& style = engine::DefaultUiStyle();
-    return ui::Panel(name, BubbleSize).At(ui::Bottom, {0.0f, 700.0f}).Pivot(ui::Bottom).Hidden().Into(bubble).With({
+    return ui::Panel(name, BubbleSize).At(ui::Bottom, {0.0f, 700.0f}).Pivot(ui::Bottom).NoRaycast().Hidden().Into(bubble).With({
         ui::Image("Tail", {70.0f, 70.0f}, kBubble).At(ui::Bottom, {tailX, 0.0f}).NoRaycast().Then([](engine::SceneObject& made) {
             made.GetTransform().SetLocalEulerAngles({0.0f, 0.0f, 45.0f});
         }),
@@ -81,7 +80,7 @@ void EnemyHPWarningBuilder::Build(engine::Scene& scene, GameHUDManager& hud) {
                 });
                 s.tap = tap;
             }),
-          ui::PortraitScreen("EnemyHPWarningScreen").With({
+          ui::Group("EnemyHPWarningScreen", {1080.0f, 1920.0f}).At(ui::Centre, {0.0f, 0.0f}).With({
             ui::Panel("EnemyHPWarningCard", {660.0f, 540.0f}).At(ui::Top, {0.0f, -290.0f}).Pivot(ui::Top).NoRaycast().With({
                 ui::Ribbon("New enemy!", 520.0f, style.danger).At(ui::Top, {0.0f, 50.0f}, {520.0f, 140.0f}),
                 ui::Image("PhotoGlow", glm::vec2(320.0f), Rgb(0xFFE3B8)).Circle().At(ui::Top, {0.0f, -265.0f}).NoRaycast(),

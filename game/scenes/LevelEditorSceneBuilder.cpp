@@ -12,7 +12,6 @@
 #include "engine/ui/UiFactory.h"
 #include "game/audio/GameAudioManager.h"
 #include "game/editor/LevelCreator.h"
-#include "game/ui/ScreenFit.h"
 #include "game/ui/Widget.h"
 
 namespace game {
@@ -59,7 +58,7 @@ void LevelEditorSceneBuilder::Build(engine::Scene& scene, const std::filesystem:
     engine::RectTransform* fields = nullptr;
     const ui::Widget table[] = {
         ui::Image("Background", glm::vec2(0.0f), style.accentSoft).Stretch(),
-      ui::PortraitScreen("LevelEditorScreen").With({
+      ui::Group("LevelEditorScreen", {1080.0f, 1920.0f}).At(ui::Centre, {0.0f, 0.0f}).With({
         ui::Label("Title", "Level editor", style.titleSize, style.textDark).At(ui::Top, {0.0f, -90.0f}, {900.0f, 100.0f}),
         ui::Text("Hint", "Tick the boxes that are walls. The rock starts on the lowest floor cell of the left column.", 34.0f,
                  Rgb(0x8A7563)).Wrap().At(ui::Top, {0.0f, -170.0f}, {960.0f, 90.0f}),

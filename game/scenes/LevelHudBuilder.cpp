@@ -1,28 +1,25 @@
 #include "game/scenes/LevelHudBuilder.h"
 
-// Sections: helpers | top bar | level-complete window | pause window | level-up popup | fail notice | Build.
+// Sections: pieces | top bar | level-complete window | pause window, level-up popup, fail notice | Build.
 // Sizes are reference pixels of the 1080x1920 canvas.
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/anim/Animator.h"
 #include "engine/core/Scene.h"
-#include "engine/core/SceneObject.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/Slider.h"
-#include "engine/ui/Text.h"
-#include "engine/ui/UiFactory.h"
+#include "game/menus/TopMenuAnimation.h"
 #include "game/screens/DeadGoblinUIManager.h"
 #include "game/screens/GameHUDManager.h"
 #include "game/screens/GoblinLaughController.h"
 #include "game/screens/RockPicture.h"
-#include "game/menus/TopMenuAnimation.h"
 #include "game/screens/UiParticleBurst.h"
-#include "game/menus/WindowUIAnimation.h"
+#include "game/ui/HouseKit.h"
+#include "game/ui/Widget.h"
 
 namespace game {
 namespace {
@@ -30,484 +27,290 @@ namespace {
 using engine::Color;
 using engine::Icon;
 using engine::Rgb;
-using engine::Transform;
-
-const glm::vec2 kTop{0.5f, 1.0f};
-const glm::vec2 kBottom{0.5f, 0.0f};
-const glm::vec2 kCentre{0.5f, 0.5f};
-const Color kDim = Rgb(0x120C20, 0.62f);
-const Color kBarBack = Rgb(0x1B1430, 0.55f);
+using engine::SceneObject;
+using ui::LightLabel;
+using Hud = GameHUDManager;
+constexpr auto MiddleLeft = engine::TextAnchor::MiddleLeft;
+constexpr auto MiddleRight = engine::TextAnchor::MiddleRight;
 
 const engine::UiStyle& Style() { return engine::DefaultUiStyle(); }
-engine::RectTransform* RectOf(const engine::Component* c) { return c->GetComponent<engine::RectTransform>(); }
-Transform* T(const engine::Component* c) { return &c->GetTransform(); }
 
-void Place(const engine::Component* c, const glm::vec2& anchor, const glm::vec2& size, const glm::vec2& position,
-           const glm::vec2& pivot = kCentre) {
-    engine::RectTransform* r = RectOf(c);
-    r->SetFixed(anchor, size, position);
-    r->SetPivot(pivot);
-}
-
-engine::Text* Label(engine::Scene& scene, const std::string& name, Transform* parent, const std::string& text, float size,
-                    const Color& colour, const glm::vec2& anchor, const glm::vec2& box, const glm::vec2& position,
-                    engine::TextAnchor align = engine::TextAnchor::MiddleCenter) {
-    engine::Text* label = engine::CreateText(scene, name, parent, text, size, colour, align);
-    label->SetBold(true);
-    label->SetRaycastTarget(false);
-    Place(label, anchor, box, position);
-    return label;
-}
-
-// White bold text with a dark edge, for reading over the level or a coloured face.
-engine::Text* LightLabel(engine::Scene& scene, const std::string& name, Transform* parent, const std::string& text, float size,
-                         const glm::vec2& anchor, const glm::vec2& box, const glm::vec2& position,
-                         engine::TextAnchor align = engine::TextAnchor::MiddleCenter) {
-    engine::Text* label = Label(scene, name, parent, text, size, Color(1.0f), anchor, box, position, align);
-    label->SetOutline(4.0f, Style().textOutline);
-    return label;
-}
-
-engine::Image* Picture(engine::Scene& scene, const std::string& name, Transform* parent, Icon icon, float size,
-                       const glm::vec2& anchor, const glm::vec2& position) {
-    engine::Image* image = engine::CreateImage(scene, name, parent, glm::vec2(size), Color(1.0f));
-    image->SetSprite(icon);
-    image->SetRaycastTarget(false);
-    Place(image, anchor, glm::vec2(size), position);
-    return image;
-}
+// --- Pieces --------------------------------------------------------------------------------------
 
 // The gold spark ring the HUD keeps under a timer marker or the level badge and plays again.
-UiBurstSettings SparkBurst(int count, float distance, float sparkSize) {
-    UiBurstSettings burst;
-    burst.count = count;
-    burst.distance = distance;
-    burst.sparkSize = sparkSize;
-    burst.lifetime = 0.6f;
-    burst.colors = {Color(1.0f, 0.85f, 0.3f, 1.0f)};
-    burst.starsAmongDots = true;
-    burst.playOnStart = false;
-    burst.destroyWhenDone = false;
-    return burst;
+ui::Widget::Step Sparks(int count, float distance, float sparkSize) {
+    return ui::Add<UiParticleBurst>(UiBurstSettings{.count = count, .distance = distance, .sparkSize = sparkSize, .lifetime = 0.6f,
+                                                    .colors = {Color(1.0f, 0.85f, 0.3f, 1.0f)}, .starsAmongDots = true,
+                                                    .playOnStart = false, .destroyWhenDone = false});
 }
 
-// A full-screen shade that takes the taps meant for what lies under a window.
-engine::Image* Shade(engine::Scene& scene, const std::string& name, Transform* parent) {
-    engine::Image* shade = engine::CreateImage(scene, name, parent, glm::vec2(0.0f), kDim);
-    RectOf(shade)->SetStretch();
-    return shade;
+ui::Widget::Step RockPictureOf(const char* sprite) {
+    return [sprite](SceneObject& made) { made.AddComponent<RockPicture>()->SetSprite(sprite); };
 }
 
-// The orange ribbon across the top edge of a card.
-void Ribbon(engine::Scene& scene, Transform* card, const std::string& title, float width) {
-    const Color accent = Style().accent;
-    engine::Image* ribbon = engine::CreateImage(scene, "Ribbon", card, {width, 140.0f}, accent);
-    ribbon->SetCornerRadius(44.0f);
-    ribbon->SetShadow({0.0f, -12.0f}, 0.0f, engine::Darker(accent, 0.3f));
-    ribbon->SetRaycastTarget(false);
-    Place(ribbon, kTop, {width, 140.0f}, {0.0f, 50.0f});
-    engine::Text* text = engine::CreateText(scene, "Title", T(ribbon), title, Style().titleSize, Color(1.0f));
-    text->SetBold(true);
-    text->SetOutline(4.0f, engine::Darker(accent, 0.5f));
-    text->SetRaycastTarget(false);
-}
+// --- Top bar -------------------------------------------------------------------------------------
 
-template <class F>
-engine::Button* Bind(engine::Button* button, F&& onClick) {
-    button->OnClick().AddListener(std::forward<F>(onClick));
-    return button;
-}
-
-// --- Top bar ---------------------------------------------------------------------------------------
-
-struct TopBar {
-    engine::SceneObject* bar = nullptr;
-};
-
-void BuildTimer(engine::Scene& scene, Transform* bar, GameHUDManager& hud) {
-    const glm::vec2 size{540.0f, 48.0f};
-    engine::Slider* timer = engine::CreateSlider(scene, "LevelTimer", bar, size, Style().gold, false);
-    timer->SetInteractable(false);
-    timer->GetComponent<engine::Image>()->SetColor(Rgb(0x0E0A18, 0.55f));
-    Place(timer, kBottom, size, {10.0f, 52.0f});
-    hud._levelTimer = timer;
-
+std::vector<ui::Widget> TimerMarkers(Hud::Setup& s, const glm::vec2& size) {
     // Each marker sits where the fill's end is when its stage is over, so the fill reaches it as it goes.
     const float minWidth = size.y - 12.0f;
     const float travel = size.x - 12.0f - minWidth;
     const struct {
         const char* name;
         float fill;
-        engine::Ref<engine::SceneObject> GameHUDManager::*field;
-    } markers[] = {{"FirstTimerItem", GameHUDManager::FirstTimerEnd, &GameHUDManager::_firstTimerItem},
-                   {"SecondTimerItem", GameHUDManager::SecondTimerEnd, &GameHUDManager::_secondTimerItem},
-                   {"ThirdTimerItem", GameHUDManager::ThirdTimerEnd, &GameHUDManager::_thirdTimerItem}};
+        engine::Ref<SceneObject>& field;
+    } markers[] = {{"FirstTimerItem", Hud::FirstTimerEnd, s.firstTimerItem},
+                   {"SecondTimerItem", Hud::SecondTimerEnd, s.secondTimerItem},
+                   {"ThirdTimerItem", Hud::ThirdTimerEnd, s.thirdTimerItem}};
+    std::vector<ui::Widget> row;
     for (const auto& m : markers) {
         // Authored four times over at a quarter scale: the scale the timer puts back on a reset.
         const float x = 6.0f + minWidth + m.fill * travel - size.x * 0.5f;
-        engine::Image* star = Picture(scene, m.name, T(timer), Icon::Star, 320.0f, kCentre, {x, 0.0f});
-        star->GetTransform().SetLocalScale(GameHUDManager::MarkerScale);
-        star->SetShadow({0.0f, -14.0f}, 10.0f, Rgb(0x000000, 0.35f));
-        engine::RectTransform* sparks = engine::CreateUiObject(scene, "MarkerBurst", T(star), glm::vec2(10.0f));
-        sparks->GetSceneObject().AddComponent<UiParticleBurst>(SparkBurst(10, 520.0f, 110.0f));
-        hud.*(m.field) = &star->GetSceneObject();
+        row.push_back(ui::Picture(m.name, Icon::Star, 320.0f).At(ui::Centre, {x, 0.0f}).Scale(glm::vec2(Hud::MarkerScale))
+                          .Shadow({0.0f, -14.0f}, 10.0f, Rgb(0x000000, 0.35f))
+                          .With({ui::Group("MarkerBurst", glm::vec2(10.0f)).Then(Sparks(10, 520.0f, 110.0f))}).Into(m.field));
     }
-    Picture(scene, "TimerClock", T(timer), Icon::Play, 58.0f, {0.0f, 0.5f}, {-44.0f, 0.0f})->SetColor(Style().gold);
-}
-
-TopBar BuildTopBar(engine::Scene& scene, Transform* gameUI, GameHUDManager& hud) {
-    engine::Image* bar = engine::CreateImage(scene, "RockHUDBar", gameUI, {1020.0f, 210.0f}, kBarBack);
-    bar->SetCornerRadius(64.0f);
-    Place(bar, kTop, {1020.0f, 210.0f}, {0.0f, -40.0f}, kTop);
-    Transform* b = T(bar);
-
-    engine::Button* pause = Bind(engine::CreateIconButton(scene, "OpenPauseWindowButton", b, Icon::Pause, 136.0f, Rgb(0x8C6CF0)),
-                                 [&hud] { hud.OpenPauseWindow(); });
-    Place(pause, {0.0f, 0.5f}, glm::vec2(136.0f), {95.0f, 4.0f});
-
-    hud._levelText = LightLabel(scene, "LevelText", b, "Level 1", 56.0f, kTop, {420.0f, 80.0f}, {10.0f, -56.0f});
-    BuildTimer(scene, b, hud);
-
-    engine::Image* coins = engine::CreateImage(scene, "CoinCounter", b, {250.0f, 92.0f}, Rgb(0x0E0A18, 0.5f));
-    coins->SetCornerRadius(46.0f);
-    coins->SetRaycastTarget(false);
-    Place(coins, {1.0f, 0.5f}, {250.0f, 92.0f}, {-36.0f, 4.0f}, {1.0f, 0.5f});
-    Picture(scene, "Icon", T(coins), Icon::Coin, 104.0f, {0.0f, 0.5f}, {10.0f, 0.0f});
-    engine::Text* amount = LightLabel(scene, "CoinCounterText", T(coins), "0", 50.0f, kCentre, {150.0f, 80.0f}, {40.0f, 0.0f});
-    amount->SetAutoSize(true, 30.0f, 50.0f);
-    hud._coinCounterText = amount;
-
-    TopMenuAnimation* slide = bar->GetSceneObject().AddComponent<TopMenuAnimation>();
-    slide->ShowPosition = {0.0f, -40.0f};
-    slide->HidePosition = {0.0f, 280.0f};
-    hud._rockHUDBarController = slide;
-    return {&bar->GetSceneObject()};
-}
-
-void BuildShopButtons(engine::Scene& scene, Transform* gameUI, GameHUDManager& hud) {
-    engine::Button* shop = Bind(engine::CreateIconButton(scene, "ShopButton", gameUI, Icon::Shop, 120.0f, Style().accent),
-                                [&hud] { hud.OnShopButtonPress(); });
-    Place(shop, {0.0f, 1.0f}, glm::vec2(120.0f), {100.0f, -330.0f});
-
-    engine::Button* customize = Bind(engine::CreateIconButton(scene, "CustomizeButton", gameUI, Icon::None, 120.0f, Style().secondary),
-                                     [&hud] { hud.OnCustomizeButtonPress(); });
-    Place(customize, {0.0f, 1.0f}, glm::vec2(120.0f), {100.0f, -480.0f});
-    engine::Image* rock = engine::CreateImage(scene, "Rock", T(customize), glm::vec2(70.0f), Color(1.0f));
-    rock->SetRaycastTarget(false);
-    rock->GetSceneObject().AddComponent<RockPicture>()->SetSprite("skin_pebble");
-    engine::Image* badge = engine::CreateImage(scene, "CustomizeNewItemIndicator", T(customize), glm::vec2(46.0f), Style().danger);
-    badge->SetShape(engine::ImageShape::Circle);
-    badge->SetOutline(5.0f, Color(1.0f));
-    badge->SetRaycastTarget(false);
-    Place(badge, {1.0f, 1.0f}, glm::vec2(46.0f), {-10.0f, -10.0f});
-    LightLabel(scene, "Mark", T(badge), "!", 34.0f, kCentre, glm::vec2(46.0f), {0.0f, 0.0f});
-    badge->GetSceneObject().SetActive(false);
-    hud._customizeNewItemIndicator = &badge->GetSceneObject();
-
-    engine::Button* close = Bind(engine::CreateIconButton(scene, "CloseShopsButton", gameUI, Icon::Close, 120.0f, Style().danger),
-                                 [&hud] { hud.OnCloseShopsButtonPress(); });
-    Place(close, {1.0f, 1.0f}, glm::vec2(120.0f), {-100.0f, -330.0f});
-    close->GetSceneObject().SetActive(false);
-    hud._closeShopsButton = &close->GetSceneObject();
-}
-
-// --- Level-complete window -------------------------------------------------------------------------
-
-// One picture panel: the goblin (flattened under the rock, or standing and laughing) grows in, then the
-// sign drops from above the screen onto the panel.
-DeadGoblinUIManager* BuildPanel(engine::Scene& scene, Transform* card, const std::string& name, bool perfect) {
-    // The sign lands at the panel's top edge (DeadGoblinUIManager::SignDropPosition plus half its height).
-    engine::RectTransform* panel = engine::CreateUiObject(scene, name, card, {900.0f, 520.0f});
-    Place(panel, kTop, {900.0f, 520.0f}, {0.0f, -345.0f}, kTop);
-    DeadGoblinUIManager* controller = panel->GetSceneObject().AddComponent<DeadGoblinUIManager>();
-
-    engine::RectTransform* group = engine::CreateUiObject(scene, "Group", T(panel), glm::vec2(240.0f));
-    Place(group, kBottom, glm::vec2(240.0f), {0.0f, 190.0f});
-    group->GetTransform().SetLocalScale({0.3f, 0.3f, 1.0f});
-    engine::Image* glow = engine::CreateImage(scene, "Glow", T(group), glm::vec2(300.0f), Rgb(0xFFE3B8, 0.9f));
-    glow->SetShape(engine::ImageShape::Circle);
-    glow->SetRaycastTarget(false);
-
-    engine::Image* goblin = Picture(scene, "DeadGoblin", T(group), Icon::Goblin, 230.0f, kCentre,
-                                    perfect ? glm::vec2(0.0f, -62.0f) : glm::vec2(0.0f, 0.0f));
-    engine::Animator* animator = goblin->GetSceneObject().AddComponent<engine::Animator>();
-    animator->SetController(std::make_unique<GoblinLaughController>());
-    if (perfect) {
-        goblin->GetTransform().SetLocalScale({1.15f, 0.42f, 1.0f});  // flattened
-        engine::Image* rock = engine::CreateImage(scene, "Rock", T(group), glm::vec2(170.0f), Color(1.0f));
-        rock->SetRaycastTarget(false);
-        rock->GetSceneObject().AddComponent<RockPicture>()->SetSprite("skin_pebble");
-        Place(rock, kCentre, glm::vec2(170.0f), {0.0f, 30.0f});
-    }
-
-    const Color wood = Rgb(0xB77A45);
-    engine::Image* sign = engine::CreateImage(scene, "Sign", T(panel), {560.0f, 120.0f}, wood);
-    sign->SetCornerRadius(30.0f);
-    sign->SetOutline(7.0f, engine::Darker(wood, 0.35f));
-    sign->SetShadow({0.0f, -10.0f}, 6.0f, Style().shadow);
-    sign->SetRaycastTarget(false);
-    Place(sign, kBottom, {560.0f, 120.0f}, {0.0f, 1700.0f});
-    LightLabel(scene, "SignText", T(sign), perfect ? "All goblins flattened!" : "Some goblins got away!", 46.0f, kCentre,
-               {520.0f, 100.0f}, {0.0f, 0.0f});
-
-    controller->Group = group;
-    controller->DeadGoblin = RectOf(goblin);
-    controller->Sign = RectOf(sign);
-    panel->GetSceneObject().SetActive(false);
-    return controller;
-}
-
-engine::Text* StatPill(engine::Scene& scene, const std::string& name, Transform* card, Icon icon, const std::string& caption,
-                       float x, float y) {
-    engine::Image* pill = engine::CreateImage(scene, name + "Pill", card, {210.0f, 96.0f}, Style().accentSoft);
-    pill->SetCornerRadius(48.0f);
-    pill->SetRaycastTarget(false);
-    Place(pill, kTop, {210.0f, 96.0f}, {x, y});
-    if (icon != Icon::None) {
-        Picture(scene, "Icon", T(pill), icon, 78.0f, {0.0f, 0.5f}, {44.0f, 0.0f});
-    } else {
-        engine::Text* text = Label(scene, "Caption", T(pill), caption, 30.0f, Style().accent, {0.0f, 0.5f}, {96.0f, 60.0f}, {58.0f, 0.0f});
-        text->SetAutoSize(true, 20.0f, 30.0f);
-    }
-    engine::Text* value = Label(scene, name, T(pill), "0", 48.0f, Style().textDark, kCentre, {100.0f, 80.0f}, {46.0f, 0.0f});
-    value->SetAutoSize(true, 26.0f, 48.0f);
-    return value;
-}
-
-void BuildXPBar(engine::Scene& scene, Transform* card, GameHUDManager& hud) {
-    const glm::vec2 size{620.0f, 70.0f};
-    engine::Slider* bar = engine::CreateSlider(scene, "LevelEndXPSlider", card, size, Rgb(0x8BE3FF), false);
-    bar->SetInteractable(false);
-    bar->GetComponent<engine::Image>()->SetColor(Rgb(0x3B2D4F, 0.9f));
-    Place(bar, kTop, size, {60.0f, -1068.0f});
-    hud._levelEndXPSlider = bar;
-
-    // The amounts sit at 45 %, 52 % and 60 % of the bar, where their colours switch.
-    Transform* b = T(bar);
-    const float x45 = size.x * (0.45f - 0.5f), x52 = size.x * (0.52f - 0.5f), x60 = size.x * (0.6f - 0.5f);
-    hud._levelEndCurrentXPAmount =
-        Label(scene, "LevelEndCurrentXPAmount", b, "0", 40.0f, Color(1.0f), kCentre, {130.0f, 60.0f}, {x45 - 40.0f, 0.0f},
-              engine::TextAnchor::MiddleRight);
-    hud._levelEndXPAmountSlash = Label(scene, "LevelEndXPAmountSlash", b, "/", 40.0f, Color(1.0f), kCentre, {40.0f, 60.0f}, {x52, 0.0f});
-    hud._levelEndNextLevelXPAmount =
-        Label(scene, "LevelEndNextLevelXPAmount", b, "0", 40.0f, Color(1.0f), kCentre, {130.0f, 60.0f}, {x60 + 50.0f, 0.0f},
-              engine::TextAnchor::MiddleLeft);
-
-    engine::Image* badge = engine::CreateImage(scene, "XPLevelBadge", card, glm::vec2(130.0f), Style().secondary);
-    badge->SetShape(engine::ImageShape::Circle);
-    badge->SetOutline(8.0f, Color(1.0f));
-    badge->SetShadow({0.0f, -8.0f}, 0.0f, engine::Darker(Style().secondary, 0.3f));
-    badge->SetRaycastTarget(false);
-    Place(badge, kTop, glm::vec2(130.0f), {-300.0f, -1068.0f});
-    engine::Text* level = LightLabel(scene, "LevelEndXPLevel", T(badge), "1", 60.0f, kCentre, glm::vec2(120.0f), {0.0f, 0.0f});
-    hud._levelEndXPLevel = level;
-
-    engine::RectTransform* burst = engine::CreateUiObject(scene, "LevelUpBurst", b, glm::vec2(10.0f));
-    Place(burst, {1.0f, 0.5f}, glm::vec2(10.0f), {-30.0f, 0.0f});
-    hud._levelEndLVLUpEffect = burst->GetSceneObject().AddComponent<UiParticleBurst>(SparkBurst(14, 170.0f, 36.0f));
-}
-
-// The continue, replay and menu buttons, authored large: the row shows at 0.65 of its size.
-engine::RectTransform* BuildContinueRow(engine::Scene& scene, Transform* card, GameHUDManager& hud) {
-    engine::RectTransform* row = engine::CreateUiObject(scene, "Continue", card, {1380.0f, 240.0f});
-    Place(row, kBottom, {1380.0f, 240.0f}, {0.0f, 100.0f});
-    row->GetTransform().SetLocalScale({0.0f, 0.0f, 1.0f});
-    Transform* r = T(row);
-    const engine::UiStyle& s = Style();
-    engine::UiStyle big = s;
-    big.buttonTextSize = 80.0f;
-    big.buttonRadius = 60.0f;
-    big.lipDepth = 18.0f;
-
-    // Both panels share this row; the first panel's controller answers its buttons.
-    auto panel = [&hud] { return hud._levelComplete1Controller.Get(); };
-    engine::Button* replay = Bind(engine::CreateButton(scene, "RestartLevelButton", r, "Replay", {380.0f, 210.0f}, s.secondary, big),
-                                  [panel] {
-                                    if (DeadGoblinUIManager* p = panel()) p->RestartLevel();
-                                });
-    Place(replay, kCentre, {380.0f, 210.0f}, {-500.0f, 0.0f});
-    engine::Button* next = Bind(engine::CreateButton(scene, "ContinueButton", r, "Next Level", {560.0f, 210.0f}, s.primary, big),
-                                [panel] {
-                                    if (DeadGoblinUIManager* p = panel()) p->ContinuePlaying();
-                                });
-    Place(next, kCentre, {560.0f, 210.0f}, {0.0f, 0.0f});
-    hud._continueButton = &next->GetSceneObject();
-    engine::Button* selector = Bind(engine::CreateButton(scene, "SelectorButton", r, "Levels", {560.0f, 210.0f}, s.primary, big),
-                                    [panel] {
-                                    if (DeadGoblinUIManager* p = panel()) p->BackToMenu();
-                                });
-    Place(selector, kCentre, {560.0f, 210.0f}, {0.0f, 0.0f});
-    selector->GetSceneObject().SetActive(false);
-    hud._selectorButton = &selector->GetSceneObject();
-    engine::Button* menu = Bind(engine::CreateIconButton(scene, "BackToMenuButton", r, Icon::Home, 210.0f, s.accent, big),
-                                [panel] {
-                                    if (DeadGoblinUIManager* p = panel()) p->BackToMenu();
-                                });
-    Place(menu, kCentre, glm::vec2(210.0f), {490.0f, 0.0f});
+    row.push_back(ui::Picture("TimerClock", Icon::Play, 58.0f).At(ui::Left, {-44.0f, 0.0f}).Then([](SceneObject& clock) {
+        clock.GetComponent<engine::Image>()->SetColor(Style().gold);
+    }));
     return row;
 }
 
-void BuildLevelCompleteWindow(engine::Scene& scene, Transform* canvas, GameHUDManager& hud) {
-    engine::Image* window = Shade(scene, "LevelCompleteWindow", canvas);
+// clang-format off
+ui::Widget TopBar(Hud* hud, Hud::Setup& s) {
+    const glm::vec2 timer{540.0f, 48.0f};
+    return ui::Image("RockHUDBar", {1020.0f, 210.0f}, Rgb(0x1B1430, 0.55f)).Corner(64.0f).At(ui::Top, {0.0f, -40.0f}).Pivot(ui::Top)
+        .With({
+            ui::RoundButton("OpenPauseWindowButton", Icon::Pause, Rgb(0x8C6CF0), 136.0f).At(ui::Left, {95.0f, 4.0f})
+                .OnClick(hud, &Hud::OpenPauseWindow).Cancels(engine::CancelRole::PausesGame),
+            LightLabel("LevelText", "Level 1", 56.0f).At(ui::Top, {10.0f, -56.0f}, {420.0f, 80.0f}).Into(s.levelText),
+            ui::Slider("LevelTimer", timer, Style().gold).NoHandle().NotInteractable().At(ui::Bottom, {10.0f, 52.0f})
+                .Then([](SceneObject& bar) { bar.GetComponent<engine::Image>()->SetColor(Rgb(0x0E0A18, 0.55f)); })
+                .With(TimerMarkers(s, timer)).Into(s.levelTimer),
+            ui::Image("CoinCounter", {250.0f, 92.0f}, Rgb(0x0E0A18, 0.5f)).Corner(46.0f).NoRaycast().At(ui::Right, {-36.0f, 4.0f}).Pivot(ui::Right)
+                .With({ui::Picture("Icon", Icon::Coin, 104.0f).At(ui::Left, {10.0f, 0.0f}),
+                       LightLabel("CoinCounterText", "0", 50.0f).At(ui::Centre, {40.0f, 0.0f}, {150.0f, 80.0f}).AutoSize(30.0f, 50.0f)
+                           .Into(s.coinCounterText)}),
+        })
+        .Then([&s](SceneObject& bar) {
+            auto* slide = bar.AddComponent<TopMenuAnimation>();
+            slide->ShowPosition = {0.0f, -40.0f};
+            slide->HidePosition = {0.0f, 280.0f};
+            s.rockHUDBarController = slide;
+            for (engine::Graphic* part : bar.GetComponentsInChildren<engine::Graphic>(true)) s.rockHUDBarCanvases.emplace_back(part);
+        });
+}
+
+std::vector<ui::Widget> ShopButtons(Hud* hud, Hud::Setup& s) {
+    return {
+        ui::RoundButton("ShopButton", Icon::Shop, Style().accent, 120.0f).At(ui::TopLeft, {100.0f, -330.0f})
+            .OnClick(hud, &Hud::OnShopButtonPress),
+        ui::RoundButton("CustomizeButton", Icon::None, Style().secondary, 120.0f).At(ui::TopLeft, {100.0f, -480.0f})
+            .OnClick(hud, &Hud::OnCustomizeButtonPress)
+            .With({ui::Image("Rock", glm::vec2(70.0f), Color(1.0f)).NoRaycast().Then(RockPictureOf("skin_pebble")),
+                   ui::Image("CustomizeNewItemIndicator", glm::vec2(46.0f), Style().danger).Circle().Edge(5.0f, Color(1.0f)).NoRaycast()
+                       .At(ui::TopRight, {-10.0f, -10.0f}).With({LightLabel("Mark", "!", 34.0f).At(ui::Centre, {0.0f, 0.0f}, glm::vec2(46.0f))})
+                       .Hidden().Into(s.customizeNewItemIndicator)}),
+        ui::RoundButton("CloseShopsButton", Icon::Close, Style().danger, 120.0f).At(ui::TopRight, {-100.0f, -330.0f})
+            .OnClick(hud, &Hud::OnCloseShopsButtonPress).Cancels(engine::CancelRole::ClosesWindow).Hidden().Into(s.closeShopsButton),
+    };
+}
+
+// --- Level-complete window -----------------------------------------------------------------------
+
+// One picture panel: the goblin (flattened under the rock, or standing and laughing) grows in, then the
+// sign drops from above the screen onto the panel (DeadGoblinUIManager::SignDropPosition plus half its height).
+ui::Widget Panel(const char* name, bool perfect, engine::Ref<DeadGoblinUIManager>& controller, engine::Ref<SceneObject>& object) {
+    const Color wood = Rgb(0xB77A45);
+    std::vector<ui::Widget> group{
+        ui::Image("Glow", glm::vec2(300.0f), Rgb(0xFFE3B8, 0.9f)).Circle().NoRaycast(),
+        ui::Picture("DeadGoblin", Icon::Goblin, 230.0f).At(ui::Centre, perfect ? glm::vec2(0.0f, -62.0f) : glm::vec2(0.0f))
+            .Then([perfect](SceneObject& goblin) {
+                goblin.AddComponent<engine::Animator>()->SetController(std::make_unique<GoblinLaughController>());
+                if (perfect) goblin.GetTransform().SetLocalScale({1.15f, 0.42f, 1.0f});  // flattened
+            }),
+    };
+    if (perfect) {
+        group.push_back(ui::Image("Rock", glm::vec2(170.0f), Color(1.0f)).NoRaycast().Then(RockPictureOf("skin_pebble"))
+                            .At(ui::Centre, {0.0f, 30.0f}));
+    }
+    return ui::Group(name, {900.0f, 520.0f}).At(ui::Top, {0.0f, -345.0f}).Pivot(ui::Top)
+        .With({
+            ui::Group("Group", glm::vec2(240.0f)).At(ui::Bottom, {0.0f, 190.0f}).Scale({0.3f, 0.3f}).With(std::move(group)),
+            ui::Image("Sign", {560.0f, 120.0f}, wood).Corner(30.0f).Edge(7.0f, engine::Darker(wood, 0.35f))
+                .Shadow({0.0f, -10.0f}, 6.0f, Style().shadow).NoRaycast().At(ui::Bottom, {0.0f, 1700.0f})
+                .With({LightLabel("SignText", perfect ? "All goblins flattened!" : "Some goblins got away!", 46.0f)
+                           .At(ui::Centre, {0.0f, 0.0f}, {520.0f, 100.0f})}),
+        })
+        .Then([](SceneObject& panel) {
+            auto* manager = panel.AddComponent<DeadGoblinUIManager>();
+            auto rect = [&panel](const char* part) {
+                return panel.GetTransform().FindDeep(part)->GetSceneObject().GetComponent<engine::RectTransform>();
+            };
+            manager->Group = rect("Group");
+            manager->DeadGoblin = rect("DeadGoblin");
+            manager->Sign = rect("Sign");
+        })
+        .Hidden().Into(controller).Into(object);
+}
+
+ui::Widget StatPill(const std::string& name, Icon icon, const char* caption, float x, float y, engine::Ref<engine::Text>& value) {
+    ui::Widget label = icon != Icon::None
+        ? ui::Picture("Icon", icon, 78.0f).At(ui::Left, {44.0f, 0.0f})
+        : ui::Label("Caption", caption, 30.0f, Style().accent).At(ui::Left, {58.0f, 0.0f}, {96.0f, 60.0f}).AutoSize(20.0f, 30.0f);
+    return ui::Image(name + "Pill", {210.0f, 96.0f}, Style().accentSoft).Corner(48.0f).NoRaycast().At(ui::Top, {x, y})
+        .With({std::move(label),
+               ui::Label(name, "0", 48.0f, Style().textDark).At(ui::Centre, {46.0f, 0.0f}, {100.0f, 80.0f}).AutoSize(26.0f, 48.0f).Into(value)});
+}
+
+std::vector<ui::Widget> XPBar(Hud::Setup& s) {
+    // The amounts sit at 45 %, 52 % and 60 % of the bar, where their colours switch.
+    const glm::vec2 size{620.0f, 70.0f};
+    const float x45 = size.x * (0.45f - 0.5f), x52 = size.x * (0.52f - 0.5f), x60 = size.x * (0.6f - 0.5f);
+    return {
+        ui::Slider("LevelEndXPSlider", size, Rgb(0x8BE3FF)).NoHandle().NotInteractable().At(ui::Top, {60.0f, -1068.0f})
+            .Then([](SceneObject& bar) { bar.GetComponent<engine::Image>()->SetColor(Rgb(0x3B2D4F, 0.9f)); })
+            .With({ui::Label("LevelEndCurrentXPAmount", "0", 40.0f).Align(MiddleRight).At(ui::Centre, {x45 - 40.0f, 0.0f}, {130.0f, 60.0f})
+                       .Into(s.levelEndCurrentXPAmount),
+                   ui::Label("LevelEndXPAmountSlash", "/", 40.0f).At(ui::Centre, {x52, 0.0f}, {40.0f, 60.0f}).Into(s.levelEndXPAmountSlash),
+                   ui::Label("LevelEndNextLevelXPAmount", "0", 40.0f).Align(MiddleLeft).At(ui::Centre, {x60 + 50.0f, 0.0f}, {130.0f, 60.0f})
+                       .Into(s.levelEndNextLevelXPAmount),
+                   ui::Group("LevelUpBurst", glm::vec2(10.0f)).At(ui::Right, {-30.0f, 0.0f}).Then(Sparks(14, 170.0f, 36.0f))
+                       .Into(s.levelEndLVLUpEffect)})
+            .Into(s.levelEndXPSlider),
+        ui::Image("XPLevelBadge", glm::vec2(130.0f), Style().secondary).Circle().Edge(8.0f, Color(1.0f))
+            .Shadow({0.0f, -8.0f}, 0.0f, engine::Darker(Style().secondary, 0.3f)).NoRaycast().At(ui::Top, {-300.0f, -1068.0f})
+            .With({LightLabel("LevelEndXPLevel", "1", 60.0f).At(ui::Centre, {0.0f, 0.0f}, glm::vec2(120.0f)).Into(s.levelEndXPLevel)}),
+    };
+}
+
+// The continue, replay and menu buttons, authored large: the row shows at 0.65 of its size. Both panels
+// share it; the first panel's controller answers its buttons.
+ui::Widget ContinueRow(Hud* hud, Hud::Setup& s) {
+    engine::UiStyle big = Style();
+    big.buttonTextSize = 80.0f;
+    big.buttonRadius = 60.0f;
+    big.lipDepth = 18.0f;
+    auto panel = [hud](void (DeadGoblinUIManager::*answer)()) {
+        return [hud, answer] {
+            if (DeadGoblinUIManager* p = hud->Parts().levelComplete1Controller.Get()) (p->*answer)();
+        };
+    };
+    return ui::Group("Continue", {1380.0f, 240.0f}).At(ui::Bottom, {0.0f, 100.0f}).Scale({0.0f, 0.0f})
+        .With({
+            ui::Button("RestartLevelButton", "Replay", {380.0f, 210.0f}, Style().secondary).Style(big).At(ui::Centre, {-500.0f, 0.0f})
+                .OnClick(panel(&DeadGoblinUIManager::RestartLevel)),
+            ui::Button("ContinueButton", "Next Level", {560.0f, 210.0f}, Style().primary).Style(big).At(ui::Centre, {0.0f, 0.0f})
+                .OnClick(panel(&DeadGoblinUIManager::ContinuePlaying)).Into(s.continueButton),
+            ui::Button("SelectorButton", "Levels", {560.0f, 210.0f}, Style().primary).Style(big).At(ui::Centre, {0.0f, 0.0f})
+                .OnClick(panel(&DeadGoblinUIManager::BackToMenu)).Hidden().Into(s.selectorButton),
+            ui::RoundButton("BackToMenuButton", Icon::Home, Style().accent, 210.0f).Style(big).At(ui::Centre, {490.0f, 0.0f})
+                .OnClick(panel(&DeadGoblinUIManager::BackToMenu)),
+        })
+        .Then([&s](SceneObject& row) {
+            for (const auto& controller : {s.levelComplete1Controller, s.levelComplete2Controller}) {
+                controller->Continue = row.GetComponent<engine::RectTransform>();
+            }
+        });
+}
+
+ui::Widget LevelCompleteWindow(Hud* hud, Hud::Setup& s) {
     // The menu's coin, level and XP bars show over this window and the ad banner under it: the card
     // keeps its ribbon below the bars (190 px) and its foot above the banner (150 px).
-    engine::Image* card = engine::CreatePanel(scene, "LevelCompleteCard", T(window), {960.0f, 1430.0f});
-    Place(card, kCentre, {960.0f, 1430.0f}, {0.0f, -65.0f});
-    card->GetTransform().SetLocalScale({0.0f, 0.0f, 1.0f});
-    window->GetSceneObject().AddComponent<WindowUIAnimation>()->Group = RectOf(card);
-    Transform* c = T(card);
-    Ribbon(scene, c, "Level Complete!", 720.0f);
-
+    std::vector<ui::Widget> card;
     // Earned stars over empty slots.
     const float starX[3] = {-240.0f, 0.0f, 240.0f}, starY[3] = {-180.0f, -160.0f, -180.0f}, starSize[3] = {180.0f, 220.0f, 180.0f};
-    engine::Ref<engine::SceneObject> GameHUDManager::*starFields[3] = {
-        &GameHUDManager::_levelCompleteStar1, &GameHUDManager::_levelCompleteStar2, &GameHUDManager::_levelCompleteStar3};
+    engine::Ref<SceneObject>* stars[3] = {&s.levelCompleteStar1, &s.levelCompleteStar2, &s.levelCompleteStar3};
     for (int i = 0; i < 3; ++i) {
-        engine::Image* slot = Picture(scene, "StarSlot" + std::to_string(i + 1), c, Icon::Star, starSize[i], kTop, {starX[i], starY[i]});
-        slot->SetColor({0.36f, 0.30f, 0.42f, 0.28f});
-        engine::Image* star = Picture(scene, "LevelCompleteStar" + std::to_string(i + 1), c, Icon::Star, starSize[i], kTop,
-                                      {starX[i], starY[i]});
-        star->SetShadow({0.0f, -8.0f}, 6.0f, Rgb(0x8A4B00, 0.35f));
-        hud.*starFields[i] = &star->GetSceneObject();
+        const std::string n = std::to_string(i + 1);
+        card.push_back(ui::Picture("StarSlot" + n, Icon::Star, starSize[i]).At(ui::Top, {starX[i], starY[i]})
+                           .Then([](SceneObject& slot) { slot.GetComponent<engine::Image>()->SetColor({0.36f, 0.30f, 0.42f, 0.28f}); }));
+        card.push_back(ui::Picture("LevelCompleteStar" + n, Icon::Star, starSize[i]).At(ui::Top, {starX[i], starY[i]})
+                           .Shadow({0.0f, -8.0f}, 6.0f, Rgb(0x8A4B00, 0.35f)).Into(*stars[i]));
     }
-    hud._levelEndBonusText = Label(scene, "LevelEndBonusText", c, "No bonus!", 50.0f, engine::Darker(Style().accent, 0.15f), kTop,
-                                   {800.0f, 70.0f}, {0.0f, -305.0f});
-
-    DeadGoblinUIManager* perfect = BuildPanel(scene, c, "PerfectLevelAnimation", true);
-    DeadGoblinUIManager* imperfect = BuildPanel(scene, c, "ImperfectLevelAnimation", false);
-    hud._perfectLevelAnimation = &perfect->GetSceneObject();
-    hud._imperfectLevelAnimation = &imperfect->GetSceneObject();
-    hud._levelComplete1Controller = perfect;
-    hud._levelComplete2Controller = imperfect;
-
-    const float y = -945.0f;
-    hud._levelEndCoinsText = StatPill(scene, "LevelEndCoinsText", c, Icon::Coin, "", -345.0f, y);
-    hud._levelEndFlattenedEnemies = StatPill(scene, "LevelEndFlattenedEnemies", c, Icon::Goblin, "", -115.0f, y);
-    hud._levelEndMoves = StatPill(scene, "LevelEndMoves", c, Icon::None, "Moves", 115.0f, y);
-    hud._levelEndXPCounter = StatPill(scene, "LevelEndXPCounter", c, Icon::None, "XP", 345.0f, y);
-    BuildXPBar(scene, c, hud);
-
-    engine::Button* rewarded = Bind(engine::CreateButton(scene, "RewardedButton", c, "x2 Coins & XP", {600.0f, 120.0f}, Style().gold),
-                                    [&hud] { hud.OnRewardedButtonPress(); });
-    Place(rewarded, kTop, {600.0f, 120.0f}, {0.0f, -1192.0f});
-    rewarded->SetInteractable(false);
-    hud._rewardedButton = rewarded;
-
-    // Built last so it draws over the panels' pictures.
-    engine::RectTransform* continueRow = BuildContinueRow(scene, c, hud);
-    perfect->Continue = continueRow;
-    imperfect->Continue = continueRow;
-    window->GetSceneObject().SetActive(false);
-    hud._levelCompleteWindow = &window->GetSceneObject();
-}
-
-// --- Pause window ----------------------------------------------------------------------------------
-
-void BuildPauseWindow(engine::Scene& scene, Transform* canvas, GameHUDManager& hud) {
-    engine::Image* window = Shade(scene, "PauseWindow", canvas);
-    engine::Image* card = engine::CreatePanel(scene, "PauseCard", T(window), {820.0f, 720.0f});
-    Place(card, kCentre, {820.0f, 720.0f}, {0.0f, 40.0f});
-    card->GetTransform().SetLocalScale({0.0f, 0.0f, 1.0f});
-    window->GetSceneObject().AddComponent<WindowUIAnimation>()->Group = RectOf(card);
-    Transform* c = T(card);
-    Ribbon(scene, c, "Paused", 560.0f);
-    Label(scene, "Hint", c, "Take a breath. The clock waits for you.", 42.0f, Style().textDark, kTop, {720.0f, 120.0f}, {0.0f, -200.0f});
-    engine::Button* resume = Bind(engine::CreateButton(scene, "ClosePauseWindowButton", c, "Resume", {520.0f, 150.0f}, Style().primary),
-                                  [&hud] { hud.ClosePauseWindow(); });
-    Place(resume, kTop, {520.0f, 150.0f}, {0.0f, -380.0f});
-    engine::Button* menu = Bind(engine::CreateButton(scene, "BackToMenuButton", c, "Menu", {520.0f, 150.0f}, Style().accent),
-                                [&hud] { hud.OnBackToMenuTap(); });
-    Place(menu, kTop, {520.0f, 150.0f}, {0.0f, -570.0f});
-    window->GetSceneObject().SetActive(false);
-    hud._pauseWindow = &window->GetSceneObject();
-}
-
-// --- Level-up popup --------------------------------------------------------------------------------
-
-void BuildLevelUpPopup(engine::Scene& scene, Transform* canvas, GameHUDManager& hud) {
-    engine::Image* popup = Shade(scene, "LevelUpPopup", canvas);
-    engine::Image* card = engine::CreatePanel(scene, "LevelUpPopupWindow", T(popup), {860.0f, 1040.0f});
-    Place(card, kCentre, {860.0f, 1040.0f}, {0.0f, 40.0f});
-    Transform* c = T(card);
-    Ribbon(scene, c, "Level Up!", 600.0f);
-
-    engine::Image* badge = engine::CreateImage(scene, "LevelBadge", c, glm::vec2(230.0f), Style().secondary);
-    badge->SetShape(engine::ImageShape::Circle);
-    badge->SetOutline(10.0f, Color(1.0f));
-    badge->SetShadow({0.0f, -12.0f}, 0.0f, engine::Darker(Style().secondary, 0.3f));
-    badge->SetRaycastTarget(false);
-    Place(badge, kTop, glm::vec2(230.0f), {0.0f, -250.0f});
-    hud._lvlUpPopupLevelText = LightLabel(scene, "LevelUpPopupLevelText", T(badge), "2", 110.0f, kCentre, glm::vec2(220.0f), {0.0f, 0.0f});
-
-    engine::RectTransform* none = engine::CreateUiObject(scene, "LevelUpPopupNoUnlocks", c, {760.0f, 260.0f});
-    Place(none, kTop, {760.0f, 260.0f}, {0.0f, -530.0f});
-    Label(scene, "Text", T(none), "No new rock this time.<br>Keep rolling!", 44.0f, Style().textDark, kCentre, {760.0f, 200.0f}, {0.0f, 0.0f});
-    hud._lvlUpPopupNoUnlocks = &none->GetSceneObject();
-
-    engine::RectTransform* unlocks = engine::CreateUiObject(scene, "LevelUpPopupUnlocks", c, {760.0f, 300.0f});
-    Place(unlocks, kTop, {760.0f, 300.0f}, {0.0f, -540.0f});
-    Label(scene, "Text", T(unlocks), "New rocks unlocked!", 46.0f, Style().accent, kTop, {760.0f, 70.0f}, {0.0f, -20.0f});
-    for (int i = 0; i < 2; ++i) {
-        engine::Image* rock = engine::CreateImage(scene, "LevelUpPopupRock" + std::to_string(i + 1), T(unlocks), glm::vec2(170.0f), Color(1.0f));
-        rock->SetRaycastTarget(false);
-        rock->GetSceneObject().AddComponent<RockPicture>()->SetSprite("skin_pebble");
-        Place(rock, kTop, glm::vec2(170.0f), {i == 0 ? -110.0f : 110.0f, -170.0f});
-        hud._lvlUpPopupRocks.emplace_back(rock);
+    for (ui::Widget& w : std::vector<ui::Widget>{
+             ui::Label("LevelEndBonusText", "No bonus!", 50.0f, engine::Darker(Style().accent, 0.15f)).At(ui::Top, {0.0f, -305.0f}, {800.0f, 70.0f})
+                 .Into(s.levelEndBonusText),
+             Panel("PerfectLevelAnimation", true, s.levelComplete1Controller, s.perfectLevelAnimation),
+             Panel("ImperfectLevelAnimation", false, s.levelComplete2Controller, s.imperfectLevelAnimation),
+             StatPill("LevelEndCoinsText", Icon::Coin, "", -345.0f, -945.0f, s.levelEndCoinsText),
+             StatPill("LevelEndFlattenedEnemies", Icon::Goblin, "", -115.0f, -945.0f, s.levelEndFlattenedEnemies),
+             StatPill("LevelEndMoves", Icon::None, "Moves", 115.0f, -945.0f, s.levelEndMoves),
+             StatPill("LevelEndXPCounter", Icon::None, "XP", 345.0f, -945.0f, s.levelEndXPCounter),
+         }) {
+        card.push_back(std::move(w));
     }
-    engine::Text* more = Label(scene, "LevelUpPopup2MoreText", T(unlocks), "...and more in the shop!", 36.0f, Style().textDark, kBottom,
-                               {760.0f, 50.0f}, {0.0f, -10.0f});
-    hud._lvlUpPopup2MoreText = &more->GetSceneObject();
-    hud._lvlUpPopupUnlocks = &unlocks->GetSceneObject();
-
-    Label(scene, "NextUnlockCaption", c, "Next rock at level", 40.0f, Style().textDark, kTop, {520.0f, 60.0f}, {-40.0f, -800.0f},
-          engine::TextAnchor::MiddleRight);
-    hud._lvlUpPopupNextUnlockLevelText = Label(scene, "LevelUpPopupNextUnlockLevelText", c, "", 48.0f, Style().accent, kTop,
-                                               {150.0f, 60.0f}, {300.0f, -800.0f}, engine::TextAnchor::MiddleLeft);
-
-    engine::Button* close = Bind(engine::CreateButton(scene, "HideLevelUpPopupButton", c, "Great!", {440.0f, 140.0f}, Style().primary),
-                                 [&hud] { hud.HideLevelUpPopup(); });
-    Place(close, kBottom, {440.0f, 140.0f}, {0.0f, 70.0f}, kBottom);
-
-    popup->GetSceneObject().SetActive(false);
-    hud._lvlUpPopup = &popup->GetSceneObject();
-    hud._lvlUpPopupWindow = RectOf(card);
+    for (ui::Widget& w : XPBar(s)) card.push_back(std::move(w));
+    card.push_back(ui::Button("RewardedButton", "x2 Coins & XP", {600.0f, 120.0f}, Style().gold).At(ui::Top, {0.0f, -1192.0f})
+                       .OnClick(hud, &Hud::OnRewardedButtonPress).NotInteractable().Into(s.rewardedButton));
+    card.push_back(ContinueRow(hud, s));  // last, so it draws over the panels' pictures
+    return ui::Dialog("LevelCompleteWindow", "Level Complete!",
+                      {.cardName = "LevelCompleteCard", .cardSize = {960.0f, 1430.0f}, .offset = {0.0f, -65.0f}, .ribbonWidth = 720.0f,
+                       .popsOpen = true},
+                      std::move(card))
+        .Into(s.levelCompleteWindow);
 }
 
-// --- Rewarded-ad fail notice -----------------------------------------------------------------------
+// --- Pause window, level-up popup, fail notice ---------------------------------------------------
 
-void BuildRewardedFailWindow(engine::Scene& scene, Transform* canvas, GameHUDManager& hud) {
-    engine::Image* window = Shade(scene, "RewardedFailWindow", canvas);
-    engine::Image* card = engine::CreatePanel(scene, "RewardedFailCard", T(window), {820.0f, 560.0f});
-    Place(card, kCentre, {820.0f, 560.0f}, {0.0f, 0.0f});
-    Transform* c = T(card);
-    Ribbon(scene, c, "No reward", 520.0f);
-    Label(scene, "Text", c, "The video stopped before the end,<br>so there is no reward this time.", 40.0f, Style().textDark, kTop,
-          {740.0f, 160.0f}, {0.0f, -210.0f});
-    engine::Button* ok = Bind(engine::CreateButton(scene, "HideRewardedWindowButton", c, "OK", {360.0f, 140.0f}, Style().secondary),
-                              [&hud] { hud.OnHideRewardedWindowPress(); });
-    Place(ok, kBottom, {360.0f, 140.0f}, {0.0f, 60.0f}, kBottom);
-    window->GetSceneObject().SetActive(false);
-    hud._rewardedFailWindow = &window->GetSceneObject();
+std::vector<ui::Widget> Windows(Hud* hud, Hud::Setup& s) {
+    const engine::UiStyle& style = Style();
+    return {
+        ui::Dialog("PauseWindow", "Paused", {.cardName = "PauseCard", .offset = {0.0f, 40.0f}, .popsOpen = true}, {
+            ui::Label("Hint", "Take a breath. The clock waits for you.", 42.0f, style.textDark).At(ui::Top, {0.0f, -200.0f}, {720.0f, 120.0f}),
+            ui::Button("ClosePauseWindowButton", "Resume", {520.0f, 150.0f}, style.primary).At(ui::Top, {0.0f, -380.0f})
+                .OnClick(hud, &Hud::ClosePauseWindow).Cancels(engine::CancelRole::ClosesWindow),
+            ui::Button("BackToMenuButton", "Menu", {520.0f, 150.0f}, style.accent).At(ui::Top, {0.0f, -570.0f})
+                .OnClick(hud, &Hud::OnBackToMenuTap),
+        }).Into(s.pauseWindow),
+        LevelCompleteWindow(hud, s),
+        ui::Dialog("LevelUpPopup", "Level Up!", {.cardName = "LevelUpPopupWindow", .cardSize = {860.0f, 1040.0f}, .offset = {0.0f, 40.0f},
+                                                 .ribbonWidth = 600.0f}, {
+            ui::Image("LevelBadge", glm::vec2(230.0f), style.secondary).Circle().Edge(10.0f, Color(1.0f))
+                .Shadow({0.0f, -12.0f}, 0.0f, engine::Darker(style.secondary, 0.3f)).NoRaycast().At(ui::Top, {0.0f, -250.0f})
+                .With({LightLabel("LevelUpPopupLevelText", "2", 110.0f).At(ui::Centre, {0.0f, 0.0f}, glm::vec2(220.0f)).Into(s.lvlUpPopupLevelText)}),
+            ui::Group("LevelUpPopupNoUnlocks", {760.0f, 260.0f}).At(ui::Top, {0.0f, -530.0f}).Into(s.lvlUpPopupNoUnlocks).With({
+                ui::Label("Text", "No new rock this time.<br>Keep rolling!", 44.0f, style.textDark).At(ui::Centre, {0.0f, 0.0f}, {760.0f, 200.0f}),
+            }),
+            ui::Group("LevelUpPopupUnlocks", {760.0f, 300.0f}).At(ui::Top, {0.0f, -540.0f}).Into(s.lvlUpPopupUnlocks).With({
+                ui::Label("Text", "New rocks unlocked!", 46.0f, style.accent).At(ui::Top, {0.0f, -20.0f}, {760.0f, 70.0f}),
+                ui::Image("LevelUpPopupRock1", glm::vec2(170.0f), Color(1.0f)).NoRaycast().Then(RockPictureOf("skin_pebble"))
+                    .At(ui::Top, {-110.0f, -170.0f}).Into(s.lvlUpPopupRocks),
+                ui::Image("LevelUpPopupRock2", glm::vec2(170.0f), Color(1.0f)).NoRaycast().Then(RockPictureOf("skin_pebble"))
+                    .At(ui::Top, {110.0f, -170.0f}).Into(s.lvlUpPopupRocks),
+                ui::Label("LevelUpPopup2MoreText", "...and more in the shop!", 36.0f, style.textDark).At(ui::Bottom, {0.0f, -10.0f}, {760.0f, 50.0f})
+                    .Into(s.lvlUpPopup2MoreText),
+            }),
+            ui::Label("NextUnlockCaption", "Next rock at level", 40.0f, style.textDark).Align(MiddleRight)
+                .At(ui::Top, {-40.0f, -800.0f}, {520.0f, 60.0f}),
+            ui::Label("LevelUpPopupNextUnlockLevelText", "", 48.0f, style.accent).Align(MiddleLeft).At(ui::Top, {300.0f, -800.0f}, {150.0f, 60.0f})
+                .Into(s.lvlUpPopupNextUnlockLevelText),
+            ui::Button("HideLevelUpPopupButton", "Great!", {440.0f, 140.0f}, style.primary).At(ui::Bottom, {0.0f, 70.0f}).Pivot(ui::Bottom)
+                .OnClick(hud, &Hud::HideLevelUpPopup).Cancels(engine::CancelRole::ClosesWindow),
+        }).Then([&s](SceneObject& popup) {
+            s.lvlUpPopupWindow = popup.GetTransform().Children().front()->GetSceneObject().GetComponent<engine::RectTransform>();
+        }).Into(s.lvlUpPopup),
+        ui::Dialog("RewardedFailWindow", "No reward", {.cardName = "RewardedFailCard", .cardSize = {820.0f, 560.0f}, .ribbonWidth = 520.0f}, {
+            ui::Label("Text", "The video stopped before the end,<br>so there is no reward this time.", 40.0f, style.textDark)
+                .At(ui::Top, {0.0f, -210.0f}, {740.0f, 160.0f}),
+            ui::Button("HideRewardedWindowButton", "OK", {360.0f, 140.0f}, style.secondary).At(ui::Bottom, {0.0f, 60.0f}).Pivot(ui::Bottom)
+                .OnClick(hud, &Hud::OnHideRewardedWindowPress).Cancels(engine::CancelRole::ClosesWindow),
+        }).Into(s.rewardedFailWindow),
+    };
 }
+// clang-format on
 
 }  // namespace
 
 GameHUDManager* LevelHudBuilder::Build(engine::Scene& scene) {
     engine::Canvas* canvas = engine::CreateCanvas(scene, "GameCanvas", CanvasSortOrder);
-    Transform* root = T(canvas);
-    GameHUDManager* hud = scene.CreateObject("GameHUDManager")->AddComponent<GameHUDManager>();
-
-    engine::RectTransform* gameUI = engine::CreateUiObject(scene, "GameUI", root);
-    gameUI->SetStretch();
-    hud->_gameUI = &gameUI->GetSceneObject();
-    const TopBar bar = BuildTopBar(scene, T(gameUI), *hud);
-    for (engine::Graphic* part : bar.bar->GetComponentsInChildren<engine::Graphic>(true)) hud->_rockHUDBarCanvases.emplace_back(part);
-    BuildShopButtons(scene, T(gameUI), *hud);
-
-    BuildPauseWindow(scene, root, *hud);
-    BuildLevelCompleteWindow(scene, root, *hud);
-    BuildLevelUpPopup(scene, root, *hud);
-    BuildRewardedFailWindow(scene, root, *hud);
+    engine::Transform* root = &canvas->GetTransform();
+    auto* hud = scene.CreateObject("GameHUDManager")->AddComponent<GameHUDManager>();
+    Hud::Setup s;
+    std::vector<ui::Widget> game{TopBar(hud, s)};
+    for (ui::Widget& w : ShopButtons(hud, s)) game.push_back(std::move(w));
+    ui::Build(scene, root, ui::Group("GameUI").Stretch().Into(s.gameUI).With(std::move(game)));
+    ui::Build(scene, root, Windows(hud, s));
+    hud->Configure(std::move(s));
     return hud;
 }
 

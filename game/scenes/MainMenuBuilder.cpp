@@ -1,10 +1,11 @@
 #include "game/scenes/MainMenuBuilder.h"
 
+// Sections: pieces | canvas | main screen | navigation bar | menu screens | bars | small windows | Build.
+
 #include <string>
 #include <vector>
 
 #include "engine/core/Scene.h"
-#include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Dropdown.h"
@@ -12,34 +13,32 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/UiFactory.h"
 #include "game/ads/PavrelAdManager.h"
 #include "game/ads/RewardedAdButton.h"
 #include "game/menus/MainMenuHUDManager.h"
-#include "game/menus/MenuWidgets.h"
 #include "game/menus/ToggleableButton.h"
 #include "game/menus/TopMenuAnimation.h"
 #include "game/screens/UiParticleBurst.h"
+#include "game/ui/HouseKit.h"
+#include "game/ui/Widget.h"
 
 namespace game {
 namespace {
 
 using engine::Color;
+using engine::Icon;
 using engine::Rgb;
-using engine::Scene;
-using engine::Transform;
-using menu::Place;
+using Menu = MainMenuHUDManager;
+constexpr auto MiddleLeft = engine::TextAnchor::MiddleLeft;
+constexpr auto MiddleRight = engine::TextAnchor::MiddleRight;
 
-constexpr glm::vec2 Top{0.5f, 1.0f};
-constexpr glm::vec2 Bottom{0.5f, 0.0f};
 constexpr float NavBarHeight = 230.0f;
 constexpr float RockRest = 260.0f;  // above the screen's top edge, out of sight
 constexpr float RockSize = 170.0f;
 
-engine::RectTransform* RectOf(engine::Component* c) { return c->GetComponent<engine::RectTransform>(); }
+const engine::UiStyle& Style() { return engine::DefaultUiStyle(); }
 
-// The factory's first child of a button: its "Label" text or its "Icon" image.
-engine::SceneObject& FirstChild(engine::Component* button) { return button->GetTransform().Children().front()->GetSceneObject(); }
+// --- Pieces --------------------------------------------------------------------------------------
 
 const std::vector<Color>& SparkColors() {
     static const std::vector<Color> colors{Rgb(0xFFD54A), Color(1.0f), Rgb(0xFFA53A), Rgb(0xFFF1B8)};
@@ -47,479 +46,314 @@ const std::vector<Color>& SparkColors() {
 }
 
 engine::Template TapParticlesTemplate() {
-    return [](Scene& scene) {
+    return [](engine::Scene& scene) {
         engine::RectTransform* rect = engine::CreateUiObject(scene, "TapParticles", nullptr, glm::vec2(10.0f));
-        UiBurstSettings burst;
-        burst.count = 9;
-        burst.distance = 120.0f;
-        burst.sparkSize = 26.0f;
-        burst.lifetime = 0.4f;
-        burst.colors = SparkColors();
-        rect->GetSceneObject().AddComponent<UiParticleBurst>(burst);
+        rect->GetSceneObject().AddComponent<UiParticleBurst>(
+            UiBurstSettings{.count = 9, .distance = 120.0f, .sparkSize = 26.0f, .lifetime = 0.4f, .colors = SparkColors()});
         return &rect->GetSceneObject();
     };
 }
 
-// A plain text label laid at `position` from `anchor`.
-engine::Text* Label(Scene& scene, const std::string& name, Transform* parent, const std::string& text, float size,
-                    const Color& color, const glm::vec2& anchor, const glm::vec2& box, const glm::vec2& position,
-                    engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter) {
-    engine::Text* label = engine::CreateText(scene, name, parent, text, size, color, alignment);
-    Place(RectOf(label), anchor, box, position);
-    return label;
+// A button's label at `size` with a darker edge, kept `left` and `right` from the button's sides.
+ui::Widget::Step BigLabel(float size, float edge, const Color& face, float left, float right) {
+    return [=](engine::SceneObject& button) {
+        auto* label = button.GetComponentInChildren<engine::Text>(true);
+        label->SetFontSize(size);
+        label->SetOutline(edge, engine::Darker(face, 0.5f));
+        label->GetComponent<engine::RectTransform>()->SetStretch({left, 0.0f}, {right, 0.0f});
+    };
 }
 
-}  // namespace
+// The factory's first child of a button (its "Label" or "Icon") hidden, for a picture of our own.
+void HideFirstChild(engine::SceneObject& button) { button.GetTransform().Children().front()->GetSceneObject().SetActive(false); }
 
-class MainMenuBuilder::Wiring {
-public:
-    Wiring(Scene& scene, MainMenuHUDManager& menu) : scene_(scene), menu_(menu) {}
+// A round floating button with a caption under it.
+ui::Widget CaptionedButton(const char* name, Icon icon, const Color& face, const char* caption, const glm::vec2& anchor,
+                           const glm::vec2& position) {
+    return ui::RoundButton(name, icon, face, 150.0f)
+        .At(anchor, position)
+        .With({ui::OutlinedLabel("Caption", caption, 38.0f).At(ui::Bottom, {0.0f, -40.0f}, {260.0f, 60.0f})});
+}
 
-    void Canvas() {
-        engine::Canvas* canvas = engine::CreateCanvas(scene_, "Canvas", MainMenuBuilder::CanvasSortOrder);
-        root_ = &canvas->GetTransform();
-        menu_._canvas = &canvas->GetSceneObject();
-        menu_._tapParticles = TapParticlesTemplate();
+// A menu window over the level that leaves the navigation bar usable.
+ui::WindowOptions MenuWindow(float cardTop, glm::vec2 cardSize, const char* closeName) {
+    return {.cardSize = cardSize, .cardTop = cardTop, .backdropBottomInset = NavBarHeight, .closeButtonName = closeName};
+}
 
-        // The in-game interface, when the HUD has built one already; else an empty root for it.
-        engine::SceneObject* gameUI = scene_.Find("GameUI", true);
-        if (!gameUI) {
-            engine::RectTransform* rect = engine::CreateUiObject(scene_, "GameUI", root_);
-            rect->SetStretch();
-            gameUI = &rect->GetSceneObject();
-        }
-        gameUI->SetActive(false);
-        menu_._gameUI = gameUI;
+// One of the menu's screens: the window, its rock beside the card, and the rock's two heights.
+ui::Widget ScreenWindow(const char* name, const char* title, const Color& ribbon, const ui::WindowOptions& look, Menu* menu,
+                        void (Menu::*close)(), Menu::MenuScreen& screen) {
+    screen.rockTop = look.cardTop + 10.0f;
+    screen.rockBottom = RockRest;
+    return ui::Window(name, title, ribbon, look)
+        .OnClick(menu, close)
+        .Into(screen.window)
+        .Around({ui::Rock("Rock", RockSize, {-370.0f, RockRest}).Into(screen.rock)});
+}
 
-        engine::RectTransform* menuUI = engine::CreateUiObject(scene_, "MenuUI", root_);
-        menuUI->SetStretch();
-        menu_._menuUI = &menuUI->GetSceneObject();
-        menuRoot_ = &menuUI->GetTransform();
-    }
+ui::Widget WideButton(const char* name, const char* text, const Color& face, Menu* menu, void (Menu::*handler)()) {
+    // The reward cards' only button closes them.
+    return ui::Button(name, text, {420.0f, 140.0f}, face).At(ui::Bottom, {0.0f, 120.0f}).OnClick(menu, handler)
+        .Cancels(engine::CancelRole::ClosesWindow);
+}
 
-    void TitleAndPlay() {
-        const engine::UiStyle& style = engine::DefaultUiStyle();
-        // A soft shade behind the title keeps it readable over any level colour.
-        engine::Image* shade = engine::CreateImage(scene_, "TitleShade", menuRoot_, {980.0f, 300.0f}, Rgb(0x140E24, 0.28f));
-        shade->SetCornerRadius(150.0f);
-        shade->SetRaycastTarget(false);
-        Place(RectOf(shade), Top, {980.0f, 300.0f}, {0.0f, -420.0f});
-        engine::Text* title = menu::CreateOutlinedLabel(scene_, "Title", menuRoot_, "ROCK ROLL", 150.0f, Color(1.0f));
-        Place(RectOf(title), Top, {1000.0f, 170.0f}, {0.0f, -375.0f});
-        engine::Text* subtitle = menu::CreateOutlinedLabel(scene_, "Subtitle", menuRoot_, "DUNGEON", 92.0f, style.gold);
-        Place(RectOf(subtitle), Top, {1000.0f, 110.0f}, {0.0f, -500.0f});
+// --- Main screen ---------------------------------------------------------------------------------
+// The tables below keep their own layout: one widget, then its finishing touches, a line or two each.
+// clang-format off
 
-        // "LEVEL" and the level line side by side over the play button.
-        engine::Image* ribbon = engine::CreateImage(scene_, "LevelRibbon", menuRoot_, {360.0f, 84.0f}, Rgb(0x1B1430, 0.6f));
-        ribbon->SetCornerRadius(42.0f);
-        ribbon->SetRaycastTarget(false);
-        Place(RectOf(ribbon), Bottom, {360.0f, 84.0f}, {0.0f, 600.0f});
-        // Caption and line meet in the middle, so the line's dash joins them: "LEVEL-7".
-        Label(scene_, "LevelCaption", &ribbon->GetTransform(), "LEVEL", 48.0f, style.gold, {0.5f, 0.5f}, {200.0f, 84.0f},
-              {-101.0f, 0.0f}, engine::TextAnchor::MiddleRight)
-            ->SetBold(true);
-        engine::Text* level = Label(scene_, "MenuLevelText", &ribbon->GetTransform(), "-1", 48.0f, Color(1.0f), {0.5f, 0.5f},
-                                    {200.0f, 84.0f}, {101.0f, 0.0f}, engine::TextAnchor::MiddleLeft);
-        level->SetBold(true);
-        menu_._levelText = &level->GetSceneObject();
-
-        engine::Button* play = engine::CreateButton(scene_, "PlayButton", menuRoot_, "PLAY", {600.0f, 200.0f}, style.primary);
-        Place(RectOf(play), Bottom, {600.0f, 200.0f}, {0.0f, 420.0f});
-        auto* label = FirstChild(play).GetComponent<engine::Text>();
-        label->SetFontSize(92.0f);
-        label->SetOutline(5.0f, engine::Darker(style.primary, 0.5f));
-        RectOf(label)->SetStretch({90.0f, 0.0f}, {0.0f, 0.0f});
-        engine::Image* arrow = engine::CreateImage(scene_, "PlayIcon", &play->GetTransform(), {110.0f, 110.0f}, Color(1.0f));
-        arrow->SetSprite(engine::Icon::Play);
-        arrow->SetRaycastTarget(false);
-        Place(RectOf(arrow), {0.0f, 0.5f}, {110.0f, 110.0f}, {110.0f, 0.0f});
-        play->OnClick().AddListener([m = &menu_] { m->OnPlayTap(false); });
-    }
-
-    void FloatingButtons() {
-        const engine::UiStyle& style = engine::DefaultUiStyle();
-        // Free coins: slides in from the right edge each time the menu shows; ready once a video is.
-        engine::Button* reward = engine::CreateButton(scene_, "RewardedAdButton", menuRoot_, "FREE", {330.0f, 150.0f}, style.gold);
-        engine::RectTransform* rewardRect = RectOf(reward);
-        rewardRect->SetFixed({1.0f, 0.0f}, {330.0f, 150.0f}, {0.0f, 860.0f});
-        rewardRect->SetPivot({0.0f, 0.5f});
-        auto* rewardLabel = FirstChild(reward).GetComponent<engine::Text>();
-        rewardLabel->SetFontSize(46.0f);
-        rewardLabel->SetOutline(4.0f, engine::Darker(style.gold, 0.5f));
-        RectOf(rewardLabel)->SetStretch({110.0f, 0.0f}, {40.0f, 0.0f});
-        engine::Image* coin = engine::CreateImage(scene_, "CoinIcon", &reward->GetTransform(), {100.0f, 100.0f}, Color(1.0f));
-        coin->SetSprite(engine::Icon::Coin);
-        coin->SetRaycastTarget(false);
-        Place(RectOf(coin), {0.0f, 0.5f}, {100.0f, 100.0f}, {70.0f, 4.0f});
-        engine::Image* video = engine::CreateImage(scene_, "VideoBadge", &reward->GetTransform(), {64.0f, 64.0f}, style.danger);
-        video->SetShape(engine::ImageShape::Circle);
-        video->SetOutline(4.0f, Color(1.0f));
-        video->SetRaycastTarget(false);
-        Place(RectOf(video), {0.0f, 1.0f}, {64.0f, 64.0f}, {18.0f, -8.0f});
-        engine::Image* videoIcon = engine::CreateImage(scene_, "Icon", &video->GetTransform(), {36.0f, 36.0f}, Color(1.0f));
-        videoIcon->SetSprite(engine::Icon::Play);
-        videoIcon->SetRaycastTarget(false);
-        reward->GetSceneObject().AddComponent<RewardedAdButton>();
-        reward->SetInteractable(false);
-        reward->OnClick().AddListener([m = &menu_] { m->OnRewardedAdPressed(); });
-        menu_._rewardedAdButton = reward;
-
-        engine::Button* rate = RoundButtonWithCaption("RateUsButton", engine::Icon::Star, style.accent, "Rate us", {0.0f, 0.0f},
-                                                      {130.0f, 640.0f});
-        rate->SetInteractable(false);
-        rate->OnClick().AddListener([m = &menu_] { m->OnRateUsButtonPressed(); });
-        menu_._rateUsButton = rate;
-
-        engine::Button* levels = RoundButtonWithCaption("LevelSelectButton", engine::Icon::Lock, style.secondary, "Levels",
-                                                        {1.0f, 0.0f}, {-130.0f, 640.0f});
+std::vector<ui::Widget> MainScreen(Menu* menu, Menu::Setup& s) {
+    const engine::UiStyle& style = Style();
+    std::vector<ui::Widget> levelCells;
+    for (int i = 0; i < 4; ++i) {
         // The lock opens into a grid picture: levels are a grid of squares.
-        FirstChild(levels).SetActive(false);
-        for (int i = 0; i < 4; ++i) {
-            engine::Image* cell = engine::CreateImage(scene_, "Cell", &levels->GetTransform(), {30.0f, 30.0f}, Color(1.0f));
-            cell->SetCornerRadius(7.0f);
-            cell->SetRaycastTarget(false);
-            RectOf(cell)->SetAnchoredPosition({(i % 2 == 0) ? -19.0f : 19.0f, (i < 2) ? 19.0f : -19.0f});
+        levelCells.push_back(ui::Image("Cell", {30.0f, 30.0f}, Color(1.0f)).Corner(7.0f).NoRaycast().Offset(
+            {(i % 2 == 0) ? -19.0f : 19.0f, (i < 2) ? 19.0f : -19.0f}));
+    }
+    return {
+        // A soft shade behind the title keeps it readable over any level colour.
+        ui::Image("TitleShade", {980.0f, 300.0f}, Rgb(0x140E24, 0.28f)).Corner(150.0f).NoRaycast().At(ui::Top, {0.0f, -420.0f}),
+        ui::OutlinedLabel("Title", "ROCK ROLL", 150.0f).At(ui::Top, {0.0f, -375.0f}, {1000.0f, 170.0f}),
+        ui::OutlinedLabel("Subtitle", "DUNGEON", 92.0f, style.gold).At(ui::Top, {0.0f, -500.0f}, {1000.0f, 110.0f}),
+        // Caption and line meet in the middle, so the line's dash joins them: "LEVEL-7".
+        ui::Image("LevelRibbon", {360.0f, 84.0f}, Rgb(0x1B1430, 0.6f)).Corner(42.0f).NoRaycast().At(ui::Bottom, {0.0f, 600.0f})
+            .With({ui::Text("LevelCaption", "LEVEL", 48.0f, style.gold).Align(MiddleRight).At(ui::Centre, {-101.0f, 0.0f}, {200.0f, 84.0f})
+                       .Bold(),
+                   ui::Text("MenuLevelText", "-1", 48.0f, Color(1.0f)).Align(MiddleLeft).At(ui::Centre, {101.0f, 0.0f}, {200.0f, 84.0f})
+                       .Bold().Into(s.levelText)}),
+        ui::Button("PlayButton", "PLAY", {600.0f, 200.0f}, style.primary)
+            .At(ui::Bottom, {0.0f, 420.0f})
+            .Then(BigLabel(92.0f, 5.0f, style.primary, 90.0f, 0.0f))
+            .With({ui::Picture("PlayIcon", Icon::Play, 110.0f).At(ui::Left, {110.0f, 0.0f})})
+            .OnClick([menu] { menu->OnPlayTap(false); }),
+        // Free coins: slides in from the right edge each time the menu shows; ready once a video is.
+        ui::Button("RewardedAdButton", "FREE", {330.0f, 150.0f}, style.gold)
+            .At(ui::BottomRight, {0.0f, 860.0f})
+            .Pivot(ui::Left)
+            .Then(BigLabel(46.0f, 4.0f, style.gold, 110.0f, 40.0f))
+            .With({
+                ui::Picture("CoinIcon", Icon::Coin, 100.0f).At(ui::Left, {70.0f, 4.0f}),
+                ui::Image("VideoBadge", {64.0f, 64.0f}, style.danger).Circle().Edge(4.0f, Color(1.0f)).NoRaycast()
+                    .At(ui::TopLeft, {18.0f, -8.0f}).With({ui::Picture("Icon", Icon::Play, 36.0f)}),
+            })
+            .Then([](engine::SceneObject& button) { button.AddComponent<RewardedAdButton>(); })
+            .NotInteractable()
+            .OnClick(menu, &Menu::OnRewardedAdPressed)
+            .Into(s.rewardedAdButton),
+        CaptionedButton("RateUsButton", Icon::Star, style.accent, "Rate us", ui::BottomLeft, {130.0f, 640.0f})
+            .NotInteractable()
+            .OnClick(menu, &Menu::OnRateUsButtonPressed)
+            .Into(s.rateUsButton),
+        CaptionedButton("LevelSelectButton", Icon::Lock, style.secondary, "Levels", ui::BottomRight, {-130.0f, 640.0f})
+            .With(std::move(levelCells))
+            .Then(HideFirstChild)
+            .OnClick(menu, &Menu::OnLevelSelectorPress)
+            .Into(s.levelSelectButton),
+    };
+}
+
+// --- Navigation bar ------------------------------------------------------------------------------
+
+ui::Widget NavigationBar(Menu* menu, Menu::Setup& s) {
+    const engine::UiStyle& style = Style();
+    struct Item {
+        const char* name;
+        Icon icon;
+        Color color;
+        const char* caption;
+        void (Menu::*handler)();
+    };
+    const Item items[] = {{"ShopButton", Icon::Shop, style.accent, "Shop", &Menu::OnShopButtonPress},
+                          {"CustomizeButton", Icon::None, Rgb(0x8C6CF0), "Rocks", &Menu::OnCustomizeButtonPress},
+                          {"HomeButton", Icon::Home, style.secondary, "Home", &Menu::OnHomeButtonPress},
+                          {"SettingsButton", Icon::Settings, Rgb(0x5E6B8C), "Settings", &Menu::OnSettingsButtonPress}};
+    std::vector<ui::Widget> row{
+        ui::Image("Edge", {0.0f, 8.0f}, Rgb(0xFFC233, 0.85f)).Then([](engine::SceneObject& edge) {
+            auto* rect = edge.GetComponent<engine::RectTransform>();
+            rect->SetAnchors({0.0f, 1.0f}, {1.0f, 1.0f});
+            rect->SetPivot({0.5f, 1.0f});
+            rect->SetSizeDelta({0.0f, 8.0f});
+        }).NoRaycast(),
+    };
+    float x = -390.0f;
+    for (const Item& item : items) {
+        ui::Widget button =
+            ui::RoundButton(item.name, item.icon, item.color, 136.0f).At(ui::Bottom, {x, 140.0f}).OnClick(menu, item.handler);
+        if (item.icon == Icon::None) {
+            button.Then(HideFirstChild).With({
+                ui::Rock("RockIcon", 84.0f, {0.0f, -68.0f}),
+                ui::Image("CustomizeButtonNewItemIndicator", {44.0f, 44.0f}, style.danger).Circle().Edge(5.0f, Color(1.0f))
+                    .NoRaycast().At(ui::TopRight, {-12.0f, -12.0f}).Into(s.customizeButtonNewItemIndicator),
+            });
         }
-        levels->OnClick().AddListener([m = &menu_] { m->OnLevelSelectorPress(); });
-        menu_._levelSelectButton = &levels->GetSceneObject();
+        row.push_back(std::move(button));
+        row.push_back(ui::Label("Caption", item.caption, 34.0f).At(ui::Bottom, {x, 38.0f}, {240.0f, 50.0f}));
+        x += 260.0f;
     }
+    return ui::Image("NavigationBar", {0.0f, NavBarHeight}, Rgb(0x1B1430, 0.72f))
+        .Then([](engine::SceneObject& bar) {
+            auto* rect = bar.GetComponent<engine::RectTransform>();
+            rect->SetAnchors({0.0f, 0.0f}, {1.0f, 0.0f});
+            rect->SetPivot({0.5f, 0.0f});
+            rect->SetSizeDelta({0.0f, NavBarHeight});
+            auto* slide = bar.AddComponent<TopMenuAnimation>();
+            slide->HidePosition = {0.0f, -NavBarHeight - 40.0f};
+            slide->ShowPosition = {0.0f, 0.0f};
+            slide->Delay = 0.3f;
+            slide->AnimationTime = 0.25f;
+        })
+        .With(std::move(row));
+}
 
-    void NavigationBar() {
-        const engine::UiStyle& style = engine::DefaultUiStyle();
-        engine::Image* bar = engine::CreateImage(scene_, "NavigationBar", menuRoot_, {0.0f, NavBarHeight}, Rgb(0x1B1430, 0.72f));
-        engine::RectTransform* rect = RectOf(bar);
-        rect->SetAnchors({0.0f, 0.0f}, {1.0f, 0.0f});
-        rect->SetPivot({0.5f, 0.0f});
-        rect->SetSizeDelta({0.0f, NavBarHeight});
-        auto* slide = bar->GetSceneObject().AddComponent<TopMenuAnimation>();
-        slide->HidePosition = {0.0f, -NavBarHeight - 40.0f};
-        slide->ShowPosition = {0.0f, 0.0f};
-        slide->Delay = 0.3f;
-        slide->AnimationTime = 0.25f;
-        engine::Image* edge = engine::CreateImage(scene_, "Edge", &bar->GetTransform(), {0.0f, 8.0f}, Rgb(0xFFC233, 0.85f));
-        engine::RectTransform* edgeRect = RectOf(edge);
-        edgeRect->SetAnchors({0.0f, 1.0f}, {1.0f, 1.0f});
-        edgeRect->SetPivot({0.5f, 1.0f});
-        edgeRect->SetSizeDelta({0.0f, 8.0f});
-        edge->SetRaycastTarget(false);
+// --- Menu screens --------------------------------------------------------------------------------
 
-        struct Item {
-            const char* name;
-            engine::Icon icon;
-            Color color;
-            const char* caption;
-            void (MainMenuHUDManager::*handler)();
-        };
-        const Item items[] = {{"ShopButton", engine::Icon::Shop, style.accent, "Shop", &MainMenuHUDManager::OnShopButtonPress},
-                              {"CustomizeButton", engine::Icon::None, Rgb(0x8C6CF0), "Rocks", &MainMenuHUDManager::OnCustomizeButtonPress},
-                              {"HomeButton", engine::Icon::Home, style.secondary, "Home", &MainMenuHUDManager::OnHomeButtonPress},
-                              {"SettingsButton", engine::Icon::Settings, Rgb(0x5E6B8C), "Settings", &MainMenuHUDManager::OnSettingsButtonPress}};
-        float x = -390.0f;
-        for (const Item& item : items) {
-            engine::Button* button = engine::CreateIconButton(scene_, item.name, &bar->GetTransform(), item.icon, 136.0f, item.color);
-            Place(RectOf(button), Bottom, {136.0f, 136.0f}, {x, 140.0f});
-            Label(scene_, "Caption", &bar->GetTransform(), item.caption, 34.0f, Color(1.0f), Bottom, {240.0f, 50.0f}, {x, 38.0f})
-                ->SetBold(true);
-            button->OnClick().AddListener([m = &menu_, handler = item.handler] { (m->*handler)(); });
-            if (item.icon == engine::Icon::None) {
-                FirstChild(button).SetActive(false);
-                menu::CreateRock(scene_, "RockIcon", &button->GetTransform(), 84.0f, {0.0f, -68.0f});
-                engine::Image* badge = engine::CreateImage(scene_, "CustomizeButtonNewItemIndicator", &button->GetTransform(),
-                                                           {44.0f, 44.0f}, style.danger);
-                badge->SetShape(engine::ImageShape::Circle);
-                badge->SetOutline(5.0f, Color(1.0f));
-                badge->SetRaycastTarget(false);
-                Place(RectOf(badge), {1.0f, 1.0f}, {44.0f, 44.0f}, {-12.0f, -12.0f});
-                menu_._customizeButtonNewItemIndicator = &badge->GetSceneObject();
-            }
-            x += 260.0f;
-        }
+// The shop, customize and level-selector windows stay empty until their contents arrive.
+std::vector<ui::Widget> MenuScreens(Menu* menu, Menu::Setup& s, int levelMaterialSets) {
+    const engine::UiStyle& style = Style();
+    auto tall = [](float cardTop) { return glm::vec2(940.0f, 1920.0f + cardTop - NavBarHeight - 90.0f); };
+    std::vector<std::string> looks;
+    for (int i = 1; i <= levelMaterialSets; ++i) looks.push_back("Style " + std::to_string(i));
+
+    std::vector<ui::Widget> settings = ui::SwitchRow("Sound", "SoundButton", Icon::Sound, Icon::SoundOff, "VolumeSlider", -230.0f,
+                                                     [menu] { menu->OnVolumeChange(); }, s.soundIcon, s.volumeSlider);
+    for (ui::Widget& w : ui::SwitchRow("Vibration", "VibrationButton", Icon::Vibration, Icon::VibrationOff, "VibrationSlider",
+                                       -400.0f, [menu] { menu->OnVibrationChange(); }, s.vibrationIcon, s.vibrationSlider)) {
+        settings.push_back(std::move(w));
     }
-
-    // The shop, customize and level-selector windows, open and empty until their contents arrive.
-    void EmptyScreens() {
-        const engine::UiStyle& style = engine::DefaultUiStyle();
-        struct Screen {
-            const char* name;
-            const char* title;
-            const char* closeName;
-            Color ribbon;
-            void (MainMenuHUDManager::*close)();
-            engine::Ref<engine::SceneObject> MainMenuHUDManager::*window;
-            engine::Ref<engine::RectTransform> MainMenuHUDManager::*rock;
-            float MainMenuHUDManager::*top;
-            float MainMenuHUDManager::*bottom;
-            float cardTop;
-        };
-        const Screen screens[] = {
-            {"ShopWindow", "Shop", "ShopCloseButton", style.accent, &MainMenuHUDManager::OnShopCloseButtonPress,
-             &MainMenuHUDManager::_shopWindow, &MainMenuHUDManager::_shopRock, &MainMenuHUDManager::_shopRockTop,
-             &MainMenuHUDManager::_shopRockBottom, -330.0f},
-            {"CustomizeWindow", "Customize", "CustomizeCloseButton", Rgb(0x8C6CF0), &MainMenuHUDManager::OnCustomizeCloseButtonPress,
-             &MainMenuHUDManager::_customizeWindow, &MainMenuHUDManager::_customizeRock, &MainMenuHUDManager::_customizeRockTop,
-             &MainMenuHUDManager::_customizeRockBottom, -330.0f},
-            {"LevelSelector", "Levels", "LevelSelectorCloseButton", style.secondary,
-             &MainMenuHUDManager::OnLevelSelectorCloseButtonPress, &MainMenuHUDManager::_levelSelector,
-             &MainMenuHUDManager::_levelSelectorRock, &MainMenuHUDManager::_levelSelectorTop,
-             &MainMenuHUDManager::_levelSelectorBottom, -200.0f},
-        };
-        for (const Screen& s : screens) {
-            menu::WindowLook look;
-            look.ribbon = s.ribbon;
-            look.closeButtonName = s.closeName;
-            look.cardTop = s.cardTop;
-            look.cardSize.y = 1920.0f + s.cardTop - NavBarHeight - 90.0f;
-            look.backdropBottomInset = NavBarHeight;
-            const menu::WindowShell shell = menu::CreateWindowShell(scene_, s.name, root_, s.title, look);
-            shell.closeButton->OnClick().AddListener([m = &menu_, close = s.close] { (m->*close)(); });
-            menu_.*s.window = shell.root;
-            menu_.*s.rock = ScreenRock(shell, s.cardTop);
-            menu_.*s.top = s.cardTop + 10.0f;
-            menu_.*s.bottom = RockRest;
-        }
+    for (ui::Widget& w : std::vector<ui::Widget>{
+             ui::Button("CreditsButton", "Credits", {600.0f, 140.0f}, style.secondary).At(ui::Top, {0.0f, -600.0f})
+                 .OnClick(menu, &Menu::OnCreditsPressed),
+             // Developer corner: the dungeon's look and the ad test panel.
+             ui::Text("DungeonCaption", "Dungeon look", style.bodySize, style.textDark).Align(MiddleLeft)
+                 .At(ui::Top, {-230.0f, -780.0f}, {360.0f, 90.0f}),
+             ui::Dropdown("LevelSkinDropdown", {330.0f, 100.0f}, looks).At(ui::Top, {220.0f, -780.0f})
+                 .OnIndex([menu](int) { menu->OnLevelSkinNumberSet(); }).Into(s.levelSkinDropdown),
+             ui::Button("AdTestButton", "Ad test", {330.0f, 110.0f}, Rgb(0x9A8FB0)).FontSize(42.0f).At(ui::Top, {-200.0f, -930.0f})
+                 .OnClick(menu, &Menu::OnAdTestPressed),
+             ui::Button("ResetButton", "Reset", {330.0f, 110.0f}, style.danger).FontSize(42.0f).At(ui::Top, {200.0f, -930.0f})
+                 .OnClick(menu, &Menu::OnResetButtonPress),
+             ui::Text("ResetHint", "Reset erases all progress", 32.0f, Rgb(0x8A7563)).At(ui::Top, {0.0f, -1025.0f}, {600.0f, 50.0f}),
+         }) {
+        settings.push_back(std::move(w));
     }
+    return {
+        ScreenWindow("ShopWindow", "Shop", style.accent, MenuWindow(-330.0f, tall(-330.0f), "ShopCloseButton"),
+                     menu, &Menu::OnShopCloseButtonPress, s.screens[Menu::ShopScreen - 1]),
+        ScreenWindow("CustomizeWindow", "Customize", Rgb(0x8C6CF0), MenuWindow(-330.0f, tall(-330.0f), "CustomizeCloseButton"),
+                     menu, &Menu::OnCustomizeCloseButtonPress, s.screens[Menu::CustomizeScreen - 1]),
+        ScreenWindow("LevelSelector", "Levels", style.secondary, MenuWindow(-200.0f, tall(-200.0f), "LevelSelectorCloseButton"),
+                     menu, &Menu::OnLevelSelectorCloseButtonPress, s.screens[Menu::LevelSelectorScreen - 1]),
+        ScreenWindow("SettingsWindow", "Settings", Rgb(0x5E6B8C), MenuWindow(-200.0f, {940.0f, 1200.0f}, "SettingsCloseButton"),
+                     menu, &Menu::OnSettingsCloseButtonPress, s.screens[Menu::SettingsScreen - 1])
+            .With(std::move(settings)),
+    };
+}
 
-    void Settings(int levelMaterialSets) {
-        const engine::UiStyle& style = engine::DefaultUiStyle();
-        menu::WindowLook look;
-        look.ribbon = Rgb(0x5E6B8C);
-        look.closeButtonName = "SettingsCloseButton";
-        look.cardTop = -200.0f;
-        look.cardSize.y = 1200.0f;
-        look.backdropBottomInset = NavBarHeight;
-        const menu::WindowShell shell = menu::CreateWindowShell(scene_, "SettingsWindow", root_, "Settings", look);
-        shell.closeButton->OnClick().AddListener([m = &menu_] { m->OnSettingsCloseButtonPress(); });
-        menu_._settingsWindow = shell.root;
-        menu_._settingsRock = ScreenRock(shell, look.cardTop);
-        menu_._settingsRockTop = look.cardTop + 10.0f;
-        menu_._settingsRockBottom = RockRest;
-        Transform* card = shell.card;
+// --- Bars ----------------------------------------------------------------------------------------
 
-        menu_._volumeSlider = SwitchRow(card, "Sound", "SoundButton", engine::Icon::Sound, engine::Icon::SoundOff,
-                                        "VolumeSlider", -230.0f, &MainMenuHUDManager::OnVolumeChange, menu_._soundIcon);
-        menu_._vibrationSlider = SwitchRow(card, "Vibration", "VibrationButton", engine::Icon::Vibration,
-                                           engine::Icon::VibrationOff, "VibrationSlider", -400.0f,
-                                           &MainMenuHUDManager::OnVibrationChange, menu_._vibrationIcon);
-
-        engine::Button* credits = engine::CreateButton(scene_, "CreditsButton", card, "Credits", {600.0f, 140.0f}, style.secondary);
-        Place(RectOf(credits), Top, {600.0f, 140.0f}, {0.0f, -600.0f});
-        credits->OnClick().AddListener([m = &menu_] { m->OnCreditsPressed(); });
-
-        // Developer corner: the dungeon's look and the ad test panel.
-        Label(scene_, "DungeonCaption", card, "Dungeon look", style.bodySize, style.textDark, Top, {360.0f, 90.0f},
-              {-230.0f, -780.0f}, engine::TextAnchor::MiddleLeft);
-        std::vector<std::string> looks;
-        for (int i = 1; i <= levelMaterialSets; ++i) looks.push_back("Style " + std::to_string(i));
-        engine::Dropdown* dungeon = engine::CreateDropdown(scene_, "LevelSkinDropdown", card, {330.0f, 100.0f}, looks);
-        Place(RectOf(dungeon), Top, {330.0f, 100.0f}, {220.0f, -780.0f});
-        dungeon->OnValueChanged().AddListener([m = &menu_](int) { m->OnLevelSkinNumberSet(); });
-        menu_._levelSkinDropdown = dungeon;
-        engine::Button* adTest = engine::CreateButton(scene_, "AdTestButton", card, "Ad test", {330.0f, 110.0f}, Rgb(0x9A8FB0));
-        Place(RectOf(adTest), Top, {330.0f, 110.0f}, {-200.0f, -930.0f});
-        FirstChild(adTest).GetComponent<engine::Text>()->SetFontSize(42.0f);
-        adTest->OnClick().AddListener([m = &menu_] { m->OnAdTestPressed(); });
-
-        engine::Button* reset = engine::CreateButton(scene_, "ResetButton", card, "Reset", {330.0f, 110.0f}, style.danger);
-        Place(RectOf(reset), Top, {330.0f, 110.0f}, {200.0f, -930.0f});
-        FirstChild(reset).GetComponent<engine::Text>()->SetFontSize(42.0f);
-        reset->OnClick().AddListener([m = &menu_] { m->OnResetButtonPress(); });
-        Label(scene_, "ResetHint", card, "Reset erases all progress", 32.0f, Rgb(0x8A7563), Top, {600.0f, 50.0f},
-              {0.0f, -1025.0f});
-    }
-
-    void Credits() {
-        const engine::UiStyle& style = engine::DefaultUiStyle();
-        menu::WindowLook look;
-        look.ribbon = style.secondary;
-        look.closeButtonName = "CreditsClosedButton";
-        look.cardTop = -260.0f;
-        look.cardSize = {900.0f, 1100.0f};
-        look.backdropBottomInset = NavBarHeight;
-        const menu::WindowShell shell = menu::CreateWindowShell(scene_, "Credits", root_, "Credits", look);
-        shell.closeButton->OnClick().AddListener([m = &menu_] { m->OnCreditsClosed(); });
-        menu_._credits = shell.root;
-        engine::Text* body = engine::CreateText(
-            scene_, "Body", shell.card,
-            "<size=64><b>Rock Roll Dungeon</b></size><br><br>"
-            "<b>Made by Pebble Forge</b><br>Design, code, levels, art and sound<br><br>"
-            "<color=#8A7563>Letters set in DejaVu Sans<br>Built with SDL, OpenAL, Bullet,<br>SQLite, FreeType and friends</color><br><br>"
-            "Thanks for playing!",
-            style.bodySize, style.textDark);
-        body->SetWrap(true);
-        RectOf(body)->SetStretch({70.0f, 80.0f}, {70.0f, 150.0f});
-    }
-
-    void Bars() {
-        const engine::UiStyle& style = engine::DefaultUiStyle();
-        engine::RectTransform* bars = engine::CreateUiObject(scene_, "MenuBars", root_);
-        bars->SetAnchors({0.0f, 1.0f}, {1.0f, 1.0f});
-        bars->SetPivot({0.5f, 1.0f});
-        bars->SetSizeDelta({0.0f, 190.0f});
-        menu_._menuBars = &bars->GetSceneObject();
-        Transform* t = &bars->GetTransform();
-
-        engine::Text* coins = menu::CreateValuePill(scene_, "CoinCounter", t, engine::Icon::Coin, {330.0f, 100.0f});
-        coins->GetSceneObject().SetName("MainCoinCounterText");
-        Place(coins->GetTransform().Parent()->GetSceneObject().GetComponent<engine::RectTransform>(),
-              {0.0f, 0.5f}, {330.0f, 100.0f}, {250.0f, -10.0f});
-        menu_._mainCoinCounterText = coins;
-
-        engine::Slider* xp = engine::CreateSlider(scene_, "MainExpSlider", t, {400.0f, 60.0f}, style.secondary, false);
-        Place(RectOf(xp), {1.0f, 0.5f}, {400.0f, 60.0f}, {-250.0f, -10.0f});
-        menu_._mainExpSlider = xp;
-        engine::Image* badge = engine::CreateImage(scene_, "LevelBadge", t, {130.0f, 130.0f}, style.secondary);
-        badge->SetShape(engine::ImageShape::Circle);
-        badge->SetOutline(8.0f, Color(1.0f));
-        badge->SetShadow({0.0f, -8.0f}, 6.0f, style.shadow);
-        Place(RectOf(badge), {1.0f, 0.5f}, {130.0f, 130.0f}, {-450.0f, -10.0f});
-        engine::Text* level = engine::CreateText(scene_, "MainLevelText", &badge->GetTransform(), "1", 62.0f, Color(1.0f));
-        level->SetBold(true);
-        level->SetOutline(4.0f, engine::Darker(style.secondary, 0.5f));
-        menu_._mainLevelText = level;
-        UiBurstSettings burst;
-        burst.count = 14;
-        burst.distance = 170.0f;
-        burst.sparkSize = 30.0f;
-        burst.lifetime = 0.6f;
-        burst.colors = SparkColors();
-        burst.playOnStart = false;
-        burst.destroyWhenDone = false;
-        engine::RectTransform* sparks = engine::CreateUiObject(scene_, "MainLevelUpAnimation", &badge->GetTransform(), glm::vec2(10.0f));
-        menu_._mainLevelUpAnimation = sparks->GetSceneObject().AddComponent<UiParticleBurst>(burst);
-    }
-
-    void RewardWindows() {
-        const engine::UiStyle& style = engine::DefaultUiStyle();
-        menu::WindowLook look;
-        look.cardSize = {860.0f, 760.0f};
-        look.cardTop = -520.0f;
-        look.ribbon = style.gold;
-        menu::WindowShell success = menu::CreateWindowShell(scene_, "RewardSuccess", root_, "Free coins!", look);
-        engine::Image* coin = engine::CreateImage(scene_, "CoinIcon", success.card, {230.0f, 230.0f}, Color(1.0f));
-        coin->SetSprite(engine::Icon::Coin);
-        Place(RectOf(coin), Top, {230.0f, 230.0f}, {-150.0f, -270.0f});
-        engine::Text* amount = menu::CreateOutlinedLabel(scene_, "RewardSuccessCoinText", success.card, "+0", 120.0f, style.gold);
-        Place(RectOf(amount), Top, {400.0f, 160.0f}, {140.0f, -270.0f});
-        menu_._rewardSuccessCoinText = amount;
-        WideButton(success.card, "HideRewardButton", "Collect", style.primary, &MainMenuHUDManager::OnHideRewardPressed);
-        menu_._rewardSuccess = success.root;
-
-        look.ribbon = Rgb(0x9A8FB0);
-        menu::WindowShell failed = menu::CreateWindowShell(scene_, "RewardFailed", root_, "No video", look);
-        engine::Text* why = engine::CreateText(scene_, "Message", failed.card,
-                                               "There is no video to watch right now.<br>Try again in a little while!",
-                                               style.bodySize + 4.0f, style.textDark);
-        why->SetWrap(true);
-        Place(RectOf(why), Top, {720.0f, 260.0f}, {0.0f, -300.0f});
-        WideButton(failed.card, "HideRewardButton", "OK", style.secondary, &MainMenuHUDManager::OnHideRewardPressed);
-        menu_._rewardFailed = failed.root;
-    }
-
-    void ResetConfirmWindow() {
-        const engine::UiStyle& style = engine::DefaultUiStyle();
-        menu::WindowLook look;
-        look.cardSize = {900.0f, 800.0f};
-        look.cardTop = -520.0f;
-        look.ribbon = style.danger;
-        menu::WindowShell shell = menu::CreateWindowShell(scene_, "ResetConfirmWindow", root_, "Reset progress?", look);
-        engine::Text* warning = engine::CreateText(
-            scene_, "Message", shell.card,
-            "Every level, coin, experience point and rock you own will be erased.<br><b>This cannot be undone.</b>",
-            style.bodySize + 4.0f, style.textDark);
-        warning->SetWrap(true);
-        Place(RectOf(warning), Top, {760.0f, 300.0f}, {0.0f, -310.0f});
-        engine::Button* cancel = engine::CreateButton(scene_, "ResetCancelButton", shell.card, "Cancel", {360.0f, 140.0f}, style.secondary);
-        Place(RectOf(cancel), Bottom, {360.0f, 140.0f}, {-200.0f, 130.0f});
-        cancel->OnClick().AddListener([m = &menu_] { m->OnResetCancelTap(); });
-        engine::Button* confirm = engine::CreateButton(scene_, "ResetConfirmButton", shell.card, "Reset", {360.0f, 140.0f}, style.danger);
-        Place(RectOf(confirm), Bottom, {360.0f, 140.0f}, {200.0f, 130.0f});
-        confirm->OnClick().AddListener([m = &menu_] { m->OnResetConfirmTap(); });
-        menu_._resetConfirmWindow = shell.root;
-    }
-
-    // Over everything, so the first taps of a fresh scene cannot land on half-built screens.
-    void TapBlocker() {
-        engine::Image* blocker = engine::CreateImage(scene_, "TapBlocker", root_, glm::vec2(0.0f), Color(0.0f));
-        RectOf(blocker)->SetStretch();
-        menu_._tapBlocker = &blocker->GetSceneObject();
-    }
-
-private:
-    engine::Button* RoundButtonWithCaption(const char* name, engine::Icon icon, const Color& face, const char* caption,
-                                           const glm::vec2& anchor, const glm::vec2& position) {
-        engine::Button* button = engine::CreateIconButton(scene_, name, menuRoot_, icon, 150.0f, face);
-        Place(RectOf(button), anchor, {150.0f, 150.0f}, position);
-        engine::Text* text = menu::CreateOutlinedLabel(scene_, "Caption", &button->GetTransform(), caption, 38.0f, Color(1.0f));
-        Place(RectOf(text), Bottom, {260.0f, 60.0f}, {0.0f, -40.0f});
-        return button;
-    }
-
-    engine::RectTransform* ScreenRock(const menu::WindowShell& shell, float cardTop) {
-        (void)cardTop;
-        return menu::CreateRock(scene_, "Rock", &shell.root->GetTransform(), RockSize, {-370.0f, RockRest});
-    }
-
-    // A row of the settings card: an icon button that flips the switch, a caption and the switch.
-    engine::Slider* SwitchRow(Transform* card, const char* caption, const char* buttonName, engine::Icon on, engine::Icon off,
-                              const char* sliderName, float y, void (MainMenuHUDManager::*onChange)(),
-                              engine::Ref<ToggleableButton>& iconField) {
-        const engine::UiStyle& style = engine::DefaultUiStyle();
-        engine::Button* icon = engine::CreateIconButton(scene_, buttonName, card, on, 130.0f, style.secondary);
-        Place(RectOf(icon), Top, {130.0f, 130.0f}, {-320.0f, y});
-        Label(scene_, std::string(caption) + "Caption", card, caption, style.bodySize + 6.0f, style.textDark, Top,
-              {330.0f, 100.0f}, {-60.0f, y}, engine::TextAnchor::MiddleLeft)
-            ->SetBold(true);
-        engine::Slider* slider = engine::CreateSlider(scene_, sliderName, card, {190.0f, 64.0f}, style.primary);
-        slider->SetWholeNumbers(true);
-        Place(RectOf(slider), Top, {190.0f, 64.0f}, {290.0f, y});
-
-        auto* image = FirstChild(icon).GetComponent<engine::Image>();
-        auto* toggle = icon->GetSceneObject().AddComponent<ToggleableButton>(on, off, image);
-        iconField = toggle;
-        // The switch is the setting; the icon shows it and flips it.
-        icon->OnClick().AddListener([toggle, slider] {
-            toggle->SwapSprite();
-            slider->SetValue(toggle->ShowsActive() ? 1.0f : 0.0f);
+ui::Widget Bars(Menu::Setup& s) {
+    const engine::UiStyle& style = Style();
+    UiBurstSettings burst{.count = 14, .distance = 170.0f, .sparkSize = 30.0f, .lifetime = 0.6f, .colors = SparkColors()};
+    burst.playOnStart = false;
+    burst.destroyWhenDone = false;
+    return ui::Group("MenuBars")
+        .Then([](engine::SceneObject& bars) {
+            auto* rect = bars.GetComponent<engine::RectTransform>();
+            rect->SetAnchors({0.0f, 1.0f}, {1.0f, 1.0f});
+            rect->SetPivot({0.5f, 1.0f});
+            rect->SetSizeDelta({0.0f, 190.0f});
+        })
+        .Into(s.menuBars)
+        .With({
+            ui::Pill("CoinCounter", Icon::Coin, {330.0f, 100.0f})
+                .At(ui::Left, {250.0f, -10.0f})
+                .Then([](engine::SceneObject& pill) {
+                    pill.GetTransform().Children().back()->GetSceneObject().SetName("MainCoinCounterText");
+                })
+                .Into(s.mainCoinCounterText),
+            ui::Slider("MainExpSlider", {400.0f, 60.0f}, style.secondary).NoHandle().At(ui::Right, {-250.0f, -10.0f})
+                .Into(s.mainExpSlider),
+            ui::Image("LevelBadge", {130.0f, 130.0f}, style.secondary).Circle().Edge(8.0f, Color(1.0f))
+                .Shadow({0.0f, -8.0f}, 6.0f, style.shadow).At(ui::Right, {-450.0f, -10.0f})
+                .With({ui::Label("MainLevelText", "1", 62.0f).Edge(4.0f, engine::Darker(style.secondary, 0.5f)).Into(s.mainLevelText),
+                       ui::Group("MainLevelUpAnimation", glm::vec2(10.0f)).Then(ui::Add<UiParticleBurst>(burst))
+                           .Into(s.mainLevelUpAnimation)}),
         });
-        slider->OnValueChanged().AddListener([m = &menu_, onChange, toggle](float value) {
-            toggle->ShowActive(value >= 1.0f);
-            (m->*onChange)();
-        });
-        return slider;
-    }
+}
 
-    void WideButton(Transform* card, const char* name, const char* text, const Color& face, void (MainMenuHUDManager::*handler)()) {
-        engine::Button* button = engine::CreateButton(scene_, name, card, text, {420.0f, 140.0f}, face);
-        Place(RectOf(button), Bottom, {420.0f, 140.0f}, {0.0f, 120.0f});
-        button->OnClick().AddListener([m = &menu_, handler] { (m->*handler)(); });
-    }
+// --- Small windows -------------------------------------------------------------------------------
 
-public:
-    Transform* root_ = nullptr;
-    Transform* menuRoot_ = nullptr;
+std::vector<ui::Widget> SmallWindows(Menu* menu, Menu::Setup& s) {
+    const engine::UiStyle& style = Style();
+    const ui::WindowOptions reward{.cardSize = {860.0f, 760.0f}, .cardTop = -520.0f};
+    return {
+        ui::Window("Credits", "Credits", style.secondary, MenuWindow(-260.0f, {900.0f, 1100.0f}, "CreditsClosedButton"))
+            .OnClick(menu, &Menu::OnCreditsClosed)
+            .Into(s.credits)
+            .With({ui::Text("Body",
+                            "<size=64><b>Rock Roll Dungeon</b></size><br><br>"
+                            "<b>Made by Pebble Forge</b><br>Design, code, levels, art and sound<br><br>"
+                            "<color=#8A7563>Letters set in DejaVu Sans<br>Built with SDL, OpenAL, Bullet,<br>"
+                            "SQLite, FreeType and friends</color><br><br>"
+                            "Thanks for playing!",
+                            style.bodySize, style.textDark)
+                       .Wrap()
+                       .Stretch({70.0f, 80.0f}, {70.0f, 150.0f})}),
+        ui::Window("RewardSuccess", "Free coins!", style.gold, reward).Into(s.rewardSuccess).With({
+            ui::Image("CoinIcon", {230.0f, 230.0f}, Color(1.0f)).Sprite(Icon::Coin).At(ui::Top, {-150.0f, -270.0f}),
+            ui::OutlinedLabel("RewardSuccessCoinText", "+0", 120.0f, style.gold).At(ui::Top, {140.0f, -270.0f}, {400.0f, 160.0f})
+                .Into(s.rewardSuccessCoinText),
+            WideButton("HideRewardButton", "Collect", style.primary, menu, &Menu::OnHideRewardPressed),
+        }),
+        ui::Window("RewardFailed", "No video", Rgb(0x9A8FB0), reward).Into(s.rewardFailed).With({
+            ui::Text("Message", "There is no video to watch right now.<br>Try again in a little while!", style.bodySize + 4.0f,
+                     style.textDark).Wrap().At(ui::Top, {0.0f, -300.0f}, {720.0f, 260.0f}),
+            WideButton("HideRewardButton", "OK", style.secondary, menu, &Menu::OnHideRewardPressed),
+        }),
+        ui::Window("ResetConfirmWindow", "Reset progress?", style.danger, {.cardSize = {900.0f, 800.0f}, .cardTop = -520.0f})
+            .Into(s.resetConfirmWindow)
+            .With({
+                ui::Text("Message",
+                         "Every level, coin, experience point and rock you own will be erased.<br><b>This cannot be undone.</b>",
+                         style.bodySize + 4.0f, style.textDark).Wrap().At(ui::Top, {0.0f, -310.0f}, {760.0f, 300.0f}),
+                ui::Button("ResetCancelButton", "Cancel", {360.0f, 140.0f}, style.secondary).At(ui::Bottom, {-200.0f, 130.0f})
+                    .OnClick(menu, &Menu::OnResetCancelTap),
+                ui::Button("ResetConfirmButton", "Reset", {360.0f, 140.0f}, style.danger).At(ui::Bottom, {200.0f, 130.0f})
+                    .OnClick(menu, &Menu::OnResetConfirmTap),
+            }),
+        // Over everything, so the first taps of a fresh scene cannot land on half-built screens.
+        ui::Image("TapBlocker", glm::vec2(0.0f), Color(0.0f)).Stretch().Into(s.tapBlocker),
+    };
+}
 
-private:
-    Scene& scene_;
-    MainMenuHUDManager& menu_;
-};
+// clang-format on
+
+}  // namespace
 
 MainMenuHUDManager* MainMenuBuilder::Build(engine::Scene& scene, int levelMaterialSets) {
     // The ad layer's doorway; an earlier copy (or a persistent one) keeps the role and this one stays inert.
     if (!scene.FindObjectOfType<PavrelAdManager>(true)) scene.CreateObject("PavrelAdManager")->AddComponent<PavrelAdManager>();
 
     auto* menu = scene.CreateObject("MainMenuHUDManager")->AddComponent<MainMenuHUDManager>();
-    Wiring b(scene, *menu);
-    b.Canvas();
-    b.TitleAndPlay();
-    b.FloatingButtons();
-    b.NavigationBar();
-    b.EmptyScreens();
-    b.Settings(levelMaterialSets);
-    b.Bars();
-    b.Credits();
-    b.RewardWindows();
-    b.ResetConfirmWindow();
-    b.TapBlocker();
+    Menu::Setup s;
+    engine::Canvas* canvas = engine::CreateCanvas(scene, "Canvas", CanvasSortOrder);
+    engine::Transform* root = &canvas->GetTransform();
+    s.canvas = &canvas->GetSceneObject();
+    s.tapParticles = TapParticlesTemplate();
+
+    // The in-game interface, when the HUD has built one already; else an empty root for it.
+    engine::SceneObject* gameUI = scene.Find("GameUI", true);
+    if (!gameUI) gameUI = ui::Build(scene, root, ui::Group("GameUI").Stretch());
+    gameUI->SetActive(false);
+    s.gameUI = gameUI;
+
+    engine::SceneObject* menuUI = ui::Build(scene, root, ui::Group("MenuUI").Stretch().Into(s.menuUI));
+    std::vector<ui::Widget> main = MainScreen(menu, s);
+    main.push_back(NavigationBar(menu, s));
+    ui::Build(scene, &menuUI->GetTransform(), main);
+    ui::Build(scene, root, MenuScreens(menu, s, levelMaterialSets));
+    ui::Build(scene, root, Bars(s));
+    ui::Build(scene, root, SmallWindows(menu, s));
+    menu->Configure(std::move(s));
     return menu;
 }
 

@@ -17,9 +17,6 @@ public:
 
     // Call inside the scene's build scope, after the managers the menu talks to.
     static MainMenuHUDManager* Build(engine::Scene& scene, int levelMaterialSets);
-
-private:
-    class Wiring;  // builds the pieces and fills the menu's fields
 };
 
 }  // namespace game

@@ -39,15 +39,6 @@ void ButtonClick() {
 
 // --- Lifecycle -------------------------------------------------------------------------------------
 
-void GameHUDManager::Awake() {
-    // A later copy stays inert beside the first and is not destroyed.
-    if (Instance == nullptr) Instance = this;
-}
-
-void GameHUDManager::OnDestroy() {
-    if (Instance == this) Instance = nullptr;
-}
-
 void GameHUDManager::Start() {
     if (SaveManager::Instance) SetCoinCounter(SaveManager::Instance->GetCoinAmount());
 }
@@ -55,19 +46,19 @@ void GameHUDManager::Start() {
 // --- Level flow ------------------------------------------------------------------------------------
 
 void GameHUDManager::NewLevel(int levelNumber) {
-    if (engine::Text* text = _levelText.Get()) text->SetText("Level " + std::to_string(levelNumber));
+    if (engine::Text* text = _setup->levelText.Get()) text->SetText("Level " + std::to_string(levelNumber));
 }
 
 void GameHUDManager::LevelHud(int level) { NewLevel(level == 0 ? 1 : level); }
 
 void GameHUDManager::UpdateLevelText(const std::string& info) {
-    if (engine::Text* text = _levelText.Get()) text->SetText(info);
+    if (engine::Text* text = _setup->levelText.Get()) text->SetText(info);
 }
 
 void GameHUDManager::NewTutorialLevel() { UpdateLevelText(""); }
 
 void GameHUDManager::SetCoinCounter(int Counter) {
-    if (engine::Text* text = _coinCounterText.Get()) text->SetText(FormatCompactCoins(Counter));
+    if (engine::Text* text = _setup->coinCounterText.Get()) text->SetText(FormatCompactCoins(Counter));
 }
 
 void GameHUDManager::UpdateGameHUDBarTransparency(const glm::vec3& playerPosition) {
@@ -76,7 +67,7 @@ void GameHUDManager::UpdateGameHUDBarTransparency(const glm::vec3& playerPositio
     const double height = camera->WorldToScreenPoint(playerPosition).y;
     const bool clear = height < static_cast<double>(camera->PixelSize().y) * static_cast<double>(BarTransparentFrom);
     const engine::Color tint{1.0f, 1.0f, 1.0f, clear ? 1.0f : 0.4f};
-    for (const engine::Ref<engine::Graphic>& part : _rockHUDBarCanvases) {
+    for (const engine::Ref<engine::Graphic>& part : _setup->rockHUDBarCanvases) {
         if (engine::Graphic* g = part.Get()) g->SetTint(tint);
     }
 }
@@ -95,24 +86,24 @@ void GameHUDManager::StartUICountdown(float firstInterval, float secondInterval,
 }
 
 void GameHUDManager::RunTimerStage(float end, float seconds, void (GameHUDManager::*onEnd)()) {
-    engine::Slider* timer = _levelTimer.Get();
+    engine::Slider* timer = _setup->levelTimer.Get();
     if (!timer) return;
     _timerTween = engine::Tweens::Value(*timer, end, seconds).SetEase(engine::Ease::Linear).OnComplete([this, onEnd] { (this->*onEnd)(); });
 }
 
 void GameHUDManager::OnFirstTimerEnd() {
-    LoseTimerMarker(_firstTimerItem.Get());
+    LoseTimerMarker(_setup->firstTimerItem.Get());
     RunTimerStage(SecondTimerEnd, _secondTimerInterval, &GameHUDManager::OnSecondTimerEnd);
 }
 
 void GameHUDManager::OnSecondTimerEnd() {
-    LoseTimerMarker(_secondTimerItem.Get());
+    LoseTimerMarker(_setup->secondTimerItem.Get());
     RunTimerStage(ThirdTimerEnd, _thirdTimerInterval, &GameHUDManager::OnThirdTimerEnd);
 }
 
 void GameHUDManager::OnThirdTimerEnd() {
-    LoseTimerMarker(_thirdTimerItem.Get());
-    engine::Slider* timer = _levelTimer.Get();
+    LoseTimerMarker(_setup->thirdTimerItem.Get());
+    engine::Slider* timer = _setup->levelTimer.Get();
     if (!timer) return;
     _timerTween = engine::Tweens::Value(*timer, 1.0f, FinalRiseTime).SetEase(engine::Ease::OutExpo);
 }
@@ -130,7 +121,7 @@ void GameHUDManager::LoseTimerMarker(engine::SceneObject* marker) {
 }
 
 float GameHUDManager::GetTimerFill() const {
-    const engine::Slider* timer = _levelTimer.Get();
+    const engine::Slider* timer = _setup->levelTimer.Get();
     return timer ? timer->Value() : 0.0f;
 }
 
@@ -139,13 +130,13 @@ void GameHUDManager::PauseTimer() { _timerTween.Pause(); }
 void GameHUDManager::ResumeTimer() { _timerTween.Play(); }
 
 void GameHUDManager::ResetTimer() {
-    engine::Slider* timer = _levelTimer.Get();
+    engine::Slider* timer = _setup->levelTimer.Get();
     if (!timer) return;
     // A stage still running would write over the reset, and a marker still shrinking would vanish
     // from the next level's bar when its tween ends, so both stop here.
     _timerTween.Kill();
     timer->SetValue(0.0f);
-    for (const engine::Ref<engine::SceneObject>& item : {_firstTimerItem, _secondTimerItem, _thirdTimerItem}) {
+    for (const engine::Ref<engine::SceneObject>& item : {_setup->firstTimerItem, _setup->secondTimerItem, _setup->thirdTimerItem}) {
         engine::SceneObject* marker = item.Get();
         if (!marker) continue;
         engine::Tweens::KillTarget(&marker->GetTransform());
@@ -159,7 +150,7 @@ void GameHUDManager::ResetTimer() {
 void GameHUDManager::LevelComplete(int levelEndStars, bool enemiesAreRemaining, bool /*leveledUp*/) {
     _levelsPassed += 1;
     SetLevelEndStars(levelEndStars);
-    if (engine::Text* bonus = _levelEndBonusText.Get()) {
+    if (engine::Text* bonus = _setup->levelEndBonusText.Get()) {
         const char* line = levelEndStars == 1   ? "+10% coins"
                            : levelEndStars == 2 ? "+20% coins"
                            : levelEndStars == 3 ? "+30% coins"
@@ -167,52 +158,61 @@ void GameHUDManager::LevelComplete(int levelEndStars, bool enemiesAreRemaining, 
         bonus->SetText(line);
     }
     HideNavBar();
-    if (engine::Button* rewarded = _rewardedButton.Get()) {
+    if (engine::Button* rewarded = _setup->rewardedButton.Get()) {
         rewarded->SetInteractable(PavrelAdManager::Instance && PavrelAdManager::Instance->IsRewardedAvailable());
     }
     if (enemiesAreRemaining) {
         if (Audio()) Audio()->WinLevelWithEnemiesLeft();
-        Show(_imperfectLevelAnimation, true);
+        Show(_setup->imperfectLevelAnimation, true);
     } else {
         if (Audio()) Audio()->WinLevel();
-        Show(_perfectLevelAnimation, true);
+        Show(_setup->perfectLevelAnimation, true);
     }
     const bool fromSelector = MenuPlayedFromLevelSelect();
-    Show(_continueButton, !fromSelector);
-    Show(_selectorButton, fromSelector);
-    Show(_levelCompleteWindow, true);
+    Show(_setup->continueButton, !fromSelector);
+    Show(_setup->selectorButton, fromSelector);
+    Show(_setup->levelCompleteWindow, true);
     MenuShowBars();
     UpdateCustomizeNewIndicator();
 }
 
+void GameHUDManager::ShowLevelResult(const LevelResult& result) {
+    LevelComplete(result.stars, result.enemiesRemaining, result.leveledUp);
+    SetBarAnimation(LevelEndBarDelay);
+    SetLevelWinCoinCounter(result.coins);
+    SetLevelFlattenedCounter(result.flattened);
+    SetLevelMovesCounter(result.moves);
+    SetLevelXPCounter(result.xp);
+}
+
 void GameHUDManager::TutorialComplete() {
-    Show(_levelCompleteWindow, true);
-    if (DeadGoblinUIManager* panel = _levelComplete1Controller.Get()) panel->ShowContinue();
+    Show(_setup->levelCompleteWindow, true);
+    if (DeadGoblinUIManager* panel = _setup->levelComplete1Controller.Get()) panel->ShowContinue();
 }
 
 void GameHUDManager::SetLevelEndStars(int starAmount) {
     if (starAmount < 0 || starAmount > 3) return;
-    Show(_levelCompleteStar1, starAmount >= 1);
-    Show(_levelCompleteStar2, starAmount >= 2);
-    Show(_levelCompleteStar3, starAmount >= 3);
+    Show(_setup->levelCompleteStar1, starAmount >= 1);
+    Show(_setup->levelCompleteStar2, starAmount >= 2);
+    Show(_setup->levelCompleteStar3, starAmount >= 3);
 }
 
 void GameHUDManager::SetLevelWinCoinCounter(int coinAmount) {
-    StartRoutine(AnimateTextCount(_levelStatsAnimationDelay, _levelStatsAnimationTime, _levelEndCoinsText, coinAmount));
+    StartRoutine(AnimateTextCount(_levelStatsAnimationDelay, _levelStatsAnimationTime, _setup->levelEndCoinsText, coinAmount));
 }
 
 void GameHUDManager::SetLevelFlattenedCounter(int flattenedAmount) {
-    if (!_levelEndFlattenedEnemies.Get()) return;
-    StartRoutine(AnimateTextCount(_levelStatsAnimationDelay, _levelStatsAnimationTime, _levelEndFlattenedEnemies, flattenedAmount));
+    if (!_setup->levelEndFlattenedEnemies.Get()) return;
+    StartRoutine(AnimateTextCount(_levelStatsAnimationDelay, _levelStatsAnimationTime, _setup->levelEndFlattenedEnemies, flattenedAmount));
 }
 
 void GameHUDManager::SetLevelMovesCounter(int moves) {
-    if (!_levelEndMoves.Get()) return;
-    StartRoutine(AnimateTextCount(_levelStatsAnimationDelay, _levelStatsAnimationTime, _levelEndMoves, moves));
+    if (!_setup->levelEndMoves.Get()) return;
+    StartRoutine(AnimateTextCount(_levelStatsAnimationDelay, _levelStatsAnimationTime, _setup->levelEndMoves, moves));
 }
 
 void GameHUDManager::SetLevelXPCounter(int XPAmount) {
-    StartRoutine(AnimateTextCount(_levelStatsAnimationDelay, _levelStatsAnimationTime, _levelEndXPCounter, XPAmount));
+    StartRoutine(AnimateTextCount(_levelStatsAnimationDelay, _levelStatsAnimationTime, _setup->levelEndXPCounter, XPAmount));
 }
 
 engine::Routine GameHUDManager::AnimateTextCount(float delay, float time, engine::Ref<engine::Text> label, int value) {
@@ -232,13 +232,13 @@ engine::Routine GameHUDManager::AnimateTextCount(float delay, float time, engine
 }
 
 void GameHUDManager::ActivateContinueButtons() {
-    if (DeadGoblinUIManager* panel = _levelComplete1Controller.Get()) panel->ShowContinue();
-    if (DeadGoblinUIManager* panel = _levelComplete2Controller.Get()) panel->ShowContinue();
+    if (DeadGoblinUIManager* panel = _setup->levelComplete1Controller.Get()) panel->ShowContinue();
+    if (DeadGoblinUIManager* panel = _setup->levelComplete2Controller.Get()) panel->ShowContinue();
 }
 
 bool GameHUDManager::ContinueButtonsShown() const {
-    const engine::SceneObject* window = _levelCompleteWindow.Get();
-    const DeadGoblinUIManager* panel = _levelComplete1Controller.Get();
+    const engine::SceneObject* window = _setup->levelCompleteWindow.Get();
+    const DeadGoblinUIManager* panel = _setup->levelComplete1Controller.Get();
     if (!window || !window->ActiveInHierarchy() || !panel || !panel->Continue.Get()) return false;
     return panel->Continue->GetTransform().LocalScale().x >= panel->ContinueScale - 0.001f;
 }
@@ -252,33 +252,33 @@ void GameHUDManager::OnNextLevelTap(bool isReplaying) {
         _levelsBeforeAd = engine::Random::Range(4, 8);
     }
     ResetTimer();
-    Show(_levelCompleteWindow, false);
-    Show(_perfectLevelAnimation, false);
-    Show(_imperfectLevelAnimation, false);
-    Show(_pauseWindow, false);
-    if (engine::Button* rewarded = _rewardedButton.Get()) rewarded->SetInteractable(false);
+    Show(_setup->levelCompleteWindow, false);
+    Show(_setup->perfectLevelAnimation, false);
+    Show(_setup->imperfectLevelAnimation, false);
+    Show(_setup->pauseWindow, false);
+    if (engine::Button* rewarded = _setup->rewardedButton.Get()) rewarded->SetInteractable(false);
     // A fresh seed lays the next level out anew; a replay keeps the stored one.
     if (!isReplaying && SaveManager::Instance) SaveManager::Instance->SaveLevelSeed(0);
-    EventManager::TriggerEvent("Load Next Level", EventArgs{}.Set("replayLevel", isReplaying));
+    EventManager::TriggerEvent(events::LoadNextLevel, EventArgs{}.Set(keys::ReplayLevel, isReplaying));
     _canLoadNextLevel = false;
     if (Audio()) {
         Audio()->StopRumbleLoop();
         Audio()->PlayLevelExplosion();
     }
-    if (!_inTutorialScene || (SaveManager::Instance && SaveManager::Instance->HasPlayedTutorial())) ShowNavBar();
+    if (!_setup->inTutorialScene || (SaveManager::Instance && SaveManager::Instance->HasPlayedTutorial())) ShowNavBar();
 }
 
 void GameHUDManager::OnBackToMenuTap() {
-    Show(_gameUI, false);
-    Show(_pauseWindow, false);
+    Show(_setup->gameUI, false);
+    Show(_setup->pauseWindow, false);
     ResetTimer();
     MenuUpdateCustomizeNewIndicator();
-    Show(_levelCompleteWindow, false);
-    Show(_perfectLevelAnimation, false);
-    Show(_imperfectLevelAnimation, false);
+    Show(_setup->levelCompleteWindow, false);
+    Show(_setup->perfectLevelAnimation, false);
+    Show(_setup->imperfectLevelAnimation, false);
     if (Audio()) Audio()->StopRumbleLoop();
-    if (MenuPlayedFromLevelSelect() && _rewardedButton.Get()) _rewardedButton->SetInteractable(false);
-    EventManager::TriggerEvent("Exit Level", EventArgs{});
+    if (MenuPlayedFromLevelSelect() && _setup->rewardedButton.Get()) _setup->rewardedButton->SetInteractable(false);
+    EventManager::TriggerEvent(events::ExitLevel, EventArgs{});
     // The level left is built again from this seed when the player comes back.
     if (SaveManager::Instance && LevelManager::Instance) SaveManager::Instance->SaveLevelSeed(LevelManager::Instance->CurrentLevelSeed());
     ButtonClick();
@@ -289,7 +289,7 @@ void GameHUDManager::OnBackToMenuTap() {
 
 void GameHUDManager::OpenPauseWindow() {
     if (SwipeInput::Instance) SwipeInput::Instance->StopSwipeCatch();
-    Show(_pauseWindow, true);
+    Show(_setup->pauseWindow, true);
     PauseTimer();
     HideNavBar();
     ButtonClick();
@@ -297,19 +297,19 @@ void GameHUDManager::OpenPauseWindow() {
 
 void GameHUDManager::ClosePauseWindow() {
     if (SwipeInput::Instance) SwipeInput::Instance->ResumeSwipeCatch();
-    Show(_pauseWindow, false);
+    Show(_setup->pauseWindow, false);
     ResumeTimer();
     ShowNavBar();
     ButtonClick();
 }
 
 void GameHUDManager::HideNavBar() {
-    if (TopMenuAnimation* bar = _rockHUDBarController.Get()) bar->HideNavBar();
+    if (TopMenuAnimation* bar = _setup->rockHUDBarController.Get()) bar->HideNavBar();
 }
 
 void GameHUDManager::ShowNavBar() {
     MenuHideBars();
-    if (TopMenuAnimation* bar = _rockHUDBarController.Get()) bar->ShowNavBar();
+    if (TopMenuAnimation* bar = _setup->rockHUDBarController.Get()) bar->ShowNavBar();
 }
 
 // --- Rewarded doubling -----------------------------------------------------------------------------
@@ -320,39 +320,39 @@ void GameHUDManager::OnRewardedButtonPress() {
         PavrelAdManager::Instance->ShowRewardedAd([this] { RewardSuccess(); }, [this] { RewardFailed(); });
     }
     // One offer per window, whether the ad plays or not.
-    if (engine::Button* rewarded = _rewardedButton.Get()) rewarded->SetInteractable(false);
+    if (engine::Button* rewarded = _setup->rewardedButton.Get()) rewarded->SetInteractable(false);
 }
 
 void GameHUDManager::RewardSuccess() {
-    if (engine::Button* rewarded = _rewardedButton.Get()) rewarded->SetInteractable(false);
+    if (engine::Button* rewarded = _setup->rewardedButton.Get()) rewarded->SetInteractable(false);
     const EventArgs none;
-    EventManager::TriggerEvent("Double Level Coins", none);
-    EventManager::TriggerEvent("Double Level XP", none);
+    EventManager::TriggerEvent(events::DoubleLevelCoins, none);
+    EventManager::TriggerEvent(events::DoubleLevelXP, none);
 }
 
-void GameHUDManager::RewardFailed() { Show(_rewardedFailWindow, true); }
+void GameHUDManager::RewardFailed() { Show(_setup->rewardedFailWindow, true); }
 
-void GameHUDManager::OnHideRewardedWindowPress() { Show(_rewardedFailWindow, false); }
+void GameHUDManager::OnHideRewardedWindowPress() { Show(_setup->rewardedFailWindow, false); }
 
 // --- Shop and customize over the game --------------------------------------------------------------
 
-void GameHUDManager::UpdateCustomizeNewIndicator() { Show(_customizeNewItemIndicator, ShopHasNewItems()); }
+void GameHUDManager::UpdateCustomizeNewIndicator() { Show(_setup->customizeNewItemIndicator, ShopHasNewItems()); }
 
 void GameHUDManager::OnShopButtonPress() {
     MenuOnShopButtonPress();
-    Show(_closeShopsButton, true);
+    Show(_setup->closeShopsButton, true);
 }
 
 void GameHUDManager::OnCustomizeButtonPress() {
     MenuOnCustomizeButtonPress();
-    Show(_closeShopsButton, true);
+    Show(_setup->closeShopsButton, true);
 }
 
 void GameHUDManager::OnCloseShopsButtonPress() {
     MenuOnShopCloseButtonPress();
     MenuOnCustomizeCloseButtonPress();
     MenuHideBars();
-    Show(_closeShopsButton, false);
+    Show(_setup->closeShopsButton, false);
 }
 
 // --- Calls into other managers ---------------------------------------------------------------------

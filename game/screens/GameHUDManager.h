@@ -18,8 +18,10 @@
 #include "engine/core/Configured.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/SingleInstance.h"
 #include "engine/tween/TweenHandle.h"
 #include "engine/ui/UiTypes.h"
+#include "game/core/LevelResult.h"
 #include "game/screens/EnemyHPWarningSetup.h"
 
 namespace engine {
@@ -37,10 +39,8 @@ class DeadGoblinUIManager;
 class TopMenuAnimation;
 class UiParticleBurst;
 
-class GameHUDManager : public engine::Component {
+class GameHUDManager : public engine::SingleInstance<GameHUDManager> {
 public:
-    static inline GameHUDManager* Instance = nullptr;
-
     // Where the enemy health warning stands; the window shows while it is not Inactive.
     enum class EnemyWarningStatus { Inactive = 0, GoblinTalking = 1, GolemTalking = 2 };
     static constexpr float GoblinTextTime = 4.0f;  // seconds to type each speaker's text
@@ -54,60 +54,65 @@ public:
     static constexpr glm::vec3 MarkerScale{0.25f, 0.25f, 1.0f};
     static constexpr float BarTransparentFrom = 0.78f;  // share of the screen height under the bar
     static constexpr float XPBarSecondsPerFill = 1.4f;
+    static constexpr float LevelEndBarDelay = 2.5f;  // seconds before the level's experience fills the bars
     static constexpr engine::Color XPLabelGrey{0.23f, 0.25f, 0.27f, 1.0f};
     static constexpr engine::Color XPLabelWhite{1.0f, 1.0f, 1.0f, 1.0f};
 
-    // Set by the tutorial scene's builder: there the bar stays away after its one level. The game
-    // scene's bar always comes back, even before the tutorial flag is saved (a build or a progress
-    // reset that reaches the game without the tutorial).
-    bool _inTutorialScene = false;
-
-    // --- Scene references (set by the scene builder; optional ones may stay empty) ---
-    engine::Ref<engine::SceneObject> _levelCompleteWindow;
-    engine::Ref<engine::SceneObject> _perfectLevelAnimation;
-    engine::Ref<engine::SceneObject> _imperfectLevelAnimation;
-    engine::Ref<engine::SceneObject> _levelCompleteStar3;
-    engine::Ref<engine::SceneObject> _levelCompleteStar2;
-    engine::Ref<engine::SceneObject> _levelCompleteStar1;
-    engine::Ref<engine::SceneObject> _pauseWindow;
-    engine::Ref<engine::SceneObject> _menuUI;
-    engine::Ref<engine::SceneObject> _gameUI;
-    engine::Ref<engine::Button> _rewardedButton;
-    engine::Ref<engine::SceneObject> _rewardedFailWindow;
-    engine::Ref<engine::SceneObject> _customizeNewItemIndicator;
-    engine::Ref<engine::SceneObject> _closeShopsButton;
-    engine::Ref<engine::SceneObject> _firstTimerItem;
-    engine::Ref<engine::SceneObject> _secondTimerItem;
-    engine::Ref<engine::SceneObject> _thirdTimerItem;
-    engine::Ref<engine::Slider> _levelTimer;
-    engine::Ref<engine::Slider> _levelEndXPSlider;
-    engine::Ref<engine::Image> _levelBarGlow;
-    engine::Ref<engine::Text> _levelText;
-    engine::Ref<engine::Text> _coinCounterText;
-    engine::Ref<engine::Text> _levelEndCoinsText;
-    engine::Ref<engine::Text> _levelEndFlattenedEnemies;
-    engine::Ref<engine::Text> _levelEndMoves;
-    engine::Ref<engine::Text> _levelEndXPCounter;
-    engine::Ref<engine::Text> _levelEndBonusText;
-    engine::Ref<engine::Text> _levelEndXPLevel;
-    engine::Ref<engine::Text> _levelEndCurrentXPAmount;
-    engine::Ref<engine::Text> _levelEndNextLevelXPAmount;
-    engine::Ref<engine::Text> _levelEndXPAmountSlash;
-    engine::Ref<UiParticleBurst> _levelEndLVLUpEffect;
-    engine::Ref<engine::SceneObject> _lvlUpPopup;
-    engine::Ref<engine::RectTransform> _lvlUpPopupWindow;
-    engine::Ref<engine::Text> _lvlUpPopupLevelText;
-    engine::Ref<engine::Text> _lvlUpPopupNextUnlockLevelText;
-    engine::Ref<engine::SceneObject> _lvlUpPopupNoUnlocks;
-    engine::Ref<engine::SceneObject> _lvlUpPopupUnlocks;
-    engine::Ref<engine::SceneObject> _lvlUpPopup2MoreText;
-    std::vector<engine::Ref<engine::Image>> _lvlUpPopupRocks;
-    engine::Ref<TopMenuAnimation> _rockHUDBarController;
-    std::vector<engine::Ref<engine::Graphic>> _rockHUDBarCanvases;
-    engine::Ref<DeadGoblinUIManager> _levelComplete1Controller;
-    engine::Ref<DeadGoblinUIManager> _levelComplete2Controller;
-    engine::Ref<engine::SceneObject> _continueButton;
-    engine::Ref<engine::SceneObject> _selectorButton;
+    // Scene configuration, given once by Configure inside the build scope; optional parts may stay empty.
+    struct Setup {
+        // The tutorial scene's bar stays away after its one level. The game scene's bar always comes
+        // back, even before the tutorial flag is saved (a build or a progress reset that reaches the
+        // game without the tutorial).
+        bool inTutorialScene = false;
+        engine::Ref<engine::SceneObject> levelCompleteWindow;
+        engine::Ref<engine::SceneObject> perfectLevelAnimation;    // panel shown when no enemy is left
+        engine::Ref<engine::SceneObject> imperfectLevelAnimation;  // panel shown when enemies are left
+        engine::Ref<engine::SceneObject> levelCompleteStar3;
+        engine::Ref<engine::SceneObject> levelCompleteStar2;
+        engine::Ref<engine::SceneObject> levelCompleteStar1;
+        engine::Ref<engine::SceneObject> pauseWindow;
+        engine::Ref<engine::SceneObject> menuUI;                   // read by nothing
+        engine::Ref<engine::SceneObject> gameUI;                   // the level's interface root
+        engine::Ref<engine::Button> rewardedButton;                // doubles the level's coins and XP
+        engine::Ref<engine::SceneObject> rewardedFailWindow;
+        engine::Ref<engine::SceneObject> customizeNewItemIndicator;
+        engine::Ref<engine::SceneObject> closeShopsButton;         // shown while the shop is open over the game
+        engine::Ref<engine::SceneObject> firstTimerItem;           // timer markers, lost at 0.2, 0.45, 0.7
+        engine::Ref<engine::SceneObject> secondTimerItem;
+        engine::Ref<engine::SceneObject> thirdTimerItem;
+        engine::Ref<engine::Slider> levelTimer;                    // its value is the timer fill
+        engine::Ref<engine::Slider> levelEndXPSlider;
+        engine::Ref<engine::Image> levelBarGlow;                   // read by nothing
+        engine::Ref<engine::Text> levelText;
+        engine::Ref<engine::Text> coinCounterText;
+        engine::Ref<engine::Text> levelEndCoinsText;
+        engine::Ref<engine::Text> levelEndFlattenedEnemies;
+        engine::Ref<engine::Text> levelEndMoves;
+        engine::Ref<engine::Text> levelEndXPCounter;
+        engine::Ref<engine::Text> levelEndBonusText;
+        engine::Ref<engine::Text> levelEndXPLevel;
+        engine::Ref<engine::Text> levelEndCurrentXPAmount;
+        engine::Ref<engine::Text> levelEndNextLevelXPAmount;
+        engine::Ref<engine::Text> levelEndXPAmountSlash;
+        engine::Ref<UiParticleBurst> levelEndLVLUpEffect;
+        engine::Ref<engine::SceneObject> lvlUpPopup;
+        engine::Ref<engine::RectTransform> lvlUpPopupWindow;       // scales in
+        engine::Ref<engine::Text> lvlUpPopupLevelText;
+        engine::Ref<engine::Text> lvlUpPopupNextUnlockLevelText;
+        engine::Ref<engine::SceneObject> lvlUpPopupNoUnlocks;
+        engine::Ref<engine::SceneObject> lvlUpPopupUnlocks;
+        engine::Ref<engine::SceneObject> lvlUpPopup2MoreText;
+        std::vector<engine::Ref<engine::Image>> lvlUpPopupRocks;   // unlocked rocks' pictures, in order
+        engine::Ref<TopMenuAnimation> rockHUDBarController;        // slides the bar out and in
+        std::vector<engine::Ref<engine::Graphic>> rockHUDBarCanvases;  // the bar's parts, tinted see-through
+        engine::Ref<DeadGoblinUIManager> levelComplete1Controller;
+        engine::Ref<DeadGoblinUIManager> levelComplete2Controller;
+        engine::Ref<engine::SceneObject> continueButton;
+        engine::Ref<engine::SceneObject> selectorButton;           // in its place after a level from the selector
+    };
+    void Configure(Setup setup) { _setup.Give(*this, std::move(setup)); }
+    // What it was built with, for tests and tools to look at.
+    const Setup& Parts() const { return *_setup; }
 
     // --- Level flow, called by the game controller ---
     void NewLevel(int levelNumber);
@@ -119,6 +124,9 @@ public:
     // The fill stays where it is.
     void StopTimer();
     void LevelComplete(int levelEndStars, bool enemiesAreRemaining, bool leveledUp);
+    // Opens the level-complete window on `result`: stars and panel at once, the counters and the
+    // experience bar counting up after their delays.
+    void ShowLevelResult(const LevelResult& result);
     void SetLevelWinCoinCounter(int coinAmount);
     void SetLevelFlattenedCounter(int flattenedAmount);
     void SetLevelMovesCounter(int moves);
@@ -186,9 +194,7 @@ public:
     bool ContinueButtonsShown() const;
 
 protected:
-    void Awake() override;
     void Start() override;
-    void OnDestroy() override;
 
 private:
     // --- Timer stages ---
@@ -225,6 +231,7 @@ private:
     // ShopManager
     bool ShopHasNewItems() const;
 
+    engine::Configured<Setup> _setup;
     engine::TweenHandle _timerTween;
     bool _canLoadNextLevel = false;
     int _levelsBeforeAd = 4;

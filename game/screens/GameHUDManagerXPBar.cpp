@@ -31,14 +31,14 @@ void Colour(const engine::Ref<engine::Text>& label, bool white) {
 }  // namespace
 
 void GameHUDManager::SetLevelAndXPIndicator(int xpLevel, int xpAmount) {
-    if (engine::Text* t = _levelEndCurrentXPAmount.Get()) t->SetText(std::to_string(xpAmount));
-    if (engine::Text* t = _levelEndNextLevelXPAmount.Get()) t->SetText(std::to_string(ExpManager::CalculateXPFromLevel(xpLevel)));
-    if (engine::Text* t = _levelEndXPLevel.Get()) t->SetText(std::to_string(xpLevel));
+    if (engine::Text* t = _setup->levelEndCurrentXPAmount.Get()) t->SetText(std::to_string(xpAmount));
+    if (engine::Text* t = _setup->levelEndNextLevelXPAmount.Get()) t->SetText(std::to_string(ExpManager::CalculateXPFromLevel(xpLevel)));
+    if (engine::Text* t = _setup->levelEndXPLevel.Get()) t->SetText(std::to_string(xpLevel));
 }
 
 void GameHUDManager::SetBarAnimation(float delay) {
     const ExpManager* exp = ExpManager::Instance();
-    engine::Slider* bar = _levelEndXPSlider.Get();
+    engine::Slider* bar = _setup->levelEndXPSlider.Get();
     if (!exp || !bar) return;
     const int oldAmount = exp->PastXPAmount(), newAmount = exp->CurrentXPAmount();
     const int oldLevel = exp->PastXPLevel(), newLevel = exp->CurrentXPLevel();
@@ -110,7 +110,7 @@ engine::Routine GameHUDManager::AnimateLevelCompleteXPText(float delay, float ti
         engine::Tweens::To<int>([currentValue] { return currentValue; }, [counter](int v) { *counter = v; }, finalValue, time);
     while (true) {
         if (!count.IsActive()) *counter = finalValue;
-        if (engine::Text* text = _levelEndCurrentXPAmount.Get()) text->SetText(std::to_string(*counter));
+        if (engine::Text* text = _setup->levelEndCurrentXPAmount.Get()) text->SetText(std::to_string(*counter));
         if (*counter == finalValue) co_return;
         co_await engine::NextFrame{};
     }
@@ -121,17 +121,17 @@ engine::Routine GameHUDManager::UpdateXPLevelTextColor(float runningTime) {
     const engine::TweenHandle count = engine::Tweens::Count(100, 0, [countdown](int v) { *countdown = v; }, runningTime);
     // The thresholds are where the labels sit along the bar: white over the dark track, grey over the fill.
     while (*countdown != 0 && count.IsActive()) {
-        const engine::Slider* bar = _levelEndXPSlider.Get();
+        const engine::Slider* bar = _setup->levelEndXPSlider.Get();
         const float v = bar ? bar->Value() : 0.0f;
-        Colour(_levelEndCurrentXPAmount, v > 0.0f && v <= 0.45f);
-        Colour(_levelEndXPAmountSlash, v > 0.0f && v <= 0.52f);
-        Colour(_levelEndNextLevelXPAmount, v > 0.0f && v <= 0.6f);
+        Colour(_setup->levelEndCurrentXPAmount, v > 0.0f && v <= 0.45f);
+        Colour(_setup->levelEndXPAmountSlash, v > 0.0f && v <= 0.52f);
+        Colour(_setup->levelEndNextLevelXPAmount, v > 0.0f && v <= 0.6f);
         co_await engine::NextFrame{};
     }
 }
 
 void GameHUDManager::PlayBarLevelUpAnimation() {
-    engine::Ref<UiParticleBurst> effect = _levelEndLVLUpEffect;
+    engine::Ref<UiParticleBurst> effect = _setup->levelEndLVLUpEffect;
     engine::Tweens::Sequence().OnComplete([effect] {
         if (UiParticleBurst* burst = effect.Get()) burst->Play();
     });
@@ -148,12 +148,12 @@ engine::Routine GameHUDManager::DelayedShowLvlUpPopup(float delay) {
 }
 
 void GameHUDManager::ShowLevelUpPopup(const std::vector<std::string>& unlocks, int nextUnlockLevel) {
-    if (engine::Text* t = _lvlUpPopupLevelText.Get()) {
+    if (engine::Text* t = _setup->lvlUpPopupLevelText.Get()) {
         t->SetText(std::to_string(ExpManager::Instance() ? ExpManager::Instance()->CurrentXPLevel() : 1));
     }
-    if (engine::Text* t = _lvlUpPopupNextUnlockLevelText.Get()) t->SetText(std::to_string(nextUnlockLevel));
-    if (engine::SceneObject* popup = _lvlUpPopup.Get()) popup->SetActive(true);
-    if (engine::RectTransform* window = _lvlUpPopupWindow.Get()) {
+    if (engine::Text* t = _setup->lvlUpPopupNextUnlockLevelText.Get()) t->SetText(std::to_string(nextUnlockLevel));
+    if (engine::SceneObject* popup = _setup->lvlUpPopup.Get()) popup->SetActive(true);
+    if (engine::RectTransform* window = _setup->lvlUpPopupWindow.Get()) {
         engine::Transform& t = window->GetTransform();
         const glm::vec3 scale = t.LocalScale();
         t.SetLocalScale(glm::vec3(0.0f));
@@ -163,16 +163,16 @@ void GameHUDManager::ShowLevelUpPopup(const std::vector<std::string>& unlocks, i
         if (engine::SceneObject* object = o.Get()) object->SetActive(shown);
     };
     if (unlocks.empty()) {
-        show(_lvlUpPopupNoUnlocks, true);
-        show(_lvlUpPopupUnlocks, false);
+        show(_setup->lvlUpPopupNoUnlocks, true);
+        show(_setup->lvlUpPopupUnlocks, false);
         return;
     }
-    show(_lvlUpPopup2MoreText, unlocks.size() > 2);
-    show(_lvlUpPopupNoUnlocks, false);
-    show(_lvlUpPopupUnlocks, true);
+    show(_setup->lvlUpPopup2MoreText, unlocks.size() > 2);
+    show(_setup->lvlUpPopupNoUnlocks, false);
+    show(_setup->lvlUpPopupUnlocks, true);
     // Slots beyond the unlocks keep the picture they had.
-    for (size_t i = 0; i < unlocks.size() && i < _lvlUpPopupRocks.size(); ++i) {
-        engine::Image* image = _lvlUpPopupRocks[i].Get();
+    for (size_t i = 0; i < unlocks.size() && i < _setup->lvlUpPopupRocks.size(); ++i) {
+        engine::Image* image = _setup->lvlUpPopupRocks[i].Get();
         if (!image) continue;
         RockPicture* picture = image->GetComponent<RockPicture>();
         if (!picture) picture = image->GetSceneObject().AddComponent<RockPicture>();
@@ -181,7 +181,7 @@ void GameHUDManager::ShowLevelUpPopup(const std::vector<std::string>& unlocks, i
 }
 
 void GameHUDManager::HideLevelUpPopup() {
-    if (engine::SceneObject* popup = _lvlUpPopup.Get()) popup->SetActive(false);
+    if (engine::SceneObject* popup = _setup->lvlUpPopup.Get()) popup->SetActive(false);
     if (GameAudioManager* audio = Audio()) audio->PlayButtonClick();
 }
 

@@ -94,6 +94,10 @@ Widget& Widget::NotInteractable() {
     return Then(On<engine::Selectable>([](engine::Selectable& s) { s.SetInteractable(false); }));
 }
 
+Widget& Widget::Cancels(engine::CancelRole role) {
+    return Then(On<engine::Button>([role](engine::Button& b) { b.SetCancelRole(role); }));
+}
+
 // --- The house kit -----------------------------------------------------------------------------
 
 Widget Group(std::string name, const glm::vec2& size) { return Make(Kind::Group, std::move(name), size); }
@@ -216,9 +220,12 @@ Made Create(engine::Scene& scene, engine::Transform* parent, const Widget& w) {
         case Kind::Group:
             of(engine::CreateUiObject(scene, w.name, parent, w.size));
             break;
-        case Kind::Image:
-            of(engine::CreateImage(scene, w.name, parent, w.size, w.color));
+        case Kind::Image: {
+            engine::Image* image = engine::CreateImage(scene, w.name, parent, w.size, w.color);
+            if (w.icon != engine::Icon::None) image->SetSprite(w.icon);
+            of(image);
             break;
+        }
         case Kind::Picture: {
             engine::Image* image = engine::CreateImage(scene, w.name, parent, w.size, w.color);
             image->SetSprite(w.icon);
@@ -232,9 +239,12 @@ Made Create(engine::Scene& scene, engine::Transform* parent, const Widget& w) {
         case Kind::Text:
             of(engine::CreateText(scene, w.name, parent, w.text, FontOr(w, style.bodySize), w.color));
             break;
-        case Kind::Button:
-            of(engine::CreateButton(scene, w.name, parent, w.text, w.size, w.color, style));
+        case Kind::Button: {
+            engine::Button* button = engine::CreateButton(scene, w.name, parent, w.text, w.size, w.color, style);
+            if (w.fontSize > 0.0f) button->GetSceneObject().GetComponentInChildren<engine::Text>(true)->SetFontSize(w.fontSize);
+            of(button);
             break;
+        }
         case Kind::RoundButton:
             of(engine::CreateIconButton(scene, w.name, parent, w.icon, w.size.x, w.color, style));
             break;
@@ -321,6 +331,7 @@ engine::SceneObject* Build(engine::Scene& scene, engine::Transform* parent, cons
         if (auto* dropdown = object.GetComponent<engine::Dropdown>()) dropdown->OnValueChanged().AddListener(w.onIndex);
     }
     Build(scene, made.inside, w.children);
+    Build(scene, &object.GetTransform(), w.around);
     for (const Widget::Step& step : w.finish) step(object);
     return &object;
 }

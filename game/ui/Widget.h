@@ -27,16 +27,18 @@
 
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
+// The widgets' own types, complete, so that any of them can be bound into a Setup.
+#include "engine/ui/Button.h"
+#include "engine/ui/Dropdown.h"
 #include "engine/ui/Icon.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
 #include "engine/ui/UiFactory.h"
 #include "engine/ui/UiTypes.h"
-
-namespace engine {
-class Button;
-class Image;
-class Slider;
-class Text;
-}  // namespace engine
 
 namespace game::ui {
 
@@ -52,7 +54,7 @@ inline constexpr glm::vec2 BottomRight{1.0f, 0.0f};
 
 enum class Kind {
     Group,        // an empty element
-    Image,        // a flat shape in `color` (round it with Corner or Circle)
+    Image,        // a flat shape in `color` (round it with Corner or Circle), or a Sprite
     Picture,      // an icon in `color` (white by default); never a tap target
     Panel,        // the house card: rounded, outlined, with a soft shadow
     Text,         // plain text in `color`
@@ -74,7 +76,7 @@ struct WindowOptions {
     glm::vec2 cardSize{940.0f, 1250.0f};
     float cardTop = -330.0f;
     float backdropBottomInset = 0.0f;
-    std::string closeButtonName;  // none when empty
+    std::string closeButtonName{};  // none when empty
 };
 
 struct GridOptions {
@@ -112,7 +114,8 @@ struct Widget {
     std::function<void(float)> onValue;      // sliders
     std::function<void(int)> onIndex;        // dropdowns
     std::vector<Step> finish;                // finishing touches and bindings, in order
-    std::vector<Widget> children;
+    std::vector<Widget> children;            // inside: a window's card, a scroll view's content
+    std::vector<Widget> around;              // on the object itself (a window's root), after the children
 
     // --- Placement ---
     // Fixed `size` at `anchor` of the parent, centred `position` away from it (pivot at the centre).
@@ -153,8 +156,14 @@ struct Widget {
         style = look;
         return *this;
     }
+    // The text's size; on a Button its label's.
     Widget& FontSize(float points) {
         fontSize = points;
+        return *this;
+    }
+    // A picture on an Image, Picture or RoundButton.
+    Widget& Sprite(engine::Icon picture) {
+        icon = picture;
         return *this;
     }
     Widget& NoHandle() {
@@ -167,6 +176,8 @@ struct Widget {
     }
     Widget& Hidden();           // built inactive
     Widget& NotInteractable();  // a button or slider that starts switched off
+    // What Escape (a pad's B) does with this button: close its window, or pause the level.
+    Widget& Cancels(engine::CancelRole role);
 
     // --- Behaviour ---
     Widget& OnClick(std::function<void()> handler) {
@@ -217,6 +228,12 @@ struct Widget {
 
     Widget& With(std::vector<Widget> inside) {
         for (Widget& w : inside) children.push_back(std::move(w));
+        return *this;
+    }
+    // Widgets on the object itself rather than inside it: on a window's root, beside its card (the
+    // menus' rocks that fall onto a window).
+    Widget& Around(std::vector<Widget> beside) {
+        for (Widget& w : beside) around.push_back(std::move(w));
         return *this;
     }
 };

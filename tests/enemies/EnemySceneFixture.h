@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/core/Objects.h"
 #include "engine/core/Random.h"
 #include "game/content/EnemyTemplates.h"
 #include "game/core/EventManager.h"
@@ -47,8 +48,10 @@ protected:
         Frames(1);  // the skin manager takes its default skin (damage 1) on its first frame
     }
 
-    // The roster with these pools; its wandering starts on the next frame.
+    // The roster with these pools; its wandering starts on the next frame. It replaces the last one:
+    // a second roster beside a live one would stay inert.
     game::EnemyManager& Roster(std::vector<PoolSetup> setups) {
+        if (roster) engine::DestroyImmediate(&roster->GetSceneObject());
         engine::SceneObject* root = scene().CreateObject("EnemyManager");
         std::vector<game::EnemyPool*> pools;
         for (PoolSetup& setup : setups) {

@@ -55,6 +55,10 @@ TEST(Script, ReportsEveryBadLineWithItsNumber) {
         {"2", "line 1: a time needs a command after it"},
         {"1 type", "line 1: usage: T type TEXT"},
         {"1 click ", "line 1: usage: T click OBJECT_NAME"},
+        {"1 touch press 1 2", "line 1: 'press' is not down, move, up or cancel"},
+        {"1 touch down 1", "line 1: usage: T touch down|move|up|cancel X Y [FINGER]"},
+        {"1 touch up 1 2 10", "line 1: '10' is not a finger from 0 to 9"},
+        {"1 keydown enter", "line 1: 'enter' is not a key name"},
     };
     for (const Case& c : cases) {
         const Script s = ParseScript(c.line);

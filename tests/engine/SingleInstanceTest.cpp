@@ -24,6 +24,8 @@ public:
     Board(std::shared_ptr<Journal> journal, std::string label) : journal_(std::move(journal)), label_(std::move(label)) {}
     void Configure(Setup setup) { setup_.Give(*this, std::move(setup)); }
     int Rows() const { return setup_->rows; }
+    void AddRows(int more) { added += more; }
+    int added = 0;
 
 protected:
     void Awake() override { Note("Awake"); }
@@ -83,6 +85,17 @@ TEST_F(SingleInstanceTest, TheRoleIsFreeOnceItsHolderIsDestroyedAndReadsLikeAPoi
     Board* next = MakeBoard("C");
     EXPECT_TRUE(next->IsInstance());
     EXPECT_EQ(j.back(), "C.OnEnable");
+}
+
+TEST_F(SingleInstanceTest, RelaysReachTheHolderAndAreSkippedWithoutOne) {
+    Relay(&Board::AddRows, 3);
+    EXPECT_EQ(Relay(&Board::Rows), 0);
+    EXPECT_EQ(RelayOr(-1, &Board::Rows), -1) << "no board: the fallback";
+    Board* board = MakeBoard("A");
+    Relay(&Board::AddRows, 3);
+    Relay(&Board::AddRows, 4);
+    EXPECT_EQ(board->added, 7);
+    EXPECT_EQ(RelayOr(-1, &Board::Rows), 0) << "a board: its own answer";
 }
 
 TEST_F(SingleInstanceTest, ADuplicateMayRemoveItself) {

@@ -8,6 +8,7 @@
 #include "engine/physics/RigidBody.h"
 #include "engine/platform/Input.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/platform/Screen.h"
 #include "game/presentation/CameraManager.h"
 
 namespace game::test {
@@ -63,6 +64,57 @@ INSTANTIATE_TEST_SUITE_P(LevelShapes, Framing,
                                            FramingCase{"wide", {"111111111111", "111111111111", "111111111111"}},
                                            FramingCase{"single", {"1"}}),
                          [](const auto& shape) { return std::string(shape.param.name); });
+
+struct WindowCase {
+    const char* name;
+    glm::ivec2 screen;
+    std::vector<std::string_view> rows;
+};
+
+class WindowFraming : public Presentation, public ::testing::WithParamInterface<WindowCase> {
+protected:
+    WindowFraming() : before_(engine::Screen::Size()) { engine::Screen::SetSize(GetParam().screen); }
+    ~WindowFraming() override { engine::Screen::SetSize(before_); }
+
+private:
+    glm::ivec2 before_;
+};
+
+// In any window shape the framed level stays clear of the HUD's bar at the top and the banner at the
+// bottom: in landscape the height limits it, and it must not slide under either.
+TEST_P(WindowFraming, TheFramedLevelClearsTheHudAndTheBanner) {
+    const WindowCase& c = GetParam();
+    {
+        std::ofstream file(folder / "1.txt");
+        for (std::string_view row : c.rows) file << row << "\n";
+    }
+    Load();
+    Play();
+    ASSERT_TRUE(Cameras().CameraIsSet());
+    const engine::Bounds ring = RingBounds();
+    const engine::Camera& camera = *Cameras().MainCamera();
+    float low = 1e9f;
+    float high = -1e9f;
+    for (int corner = 0; corner < 8; ++corner) {
+        const glm::vec3 p{corner & 1 ? ring.max.x : ring.min.x, corner & 2 ? ring.max.y : ring.min.y, corner & 4 ? ring.max.z : ring.min.z};
+        const float y = camera.WorldToScreenPoint(p).y / static_cast<float>(c.screen.y);
+        low = std::min(low, y);
+        high = std::max(high, y);
+    }
+    EXPECT_GE(low, 0.085f) << "under the banner";
+    EXPECT_LE(high, 1.0f - 0.14f) << "under the HUD";
+    EXPECT_GT(high - low, 0.3f) << "the level should still fill a good part of the screen";
+}
+
+const std::vector<std::string_view> TallLevel{"111", "111", "111", "111", "111", "111", "111", "111", "111", "111"};
+const std::vector<std::string_view> SquareLevel{"11111", "11111", "11111", "11111", "11111"};
+
+INSTANTIATE_TEST_SUITE_P(Windows, WindowFraming,
+                         ::testing::Values(WindowCase{"PhoneTall", {540, 960}, TallLevel}, WindowCase{"Landscape720Tall", {1280, 720}, TallLevel},
+                                           WindowCase{"Landscape720Square", {1280, 720}, SquareLevel},
+                                           WindowCase{"UltraWideSquare", {2560, 1080}, SquareLevel},
+                                           WindowCase{"FourThreeTall", {1024, 768}, TallLevel}),
+                         [](const auto& c) { return std::string(c.param.name); });
 
 TEST_F(Presentation, AWideLevelIsBoundedByTheScreensWidthAndSitsFartherThanATallOne) {
     WriteLevel(1, {"111", "111", "111", "111", "111", "111", "111", "111", "111", "111", "111", "111"});

@@ -34,7 +34,7 @@ TEST_F(GameLoop, PlayGoesOnByContinueAndComesBackToTheMenuWithTheNextUnplayedLev
     Click("ContinueButton");
     Seconds(Constants::LevelEndTime + 0.1f);
     EXPECT_EQ(Game().LoadedLevel(), 2);
-    EXPECT_EQ(Hud()._levelText->GetText(), "Level 2");
+    EXPECT_EQ(Hud().Parts().levelText->GetText(), "Level 2");
     EXPECT_TRUE(Shown("GameUI"));
     EXPECT_FALSE(Shown("MenuUI"));
     EXPECT_FALSE(Shown("MenuBars")) << "the menu's bars leave with the window";
@@ -54,7 +54,7 @@ TEST_F(GameLoop, PlayGoesOnByContinueAndComesBackToTheMenuWithTheNextUnplayedLev
 
     Play();
     EXPECT_TRUE(Shown("GameUI"));
-    EXPECT_EQ(Hud()._levelText->GetText(), "Level 3");
+    EXPECT_EQ(Hud().Parts().levelText->GetText(), "Level 3");
     WinTwoMoveLevel();
     EXPECT_EQ(Save().GetMaxLevelPast(), 3);
 }

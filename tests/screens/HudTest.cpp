@@ -93,7 +93,7 @@ TEST_F(HudScreen, TheBarTurnsSeeThroughWhileTheRockIsInTheTopFifthOfTheScreen) {
     engine::Camera* camera = eye->AddComponent<engine::Camera>();
     camera->depth = -100;
     camera->SetPixelSize({540, 960});
-    const engine::Graphic& part = *Hud()._rockHUDBarCanvases.front().Get();
+    const engine::Graphic& part = *Hud().Parts().rockHUDBarCanvases.front().Get();
     const struct {
         float height;  // world y at 10 units in front of the camera; 60 degrees show about +-5.77
         float alpha;

@@ -155,7 +155,7 @@ TEST_F(LevelComplete, TheFirstInterstitialFollowsTheFourthLevelThenEveryFourToSe
 TEST_F(LevelComplete, RewardedDoublingIsOfferedOncePerWindow) {
     WinOnce();
     const int levelCoins = Game().LevelCoinAmount();
-    engine::Button& rewarded = *Hud()._rewardedButton.Get();
+    engine::Button& rewarded = *Hud().Parts().rewardedButton.Get();
     EXPECT_TRUE(rewarded.Interactable());
     Click("RewardedButton");
     EXPECT_FALSE(rewarded.Interactable());
@@ -176,7 +176,7 @@ TEST_F(LevelComplete, ALevelUpFillsBurstsAndOpensThePopupThenFillsAgainFromTheNe
     ASSERT_EQ(exp.CurrentXPLevel(), 2);
     const float start = static_cast<float>(exp.PastXPAmount()) / static_cast<float>(ExpManager::CalculateXPFromLevel(1));
     const double firstFill = (1.0 - start) * 1.4;
-    const UiParticleBurst& burst = *Hud()._levelEndLVLUpEffect.Get();
+    const UiParticleBurst& burst = *Hud().Parts().levelEndLVLUpEffect.Get();
 
     SecondsAfter(winTime, 2.5 + firstFill + 0.05);
     EXPECT_EQ(burst.Plays(), 1);
@@ -207,7 +207,7 @@ TEST_F(LevelComplete, ThePopupPutsTheUnlockedRocksIntoItsSlotsInOrder) {
     WriteTwoMoveLevel();
     Load();
     for (const auto& c : cases) {
-        for (const auto& slot : Hud()._lvlUpPopupRocks) slot->GetComponent<RockPicture>()->SetSprite("skin_pebble");
+        for (const auto& slot : Hud().Parts().lvlUpPopupRocks) slot->GetComponent<RockPicture>()->SetSprite("skin_pebble");
         Hud().ShowLevelUpPopup(c.unlocks, 9);
         EXPECT_EQ(Find("LevelUpPopupRock1")->GetComponent<RockPicture>()->Sprite(), c.first);
         EXPECT_EQ(Find("LevelUpPopupRock2")->GetComponent<RockPicture>()->Sprite(), c.second);
@@ -222,7 +222,7 @@ TEST_F(LevelComplete, ThePopupPutsTheUnlockedRocksIntoItsSlotsInOrder) {
 TEST_F(LevelComplete, TheGoblinLaughsForOnePointOneSecondsWhenEnemiesAreLeftAndThePanelStartsOverNextTime) {
     WriteTwoMoveLevel();
     Load();
-    DeadGoblinUIManager& panel = *Hud()._levelComplete2Controller.Get();
+    DeadGoblinUIManager& panel = *Hud().Parts().levelComplete2Controller.Get();
     engine::Transform& group = panel.Group->GetTransform();
     const glm::vec3 groupPose = group.LocalScale();
     const glm::vec2 signPose = panel.Sign->AnchoredPosition();

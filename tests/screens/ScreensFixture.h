@@ -58,7 +58,7 @@ protected:
 
     static GameHUDManager& Hud() { return *GameHUDManager::Instance; }
     static float TimerFill() { return Hud().GetTimerFill(); }
-    static float XPBar() { return Hud()._levelEndXPSlider->Value(); }
+    static float XPBar() { return Hud().Parts().levelEndXPSlider->Value(); }
 
     engine::AdMediation ads;
 };

@@ -3,9 +3,11 @@
 
 #include <gtest/gtest.h>
 
+
 #include "UiTestSupport.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/FillGeometry.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiFactory.h"
@@ -64,6 +66,29 @@ TEST_F(RectLayout, ChildrenLayOutInTheirParentAndTheScalerKeepsTheChosenSide) {
     ui.UpdateLayout();
     EXPECT_FLOAT_EQ(canvas->ScaleFactor(), 1.0f);
     EXPECT_EQ(child->ScreenRect(), (Rect{720.0f + 100.0f, 960.0f + 100.0f, 100.0f, 100.0f}));
+}
+
+// The default canvas fits the whole 1080x1920 layout inside any window: one side fills the window
+// exactly and the other has room to spare, portrait or landscape.
+TEST(CanvasScale, TheReferenceLayoutFitsWholeInEveryWindowShape) {
+    struct Case {
+        const char* name;
+        glm::vec2 window;
+        float scale;
+    };
+    const std::vector<Case> cases{
+        {"reference", {1080, 1920}, 1.0f},    {"small phone", {540, 960}, 0.5f},
+        {"tall phone", {1080, 2340}, 1.0f},   {"landscape 720p", {1280, 720}, 0.375f},
+        {"landscape 1080p", {1920, 1080}, 0.5625f}, {"4:3", {1024, 768}, 0.4f},
+        {"ultra-wide", {2560, 1080}, 0.5625f},
+    };
+    CanvasScaler scaler;
+    for (const Case& c : cases) {
+        const float s = scaler.ScaleFactorFor(c.window);
+        EXPECT_FLOAT_EQ(s, c.scale) << c.name;
+        EXPECT_LE(1080.0f * s, c.window.x + 0.01f) << c.name;
+        EXPECT_LE(1920.0f * s, c.window.y + 0.01f) << c.name;
+    }
 }
 
 struct FillCase {

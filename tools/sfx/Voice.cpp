@@ -128,62 +128,21 @@ Signal SpeakSyllable(const Syllable& s, const Speaker& who, Rng& rng) {
 
 }  // namespace
 
-Speaker SoldierGoblin() {
-    Speaker s;
-    s.baseHz = 420.0f;
-    s.formantScale = 1.45f;
-    s.vibratoHz = 8.0f;
-    s.vibratoDepth = 0.025f;
-    s.jitter = 0.02f;
-    s.breath = 0.1f;
-    return s;
-}
+Speaker SoldierGoblin() { return {.baseHz = 420.0f, .formantScale = 1.45f, .vibratoHz = 8.0f, .vibratoDepth = 0.025f, .jitter = 0.02f, .breath = 0.1f}; }
 
-Speaker RoyalGoblin() {
-    Speaker s;
-    s.baseHz = 290.0f;
-    s.formantScale = 1.3f;
-    s.vibratoHz = 6.0f;
-    s.vibratoDepth = 0.05f;  // a put-on, wobbling grandeur
-    s.jitter = 0.01f;
-    s.breath = 0.06f;
-    return s;
-}
+// A put-on, wobbling grandeur.
+Speaker RoyalGoblin() { return {.baseHz = 290.0f, .formantScale = 1.3f, .vibratoHz = 6.0f, .vibratoDepth = 0.05f, .jitter = 0.01f, .breath = 0.06f}; }
 
 Speaker ShieldGoblin() {
-    Speaker s;
-    s.baseHz = 190.0f;
-    s.formantScale = 1.12f;
-    s.vibratoHz = 5.0f;
-    s.vibratoDepth = 0.015f;
-    s.jitter = 0.03f;
-    s.breath = 0.12f;
-    s.fry = 0.45f;
-    return s;
+    return {.baseHz = 190.0f, .formantScale = 1.12f, .vibratoHz = 5.0f, .vibratoDepth = 0.015f, .jitter = 0.03f, .breath = 0.12f, .fry = 0.45f};
 }
 
 Speaker SackCreature() {
-    Speaker s;
-    s.baseHz = 480.0f;
-    s.formantScale = 1.6f;
-    s.vibratoHz = 9.0f;
-    s.jitter = 0.02f;
-    s.breath = 0.15f;
-    s.muffle = 0.7f;
-    return s;
+    return {.baseHz = 480.0f, .formantScale = 1.6f, .vibratoHz = 9.0f, .jitter = 0.02f, .breath = 0.15f, .muffle = 0.7f};
 }
 
 Speaker Golem() {
-    Speaker s;
-    s.baseHz = 72.0f;
-    s.formantScale = 0.72f;
-    s.vibratoHz = 2.5f;
-    s.vibratoDepth = 0.01f;
-    s.jitter = 0.015f;
-    s.shimmer = 0.15f;
-    s.breath = 0.14f;
-    s.fry = 0.6f;
-    return s;
+    return {.baseHz = 72.0f, .formantScale = 0.72f, .vibratoHz = 2.5f, .vibratoDepth = 0.01f, .jitter = 0.015f, .shimmer = 0.15f, .breath = 0.14f, .fry = 0.6f};
 }
 
 Signal Speak(const std::vector<Syllable>& syllables, const Speaker& speaker, float seconds, Rng& rng, bool wrap) {

@@ -1,0 +1,17 @@
+# Checks that ICON_ROOT/<N>x<N>/apps/ICON_NAME.png exists for every hicolor size and is an N x N PNG
+# (width and height are the big-endian words at bytes 16 and 20 of the IHDR chunk).
+foreach(size 16 24 32 48 64 128 256 512)
+  set(file ${ICON_ROOT}/${size}x${size}/apps/${ICON_NAME}.png)
+  if(NOT EXISTS ${file})
+    message(FATAL_ERROR "missing icon ${file}")
+  endif()
+  file(READ ${file} header LIMIT 24 HEX)
+  string(SUBSTRING "${header}" 0 16 signature)
+  string(SUBSTRING "${header}" 32 8 width_hex)
+  string(SUBSTRING "${header}" 40 8 height_hex)
+  math(EXPR width "0x${width_hex}")
+  math(EXPR height "0x${height_hex}")
+  if(NOT signature STREQUAL "89504e470d0a1a0a" OR NOT width EQUAL size OR NOT height EQUAL size)
+    message(FATAL_ERROR "${file} is not a ${size}x${size} PNG (${width}x${height})")
+  endif()
+endforeach()
