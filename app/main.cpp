@@ -36,6 +36,8 @@
 #include "game/scenes/AdCheckSceneBuilder.h"
 #include "game/scenes/GameSceneBuilder.h"
 #include "game/scenes/LevelEditorSceneBuilder.h"
+#include "game/scenes/SplashSceneBuilder.h"
+#include "game/scenes/TutorialSceneBuilder.h"
 
 namespace {
 
@@ -143,8 +145,12 @@ int main(int argc, char** argv) {
     }
 
     if (options->seed) game::TickCount::Fix(static_cast<uint32_t>(*options->seed));
+    // Every run starts at the splash, which goes on to the tutorial on a first run and to the game after;
+    // the level editor is a designer's tool and opens at once.
     game::GameSceneConfig gameScene;
     gameScene.levelsFolder = options->levelsDir;
+    game::SplashSceneBuilder::Register(engine.Scenes());
+    game::TutorialSceneBuilder::Register(engine.Scenes(), gameScene);
     game::GameSceneBuilder::Register(engine.Scenes(), gameScene);
     game::AdCheckSceneBuilder::Register(engine.Scenes());
     game::LevelEditorSceneBuilder::Register(engine.Scenes(), options->levelsDir);
@@ -153,7 +159,7 @@ int main(int argc, char** argv) {
     if (options->autoplayLevels > 0) {
         result = game::RunAutoplay(engine, options->autoplayLevels, std::cout);
     } else {
-        engine.Scenes().LoadSceneNow(options->editor ? game::LevelEditorSceneBuilder::SceneName : game::GameSceneBuilder::SceneName);
+        engine.Scenes().LoadSceneNow(options->editor ? game::LevelEditorSceneBuilder::SceneName : game::SplashSceneBuilder::SceneName);
         result = platform->Run(engine);
     }
     if (scriptRunner && scriptRunner->Failures() > 0) result = 1;

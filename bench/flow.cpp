@@ -12,7 +12,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/store/KeyValueStore.h"
-#include "game/core/LevelManager.h"
+#include "game/control/LevelManager.h"
 #include "game/core/TickCount.h"
 #include "game/presentation/LevelGraphicsManager.h"
 #include "game/scenes/GameSceneBuilder.h"

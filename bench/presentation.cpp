@@ -19,7 +19,7 @@
 #include "engine/store/KeyValueStore.h"
 #include "engine/tween/TweenManager.h"
 #include "game/core/EventManager.h"
-#include "game/core/LevelManager.h"
+#include "game/control/LevelManager.h"
 #include "game/core/TickCount.h"
 #include "game/enemies/EnemyManager.h"
 #include "game/scenes/GameSceneBuilder.h"

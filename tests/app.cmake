@@ -26,6 +26,12 @@ set_tests_properties(app_autoplay_whole_level_set PROPERTIES
 add_test(NAME app_autoplay_fresh_data COMMAND ${CMAKE_COMMAND} -E rm -rf ${CMAKE_BINARY_DIR}/autoplay-test-data)
 set_tests_properties(app_autoplay_fresh_data PROPERTIES FIXTURES_SETUP autoplay_fresh_data)
 
+# A first run: the splash leads into the tutorial, played and printed on its own line, then one level.
+add_test(NAME app_autoplay_first_run_plays_the_tutorial
+  COMMAND sh -c "rm -rf '${CMAKE_BINARY_DIR}/autoplay-first-run' && exec '$<TARGET_FILE:game_app>' --headless --autoplay 1 --seed 7 --data-dir '${CMAKE_BINARY_DIR}/autoplay-first-run'")
+set_tests_properties(app_autoplay_first_run_plays_the_tutorial PROPERTIES
+  PASS_REGULAR_EXPRESSION "\"level\":0,[^\n]*\"tutorial\":true[^\n]*\n[^\n]*\"level\":1,.*\"completed\":1,.*\"ok\":true" TIMEOUT 60)
+
 # The level editor driven by a script: sizes and number typed, one wall ticked, saved into a folder of
 # its own; the two rows it logs and the save line show it reached the file.
 set(EDITOR_LEVELS ${CMAKE_BINARY_DIR}/editor-test-levels)

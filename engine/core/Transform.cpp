@@ -198,4 +198,10 @@ void Transform::SetAsLastSibling() {
     parent_->children_.push_back(this);
 }
 
+void Transform::SetAsFirstSibling() {
+    if (!parent_) return;
+    parent_->DetachChild(this);
+    parent_->children_.insert(parent_->children_.begin(), this);
+}
+
 }  // namespace engine

@@ -78,6 +78,7 @@ public:
     Transform& Root();
     int SiblingIndex() const;
     void SetAsLastSibling();
+    void SetAsFirstSibling();
 
     static glm::quat EulerToQuat(const glm::vec3& degrees);
     static glm::vec3 QuatToEuler(const glm::quat& rotation);

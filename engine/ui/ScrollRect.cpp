@@ -117,6 +117,14 @@ void ScrollRect::SetVerticalNormalizedPosition(float value) {
     velocity_ = 0.0f;
 }
 
+void ScrollRect::ShiftContentTo(float y) {
+    if (!content_) return;
+    const float delta = y - ContentY();
+    contentStartY_ += delta;
+    previousY_ += delta;
+    SetContentY(y);
+}
+
 void ScrollRect::OnInitializeDrag(const PointerEventData&) { velocity_ = 0.0f; }
 
 void ScrollRect::OnBeginDrag(const PointerEventData& e) {

@@ -33,6 +33,10 @@ public:
     glm::vec2 NormalizedPosition() const { return {0.0f, VerticalNormalizedPosition()}; }
     float Velocity() const { return velocity_; }   // canvas units per second, content moving up
     void StopMovement() { velocity_ = 0.0f; }
+    // Puts the content at anchored y `y` as if it had been there all along: a drag in progress goes on
+    // from there under the finger, a glide keeps its speed, and no value change is reported for it.
+    // For lists that grow at an end and shift the content to keep the same items in view.
+    void ShiftContentTo(float y);
     bool IsDragging() const { return dragging_; }
 
     // Runs with the normalised position whenever the content moved during a frame.

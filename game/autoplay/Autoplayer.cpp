@@ -13,14 +13,17 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/UiSystem.h"
 #include "game/core/EventManager.h"
-#include "game/core/GameManager.h"
-#include "game/core/LevelManager.h"
+#include "game/control/GameManager.h"
+#include "game/control/LevelManager.h"
 #include "game/core/SwipeInput.h"
 #include "game/enemies/EnemyManager.h"
 #include "game/presentation/LevelGraphicsManager.h"
 #include "game/progression/SaveManager.h"
 #include "game/scenes/GameSceneBuilder.h"
+#include "game/scenes/SplashSceneBuilder.h"
+#include "game/scenes/TutorialSceneBuilder.h"
 #include "game/screens/GameHUDManager.h"
+#include "game/tutorial/TutorialManager.h"
 
 namespace game {
 namespace {
@@ -45,14 +48,12 @@ constexpr int SwipeAnswerFrames = 12;
 
 bool Landed() { return SwipeInput::Instance->CanSwipe() && !LevelGraphicsManager::Instance->IsMoving(); }
 
+bool SceneIs(engine::Engine& engine, const char* name) { return engine.Scenes().ActiveScene().Name() == name; }
+
 }  // namespace
 
 int Autoplayer::Run(const AutoplayOptions& options) {
-    if (!_engine.Scenes().LoadSceneNow(GameSceneBuilder::SceneName)) {
-        Fail("the scene \"GameScene\" is not registered");
-        return 1;
-    }
-    _engine.StepFrames(1);  // the controller sets the first level up behind the menu
+    if (!EnterGame(options.maxSecondsPerLevel)) return 1;
     if (!GameManager::Instance || !LevelManager::Instance || !SwipeInput::Instance || !LevelGraphicsManager::Instance ||
         !GameHUDManager::Instance) {
         Fail("the game scene lacks one of its managers");
@@ -70,22 +71,64 @@ int Autoplayer::Run(const AutoplayOptions& options) {
     return ok ? 0 : 1;
 }
 
-bool Autoplayer::PlayLevel(bool pressPlay, float maxSeconds) {
-    GameManager& game = *GameManager::Instance;
-    LevelManager& levels = *LevelManager::Instance;
-    const int level = game.LoadedLevel();
+bool Autoplayer::EnterGame(float maxSeconds) {
+    if (_engine.Scenes().IsRegistered(SplashSceneBuilder::SceneName)) {
+        _engine.Scenes().LoadSceneNow(SplashSceneBuilder::SceneName);
+        if (!StepUntil(SplashSeconds, "the splash to open the first scene",
+                       [this] { return !SceneIs(_engine, SplashSceneBuilder::SceneName); })) {
+            return false;
+        }
+        if (SceneIs(_engine, TutorialSceneBuilder::SceneName) && !PlayTutorial(maxSeconds)) return false;
+        if (!SceneIs(_engine, GameSceneBuilder::SceneName)) return Fail("the splash did not lead to \"GameScene\"");
+    } else if (!_engine.Scenes().LoadSceneNow(GameSceneBuilder::SceneName)) {
+        return Fail("the scene \"GameScene\" is not registered");
+    }
+    _engine.StepFrames(1);  // the controller sets the first level up behind the menu
+    return true;
+}
 
-    // The menu's play button, as a player taps it; later levels are placed by the controller's level switch.
-    if (pressPlay && !PressButton("PlayButton")) return false;
+bool Autoplayer::PlayTutorial(float maxSeconds) {
+    _engine.StepFrames(1);
+    if (!TutorialManager::Instance || !LevelManager::Instance || !SwipeInput::Instance || !LevelGraphicsManager::Instance ||
+        !GameHUDManager::Instance) {
+        return Fail("the tutorial scene lacks one of its managers");
+    }
+    const int coinsBefore = SaveManager::Instance ? SaveManager::Instance->GetCoinAmount() : 0;
+    double start = 0.0;
+    if (!PaintLevel(TutorialManager::TutorialLevel, maxSeconds, [] { return LevelManager::Instance->Grid().IsLevelComplete(); }, start)) {
+        return false;
+    }
+    const double seconds = engine::Time::Now() - start;
+    if (!StepUntil(ContinueWaitSeconds, "the tutorial's continue button", [] { return GameHUDManager::Instance->ContinueButtonsShown(); })) {
+        return false;
+    }
+    // Counted once each roll's bump is over, by now.
+    const nlohmann::json line = {{"tutorial", true},
+                                 {"level", TutorialManager::TutorialLevel},
+                                 {"seed", LevelManager::Instance->CurrentLevelSeed()},
+                                 {"moves", TutorialManager::Instance->PlayerMoveCount()},
+                                 {"seconds", seconds}};
+    // The tutorial keeps no coins: what its enemies drop never reaches the balance.
+    if (SaveManager::Instance && SaveManager::Instance->GetCoinAmount() != coinsBefore) {
+        return Fail("the tutorial changed the saved coins from " + std::to_string(coinsBefore) + " to " +
+                    std::to_string(SaveManager::Instance->GetCoinAmount()));
+    }
+    _out << line.dump() << "\n";
+    if (!PressButton(ContinueButtonName)) return false;
+    return StepUntil(Constants::LevelEndTime + 2.0f, "the game scene after the tutorial",
+                     [this] { return SceneIs(_engine, GameSceneBuilder::SceneName); });
+}
+
+bool Autoplayer::PaintLevel(int level, float maxSeconds, const std::function<bool()>& won, double& start) {
     // A level that opens the enemy health warning holds the rock until the player has tapped through.
     const auto landedPastWarning = [this] {
         if (GameHUDManager::Instance->WarningStatus() != GameHUDManager::EnemyWarningStatus::Inactive) TapWarningWhenItTakesTaps();
         return Landed();
     };
-    if (!StepUntil(Constants::LevelStartTime + WarningAllowance, "the rock to land", landedPastWarning)) return false;
-
-    const double start = engine::Time::Now();
-    while (!game.CompletedLevel()) {
+    if (!StepUntil(Constants::LevelStartTime + 2.0f + WarningAllowance, "the rock to land", landedPastWarning)) return false;
+    start = engine::Time::Now();
+    LevelManager& levels = *LevelManager::Instance;
+    while (!won()) {
         if (engine::Time::Now() - start > static_cast<double>(maxSeconds)) {
             return Fail("level " + std::to_string(level) + " was not finished within " + std::to_string(maxSeconds) + " s");
         }
@@ -100,6 +143,18 @@ bool Autoplayer::PlayLevel(bool pressPlay, float maxSeconds) {
         }
         _engine.StepFrames(1);
     }
+    return true;
+}
+
+bool Autoplayer::PlayLevel(bool pressPlay, float maxSeconds) {
+    GameManager& game = *GameManager::Instance;
+    LevelManager& levels = *LevelManager::Instance;
+    const int level = game.LoadedLevel();
+
+    // The menu's play button, as a player taps it; later levels are placed by the controller's level switch.
+    if (pressPlay && !PressButton("PlayButton")) return false;
+    double start = 0.0;
+    if (!PaintLevel(level, maxSeconds, [&game] { return game.CompletedLevel(); }, start)) return false;
 
     const int stars = game.LastLevelStars();
     const int levelCoins = game.LevelCoinAmount();
@@ -185,8 +240,14 @@ void Autoplayer::Swipe(Direction direction) {
     input->InjectTouchMove(PlayerFinger, centre + half);
     _engine.StepFrames(1);
     input->InjectTouchUp(PlayerFinger, centre + half);
-    const int moves = GameManager::Instance->LevelPlayerMoves();
-    for (int i = 0; i < SwipeAnswerFrames && GameManager::Instance->LevelPlayerMoves() == moves; ++i) _engine.StepFrames(1);
+    // The game counts a move as it starts; the tutorial only once the roll's bump is over, so there
+    // the rock setting off is the answer.
+    const auto moves = [] { return GameManager::Instance ? GameManager::Instance->LevelPlayerMoves() : -1; };
+    const int before = moves();
+    const auto answered = [&] {
+        return GameManager::Instance ? moves() != before : LevelGraphicsManager::Instance->IsMoving();
+    };
+    for (int i = 0; i < SwipeAnswerFrames && !answered(); ++i) _engine.StepFrames(1);
 }
 
 void Autoplayer::Tap(glm::vec2 at) {

@@ -1,5 +1,7 @@
 #pragma once
-// Plays levels of "GameScene" headless as a player would: it taps play, takes each swipe from the
+// Plays the game headless as a player would, from the splash: on a first run it plays the tutorial
+// (its own JSON line with "tutorial":true, not counted among the levels) and goes on from its
+// level-complete window into "GameScene". There it taps play, takes each swipe from the
 // level solver (re-planned from the grid after every move), presses the level-complete window's
 // continue button by its name once it has scaled in (and closes an interstitial that follows as soon
 // as it may be closed), and advances time frame by frame at the engine's fixed step. One JSON line per
@@ -29,12 +31,13 @@ class Autoplayer {
 public:
     Autoplayer(engine::Engine& engine, std::ostream& out) : _engine(engine), _out(out) {}
 
-    // Loads "GameScene" (registered and with the save store open) and plays; 0 when every level was
-    // won with every invariant kept, 1 otherwise.
+    // Loads "SplashScene" when it is registered (else "GameScene" directly; the save store open) and
+    // plays; 0 when every level was won with every invariant kept, 1 otherwise.
     int Run(const AutoplayOptions& options);
 
 private:
     static constexpr const char* ContinueButtonName = "ContinueButton";
+    static constexpr float SplashSeconds = 15.0f;  // the logo, the bar and the next scene's build
     static constexpr const char* AdCloseButtonName = "AdCloseButton";
     static constexpr const char* LevelUpPopupButtonName = "HideLevelUpPopupButton";
     static constexpr const char* WarningTapName = "EnemyHPWarningTap";
@@ -44,6 +47,11 @@ private:
 
     static constexpr float ButtonWaitSeconds = 5.0f;
 
+    // From the splash to "GameScene", through the tutorial when the splash opens it.
+    bool EnterGame(float maxSeconds);
+    bool PlayTutorial(float maxSeconds);
+    // Swipes from the solver until `won`, from the rock's landing on (its moment goes to `start`).
+    bool PaintLevel(int level, float maxSeconds, const std::function<bool()>& won, double& start);
     bool PlayLevel(bool pressPlay, float maxSeconds);
     // A swipe as a stroke through the input system when there is one (so a recording holds it), and
     // waits the few frames it takes to move the rock.

@@ -6,7 +6,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Meshes.h"
 #include "engine/tween/Tweens.h"
-#include "game/content/MeshKit.h"
+#include "game/presentation/MeshKit.h"
 
 namespace game::content {
 

@@ -2,7 +2,7 @@
 // What the enemy health warning says at its two levels: tier 1 introduces the shield goblin, tier 2
 // the royal (EnemyHPWarningLevels in EnemyRoster.h).
 
-#include "game/screens/EnemyHPWarningSetup.h"
+#include "game/enemies/EnemyIntroduction.h"
 
 namespace game::content {
 

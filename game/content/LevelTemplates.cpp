@@ -9,7 +9,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Meshes.h"
 #include "engine/render/ParticleSystem.h"
-#include "game/content/MeshKit.h"
+#include "game/presentation/MeshKit.h"
 #include "game/presentation/PaintableLevelBlock.h"
 #include "game/presentation/TorchFlicker.h"
 

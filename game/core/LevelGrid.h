@@ -9,7 +9,7 @@
 #include "game/core/EnemyQuery.h"
 #include "game/core/GridPosition.h"
 #include "game/core/SlideResult.h"
-#include "game/levels/BlockMatrix.h"
+#include "game/core/BlockMatrix.h"
 
 namespace game {
 

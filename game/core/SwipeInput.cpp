@@ -7,7 +7,6 @@
 
 #include "engine/platform/Input.h"
 #include "game/core/EventManager.h"
-#include "game/core/LevelManager.h"
 
 namespace game {
 
@@ -122,7 +121,7 @@ void SwipeInput::Update() {
         if (engine::UiSystem* ui = engine::UiSystem::Current(); ui && !ui->Navigator().ArrowsForGame()) return;
         // Keys skip "Swiped": only this pause limits their rate, not the controller's buffering.
         MomentaryCeaseInput(Constants::PlayerMoveTime * Constants::PlayerSwipeCooldownFactor);
-        if (LevelManager::Instance) LevelManager::Instance->MovePlayer(direction);
+        if (_keyMove) _keyMove(direction);
     }
 }
 

@@ -29,6 +29,9 @@ public:
     // Answers whether the named key ("right", "left", "down", "up") went down in this frame.
     using KeyDownTest = std::function<bool(std::string_view key)>;
     void SetKeyboard(KeyDownTest keyDown, bool enabled);
+    // What an arrow key does: the scene's builder hands in the level controller's move.
+    using KeyMove = std::function<void(Direction direction)>;
+    void SetKeyMove(KeyMove move) { _keyMove = std::move(move); }
 
     // Cancels a running input pause and switches input off until ResumeSwipeCatch.
     void StopSwipeCatch();
@@ -66,6 +69,7 @@ private:
     bool _inPlay = true;  // false from StopSwipeCatch to ResumeSwipeCatch
     bool _enableKeyboardInput = false;
     KeyDownTest _keyDown;
+    KeyMove _keyMove;
     GestureFilter _swallowGesture;
     engine::Input* _input = nullptr;
     int _gestureSubscription = 0;

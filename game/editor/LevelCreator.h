@@ -17,7 +17,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/SingleInstance.h"
 #include "engine/ui/UiTypes.h"
-#include "game/levels/BlockMatrix.h"
+#include "game/core/BlockMatrix.h"
 #include "game/levels/LevelFileStore.h"
 
 namespace engine {

@@ -2,7 +2,7 @@
 // Scatters a level's random enemies over its free floor.
 
 #include "engine/core/Random.h"
-#include "game/levels/BlockMatrix.h"
+#include "game/core/BlockMatrix.h"
 
 namespace game {
 

@@ -2,7 +2,7 @@
 // One level as the rules and the presentation use it: the cell grid and its size. Built by LevelLoader;
 // LevelManager owns it while the level is played.
 
-#include "game/levels/BlockMatrix.h"
+#include "game/core/BlockMatrix.h"
 
 namespace game {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "game/levels/BlockMatrix.h"
+#include "game/core/BlockMatrix.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The quarter turn and the two mirrors that make random variants of a level file.
 
-#include "game/levels/BlockMatrix.h"
+#include "game/core/BlockMatrix.h"
 
 namespace game {
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "game/levels/BlockMatrix.h"
+#include "game/core/BlockMatrix.h"
 #include "game/levels/LevelOrientation.h"
 
 namespace game {

@@ -18,10 +18,9 @@
 #include "game/ads/PavrelAdManager.h"
 #include "game/audio/GameAudioManager.h"
 #include "game/core/EventManager.h"
-#include "game/core/LevelManager.h"
-#include "game/screens/CoinFormat.h"
+#include "game/menus/CoinFormat.h"
 #include "game/menus/ToggleableButton.h"
-#include "game/screens/UiParticleBurst.h"
+#include "game/menus/UiParticleBurst.h"
 #include "game/presentation/LevelGraphicsManager.h"
 #include "game/progression/ExpManager.h"
 #include "game/progression/SaveManager.h"
@@ -70,7 +69,7 @@ bool MainMenuHUDManager::MenuShown() const { return _setup->menuUI && _setup->me
 
 void MainMenuHUDManager::OnPlayTap(bool fromLevelSelect) {
     _playedFromLevelSelect = fromLevelSelect;
-    if (LevelManager::Instance) LevelManager::Instance->PlacePlayer();
+    if (_setup->placePlayer) _setup->placePlayer();
     MenuToGame();
     if (PavrelAdManager::Instance) PavrelAdManager::Instance->ShowBanner();
     EventManager::TriggerEvent(events::ResetLevelCoins, EventArgs{});
@@ -450,7 +449,8 @@ void MainMenuHUDManager::EmitTapParticles() {
     if (engine::Input::TouchCount() == 0 || !_setup->tapParticles || !_setup->canvas) return;
     auto* canvasRect = _setup->canvas->GetComponent<engine::RectTransform>();
     if (!canvasRect) return;
-    const glm::vec2 local = canvasRect->ScreenToLocal(engine::Input::GetTouch(0).position);
+    // The burst is anchored at the canvas's middle; the touch is in the canvas's own space.
+    const glm::vec2 local = canvasRect->ScreenToLocal(engine::Input::GetTouch(0).position) - canvasRect->LocalRect().Center();
     engine::SceneObject* burst = GetScene().Instantiate(_setup->tapParticles, &_setup->canvas->GetTransform());
     if (auto* rect = burst ? burst->GetComponent<engine::RectTransform>() : nullptr) rect->SetAnchoredPosition(local);
 }

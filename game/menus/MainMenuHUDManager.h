@@ -8,6 +8,7 @@
 // Sections: menu and game | bars | screens | settings | rewards and rating | reset | other controls.
 
 #include <array>
+#include <functional>
 #include <string>
 
 #include "engine/core/Component.h"
@@ -59,6 +60,7 @@ public:
 
     // Scene configuration, given once by Configure inside the build scope.
     struct Setup {
+        std::function<void()> placePlayer;            // puts the rock on the level waiting behind the menu
         engine::Ref<engine::SceneObject> canvas;      // the menu's canvas; tap sparks go on it
         engine::Template tapParticles;                // the spark burst under a finger
         engine::Ref<engine::SceneObject> tapBlocker;  // covers everything for the first moments

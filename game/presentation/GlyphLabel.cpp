@@ -5,7 +5,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/render/MeshRenderer.h"
-#include "game/content/MeshKit.h"
+#include "game/presentation/MeshKit.h"
 
 namespace game {
 

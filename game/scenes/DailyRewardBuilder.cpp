@@ -13,8 +13,8 @@
 #include "engine/ui/UiFactory.h"
 #include "game/audio/GameAudioManager.h"
 #include "game/content/RoulettePrizes.h"
-#include "game/progression/DailyRewardManager.h"
-#include "game/screens/UiParticleBurst.h"
+#include "game/menus/DailyRewardManager.h"
+#include "game/menus/UiParticleBurst.h"
 #include "game/ui/Widget.h"
 
 namespace game {

@@ -16,8 +16,8 @@
 #include "game/progression/ExpManager.h"
 #include "game/progression/SkinManager.h"
 #include "game/core/EventManager.h"
-#include "game/core/GameManager.h"
-#include "game/core/LevelManager.h"
+#include "game/control/GameManager.h"
+#include "game/control/LevelManager.h"
 #include "game/core/SwipeInput.h"
 #include "game/levels/LevelLoader.h"
 #include "game/presentation/LevelGraphicsManager.h"
@@ -29,11 +29,7 @@
 
 namespace game {
 
-void GameSceneBuilder::Build(engine::Scene& scene, const GameSceneConfig& config) {
-    // Components wake in the order they are added once the scope closes, so everything is configured
-    // and every Instance is set before the controller's first Start sets the first level up.
-    engine::Scene::BuildScope build(scene);
-
+int GameSceneBuilder::BuildLevelPlay(engine::Scene& scene, const GameSceneConfig& config) {
     scene.CreateObject("EventManager")->AddComponent<EventManager>();
     scene.CreateObject("SaveManager")->AddComponent<SaveManager>();
     if (config.levelsFolder.empty()) {
@@ -76,15 +72,25 @@ void GameSceneBuilder::Build(engine::Scene& scene, const GameSceneConfig& config
     roster->SetGrid(&levels->EnemyGrid());
     roster->SetMotion(scene.CreateObject("EnemyMotion")->AddComponent<EnemyTweenMotion>(
         [presentation](GridPosition cell) { return presentation->PositionToXYZ(cell); }));
-    scene.CreateObject("ExpManager")->AddComponent<ExpManager>(content::PlayerExperienceValues);
     scene.CreateObject("SkinManager")->AddComponent<SkinManager>(content::SkinCatalogue());
+    return materialSets;
+}
+
+void GameSceneBuilder::Build(engine::Scene& scene, const GameSceneConfig& config) {
+    // Components wake in the order they are added once the scope closes, so everything is configured
+    // and every Instance is set before the controller's first Start sets the first level up.
+    engine::Scene::BuildScope build(scene);
+    const int materialSets = BuildLevelPlay(scene, config);
+    scene.CreateObject("ExpManager")->AddComponent<ExpManager>(content::PlayerExperienceValues);
 
     scene.CreateObject("PavrelAdManager")->AddComponent<PavrelAdManager>();
     scene.CreateObject("AdManager")->AddComponent<AdManager>();
 
     EnemyHPWarningBuilder::Build(scene, *LevelHudBuilder::Build(scene));
 
-    scene.CreateObject("SwipeInput")->AddComponent<SwipeInput>();
+    scene.CreateObject("SwipeInput")->AddComponent<SwipeInput>()->SetKeyMove([](Direction direction) {
+        engine::Relay(&LevelManager::MovePlayer, direction);
+    });
     scene.CreateObject("GameManager")->AddComponent<GameManager>();
     MainMenuBuilder::Build(scene, materialSets);
     DailyRewardBuilder::Build(scene, config.dailyClock);

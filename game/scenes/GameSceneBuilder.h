@@ -29,6 +29,9 @@ public:
     static constexpr const char* SceneName = "GameScene";
 
     static void Build(engine::Scene& scene, const GameSceneConfig& config);
+    // What every scene with a playable level holds: the event bus, saved data, level files, sound,
+    // grid rules, presentation, camera, enemy roster and rock skins. Returns the number of level looks.
+    static int BuildLevelPlay(engine::Scene& scene, const GameSceneConfig& config);
     // Registers the builder under "GameScene".
     static void Register(engine::SceneManager& scenes, GameSceneConfig config);
 };

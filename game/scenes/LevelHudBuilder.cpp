@@ -12,12 +12,13 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "game/control/LevelManager.h"
 #include "game/menus/TopMenuAnimation.h"
 #include "game/screens/DeadGoblinUIManager.h"
 #include "game/screens/GameHUDManager.h"
 #include "game/screens/GoblinLaughController.h"
 #include "game/screens/RockPicture.h"
-#include "game/screens/UiParticleBurst.h"
+#include "game/menus/UiParticleBurst.h"
 #include "game/ui/HouseKit.h"
 #include "game/ui/Widget.h"
 
@@ -301,11 +302,16 @@ std::vector<ui::Widget> Windows(Hud* hud, Hud::Setup& s) {
 
 }  // namespace
 
-GameHUDManager* LevelHudBuilder::Build(engine::Scene& scene) {
+GameHUDManager* LevelHudBuilder::Build(engine::Scene& scene, bool inTutorialScene) {
     engine::Canvas* canvas = engine::CreateCanvas(scene, "GameCanvas", CanvasSortOrder);
     engine::Transform* root = &canvas->GetTransform();
     auto* hud = scene.CreateObject("GameHUDManager")->AddComponent<GameHUDManager>();
     Hud::Setup s;
+    s.levelSeed = []() -> std::optional<int> {
+        if (const LevelManager* levels = LevelManager::Instance) return levels->CurrentLevelSeed();
+        return std::nullopt;
+    };
+    s.inTutorialScene = inTutorialScene;
     std::vector<ui::Widget> game{TopBar(hud, s)};
     for (ui::Widget& w : ShopButtons(hud, s)) game.push_back(std::move(w));
     ui::Build(scene, root, ui::Group("GameUI").Stretch().Into(s.gameUI).With(std::move(game)));

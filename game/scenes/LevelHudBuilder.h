@@ -16,7 +16,8 @@ class LevelHudBuilder {
 public:
     static constexpr int CanvasSortOrder = 10;
 
-    static GameHUDManager* Build(engine::Scene& scene);
+    // `inTutorialScene` for the tutorial's one level (its bar stays away after it).
+    static GameHUDManager* Build(engine::Scene& scene, bool inTutorialScene = false);
 };
 
 }  // namespace game

@@ -14,11 +14,13 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/ads/PavrelAdManager.h"
+#include "game/control/LevelManager.h"
 #include "game/ads/RewardedAdButton.h"
 #include "game/menus/MainMenuHUDManager.h"
+#include "game/scenes/LevelSelectorBuilder.h"
 #include "game/menus/ToggleableButton.h"
 #include "game/menus/TopMenuAnimation.h"
-#include "game/screens/UiParticleBurst.h"
+#include "game/menus/UiParticleBurst.h"
 #include "game/ui/HouseKit.h"
 #include "game/ui/Widget.h"
 
@@ -335,6 +337,7 @@ MainMenuHUDManager* MainMenuBuilder::Build(engine::Scene& scene, int levelMateri
 
     auto* menu = scene.CreateObject("MainMenuHUDManager")->AddComponent<MainMenuHUDManager>();
     Menu::Setup s;
+    s.placePlayer = [] { engine::Relay(&LevelManager::PlacePlayer); };
     engine::Canvas* canvas = engine::CreateCanvas(scene, "Canvas", CanvasSortOrder);
     engine::Transform* root = &canvas->GetTransform();
     s.canvas = &canvas->GetSceneObject();
@@ -351,6 +354,7 @@ MainMenuHUDManager* MainMenuBuilder::Build(engine::Scene& scene, int levelMateri
     main.push_back(NavigationBar(menu, s));
     ui::Build(scene, &menuUI->GetTransform(), main);
     ui::Build(scene, root, MenuScreens(menu, s, levelMaterialSets));
+    LevelSelectorBuilder::Build(scene, s.screens[Menu::LevelSelectorScreen - 1].window.Get());
     ui::Build(scene, root, Bars(s));
     ui::Build(scene, root, SmallWindows(menu, s));
     menu->Configure(std::move(s));

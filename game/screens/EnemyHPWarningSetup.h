@@ -3,11 +3,9 @@
 // texts of each tier are written into the speakers' labels when the warning opens, and each turn then
 // types its label's text, so a scene can author the words where they are shown.
 
-#include <string>
-
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
-#include "engine/ui/Icon.h"
+#include "game/enemies/EnemyIntroduction.h"
 
 namespace engine {
 class Button;
@@ -17,14 +15,6 @@ class Text;
 }  // namespace engine
 
 namespace game {
-
-// One warning tier: the tougher enemy it introduces and what the two speakers say about it.
-struct EnemyHPWarningTier {
-    engine::Icon enemy = engine::Icon::Goblin;  // the picture shown in the window's photo slot
-    std::string enemyName;                      // the caption under the picture
-    std::string goblinText;                     // rich text, typed letter by letter
-    std::string golemText;
-};
 
 struct EnemyHPWarningSetup {
     engine::Ref<engine::SceneObject> window;          // the whole warning, hidden while Inactive

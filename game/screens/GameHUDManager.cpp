@@ -14,13 +14,12 @@
 #include "game/ads/PavrelAdManager.h"
 #include "game/audio/GameAudioManager.h"
 #include "game/core/EventManager.h"
-#include "game/core/LevelManager.h"
 #include "game/core/SwipeInput.h"
 #include "game/progression/SaveManager.h"
-#include "game/screens/CoinFormat.h"
+#include "game/menus/CoinFormat.h"
 #include "game/screens/DeadGoblinUIManager.h"
 #include "game/menus/TopMenuAnimation.h"
-#include "game/screens/UiParticleBurst.h"
+#include "game/menus/UiParticleBurst.h"
 
 namespace game {
 namespace {
@@ -280,7 +279,9 @@ void GameHUDManager::OnBackToMenuTap() {
     if (MenuPlayedFromLevelSelect() && _setup->rewardedButton.Get()) _setup->rewardedButton->SetInteractable(false);
     EventManager::TriggerEvent(events::ExitLevel, EventArgs{});
     // The level left is built again from this seed when the player comes back.
-    if (SaveManager::Instance && LevelManager::Instance) SaveManager::Instance->SaveLevelSeed(LevelManager::Instance->CurrentLevelSeed());
+    if (const std::optional<int> seed = _setup->levelSeed ? _setup->levelSeed() : std::nullopt; seed && SaveManager::Instance) {
+        SaveManager::Instance->SaveLevelSeed(*seed);
+    }
     ButtonClick();
     if (PavrelAdManager::Instance) PavrelAdManager::Instance->HideBanner();
 }

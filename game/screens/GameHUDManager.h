@@ -9,6 +9,8 @@
 // going on | pause and bar | rewarded doubling | shop | experience bar and popup (GameHUDManagerXPBar.cpp) |
 // enemy health warning (GameHUDManagerWarning.cpp).
 
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -64,6 +66,7 @@ public:
         // back, even before the tutorial flag is saved (a build or a progress reset that reaches the
         // game without the tutorial).
         bool inTutorialScene = false;
+        std::function<std::optional<int>()> levelSeed;             // the seed of the level being played, if any
         engine::Ref<engine::SceneObject> levelCompleteWindow;
         engine::Ref<engine::SceneObject> perfectLevelAnimation;    // panel shown when no enemy is left
         engine::Ref<engine::SceneObject> imperfectLevelAnimation;  // panel shown when enemies are left

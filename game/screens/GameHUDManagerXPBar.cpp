@@ -13,7 +13,7 @@
 #include "game/progression/SkinManager.h"
 #include "game/screens/GameHUDManager.h"
 #include "game/screens/RockPicture.h"
-#include "game/screens/UiParticleBurst.h"
+#include "game/menus/UiParticleBurst.h"
 
 namespace game {
 namespace {

@@ -24,7 +24,7 @@
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Button.h"
 #include "game/core/EventManager.h"
-#include "game/core/LevelManager.h"
+#include "game/control/LevelManager.h"
 #include "game/core/TickCount.h"
 #include "game/enemies/EnemyManager.h"
 #include "game/presentation/CameraManager.h"

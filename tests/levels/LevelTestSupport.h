@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "game/levels/BlockMatrix.h"
+#include "game/core/BlockMatrix.h"
 
 namespace game::test {
 

@@ -9,7 +9,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/core/Constants.h"
 #include "game/core/EventManager.h"
-#include "game/core/GameManager.h"
+#include "game/control/GameManager.h"
 #include "game/core/SwipeInput.h"
 #include "game/presentation/LevelGraphicsManager.h"
 #include "game/progression/SaveManager.h"

@@ -7,8 +7,8 @@
 #include "engine/ads/AdNetwork.h"
 #include "engine/ads/AdPlayback.h"
 #include "engine/ads/AdReadiness.h"
-#include "game/core/GameManager.h"
-#include "game/screens/UiParticleBurst.h"
+#include "game/control/GameManager.h"
+#include "game/menus/UiParticleBurst.h"
 #include "game/progression/ExpManager.h"
 #include "game/progression/SaveManager.h"
 

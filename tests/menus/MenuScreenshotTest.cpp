@@ -23,7 +23,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiRenderer.h"
 #include "engine/ui/UiSystem.h"
-#include "game/core/LevelManager.h"
+#include "game/control/LevelManager.h"
 #include "game/core/TickCount.h"
 #include "game/presentation/LevelGraphicsManager.h"
 #include "game/scenes/GameSceneBuilder.h"

@@ -14,7 +14,7 @@
 #include "flow/FlowFixture.h"
 #include "game/content/RoulettePrizes.h"
 #include "game/content/SkinCatalogue.h"
-#include "game/progression/DailyRewardManager.h"
+#include "game/menus/DailyRewardManager.h"
 
 namespace game::test {
 namespace {

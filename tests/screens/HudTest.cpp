@@ -6,7 +6,7 @@
 #include "ScreensFixture.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Graphic.h"
-#include "game/screens/CoinFormat.h"
+#include "game/menus/CoinFormat.h"
 
 namespace game::test {
 namespace {

@@ -7,7 +7,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/ui/Image.h"
 #include "game/screens/RockPicture.h"
-#include "game/screens/UiParticleBurst.h"
+#include "game/menus/UiParticleBurst.h"
 
 namespace game::test {
 namespace {

@@ -104,6 +104,28 @@ TEST_F(UiWidgets, ScrollViewPullsAnOverscrollBackAndSetsNormalisedPositions) {
     EXPECT_NEAR(scroll->Content()->AnchoredPosition().y, 300.0f, 0.01f);
 }
 
+TEST_F(UiWidgets, ScrollViewShiftedDuringADragGoesOnUnderTheFingerWithoutAJump) {
+    ScrollRect* scroll = MakeList(20);
+    std::vector<glm::vec2> positions;
+    scroll->OnValueChanged().AddListener([&positions](glm::vec2 p) { positions.push_back(p); });
+    Down(Screen({0.0f, -200.0f}));
+    Frames(1);
+    Move(Screen({0.0f, -100.0f}));
+    Frames(1);
+    const float before = scroll->Content()->AnchoredPosition().y;
+    const size_t changes = positions.size();
+    // Rows were added above: the list moves by them and the finger keeps its place in it.
+    scroll->ShiftContentTo(before + 400.0f);
+    Frames(1);
+    EXPECT_EQ(positions.size(), changes) << "the shift itself is not a scroll";
+    Move(Screen({0.0f, 0.0f}));
+    Frames(1);
+    // The whole stroke since the press (200 units) on top of the shift.
+    EXPECT_NEAR(scroll->Content()->AnchoredPosition().y, 400.0f + 200.0f, 0.5f);
+    Up(Screen({0.0f, 0.0f}));
+    EXPECT_LT(scroll->Velocity(), 5000.0f) << "no flick is made of the shift";
+}
+
 TEST_F(UiWidgets, ToggleFlipsOnEachTap) {
     Toggle* toggle = CreateToggle(scene(), "Toggle", root, 100.0f);
     std::vector<bool> seen;

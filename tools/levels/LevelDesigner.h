@@ -11,7 +11,7 @@
 #include "LevelShape.h"
 #include "Symmetry.h"
 #include "engine/core/Random.h"
-#include "game/levels/BlockMatrix.h"
+#include "game/core/BlockMatrix.h"
 
 namespace game::tools {
 

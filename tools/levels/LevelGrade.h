@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "game/levels/BlockMatrix.h"
+#include "game/core/BlockMatrix.h"
 #include "game/levels/LevelSolver.h"
 
 namespace game::tools {

@@ -2,7 +2,7 @@
 // How a level looks on screen, as a penalty for the set builder: every rock cell is drawn as a block
 // and the frame is built around the whole grid, so broad fields of bare rock read as waste.
 
-#include "game/levels/BlockMatrix.h"
+#include "game/core/BlockMatrix.h"
 
 namespace game::tools {
 

@@ -7,7 +7,7 @@
 
 #include "Symmetry.h"
 #include "engine/core/Random.h"
-#include "game/levels/BlockMatrix.h"
+#include "game/core/BlockMatrix.h"
 
 namespace game::tools {
 

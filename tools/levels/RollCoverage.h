@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "game/levels/BlockMatrix.h"
+#include "game/core/BlockMatrix.h"
 
 namespace game::tools {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "game/levels/BlockMatrix.h"
+#include "game/core/BlockMatrix.h"
 
 namespace game::tools {
 

@@ -1,4 +1,4 @@
-#include "game/progression/DailyRewardManager.h"
+#include "game/menus/DailyRewardManager.h"
 
 #include <cmath>
 

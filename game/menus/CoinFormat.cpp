@@ -1,4 +1,4 @@
-#include "game/screens/CoinFormat.h"
+#include "game/menus/CoinFormat.h"
 
 #include <fmt/format.h>
 

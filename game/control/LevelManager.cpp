@@ -1,4 +1,4 @@
-#include "game/core/LevelManager.h"
+#include "game/control/LevelManager.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"

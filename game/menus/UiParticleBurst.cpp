@@ -1,4 +1,4 @@
-#include "game/screens/UiParticleBurst.h"
+#include "game/menus/UiParticleBurst.h"
 
 #include <cmath>
 #include <string>

@@ -1,4 +1,4 @@
-#include "game/content/MeshKit.h"
+#include "game/presentation/MeshKit.h"
 
 #include <array>
 #include <map>

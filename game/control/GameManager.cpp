@@ -1,4 +1,4 @@
-#include "game/core/GameManager.h"
+#include "game/control/GameManager.h"
 
 #include "game/ads/PavrelAdManager.h"
 
@@ -11,7 +11,7 @@
 #include "engine/platform/Haptics.h"
 #include "game/audio/GameAudioManager.h"
 #include "game/core/EventManager.h"
-#include "game/core/LevelManager.h"
+#include "game/control/LevelManager.h"
 #include "game/core/LevelResult.h"
 #include "game/core/SwipeInput.h"
 #include "game/enemies/EnemyManager.h"

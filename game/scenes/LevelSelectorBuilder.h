@@ -1,0 +1,23 @@
+#pragma once
+// The contents of the menu's level selector window: the scrolling grid of level buttons with its
+// LevelSelectorScroll, and the button that plays the next level straight away.
+
+namespace engine {
+class Scene;
+class SceneObject;
+}  // namespace engine
+
+namespace game {
+
+class LevelSelectorScroll;
+
+class LevelSelectorBuilder {
+public:
+    static constexpr float CellWidth = 380.0f;
+    static constexpr float CellHeight = 300.0f;
+
+    // Fills the card of `window` (the menu's "LevelSelector"); null when the window has no card.
+    static LevelSelectorScroll* Build(engine::Scene& scene, engine::SceneObject* window);
+};
+
+}  // namespace game

@@ -1,0 +1,161 @@
+#include "game/tutorial/TutorialManager.h"
+
+#include "engine/core/Engine.h"
+#include "engine/ui/Text.h"
+#include "game/audio/GameAudioManager.h"
+#include "game/core/EventManager.h"
+#include "game/core/Events.h"
+#include "game/control/LevelManager.h"
+#include "game/core/SwipeInput.h"
+#include "game/enemies/EnemyManager.h"
+#include "game/presentation/CameraManager.h"
+#include "game/presentation/LevelGraphicsManager.h"
+#include "game/progression/SaveManager.h"
+#include "game/screens/GameHUDManager.h"
+
+namespace game {
+
+std::string TutorialManager::MessageForMove(int moveCount) {
+    switch (moveCount) {
+        case 1: return "Moving paints the floor";
+        case 2: return "Roll over goblins or sacks to get coins";
+        case 3: return "Paint all the squares to pass the level";
+        case 4: return "Have fun!";
+        default: return moveCount > 4 ? "" : "Swipe to roll the rock";
+    }
+}
+
+// --- Lifecycle -------------------------------------------------------------------------------------
+
+void TutorialManager::Start() {
+    InitListeners();
+    TutorialSetup(TutorialLevel);
+}
+
+void TutorialManager::InitListeners() {
+    // Coins, damage, splats and roll ends have no listener here: in the tutorial they change nothing.
+    EventManager::StartListening(events::LevelComplete, EventListener::Bind(this, &TutorialManager::OnLevelComplete));
+    EventManager::StartListening(events::Swiped, EventListener::Bind(this, &TutorialManager::OnSwipeReceived));
+    EventManager::StartListening(events::LoadNextLevel, EventListener::Bind(this, &TutorialManager::NextLevel));
+    EventManager::StartListening(events::DestroyEnemy, EventListener::Bind(this, &TutorialManager::DestroyEnemy));
+    EventManager::StartListening(events::PlayerMoved, EventListener::Bind(this, &TutorialManager::OnPlayerMove));
+    EventManager::StartListening(events::SpawnEnemy, EventListener::Bind(this, &TutorialManager::SpawnEnemy));
+}
+
+void TutorialManager::TutorialSetup(int levelNumber) {
+    if (SwipeInput::Instance) SwipeInput::Instance->MomentaryCeaseInput(InputPause);
+    StartRoutine(DelayedShowMessageScreen(InputPause));
+    if (LevelManager::Instance) LevelManager::Instance->SetUpLevel(levelNumber);
+    if (GameHUDManager::Instance) GameHUDManager::Instance->NewTutorialLevel();
+    if (CameraManager::Instance) CameraManager::Instance->ResetCamera();
+    if (LevelManager::Instance) LevelManager::Instance->PlacePlayer();
+}
+
+engine::Routine TutorialManager::DelayedShowMessageScreen(float delay) {
+    co_await engine::WaitForSeconds(delay);
+    if (engine::SceneObject* window = _setup->messageWindow.Get()) window->SetActive(true);
+}
+
+// --- Swipes and moves ------------------------------------------------------------------------------
+
+void TutorialManager::OnSwipeReceived(const EventArgs& args) {
+    const Direction direction = args.GetDirection(keys::SwipeDir);
+    const bool rolling = LevelGraphicsManager::Instance && LevelGraphicsManager::Instance->IsMoving();
+    if (!rolling) {
+        if (LevelManager::Instance) LevelManager::Instance->MovePlayer(direction);
+    } else {
+        _pendingSwipe = direction;
+    }
+}
+
+void TutorialManager::Update() {
+    // A swipe that came while the rock rolled is played once it stops, so a new player's quick
+    // second swipe is not lost; no roll-end listener is needed for that.
+    if (_pendingSwipe == Direction::NULL_ || _leaving) return;
+    if (LevelGraphicsManager::Instance && LevelGraphicsManager::Instance->IsMoving()) return;
+    if (SwipeInput::Instance && !SwipeInput::Instance->CanSwipe()) {
+        _pendingSwipe = Direction::NULL_;  // input was stopped (the level was won): the swipe lapses
+        return;
+    }
+    const Direction pending = _pendingSwipe;
+    _pendingSwipe = Direction::NULL_;
+    if (LevelManager::Instance) LevelManager::Instance->MovePlayer(pending);
+}
+
+void TutorialManager::OnPlayerMove(const EventArgs& args) { StartRoutine(DelayedOnPlayerMove(args.GetDirection(keys::MoveDirection))); }
+
+engine::Routine TutorialManager::DelayedOnPlayerMove(Direction direction) {
+    co_await engine::WaitForSeconds(Constants::PlayerMoveTime * Constants::PlayerSwipeCooldownFactor);
+    _playerMoveCount += 1;
+    if (CameraManager::Instance) CameraManager::Instance->DirectedShakeCamera(direction);
+    if (GameAudioManager::Instance) GameAudioManager::Instance->PlayRockBump();
+    if (LevelManager::Instance) LevelManager::Instance->CheckWin();
+    if (engine::Text* text = _setup->messageText.Get()) text->SetText(MessageForMove(_playerMoveCount));
+}
+
+// --- Enemies ---------------------------------------------------------------------------------------
+
+void TutorialManager::SpawnEnemy(const EventArgs& args) {
+    if (EnemyManager* roster = EnemyManager::Instance()) {
+        roster->SpawnEnemy(TutorialLevel, args.GetVector(keys::Position), args.GetInt(keys::GridX), args.GetInt(keys::GridY));
+    }
+}
+
+void TutorialManager::DestroyEnemy(const EventArgs& args) {
+    EnemyManager* roster = EnemyManager::Instance();
+    if (!roster) return;
+    const GridPosition pos{args.GetInt(keys::Row), args.GetInt(keys::Column)};
+    const float delay = args.GetFloat(keys::Delay);
+    const Direction direction = args.GetDirection(keys::Direction);
+    engine::SceneObject* enemy = roster->FindAliveEnemy(pos);
+    if (enemy) {
+        // The enemy turns to the rock over half the delay (the main game uses a third).
+        roster->PreEliminateEnemy(enemy, direction, delay * 0.5f);
+    } else {
+        enemy = roster->FindEnemy(pos);
+    }
+    StartRoutine(DelayedFlattenEnemy(delay, enemy, direction));
+}
+
+engine::Routine TutorialManager::DelayedFlattenEnemy(float delay, engine::Ref<engine::SceneObject> enemy, Direction direction) {
+    co_await engine::WaitForSeconds(delay);
+    if (EnemyManager* roster = EnemyManager::Instance(); roster && enemy) roster->EliminateEnemy(enemy.Get(), direction);
+}
+
+// --- Winning and leaving ---------------------------------------------------------------------------
+
+void TutorialManager::OnLevelComplete(const EventArgs&) {
+    if (GameHUDManager::Instance) GameHUDManager::Instance->TutorialComplete();
+    if (GameAudioManager::Instance) GameAudioManager::Instance->WinLevel();
+    StartRoutine(DelayedLevelWin());
+}
+
+engine::Routine TutorialManager::DelayedLevelWin() {
+    co_await engine::WaitForSeconds(0.4f);
+    if (SwipeInput::Instance) SwipeInput::Instance->StopSwipeCatch();
+    if (CameraManager::Instance) CameraManager::Instance->RumbleCamera();
+    if (GameHUDManager::Instance) {
+        GameHUDManager::Instance->SetCanLoadNextLevel(true);
+        GameHUDManager::Instance->TutorialComplete();
+    }
+}
+
+void TutorialManager::NextLevel(const EventArgs&) {
+    // "replayLevel" is not read: continue and replay both leave the tutorial.
+    _leaving = true;
+    if (LevelGraphicsManager::Instance) {
+        LevelGraphicsManager::Instance->ExplodeLevel(Constants::LevelEndBlockForce, Constants::LevelEndBlockRotationFactor);
+    }
+    StartRoutine(DelayedLevelSwitch(Constants::LevelEndTime));
+    if (LevelGraphicsManager::Instance) LevelGraphicsManager::Instance->JumpPlayerToCamera(Constants::LevelEndTime);
+    if (EnemyManager* roster = EnemyManager::Instance()) roster->ClearEnemies();
+    if (CameraManager::Instance) CameraManager::Instance->StopCameraRumble();
+}
+
+engine::Routine TutorialManager::DelayedLevelSwitch(float delay) {
+    co_await engine::WaitForSeconds(delay);
+    if (SaveManager::Instance) SaveManager::Instance->SetPlayedTutorial(true);
+    if (engine::Engine* e = engine::Engine::Current()) e->Scenes().LoadScene(NextSceneName);
+}
+
+}  // namespace game
