@@ -24,8 +24,10 @@ const Color kBubble = Rgb(0xFFF7EA);
 constexpr glm::vec2 BubbleSize{960.0f, 370.0f};
 constexpr float SpeakerSize = 440.0f;
 
-// A row of pictures along the bubble's foot; `rock` marks the slot that shows the player's rock.
-ui::Widget PictureRow(const std::string& name, std::initializer_list<Icon> icons) {
+// A row of pictures along the bubble's foot: Icon::None is the player's rock, each star a hit mark
+// (collected into `marks` when given).
+ui::Widget PictureRow(const std::string& name, std::initializer_list<Icon> icons,
+                      std::vector<engine::Ref<engine::SceneObject>>* marks = nullptr) {
     std::vector<ui::Widget> pictures;
     float x = -(static_cast<float>(icons.size()) - 1.0f) * 65.0f;
     int i = 0;
@@ -38,6 +40,7 @@ ui::Widget PictureRow(const std::string& name, std::initializer_list<Icon> icons
             ui::Widget picture = ui::Picture("Picture" + std::to_string(i), icon, size).At(ui::Centre, {x, 0.0f});
             if (icon == Icon::Play) picture.color = Rgb(0xC9A27A);
             if (icon == Icon::Shop) picture.color = engine::DefaultUiStyle().accent;
+            if (icon == Icon::Star && marks) picture.Into(*marks);
             pictures.push_back(std::move(picture));
         }
         x += 130.0f;
@@ -95,7 +98,7 @@ void EnemyHPWarningBuilder::Build(engine::Scene& scene, GameHUDManager& hud) {
                 ui::Picture("EnemyHPWarningGolem", Icon::Golem, SpeakerSize).At(ui::Centre, {0.0f, 0.0f}).Hidden().Into(s.golem),
             }),
             SpeechBubble("EnemyHPWarningGoblinSpeechBubble", "EnemyHPWarningGoblinText", 240.0f,
-                         PictureRow("EnemyHPWarningGoblinSpeechImages", {Icon::None, Icon::Play, Icon::Star, Icon::Star}),
+                         PictureRow("EnemyHPWarningGoblinSpeechImages", {Icon::None, Icon::Play, Icon::Star, Icon::Star, Icon::Star}, &s.hitMarks),
                          s.goblinText, s.goblinSpeechBubble, s.goblinSpeechImages),
             SpeechBubble("EnemyHPWarningGolemSpeechBubble", "EnemyHPWarningGolemText", -240.0f,
                          PictureRow("EnemyHPWarningGolemSpeechImages", {Icon::Coin, Icon::Play, Icon::Shop, Icon::Play, Icon::None}),

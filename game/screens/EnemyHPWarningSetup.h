@@ -3,6 +3,8 @@
 // texts of each tier are written into the speakers' labels when the warning opens, and each turn then
 // types its label's text, so a scene can author the words where they are shown.
 
+#include <vector>
+
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
 #include "game/enemies/EnemyIntroduction.h"
@@ -24,6 +26,7 @@ struct EnemyHPWarningSetup {
     engine::Ref<engine::RectTransform> goblin;        // speaking goblin; rests at anchored (0, 0)
     engine::Ref<engine::SceneObject> goblinSpeechBubble;
     engine::Ref<engine::SceneObject> goblinSpeechImages;  // picture row shown after the goblin's text
+    std::vector<engine::Ref<engine::SceneObject>> hitMarks;  // in that row: the first `hits` of the tier show
     engine::Ref<engine::Text> goblinText;
     engine::Ref<engine::RectTransform> golem;         // speaking golem; rests at anchored (0, 0)
     engine::Ref<engine::SceneObject> golemSpeechBubble;

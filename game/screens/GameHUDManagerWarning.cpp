@@ -65,6 +65,7 @@ void GameHUDManager::EnableEnemyHPWarning(int warningTier) {
     }
     if (engine::Image* photo = _enemyHPWarning->enemyPhoto.Get()) photo->SetSprite(tier->enemy);
     if (engine::Text* name = _enemyHPWarning->enemyName.Get()) name->SetText(tier->enemyName);
+    for (size_t i = 0; i < _enemyHPWarning->hitMarks.size(); ++i) Show(_enemyHPWarning->hitMarks[i], static_cast<int>(i) < tier->hits);
     if (engine::Text* t = _enemyHPWarning->goblinText.Get()) t->SetText(tier->goblinText);
     if (engine::Text* t = _enemyHPWarning->golemText.Get()) t->SetText(tier->golemText);
     _goblinSpeech = TakeText(_enemyHPWarning->goblinText);

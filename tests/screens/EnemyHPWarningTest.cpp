@@ -128,6 +128,7 @@ struct WarningLevel {
     int level;
     bool warns;
     engine::Icon enemy;
+    int hitMarks;  // stars in the goblin's picture row: the hits a plain rock needs
 };
 
 class EachLevel : public EnemyHPWarning, public ::testing::WithParamInterface<WarningLevel> {};
@@ -136,13 +137,20 @@ TEST_P(EachLevel, ShowsItsTiersEnemyOrNoWarningAtAll) {
     PlayLevel(GetParam().level);
     Frames(2);
     EXPECT_EQ(Shown("EnemyHPWarningWindow"), GetParam().warns);
-    if (GetParam().warns) EXPECT_EQ(Photo(), GetParam().enemy);
+    if (!GetParam().warns) return;
+    EXPECT_EQ(Photo(), GetParam().enemy);
+    int marks = 0;
+    for (const engine::Transform* child : Find("EnemyHPWarningGoblinSpeechImages")->GetTransform().Children()) {
+        const engine::Image* picture = child->GetSceneObject().GetComponent<engine::Image>();
+        if (picture && picture->Sprite() == engine::Icon::Star && child->GetSceneObject().ActiveSelf()) ++marks;
+    }
+    EXPECT_EQ(marks, GetParam().hitMarks);
 }
 
 INSTANTIATE_TEST_SUITE_P(WarningLevels, EachLevel,
-                         ::testing::Values(WarningLevel{"ShieldGoblinsFirstLevel", content::ShieldGoblinLevel, true, engine::Icon::ShieldGoblin},
-                                           WarningLevel{"RoyalsFirstLevel", content::RoyalGoblinLevel, true, engine::Icon::RoyalGoblin},
-                                           WarningLevel{"TheLevelAfter", content::ShieldGoblinLevel + 1, false, engine::Icon::None}),
+                         ::testing::Values(WarningLevel{"ShieldGoblinsFirstLevel", content::ShieldGoblinLevel, true, engine::Icon::ShieldGoblin, 2},
+                                           WarningLevel{"RoyalsFirstLevel", content::RoyalGoblinLevel, true, engine::Icon::RoyalGoblin, 3},
+                                           WarningLevel{"TheLevelAfter", content::ShieldGoblinLevel + 1, false, engine::Icon::None, 0}),
                          [](const ::testing::TestParamInfo<WarningLevel>& info) { return info.param.name; });
 
 TEST_F(EnemyHPWarning, ATierOtherThanOneOrTwoAnnouncesNothingAndLeavesThePlayerInControl) {
