@@ -42,6 +42,7 @@ std::optional<AppOptions> ParseAppOptions(int argc, char** argv, int& exitCode) 
     cli.add_option("--dump-at-exit", options.dumpAtExitPath, "Write the final objects and saved data as JSON to FILE");
     cli.add_option("--autoplay", options.autoplayLevels, "Play N levels as a player would, then exit")
         ->check(CLI::Range(1, 100000));
+    auto* shopFlag = cli.add_flag("--shop", options.autoplayShop, "With --autoplay: spend the coins in the rock shop");
     cli.add_option("--ads", options.ads, "Ad readiness: ready, none or flaky")
         ->check(CLI::IsMember({"ready", "none", "flaky"}));
 
@@ -66,6 +67,11 @@ std::optional<AppOptions> ParseAppOptions(int argc, char** argv, int& exitCode) 
         options.height = std::stoi(size.substr(x + 1));
     }
     if (seedOption->count() > 0) options.seed = seed;
+    if (shopFlag->count() > 0 && options.autoplayLevels == 0) {
+        std::fprintf(stderr, "--shop: only with --autoplay N\n");
+        exitCode = 2;
+        return std::nullopt;
+    }
     exitCode = 0;
     return options;
 }

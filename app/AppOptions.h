@@ -17,6 +17,7 @@ struct AppOptions {
     std::string recordPath;       // writes the session's input as a replayable script
     std::string dumpAtExitPath;   // writes the final object trees and store contents
     int autoplayLevels = 0;       // 0: a normal run
+    bool autoplayShop = false;    // the autoplayer also spends its coins in the rock shop
     std::string ads = "ready";    // ad readiness model: ready | none | flaky
     bool editor = false;          // open the level editor instead of the game
     std::string levelsDir;        // level files read and written; empty: the bundle's

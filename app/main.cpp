@@ -157,7 +157,7 @@ int main(int argc, char** argv) {
 
     int result = 0;
     if (options->autoplayLevels > 0) {
-        result = game::RunAutoplay(engine, options->autoplayLevels, std::cout);
+        result = game::RunAutoplay(engine, options->autoplayLevels, options->autoplayShop, std::cout);
     } else {
         engine.Scenes().LoadSceneNow(options->editor ? game::LevelEditorSceneBuilder::SceneName : game::SplashSceneBuilder::SceneName);
         result = platform->Run(engine);

@@ -7,6 +7,11 @@ configure_file(${CMAKE_SOURCE_DIR}/packaging/app.desktop.in ${CMAKE_BINARY_DIR}/
 configure_file(${CMAKE_SOURCE_DIR}/packaging/app.metainfo.xml.in ${CMAKE_BINARY_DIR}/packaging/${GAME_APP_ID}.metainfo.xml @ONLY)
 
 install(PROGRAMS $<TARGET_FILE:game_app> DESTINATION ${CMAKE_INSTALL_BINDIR} RENAME ${GAME_INSTALL_NAME})
+# A renamed program is not a target to CMake's --strip; strip it ourselves when asked (CPack asks).
+install(CODE "
+  if(CMAKE_INSTALL_DO_STRIP)
+    execute_process(COMMAND \"${CMAKE_STRIP}\" \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/${GAME_INSTALL_NAME}\")
+  endif()")
 install(DIRECTORY ${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/data/ DESTINATION ${GAME_DATA_INSTALL_DIR}
         PATTERN "*.stamp" EXCLUDE)
 install(FILES ${CMAKE_BINARY_DIR}/packaging/${GAME_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)

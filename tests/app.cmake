@@ -31,6 +31,17 @@ add_test(NAME app_autoplay_first_run_plays_the_tutorial
   COMMAND sh -c "rm -rf '${CMAKE_BINARY_DIR}/autoplay-first-run' && exec '$<TARGET_FILE:game_app>' --headless --autoplay 1 --seed 7 --data-dir '${CMAKE_BINARY_DIR}/autoplay-first-run'")
 set_tests_properties(app_autoplay_first_run_plays_the_tutorial PROPERTIES
   PASS_REGULAR_EXPRESSION "\"level\":0,[^\n]*\"tutorial\":true[^\n]*\n[^\n]*\"level\":1,.*\"completed\":1,.*\"ok\":true" TIMEOUT 60)
+# A player who spends: 60 levels buy the first rock of each damage class, so the last levels are
+# played with damage 3, and every coin the shop took is accounted for.
+add_test(NAME app_autoplay_shop
+  COMMAND ${GAME_EXE} --headless --autoplay 60 --shop --seed 11 --data-dir ${CMAKE_BINARY_DIR}/autoplay-shop-data)
+set_tests_properties(app_autoplay_shop PROPERTIES
+  PASS_REGULAR_EXPRESSION "\"damage\":3,[^\n]*\"level\":60,.*\"completed\":60,.*\"ok\":true" TIMEOUT 120
+  FIXTURES_REQUIRED autoplay_shop_fresh_data)
+add_test(NAME app_autoplay_shop_fresh_data COMMAND ${CMAKE_COMMAND} -E rm -rf ${CMAKE_BINARY_DIR}/autoplay-shop-data)
+set_tests_properties(app_autoplay_shop_fresh_data PROPERTIES FIXTURES_SETUP autoplay_shop_fresh_data)
+add_test(NAME app_rejects_shop_without_autoplay COMMAND ${GAME_EXE} --headless --shop)
+set_tests_properties(app_rejects_shop_without_autoplay PROPERTIES WILL_FAIL TRUE)
 
 # The level editor driven by a script: sizes and number typed, one wall ticked, saved into a folder of
 # its own; the two rows it logs and the save line show it reached the file.

@@ -61,3 +61,12 @@ if(XVFB_RUN_QUIET)
     PASS_REGULAR_EXPRESSION "audio: device"
     FAIL_REGULAR_EXPRESSION "ALSA lib|AL lib|\\(EE\\)|error:")
 endif()
+
+# `make package`: the Debian package with its dependencies from what the executable links.
+find_program(DPKG_DEB dpkg-deb)
+find_program(DPKG_SHLIBDEPS dpkg-shlibdeps)
+if(DPKG_DEB AND DPKG_SHLIBDEPS)
+  add_test(NAME package_depends_on_the_linked_libraries
+    COMMAND ${CMAKE_COMMAND} -DCPACK=${CMAKE_CPACK_COMMAND} -DBUILD_DIR=${CMAKE_BINARY_DIR} -DROOT=${CMAKE_BINARY_DIR}/package-test
+            -DNAME=${GAME_INSTALL_NAME} -DAPP_ID=${GAME_APP_ID} -P ${CMAKE_CURRENT_SOURCE_DIR}/desktop/check_package.cmake)
+endif()

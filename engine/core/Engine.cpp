@@ -43,7 +43,8 @@ void Engine::Tick(float unscaledDeltaTime) {
     ++time.frameCount;
 
     // Copies: a system may register another while it runs.
-    const std::vector<EngineSystem*> systems = systems_;
+    frameSystems_ = systems_;  // reuses its storage, so an ordinary frame allocates nothing
+    const std::vector<EngineSystem*>& systems = frameSystems_;
     for (EngineSystem* s : systems) s->BeginFrame(frameTime);
 
     for (Scene* scene : scenes_->LoadedScenes()) scene->RunPendingStarts();

@@ -57,6 +57,7 @@ private:
     RoutineScheduler routines_;
     std::unique_ptr<SceneManager> scenes_;  // reset first on shutdown, while routines can still be stopped
     std::vector<EngineSystem*> systems_;
+    std::vector<EngineSystem*> frameSystems_;  // this frame's systems: one may be added or removed meanwhile
     float physicsAccumulator_ = 0.0f;
     bool quitRequested_ = false;
 };

@@ -119,13 +119,17 @@ void RoutineScheduler::ResumeDue() {
     // Routines started during this pass already ran to their first wait; they wait for the next frame.
     // A long frame can end several timed waits at once: they resume in the order their moments came,
     // as they would have with short frames, and those due at the same moment in the order they started.
-    std::vector<std::pair<double, size_t>> order;
-    order.reserve(entries_.size());
+    // The outermost pass reuses its order list from frame to frame; a nested one has its own.
+    std::vector<std::pair<double, size_t>> nested;
+    std::vector<std::pair<double, size_t>>& order = resumeDepth_ == 1 ? order_ : nested;
+    order.clear();
     for (size_t i = 0; i < entries_.size(); ++i) {
         if (!entries_[i].stopped) order.emplace_back(Overdue(entries_[i]), i);
     }
-    std::stable_sort(order.begin(), order.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
-    for (const auto& [overdue, index] : order) {
+    // Most overdue first, ties in start order (the index): the order a stable sort would give.
+    std::sort(order.begin(), order.end(), [](const auto& a, const auto& b) { return a.first > b.first || (a.first == b.first && a.second < b.second); });
+    for (size_t k = 0; k < order.size(); ++k) {
+        const size_t index = order[k].second;
         if (!entries_[index].stopped) Step(index);
     }
     --resumeDepth_;
@@ -137,10 +141,19 @@ void RoutineScheduler::Compact() {
     // routine is executing.
     if (resumeDepth_ > 0) return;
     if (std::none_of(entries_.begin(), entries_.end(), [](const Entry& e) { return e.stopped; })) return;
-    auto dead = std::stable_partition(entries_.begin(), entries_.end(), [](const Entry& e) { return !e.stopped; });
-    std::vector<Routine::Handle> frames;
-    for (auto it = dead; it != entries_.end(); ++it) frames.push_back(it->root);
-    entries_.erase(dead, entries_.end());
+    // Living entries keep their order; the storage of both lists is kept for the next time.
+    std::vector<Routine::Handle>& frames = deadFrames_;
+    frames.clear();
+    size_t kept = 0;
+    for (Entry& e : entries_) {
+        if (e.stopped) {
+            frames.push_back(e.root);
+        } else {
+            if (&entries_[kept] != &e) entries_[kept] = std::move(e);
+            ++kept;
+        }
+    }
+    entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(kept), entries_.end());
     // Destroying a frame runs destructors of its locals, which may stop other routines: that only
     // marks them, and the next Compact reclaims them.
     ++resumeDepth_;

@@ -47,6 +47,8 @@ private:
     void Compact();
 
     std::vector<Entry> entries_;
+    std::vector<std::pair<double, size_t>> order_;
+    std::vector<Routine::Handle> deadFrames_;  // the outermost pass's resume order, kept between frames
     RoutineHandle nextId_ = 1;
     int resumeDepth_ = 0;
 };

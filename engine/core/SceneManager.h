@@ -3,6 +3,7 @@
 // Objects marked to survive scene loads live in a persistent scene beside the active one.
 
 #include <functional>
+#include <array>
 #include <map>
 #include <memory>
 #include <string>
@@ -69,7 +70,7 @@ public:
     std::vector<SceneObject*> FindObjectsWithTag(std::string_view tag) const;
 
     // Both loaded scenes, active first.
-    std::vector<Scene*> LoadedScenes() const { return {active_.get(), persistent_.get()}; }
+    std::array<Scene*, 2> LoadedScenes() const { return {active_.get(), persistent_.get()}; }
 
     // Frame step: advances background loads and applies a pending switch.
     void ApplyPendingLoad();

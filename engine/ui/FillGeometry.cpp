@@ -42,11 +42,21 @@ float SweepTo(const glm::vec2& from, const glm::vec2& to, bool clockwise) {
 
 }  // namespace
 
+std::array<glm::vec2, 4> FullFan(const Rect& rect) {
+    const glm::vec2 lo = rect.Min(), hi = rect.Max();
+    return {lo, glm::vec2{hi.x, lo.y}, hi, glm::vec2{lo.x, hi.y}};
+}
+
+bool FillsWhole(FillMethod method, float amount) { return method == FillMethod::None || amount >= 1.0f; }
+
 std::vector<glm::vec2> FillPolygon(const Rect& rect, FillMethod method, FillOrigin origin, bool clockwise,
                                    float amount) {
     amount = std::clamp(amount, 0.0f, 1.0f);
     const glm::vec2 lo = rect.Min(), hi = rect.Max();
-    if (method == FillMethod::None || amount >= 1.0f) return {lo, {hi.x, lo.y}, hi, {lo.x, hi.y}};
+    if (FillsWhole(method, amount)) {
+        const std::array<glm::vec2, 4> whole = FullFan(rect);
+        return {whole.begin(), whole.end()};
+    }
     if (amount <= 0.0f) return {};
 
     if (method == FillMethod::Horizontal) {

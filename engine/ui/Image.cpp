@@ -4,6 +4,7 @@
 
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiDrawList.h"
+#include "engine/ui/PictureStore.h"
 #include "engine/ui/UiResources.h"
 
 namespace engine {
@@ -11,6 +12,11 @@ namespace engine {
 void Image::SetSprite(Icon icon) {
     sprite_ = icon;
     shape_ = icon == Icon::None ? ImageShape::Rect : ImageShape::Sprite;
+}
+
+void Image::SetPicture(const std::string& name) {
+    picture_ = name;
+    shape_ = ImageShape::Picture;
 }
 
 void Image::SetFillAmount(float amount) { fillAmount_ = std::clamp(amount, 0.0f, 1.0f); }
@@ -50,11 +56,19 @@ void Image::AddLayer(UiDrawContext& context, const Rect& base, const Color& colo
             s.kind = ShapeKind::Sprite;
             if (context.resources) s.uv = context.resources->Icons().UvOf(sprite_);
             break;
+        case ImageShape::Picture:
+            s.kind = ShapeKind::Picture;
+            if (const std::optional<Rect> uv = PictureStore::Shared().UvOf(picture_)) s.uv = *uv;
+            break;
     }
     s.rect = rect;
-    if (pad > 0.0f && shape_ != ImageShape::Sprite) {
+    if (pad > 0.0f && shape_ != ImageShape::Sprite && shape_ != ImageShape::Picture) {
         // The quad grows by the blur; the shape itself keeps `rect`'s size through s.shape.
         s.rect = Rect{rect.x - softness, rect.y - softness, rect.width + 2 * softness, rect.height + 2 * softness};
+    }
+    if (FillsWhole(fillMethod_, fillAmount_)) {
+        context.list.AddShapeFan(context.localToScreen, s, FullFan(s.rect));  // the usual case, without a heap fan
+        return;
     }
     const std::vector<glm::vec2> fan = FillPolygon(s.rect, fillMethod_, fillOrigin_, fillClockwise_, fillAmount_);
     context.list.AddShapeFan(context.localToScreen, s, fan);
@@ -63,16 +77,18 @@ void Image::AddLayer(UiDrawContext& context, const Rect& base, const Color& colo
 void Image::Populate(UiDrawContext& context) {
     Rect rect = context.rect.LocalRect();
     if (shape_ == ImageShape::Sprite && sprite_ == Icon::None) return;
-    if (preserveAspect_ && (shape_ == ImageShape::Sprite || shape_ == ImageShape::Circle || shape_ == ImageShape::Star)) {
+    if (shape_ == ImageShape::Picture && !PictureStore::Shared().Has(picture_)) return;
+    const bool textured = shape_ == ImageShape::Sprite || shape_ == ImageShape::Picture;
+    if (preserveAspect_ && (textured || shape_ == ImageShape::Circle || shape_ == ImageShape::Star)) {
         const float side = std::min(rect.width, rect.height);
         rect = Rect{rect.x + (rect.width - side) * 0.5f, rect.y + (rect.height - side) * 0.5f, side, side};
     }
     const Color color = DrawColor(context.alpha);
-    if (shadowColor_.a > 0.0f && shape_ != ImageShape::Sprite) {
+    if (shadowColor_.a > 0.0f && !textured) {
         AddLayer(context, rect, Color(glm::vec3(shadowColor_), shadowColor_.a * color.a), outlineWidth_,
                  std::max(shadowSoftness_, 0.0f), shadowOffset_);
     }
-    if (outlineWidth_ > 0.0f && shape_ != ImageShape::Sprite) {
+    if (outlineWidth_ > 0.0f && !textured) {
         AddLayer(context, rect, Color(glm::vec3(outlineColor_), outlineColor_.a * color.a), outlineWidth_, 0.0f, {});
     }
     if (color.a <= 0.0f) return;

@@ -3,13 +3,15 @@
 // crisp at any scale) or one of our icons, with an optional outline and soft shadow, and a fill
 // amount that shows part of it (horizontal, vertical or radial).
 
+#include <string>
+
 #include "engine/ui/FillGeometry.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Icon.h"
 
 namespace engine {
 
-enum class ImageShape { Rect, RoundedRect, Circle, Ring, Star, Sprite };
+enum class ImageShape { Rect, RoundedRect, Circle, Ring, Star, Sprite, Picture };
 
 class Image : public Graphic {
 public:
@@ -22,6 +24,10 @@ public:
     Icon Sprite() const { return sprite_; }
     // Shows the icon (and switches the shape to Sprite); Icon::None goes back to a rectangle.
     void SetSprite(Icon icon);
+    const std::string& Picture() const { return picture_; }
+    // Shows the PictureStore's picture of that name (and switches the shape to Picture); an unknown
+    // name draws nothing until a picture of that name is stored.
+    void SetPicture(const std::string& name);
     bool PreserveAspect() const { return preserveAspect_; }
     void SetPreserveAspect(bool preserve) { preserveAspect_ = preserve; }
 
@@ -51,6 +57,7 @@ private:
     float cornerRadius_ = 0.0f;
     float ringThickness_ = 8.0f;
     Icon sprite_ = Icon::None;
+    std::string picture_;
     bool preserveAspect_ = true;
     FillMethod fillMethod_ = FillMethod::None;
     float fillAmount_ = 1.0f;

@@ -21,6 +21,7 @@ enum class ShapeKind : int {
     Star = 3,         // shape = (half width, half height, rounding, inner radius ratio)
     Glyph = 4,        // glyph atlas distance field; shape.x = grow (outline) in field pixels
     Sprite = 5,       // icon atlas colours
+    Picture = 6,      // PictureStore colours
 };
 
 struct UiVertex {

@@ -8,6 +8,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/ui/MipChain.h"
+#include "engine/ui/PictureStore.h"
 #include "engine/ui/UiDrawList.h"
 #include "engine/ui/UiResources.h"
 
@@ -41,6 +42,7 @@ void main() {
 const char* kFragmentShader = R"(
 uniform sampler2D uGlyphs;
 uniform sampler2D uIcons;
+uniform sampler2D uPictures;
 uniform float uSpread;
 in vec2 vUv;
 in vec4 vColor;
@@ -83,6 +85,9 @@ void main() {
     float a = 1.0;
     if (kind == 5) {
         fragColor = texture(uIcons, vUv) * vec4(vColor.rgb, 1.0) * vColor.a;
+        return;
+    } else if (kind == 6) {
+        fragColor = texture(uPictures, vUv) * vec4(vColor.rgb, 1.0) * vColor.a;
         return;
     } else if (kind == 4) {
         float sd = (texture(uGlyphs, vUv).r * 255.0 - 128.0) / 128.0 * uSpread + vShape.x;
@@ -131,6 +136,7 @@ UiGlBackend::~UiGlBackend() {
     if (vao_) glDeleteVertexArrays(1, &vao_);
     if (glyphTexture_) glDeleteTextures(1, &glyphTexture_);
     if (iconTexture_) glDeleteTextures(1, &iconTexture_);
+    if (pictureTexture_) glDeleteTextures(1, &pictureTexture_);
 }
 
 bool UiGlBackend::Init() {
@@ -157,6 +163,7 @@ bool UiGlBackend::Init() {
     glUseProgram(program_);
     glUniform1i(glGetUniformLocation(program_, "uGlyphs"), 0);
     glUniform1i(glGetUniformLocation(program_, "uIcons"), 1);
+    glUniform1i(glGetUniformLocation(program_, "uPictures"), 2);
 
     glGenVertexArrays(1, &vao_);
     glGenBuffers(1, &vbo_);
@@ -178,12 +185,31 @@ bool UiGlBackend::Init() {
 
     glGenTextures(1, &glyphTexture_);
     glGenTextures(1, &iconTexture_);
+    glGenTextures(1, &pictureTexture_);
     return glGetError() == GL_NO_ERROR;
 }
 
 void UiGlBackend::UploadAtlases(UiResources* resources) {
-    if (!resources) return;
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    const PictureStore& pictures = PictureStore::Shared();
+    if (pictures.Revision() != pictureRevision_) {
+        glBindTexture(GL_TEXTURE_2D, pictureTexture_);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, pictures.Width(), pictures.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     pictures.Pixels().data());
+        const std::vector<MipLevel> mips = BuildMipChain(pictures.Pixels(), pictures.Width(), pictures.Height());
+        for (size_t i = 0; i < mips.size(); ++i) {
+            glTexImage2D(GL_TEXTURE_2D, static_cast<GLint>(i + 1), GL_RGBA8, mips[i].width, mips[i].height, 0, GL_RGBA,
+                         GL_UNSIGNED_BYTE, mips[i].rgba.data());
+        }
+        // A few levels only: past them neighbouring pictures would bleed into each other.
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 3);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        pictureRevision_ = pictures.Revision();
+    }
+    if (!resources) return;
     GlyphAtlas& glyphs = resources->Glyphs();
     if (glyphs.Dirty()) {
         glBindTexture(GL_TEXTURE_2D, glyphTexture_);
@@ -233,6 +259,8 @@ void UiGlBackend::Render(const UiDrawList& list, int width, int height, UiResour
     glBindTexture(GL_TEXTURE_2D, glyphTexture_);
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, iconTexture_);
+    glActiveTexture(GL_TEXTURE2);
+    glBindTexture(GL_TEXTURE_2D, pictureTexture_);
     glActiveTexture(GL_TEXTURE0);
 
     glBindVertexArray(vao_);

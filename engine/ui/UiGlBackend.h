@@ -1,5 +1,5 @@
 #pragma once
-// The OpenGL side of UiRenderer: shader, buffers and the two atlases as textures.
+// The OpenGL side of UiRenderer: shader, buffers, the two atlases and the picture store as textures.
 
 #include <cstdint>
 
@@ -28,6 +28,8 @@ private:
     uint32_t ebo_ = 0;
     uint32_t glyphTexture_ = 0;
     uint32_t iconTexture_ = 0;
+    uint32_t pictureTexture_ = 0;
+    uint64_t pictureRevision_ = ~uint64_t{0};  // none uploaded yet
     bool iconsUploaded_ = false;
     int screenLocation_ = -1;
     int spreadLocation_ = -1;

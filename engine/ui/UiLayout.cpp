@@ -37,7 +37,10 @@ void UiLayout::Update(const glm::vec2& screenSize) {
     for (Canvas* c : Canvas::EnabledCanvases()) {
         if (c->IsActiveAndEnabled() && IsRootCanvas(*c)) order_.push_back(c);
     }
-    std::stable_sort(order_.begin(), order_.end(), [](const Canvas* a, const Canvas* b) { return a->SortOrder() < b->SortOrder(); });
+    // A stable insertion sort: a handful of canvases, and no scratch memory each frame.
+    for (size_t i = 1; i < order_.size(); ++i) {
+        for (size_t j = i; j > 0 && order_[j]->SortOrder() < order_[j - 1]->SortOrder(); --j) std::swap(order_[j], order_[j - 1]);
+    }
 
     for (Canvas* canvas : order_) {
         const CanvasScaler* scaler = canvas->GetComponent<CanvasScaler>();

@@ -89,8 +89,8 @@ void AdTestUIManager::HideBanner() {
     if (PavrelAdManager* ads = PavrelAdManager::Instance) ads->HideBanner();
 }
 
-void AdTestUIManager::RewardedSuccessCallback() { ShowSign(RewardSuccess, RewardFail); }
-void AdTestUIManager::RewardedFailCallback() { ShowSign(RewardFail, RewardSuccess); }
+void AdTestUIManager::RewardedSuccessCallback() { ShowSign(_setup->RewardSuccess, _setup->RewardFail); }
+void AdTestUIManager::RewardedFailCallback() { ShowSign(_setup->RewardFail, _setup->RewardSuccess); }
 
 void AdTestUIManager::CheckAvailability() {
     PavrelAdManager* ads = PavrelAdManager::Instance;
@@ -102,11 +102,11 @@ void AdTestUIManager::CheckAvailability() {
         const engine::Ref<engine::Button>* banner;  // AdColony's banner button is left as laid out
     };
     const Row rows[] = {
-        {AdNetwork::AdMob, AdmobInterstitialButton, AdmobRewardedButton, &AdmobBannerButton},
-        {AdNetwork::VendorAds, VendorAdsInterstitialButton, VendorAdsRewardedButton, &VendorAdsBannerButton},
-        {AdNetwork::AdColony, AdColonyInterstitialButton, AdColonyRewardedButton, nullptr},
-        {AdNetwork::AudienceNetwork, AudienceNWInterstitialButton, AudienceNWRewardedButton, &AudienceNWBannerButton},
-        {AdNetwork::AppLovin, AppLovinInterstitialButton, AppLovinRewardedButton, &AppLovinBannerButton},
+        {AdNetwork::AdMob, _setup->AdmobInterstitialButton, _setup->AdmobRewardedButton, &_setup->AdmobBannerButton},
+        {AdNetwork::VendorAds, _setup->VendorAdsInterstitialButton, _setup->VendorAdsRewardedButton, &_setup->VendorAdsBannerButton},
+        {AdNetwork::AdColony, _setup->AdColonyInterstitialButton, _setup->AdColonyRewardedButton, nullptr},
+        {AdNetwork::AudienceNetwork, _setup->AudienceNWInterstitialButton, _setup->AudienceNWRewardedButton, &_setup->AudienceNWBannerButton},
+        {AdNetwork::AppLovin, _setup->AppLovinInterstitialButton, _setup->AppLovinRewardedButton, &_setup->AppLovinBannerButton},
     };
     for (const Row& row : rows) {
         SetClickable(row.interstitial, ads->IsInterstitialAvailable(row.network, {}));

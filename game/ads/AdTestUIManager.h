@@ -5,8 +5,10 @@
 // PavrelAdManager only. Buttons pass their network's number (engine::AdNetwork).
 
 #include "engine/core/Component.h"
+#include "engine/core/Configured.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
+#include "engine/core/SingleInstance.h"
 
 namespace engine {
 class Button;
@@ -15,19 +17,24 @@ class SceneObject;
 
 namespace game {
 
-class AdTestUIManager : public engine::Component {
+class AdTestUIManager : public engine::SingleInstance<AdTestUIManager> {
 public:
     float LoadTime = 20.0f;   // seconds between two background loading passes
     float CheckTime = 5.0f;   // seconds between availability checks; also the delay before loading and the banner
     float lastCheck = 0.0f;   // engine time of the last check
 
-    engine::Ref<engine::Button> AdmobInterstitialButton, AdmobRewardedButton, AdmobBannerButton;
-    engine::Ref<engine::Button> VendorAdsInterstitialButton, VendorAdsRewardedButton, VendorAdsBannerButton;
-    engine::Ref<engine::Button> AdColonyInterstitialButton, AdColonyRewardedButton, AdColonyBannerButton;
-    engine::Ref<engine::Button> AppLovinInterstitialButton, AppLovinRewardedButton, AppLovinBannerButton;
-    engine::Ref<engine::Button> AudienceNWInterstitialButton, AudienceNWRewardedButton, AudienceNWBannerButton;
-    engine::Ref<engine::SceneObject> RewardSuccess;  // optional
-    engine::Ref<engine::SceneObject> RewardFail;     // optional
+    // Scene configuration, given once by Configure inside the build scope: each network's three buttons
+    // and the two signs of a rewarded test's outcome (optional).
+    struct Setup {
+        engine::Ref<engine::Button> AdmobInterstitialButton, AdmobRewardedButton, AdmobBannerButton;
+        engine::Ref<engine::Button> VendorAdsInterstitialButton, VendorAdsRewardedButton, VendorAdsBannerButton;
+        engine::Ref<engine::Button> AdColonyInterstitialButton, AdColonyRewardedButton, AdColonyBannerButton;
+        engine::Ref<engine::Button> AppLovinInterstitialButton, AppLovinRewardedButton, AppLovinBannerButton;
+        engine::Ref<engine::Button> AudienceNWInterstitialButton, AudienceNWRewardedButton, AudienceNWBannerButton;
+        engine::Ref<engine::SceneObject> RewardSuccess;
+        engine::Ref<engine::SceneObject> RewardFail;
+    };
+    void Configure(Setup setup) { _setup.Give(*this, std::move(setup)); }
 
     // ---- Button handlers
     void ShowBanner(int network);  // at the bottom, smart size
@@ -46,6 +53,8 @@ protected:
 private:
     engine::Routine DelayedLoadAdsForever();
     engine::Routine DelayedShowBanner();
+
+    engine::Configured<Setup> _setup;
 };
 
 }  // namespace game

@@ -21,7 +21,6 @@ namespace game {
 
 class GameAudioManager : public engine::SingleInstance<GameAudioManager> {
 public:
-
     static constexpr float MusicStartDelay = 1.0f;      // seconds after creation
     static constexpr float WinDuckVolume = 0.35f;       // playlist master volume under a win jingle
     static constexpr float WinDuckTime = 4.0f;          // seconds until the music comes back up

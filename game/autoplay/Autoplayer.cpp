@@ -11,6 +11,8 @@
 #include "engine/platform/Input.h"
 #include "engine/platform/Screen.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/UiSystem.h"
 #include "game/core/EventManager.h"
 #include "game/control/GameManager.h"
@@ -18,7 +20,11 @@
 #include "game/core/SwipeInput.h"
 #include "game/enemies/EnemyManager.h"
 #include "game/presentation/LevelGraphicsManager.h"
+#include "game/autoplay/ShopChoice.h"
+#include "game/progression/ExpManager.h"
 #include "game/progression/SaveManager.h"
+#include "game/screens/ShopManager.h"
+#include "game/progression/SkinManager.h"
 #include "game/scenes/GameSceneBuilder.h"
 #include "game/scenes/SplashSceneBuilder.h"
 #include "game/scenes/TutorialSceneBuilder.h"
@@ -61,11 +67,12 @@ int Autoplayer::Run(const AutoplayOptions& options) {
     }
     _startBalance = GameManager::Instance->CurrentCoinAmount();
     bool ok = true;
-    for (int i = 0; i < options.levels && ok; ++i) ok = PlayLevel(i == 0, options.maxSecondsPerLevel);
+    for (int i = 0; i < options.levels && ok; ++i) ok = PlayLevel(i == 0, options.maxSecondsPerLevel, options.shop);
 
     nlohmann::json summary = {{"summary", true},      {"levels", options.levels}, {"completed", _completed},
                               {"moves", _totalMoves}, {"stars", _totalStars},     {"flattened", _totalFlattened},
-                              {"coins", GameManager::Instance->CurrentCoinAmount() - _startBalance},
+                              {"coins", GameManager::Instance->CurrentCoinAmount() - _startBalance + _shopSpent},
+                              {"spent", _shopSpent},
                               {"ok", ok}};
     _out << summary.dump() << "\n";
     return ok ? 0 : 1;
@@ -120,12 +127,9 @@ bool Autoplayer::PlayTutorial(float maxSeconds) {
 }
 
 bool Autoplayer::PaintLevel(int level, float maxSeconds, const std::function<bool()>& won, double& start) {
-    // A level that opens the enemy health warning holds the rock until the player has tapped through.
-    const auto landedPastWarning = [this] {
-        if (GameHUDManager::Instance->WarningStatus() != GameHUDManager::EnemyWarningStatus::Inactive) TapWarningWhenItTakesTaps();
-        return Landed();
-    };
-    if (!StepUntil(Constants::LevelStartTime + 2.0f + WarningAllowance, "the rock to land", landedPastWarning)) return false;
+    if (!StepUntil(Constants::LevelStartTime + 2.0f + WarningAllowance, "the rock to land", [this] { return LandedPastWarning(); })) {
+        return false;
+    }
     start = engine::Time::Now();
     LevelManager& levels = *LevelManager::Instance;
     while (!won()) {
@@ -146,22 +150,31 @@ bool Autoplayer::PaintLevel(int level, float maxSeconds, const std::function<boo
     return true;
 }
 
-bool Autoplayer::PlayLevel(bool pressPlay, float maxSeconds) {
+bool Autoplayer::PlayLevel(bool pressPlay, float maxSeconds, bool shop) {
     GameManager& game = *GameManager::Instance;
     LevelManager& levels = *LevelManager::Instance;
     const int level = game.LoadedLevel();
 
     // The menu's play button, as a player taps it; later levels are placed by the controller's level switch.
     if (pressPlay && !PressButton("PlayButton")) return false;
+    if (shop) {
+        // Shopping waits for the rock to land, before the level's first swipe starts its timer.
+        if (!StepUntil(Constants::LevelStartTime + 2.0f + WarningAllowance, "the rock to land", [this] { return LandedPastWarning(); })) {
+            return false;
+        }
+        int spent = 0;
+        if (!VisitShop(spent)) return false;
+        _shopSpent += spent;
+    }
     double start = 0.0;
     if (!PaintLevel(level, maxSeconds, [&game] { return game.CompletedLevel(); }, start)) return false;
 
     const int stars = game.LastLevelStars();
     const int levelCoins = game.LevelCoinAmount();
     _levelCoinsSum += levelCoins;
-    if (game.CurrentCoinAmount() - _startBalance != _levelCoinsSum) {
+    if (game.CurrentCoinAmount() - _startBalance != _levelCoinsSum - _shopSpent) {
         return Fail("coin balance moved by " + std::to_string(game.CurrentCoinAmount() - _startBalance) +
-                    " while the levels account for " + std::to_string(_levelCoinsSum));
+                    " while the levels and the shop account for " + std::to_string(_levelCoinsSum - _shopSpent));
     }
     if (!CheckSavedKeys(level, stars)) return false;
 
@@ -173,7 +186,10 @@ bool Autoplayer::PlayLevel(bool pressPlay, float maxSeconds) {
                                  {"coins", levelCoins},
                                  {"enemies", game.LevelGoblins()},
                                  {"flattened", game.LevelGoblinsFlattened()},
-                                 {"seconds", engine::Time::Now() - start}};
+                                 {"seconds", engine::Time::Now() - start},
+                                 {"skin", SkinManager::Instance() ? SkinManager::Instance()->CurrentSkinID() : 0},
+                                 {"damage", SkinManager::Instance() ? SkinManager::Instance()->GetPlayerDamage() : 0},
+                                 {"playerLevel", ExpManager::Instance() ? ExpManager::Instance()->CurrentXPLevel() : 1}};
     _out << line.dump() << "\n";
     _totalMoves += game.LevelPlayerMoves();
     _totalStars += stars;
@@ -188,6 +204,48 @@ bool Autoplayer::PlayLevel(bool pressPlay, float maxSeconds) {
     if (!PressButton(ContinueButtonName) || !CloseAdIfShown()) return false;
     _nextLevel = level + 1;
     return StepUntil(Constants::LevelEndTime + 1.0f, "the next level", [this] { return GameManager::Instance->LoadedLevel() == _nextLevel; });
+}
+
+bool Autoplayer::VisitShop(int& spent) {
+    spent = 0;
+    ShopManager* shop = ShopManager::Instance;
+    const SkinManager* skins = SkinManager::Instance();
+    SaveManager* save = SaveManager::Instance;
+    if (!shop || !skins || !save) return true;
+    const int coinsBefore = save->GetCoinAmount();
+    const ShopChoice choice = ChooseShopping(*shop, *skins, coinsBefore);
+    if (choice.kind == ShopChoice::Nothing) return true;
+
+    // Half a second between presses, as a player's eye needs for the window and popup to open.
+    const auto settle = [this] { _engine.StepFrames(30); };
+    if (!PressButton("CustomizeButton")) return false;
+    settle();
+    const std::string id = std::to_string(choice.skinID);
+    if (!ScrollIntoView("SkinScroll", "SkinButton" + id)) return false;
+    switch (choice.kind) {
+        case ShopChoice::Buy:
+            if (!PressButton("SkinButton" + id) || !PressButton("BuyUpgradeBuyConfirmButton")) return false;
+            break;
+        case ShopChoice::Upgrade:
+            if (!PressButton("SkinUpgradeButton" + id) || !PressButton("BuyUpgradeUpgradeConfirmButton")) return false;
+            break;
+        case ShopChoice::Select:
+            if (!PressButton("SkinButton" + id)) return false;
+            break;
+        case ShopChoice::Nothing:
+            break;
+    }
+    settle();
+    if (!PressButton("CustomizeCloseButton")) return false;
+    settle();
+    spent = coinsBefore - save->GetCoinAmount();
+    if (choice.kind != ShopChoice::Upgrade && skins->CurrentSkinID() != choice.skinID) {
+        return Fail("the shop did not switch to rock " + id);
+    }
+    if (spent != choice.cost) {
+        return Fail("the shop took " + std::to_string(spent) + " coins for a choice priced " + std::to_string(choice.cost));
+    }
+    return StepUntil(1.0f, "the level to take swipes again", Landed);
 }
 
 bool Autoplayer::CheckSavedKeys(int level, int stars) {
@@ -250,6 +308,47 @@ void Autoplayer::Swipe(Direction direction) {
     for (int i = 0; i < SwipeAnswerFrames && !answered(); ++i) _engine.StepFrames(1);
 }
 
+bool Autoplayer::ScrollIntoView(const std::string& scrollName, const std::string& name) {
+    engine::SceneObject* scrollObject = engine::FindObject(scrollName);
+    engine::SceneObject* target = engine::FindObject(name);
+    engine::ScrollRect* scroll = scrollObject ? scrollObject->GetComponent<engine::ScrollRect>() : nullptr;
+    auto* rect = target ? target->GetComponent<engine::RectTransform>() : nullptr;
+    engine::Input* input = engine::Input::Current();
+    if (!scroll || !rect) return Fail("no " + name + " in a " + scrollName + " is shown");
+    if (!input || !scroll->Viewport()) return true;  // presses without taps need no scrolling
+    for (int drag = 0; drag < MaxScrollDrags; ++drag) {
+        const engine::Rect view = scroll->Viewport()->ScreenRect();
+        const glm::vec2 centre = rect->ScreenRect().Center();
+        // Well inside the view, so the whole button takes the tap.
+        const float margin = rect->ScreenRect().height * 0.5f;
+        const float below = (view.y + margin) - centre.y;                  // > 0: under the view's bottom
+        const float above = centre.y - (view.y + view.height - margin);    // > 0: over its top
+        if (below <= 0.0f && above <= 0.0f) return true;
+        // A finger's drag over the grid, at most most of the view's height, held still before it
+        // lifts so the list stops where the finger left it.
+        const float distance = std::min(std::max(below, above), view.height * 0.6f) * (below > 0.0f ? 1.0f : -1.0f);
+        const glm::vec2 start = view.Center() - glm::vec2(0.0f, distance * 0.5f);
+        input->InjectTouchDown(PlayerFinger, start);
+        _engine.StepFrames(1);
+        for (int step = 1; step <= ScrollDragSteps; ++step) {
+            input->InjectTouchMove(PlayerFinger, start + glm::vec2(0.0f, distance * static_cast<float>(step) / ScrollDragSteps));
+            _engine.StepFrames(1);
+        }
+        _engine.StepFrames(6);
+        input->InjectTouchUp(PlayerFinger, start + glm::vec2(0.0f, distance));
+        float last = scroll->VerticalNormalizedPosition();
+        int still = 0;
+        const auto atRest = [&] {
+            const float now = scroll->VerticalNormalizedPosition();
+            still = std::abs(now - last) < 1e-4f ? still + 1 : 0;
+            last = now;
+            return still >= 5;
+        };
+        if (!StepUntil(3.0f, "the rock list to come to rest", atRest)) return false;
+    }
+    return Fail(name + " does not scroll into view");
+}
+
 void Autoplayer::Tap(glm::vec2 at) {
     engine::Input* input = engine::Input::Current();
     input->InjectTouchDown(PlayerFinger, at);
@@ -291,6 +390,12 @@ bool Autoplayer::PressButton(const std::string& name) {
     return button->Press() || Fail("button '" + name + "' is not interactable");
 }
 
+// A level that opens the enemy health warning holds the rock until the player has tapped through.
+bool Autoplayer::LandedPastWarning() {
+    if (GameHUDManager::Instance->WarningStatus() != GameHUDManager::EnemyWarningStatus::Inactive) TapWarningWhenItTakesTaps();
+    return Landed();
+}
+
 bool Autoplayer::TapWarningWhenItTakesTaps() {
     const engine::SceneObject* tap = GameHUDManager::Instance->GetScene().Find(WarningTapName, true);
     const engine::Button* button = tap ? tap->GetComponent<engine::Button>() : nullptr;
@@ -322,9 +427,10 @@ bool Autoplayer::Fail(const std::string& why) {
     return false;
 }
 
-int RunAutoplay(engine::Engine& engine, int levels, std::ostream& out) {
+int RunAutoplay(engine::Engine& engine, int levels, bool shop, std::ostream& out) {
     AutoplayOptions options;
     options.levels = levels;
+    options.shop = shop;
     return Autoplayer(engine, out).Run(options);
 }
 

@@ -7,6 +7,9 @@
 // as it may be closed), and advances time frame by frame at the engine's fixed step. One JSON line per
 // level and a summary line; a level that cannot be finished in time, or a broken invariant (coins
 // unaccounted for, saved keys out of step with the controller), ends the run as a failure.
+// With shopping on, once a level's rock has landed it spends its coins as a sensible player would,
+// through the Rocks screen's buttons: the strongest affordable unlocked rock when it beats the rock in
+// use, else an upgrade of the rock in use when allowed, else (with coins to spare) a new look.
 
 #include <functional>
 
@@ -25,6 +28,7 @@ namespace game {
 struct AutoplayOptions {
     int levels = 1;
     float maxSecondsPerLevel = 600.0f;  // game time allowed from the landing to the win
+    bool shop = false;                  // spend coins in the rock shop between levels
 };
 
 class Autoplayer {
@@ -52,7 +56,13 @@ private:
     bool PlayTutorial(float maxSeconds);
     // Swipes from the solver until `won`, from the rock's landing on (its moment goes to `start`).
     bool PaintLevel(int level, float maxSeconds, const std::function<bool()>& won, double& start);
-    bool PlayLevel(bool pressPlay, float maxSeconds);
+    bool PlayLevel(bool pressPlay, float maxSeconds, bool shop);
+    // One visit to the Rocks screen when there is something worth doing there; the coins it spends.
+    bool VisitShop(int& spent);
+    // Drags the named scroll view, as a finger does, until the named element lies inside it.
+    bool ScrollIntoView(const std::string& scrollName, const std::string& name);
+    static constexpr int MaxScrollDrags = 12;
+    static constexpr int ScrollDragSteps = 8;
     // A swipe as a stroke through the input system when there is one (so a recording holds it), and
     // waits the few frames it takes to move the rock.
     void Swipe(Direction direction);
@@ -61,6 +71,8 @@ private:
     bool PressButton(const std::string& name);
     // A finger's tap at a window point (pixels, y up), down and up a frame apart.
     void Tap(glm::vec2 at);
+    // The rock has landed and no enemy health warning holds it (tapped through on the way).
+    bool LandedPastWarning();
     // The warning's tap area, pressed whenever it takes taps.
     bool TapWarningWhenItTakesTaps();
     // An interstitial that opened over the game is closed as soon as its close button works.
@@ -76,6 +88,7 @@ private:
     SwipePlanner _planner;
     int _startBalance = 0;
     long long _levelCoinsSum = 0;
+    long long _shopSpent = 0;
     int _totalMoves = 0;
     int _totalStars = 0;
     int _totalFlattened = 0;
@@ -84,6 +97,6 @@ private:
 };
 
 // What app/main.cpp calls for `game --headless --autoplay N`.
-int RunAutoplay(engine::Engine& engine, int levels, std::ostream& out);
+int RunAutoplay(engine::Engine& engine, int levels, bool shop, std::ostream& out);
 
 }  // namespace game

@@ -66,7 +66,7 @@ const std::shared_ptr<const engine::Mesh>& PaintMarkMesh() {
             const float length = 2.0f * (kHalfDiagonal - std::abs(offset)) - 0.06f;
             // Perpendicular to the stripes' direction (1, 1) / sqrt 2.
             const glm::vec2 at = glm::vec2(-0.70710678f, 0.70710678f) * offset;
-            stripes.push_back({Meshes::BevelledCube(), {at.x, at.y, -0.012f}, {length, 0.085f, 0.03f}, {0.0f, 0.0f, 45.0f}});
+            stripes.push_back({Meshes::BevelledCube(), {at.x, at.y, -0.012f}, {length, 0.11f, 0.03f}, {0.0f, 0.0f, 45.0f}});
         }
         return MeshKit::Combine("Paint Mark", stripes);
     }();

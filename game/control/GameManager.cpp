@@ -21,6 +21,7 @@
 #include "game/presentation/LevelGraphicsManager.h"
 #include "game/progression/ExpManager.h"
 #include "game/progression/SaveManager.h"
+#include "game/screens/ShopManager.h"
 #include "game/screens/GameHUDManager.h"
 
 namespace game {
@@ -223,7 +224,9 @@ int GameManager::GetCoin() const { return SaveManager::Instance ? SaveManager::I
 void GameManager::ChangeCoins(const EventArgs& args) {
     const int change = args.GetInt(keys::CoinAmount);
     _currentCoinAmount += change;
-    _levelCoinAmount += change;
+    // A payment in the shop, even one made over a level, is not the level's earnings: counted here it
+    // would lower the level's saved coins, and a doubling of them would double the price back.
+    if (change > 0) _levelCoinAmount += change;
     Relay(&Hud::SetCoinCounter, _currentCoinAmount);
     Relay(&Menu::SetCoinCounter, _currentCoinAmount);
     if (SaveManager::Instance) SaveManager::Instance->SaveCoinAmount(_currentCoinAmount);
@@ -262,7 +265,7 @@ void GameManager::DoubleLevelXP(const EventArgs&) {
 
 void GameManager::OnLevelEndAdViewed(const EventArgs&) { Relay(&Hud::SetCanLoadNextLevel, true); }
 
-void GameManager::UpdateLevelThings() {}  // the shop's unlock badges follow here once it is in the game
+void GameManager::UpdateLevelThings() { Relay(&ShopManager::UpdateCustomizeUnlocks); }
 
 // --- Winning ---------------------------------------------------------------------------------------
 

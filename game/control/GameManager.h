@@ -25,7 +25,6 @@ namespace game {
 
 class GameManager : public engine::SingleInstance<GameManager> {
 public:
-
     // --- Event handlers, subscribed in this order by InitListeners ---
     void OnLevelComplete(const EventArgs& args);
     void NextLevel(const EventArgs& args);

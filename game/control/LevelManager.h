@@ -17,7 +17,6 @@ namespace game {
 
 class LevelManager : public engine::SingleInstance<LevelManager> {
 public:
-
     // Level numbers that switch the enemy health warning on, tier = index + 1 (scene configuration).
     std::vector<int> _enemyHPWarningLevels;
 

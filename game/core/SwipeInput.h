@@ -22,7 +22,6 @@ namespace game {
 
 class SwipeInput : public engine::SingleInstance<SwipeInput> {
 public:
-
     // The shortest swipe along its direction that counts, in screen pixels.
     float MovementMagnitude = 25.0f;
 

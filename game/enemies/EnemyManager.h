@@ -45,8 +45,6 @@ public:
     EnemyManager(std::vector<EnemyPool*> enemyPools, engine::SceneObject* enemyHolder,
                  engine::Template damageTextTemplate);
 
-    // The process-wide roster; the first one created keeps the role.
-
     // Wiring to the grid rules and the presentation (and a sound listener other than GameAudioManager);
     // none is owned, each must outlive its use.
     void SetGrid(IEnemyGrid* grid) { _grid = grid; }

@@ -13,7 +13,6 @@ namespace game {
 
 class LevelLoader : public engine::SingleInstance<LevelLoader> {
 public:
-
     // The running platform's bundle: <executable dir>/data/levels, or the package on a phone.
     LevelLoader() = default;
     explicit LevelLoader(LevelFileStore store) : _store(std::move(store)) {}

@@ -197,22 +197,25 @@ void DailyRewardManager::GotPrize(int prizeNumber) {
 }
 
 void DailyRewardManager::GivePrize(const RouletteReward& reward) {
-    if (reward.GiftKind() == RouletteReward::Gift::Skin && SaveManager::Instance) {
-        const int skins = SkinManager::Instance() ? SkinManager::Instance()->GetSkinCount() : 0;
-        std::vector<bool> owned = SaveManager::Instance->GetSkinBoughtStatus().value_or(std::vector<bool>{});
-        const size_t id = static_cast<size_t>(reward.SkinID());
-        if (reward.SkinID() >= 0 && reward.SkinID() < skins) {
-            owned.resize(std::max(owned.size(), static_cast<size_t>(skins)), false);
-            if (!owned[0]) owned[0] = true;  // the first rock is always the player's
-            if (!owned[id]) {
-                owned[id] = true;
-                SaveManager::Instance->SaveSkinBoughtStatus(owned);
-                engine::Log::Info("Roulette gave rock skin " + std::to_string(reward.SkinID()));
-                return;
-            }
-        }
-    }
+    if (reward.GiftKind() == RouletteReward::Gift::Skin && GiveSkin(reward.SkinID())) return;
     if (reward.Coins() != 0) EventManager::TriggerEvent(events::ChangedCoinAmount, EventArgs{}.Set(keys::CoinAmount, reward.Coins()));
+}
+
+bool DailyRewardManager::GiveSkin(int skinID) {
+    if (_setup->grantSkin) {
+        if (const std::optional<bool> given = _setup->grantSkin(skinID)) return *given;
+    }
+    SaveManager* save = SaveManager::Instance;
+    const int skins = SkinManager::Instance() ? SkinManager::Instance()->GetSkinCount() : 0;
+    if (!save || skinID < 0 || skinID >= skins) return false;
+    std::vector<bool> owned = save->GetSkinBoughtStatus().value_or(std::vector<bool>{});
+    owned.resize(std::max(owned.size(), static_cast<size_t>(skins)), false);
+    owned[0] = true;  // the first rock is always the player's
+    if (owned[static_cast<size_t>(skinID)]) return false;
+    owned[static_cast<size_t>(skinID)] = true;
+    save->SaveSkinBoughtStatus(owned);
+    engine::Log::Info("Roulette gave rock skin " + std::to_string(skinID));
+    return true;
 }
 
 void DailyRewardManager::ShowPrize(int prizeNumber) {

@@ -9,6 +9,8 @@
 // Sections: lifecycle | window | the wheel | spinning | the prize | the daily rule.
 
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -57,6 +59,9 @@ public:
         engine::Ref<engine::Text> menuButtonCaption;
         // Where the day is read; the system clock when empty.
         std::shared_ptr<const DailyClock> clock;
+        // Gives a won rock through the shop: true when given, false when owned already (coins instead),
+        // nothing when there is no shop (the rock goes straight into the saved owned list).
+        std::function<std::optional<bool>(int skinID)> grantSkin;
     };
     void Configure(Setup setup) { _setup.Give(*this, std::move(setup)); }
 
@@ -102,6 +107,8 @@ private:
     void SetWheelAngle(float degrees);
     void PlaceSliceLabel(engine::SceneObject& slice, const std::string& text, float radius) const;
     void GivePrize(const RouletteReward& reward);
+    // True when the rock was given; false when it is owned already or unknown.
+    bool GiveSkin(int skinID);
     // The spin button, the back button, the countdown, the menu badge: what the daily rule says now.
     void RefreshDailyState(bool force = false);
     LocalMoment Now() const;

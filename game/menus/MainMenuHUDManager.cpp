@@ -160,9 +160,13 @@ void MainMenuHUDManager::UpdateLevelText(const std::string& info) {
     if (auto* label = _setup->levelText->GetComponent<engine::Text>()) label->SetText(info);
 }
 
+void MainMenuHUDManager::SetCustomizeHasNewItems(bool hasNewItems) {
+    _customizeHasNewItems = hasNewItems;
+    UpdateCustomizeNewIndicator();
+}
+
 void MainMenuHUDManager::UpdateCustomizeNewIndicator() {
-    // The badge follows the shop's new items; until the shop is in the game there are none.
-    SetShown(_setup->customizeButtonNewItemIndicator, false);
+    SetShown(_setup->customizeButtonNewItemIndicator, _customizeHasNewItems);
 }
 
 // --- Screens ---------------------------------------------------------------------------------------
@@ -183,7 +187,8 @@ void MainMenuHUDManager::OpenScreen(int code) {
     _screenOpen = code;
     const MenuScreen& screen = *Screen(code);
     SetShown(screen.window, true);
-    if (overMenuOnly) {
+    // Over a level the HUD's bar already shows the coins and the level: the menu's would sit on it.
+    if (overMenuOnly && MenuShown()) {
         ShowBars();
     } else {
         HideBars();

@@ -112,6 +112,8 @@ public:
     void SetCoinCounter(int counter);
     void LevelHud(int level);
     void UpdateLevelText(const std::string& info);
+    // The shop tells whether an unlocked rock is still new; the badge shows it.
+    void SetCustomizeHasNewItems(bool hasNewItems);
     void UpdateCustomizeNewIndicator();
 
     // --- Screens; each open button closes its own screen when pressed again ---
@@ -186,6 +188,7 @@ private:
     bool _vibrationIsEnabled = true;
     float _audioVolume = 1.0f;
     bool _playedFromLevelSelect = false;
+    bool _customizeHasNewItems = false;
 };
 
 }  // namespace game

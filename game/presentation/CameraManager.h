@@ -19,7 +19,6 @@ namespace game {
 
 class CameraManager : public engine::SingleInstance<CameraManager> {
 public:
-
     static constexpr float StepLength = 2.0f;       // per frame while framing
     static constexpr float FieldOfView = 90.0f;     // vertical, degrees
     // Shares of the screen's height the level must leave free: the HUD's bar at the top, the ad

@@ -12,6 +12,7 @@
 #include "engine/platform/Haptics.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/tween/Tweens.h"
+#include "engine/tween/TweenManager.h"
 #include "game/audio/GameAudioManager.h"
 #include "game/core/EventManager.h"
 #include "game/core/SwipeInput.h"
@@ -270,6 +271,28 @@ void LevelGraphicsManager::PlacePlayerAt(GridPosition coordinates) {
         .SetEase(engine::Ease::InCubic)
         .OnComplete([this, coordinates] { OnPlayerFallEnd(coordinates); });
     _playerStartingPos = target;
+}
+
+bool LevelGraphicsManager::ChangePlayerRock() {
+    SceneObject* old = _playerBall.Get();
+    if (!old || _isMoving) return false;
+    engine::Transform& oldRoot = old->GetTransform();
+    engine::Transform* oldBody = RockBody();
+    if (const engine::TweenManager* tweens = engine::TweenManager::Current();
+        tweens && (tweens->IsTweening(&oldRoot) || (oldBody && tweens->IsTweening(oldBody)))) {
+        return false;
+    }
+    const glm::quat bodyTurn = oldBody ? oldBody->LocalRotation() : glm::quat(1, 0, 0, 0);
+    SceneObject* rock = Create(PlayerRockTemplate(), oldRoot.Position(), oldRoot.Rotation());
+    rock->SetName("Player");
+    rock->SetTag(PlayerTag);
+    GetScene().DestroyImmediate(old);
+    _playerBall = rock;
+    if (engine::Transform* body = RockBody()) body->SetLocalRotation(bodyTurn);
+    _playerParticles = rock->GetComponent<engine::ParticleSystem>();
+    if (engine::ParticleSystem* trail = _playerParticles.Get()) trail->SetEmissionEnabled(false);
+    _lastRockPosition = rock->GetTransform().Position();
+    return true;
 }
 
 glm::vec3 LevelGraphicsManager::GetPlayerPosition() const {

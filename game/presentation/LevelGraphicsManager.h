@@ -69,6 +69,9 @@ public:
     // --- Rock motion ---
     // Creates the rock above its start cell and drops it in over LevelStartTime.
     void PlacePlayerAt(GridPosition coordinates);
+    // Swaps the rock at rest on the board for the current skin's, in the same place and pose (a rock
+    // bought or chosen over a level); false, and nothing changes, while it rolls, falls or jumps.
+    bool ChangePlayerRock();
     glm::vec3 GetPlayerPosition() const;
     bool IsMoving() const { return _isMoving; }
     engine::SceneObject* PlayerBall() const { return _playerBall.Get(); }

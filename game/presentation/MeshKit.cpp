@@ -10,13 +10,12 @@
 
 namespace game::content {
 
-std::shared_ptr<const engine::Mesh> MeshKit::Combine(std::string name, const std::vector<PlacedShape>& shapes) {
+std::shared_ptr<const engine::Mesh> MeshKit::Combine(std::string name, const std::vector<TransformedShape>& shapes) {
     std::vector<engine::Vertex> vertices;
     std::vector<uint32_t> indices;
-    for (const PlacedShape& shape : shapes) {
+    for (const TransformedShape& shape : shapes) {
         if (!shape.mesh) continue;
-        const glm::mat4 rotation = glm::mat4_cast(engine::Transform::EulerToQuat(shape.eulerDegrees));
-        const glm::mat4 m = glm::translate(glm::mat4(1.0f), shape.position) * rotation * glm::scale(glm::mat4(1.0f), shape.scale);
+        const glm::mat4& m = shape.transform;
         // Normals go through the inverse transpose so squashed shapes keep their shading.
         const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(m)));
         const auto base = static_cast<uint32_t>(vertices.size());
@@ -26,6 +25,16 @@ std::shared_ptr<const engine::Mesh> MeshKit::Combine(std::string name, const std
         for (const uint32_t index : shape.mesh->Indices()) indices.push_back(base + index);
     }
     return std::make_shared<engine::Mesh>(std::move(name), std::move(vertices), std::move(indices));
+}
+
+std::shared_ptr<const engine::Mesh> MeshKit::Combine(std::string name, const std::vector<PlacedShape>& shapes) {
+    std::vector<TransformedShape> placed;
+    placed.reserve(shapes.size());
+    for (const PlacedShape& shape : shapes) {
+        const glm::mat4 rotation = glm::mat4_cast(engine::Transform::EulerToQuat(shape.eulerDegrees));
+        placed.push_back({shape.mesh, glm::translate(glm::mat4(1.0f), shape.position) * rotation * glm::scale(glm::mat4(1.0f), shape.scale)});
+    }
+    return Combine(std::move(name), placed);
 }
 
 std::shared_ptr<const engine::Mesh> MeshKit::Glyph(char character) {

@@ -20,8 +20,15 @@ struct PlacedShape {
     glm::vec3 eulerDegrees{0.0f};
 };
 
+// A shape placed by a full matrix, for placements that euler angles say badly (along a direction).
+struct TransformedShape {
+    std::shared_ptr<const engine::Mesh> mesh;
+    glm::mat4 transform{1.0f};
+};
+
 class MeshKit {
 public:
+    static std::shared_ptr<const engine::Mesh> Combine(std::string name, const std::vector<TransformedShape>& shapes);
     // One mesh holding every shape at its placement.
     static std::shared_ptr<const engine::Mesh> Combine(std::string name, const std::vector<PlacedShape>& shapes);
     // A seven-segment figure for '0'..'9' and '-', 1 unit tall, facing the camera (-z); a blank mesh

@@ -100,6 +100,26 @@ std::optional<T> ReadJson(KeyValueStore& store, std::string_view key, JsonReader
     return value;
 }
 
+// Every entry of a per-skin array that can be read. A text that is not exactly of the saved form is
+// kept under a backup key and salvaged entry by entry.
+template <class T, class Salvage>
+std::optional<std::vector<std::optional<T>>> RecoverArray(KeyValueStore& store, std::string_view key,
+                                                          JsonReader<std::vector<T>> read, Salvage salvage) {
+    if (!Holds(store, key, ValueKind::Text)) return std::nullopt;
+    const std::string text = store.GetString(key);
+    if (text.empty()) return std::nullopt;
+    std::string error;
+    if (std::optional<std::vector<T>> exact = read(text, error)) {
+        return std::vector<std::optional<T>>(exact->begin(), exact->end());
+    }
+    std::vector<std::optional<T>> entries = salvage(text);
+    BackUp(store, key, error);
+    size_t readable = 0;
+    for (const auto& entry : entries) readable += entry.has_value() ? 1 : 0;
+    Log::Warningf("Repairing saved \"{}\": {} of {} entries could be read", key, readable, entries.size());
+    return entries;
+}
+
 std::optional<std::vector<LevelStatus>> ReadLevelStatusList(KeyValueStore& store) {
     return ReadJson<std::vector<LevelStatus>>(store, LevelStatusKey, LevelStatusListFromJson);
 }
@@ -294,6 +314,16 @@ std::optional<std::vector<bool>> SaveManager::GetSkinNewStatus() {
     return ReadJson<std::vector<bool>>(Store(), NewSkinStatusKey, BoolArrayFromJson);
 }
 bool SaveManager::HasSkinNewStatus() { return GetSkinNewStatus().has_value(); }
+
+std::optional<std::vector<std::optional<bool>>> SaveManager::RecoverSkinBoughtStatus() {
+    return RecoverArray<bool>(Store(), BoughtSkinStatusKey, BoolArrayFromJson, SalvageBoolArray);
+}
+std::optional<std::vector<std::optional<bool>>> SaveManager::RecoverSkinNewStatus() {
+    return RecoverArray<bool>(Store(), NewSkinStatusKey, BoolArrayFromJson, SalvageBoolArray);
+}
+std::optional<std::vector<std::optional<int>>> SaveManager::RecoverSkinUpgrades() {
+    return RecoverArray<int>(Store(), SkinUpgradesKey, IntArrayFromJson, SalvageIntArray);
+}
 
 // --- Erasing ---
 

@@ -89,6 +89,12 @@ public:
     void SaveNewSkinStatus(const std::vector<bool>& newStatusList);
     std::optional<std::vector<bool>> GetSkinNewStatus();
     bool HasSkinNewStatus();
+    // The saved per-skin lists entry by entry, for repairing rather than replacing them: an entry that
+    // cannot be read is empty. A damaged text is kept under a backup key first, with a warning.
+    // Nothing when no list was saved.
+    std::optional<std::vector<std::optional<bool>>> RecoverSkinBoughtStatus();
+    std::optional<std::vector<std::optional<bool>>> RecoverSkinNewStatus();
+    std::optional<std::vector<std::optional<int>>> RecoverSkinUpgrades();
 
     // --- Daily reward roulette ---
     // The local calendar day (days since 1970-01-01) of the last roulette prize; nothing before the first.

@@ -58,7 +58,49 @@ std::optional<std::vector<T>> ArrayFromJson(std::string_view text, std::string& 
     return values;
 }
 
+// The array's elements as texts: from the first '[' to the matching end or the end of the text,
+// split at commas. Nested values are not expected in the saved forms, so commas are never quoted.
+std::vector<std::string_view> ArrayTokens(std::string_view text) {
+    std::vector<std::string_view> tokens;
+    const size_t open = text.find('[');
+    if (open == std::string_view::npos) return tokens;
+    std::string_view body = text.substr(open + 1);
+    if (const size_t close = body.find(']'); close != std::string_view::npos) body = body.substr(0, close);
+    constexpr std::string_view kSpace = " \t\r\n";
+    while (true) {
+        const size_t comma = body.find(',');
+        std::string_view token = body.substr(0, comma);
+        const size_t first = token.find_first_not_of(kSpace);
+        token = first == std::string_view::npos ? std::string_view{} : token.substr(first, token.find_last_not_of(kSpace) - first + 1);
+        // A trailing empty piece ("[true,") is the cut, not an entry.
+        if (!(comma == std::string_view::npos && token.empty())) tokens.push_back(token);
+        if (comma == std::string_view::npos) break;
+        body = body.substr(comma + 1);
+    }
+    return tokens;
+}
+
 }  // namespace
+
+std::vector<std::optional<bool>> SalvageBoolArray(std::string_view text) {
+    std::vector<std::optional<bool>> entries;
+    for (std::string_view token : ArrayTokens(text)) {
+        if (token == "true") entries.emplace_back(true);
+        else if (token == "false") entries.emplace_back(false);
+        else entries.emplace_back(std::nullopt);
+    }
+    return entries;
+}
+
+std::vector<std::optional<int>> SalvageIntArray(std::string_view text) {
+    std::vector<std::optional<int>> entries;
+    for (std::string_view token : ArrayTokens(text)) {
+        std::string error;
+        const std::optional<nlohmann::json> parsed = token.empty() ? std::nullopt : ParseSavedJson(token, error);
+        entries.push_back(parsed ? SavedInt32(*parsed) : std::nullopt);
+    }
+    return entries;
+}
 
 std::string BoolArrayToJson(const std::vector<bool>& values) { return nlohmann::json(values).dump(); }
 

@@ -23,4 +23,10 @@ std::optional<std::vector<bool>> BoolArrayFromJson(std::string_view text, std::s
 std::string IntArrayToJson(const std::vector<int>& values);
 std::optional<std::vector<int>> IntArrayFromJson(std::string_view text, std::string& error);
 
+// What can still be read of a damaged per-skin array, entry by entry in saved order: an entry that is
+// not of the array's kind is empty, a cut-off text keeps the entries before the cut. A text with no
+// array at all gives no entries.
+std::vector<std::optional<bool>> SalvageBoolArray(std::string_view text);
+std::vector<std::optional<int>> SalvageIntArray(std::string_view text);
+
 }  // namespace game

@@ -65,13 +65,14 @@ void SkinManager::UpgradeSkin(int skinID) {
 
 void SkinManager::LoadSkinUpgrades() {
     SaveManager* save = SaveManager::Instance;
-    if (!save || !save->HasSkinUpgrades()) return;
-    const std::optional<std::vector<int>> stored = save->GetSkinUpgrades();
+    if (!save) return;
+    // A damaged list keeps every upgrade that can still be read; the rest start again from 0.
+    const std::optional<std::vector<std::optional<int>>> stored = save->RecoverSkinUpgrades();
     if (!stored) return;
     const size_t count = std::min(stored->size(), _playerSkins.size());
     for (size_t i = 0; i < count; ++i) {
         // A negative level can only come from a damaged save; it would lower the skin's base damage.
-        _playerSkins[i].SetUpgradeLevel(std::max(0, (*stored)[i]));
+        _playerSkins[i].SetUpgradeLevel(std::max(0, (*stored)[i].value_or(0)));
     }
 }
 

@@ -27,22 +27,22 @@ struct NetworkRow {
     AdNetwork network;
     const char* label;
     const char* fieldPrefix;  // the buttons are named "<prefix>InterstitialButton" and so on
-    engine::Ref<engine::Button> AdTestUIManager::*interstitial;
-    engine::Ref<engine::Button> AdTestUIManager::*rewarded;
-    engine::Ref<engine::Button> AdTestUIManager::*banner;
+    engine::Ref<engine::Button> AdTestUIManager::Setup::*interstitial;
+    engine::Ref<engine::Button> AdTestUIManager::Setup::*rewarded;
+    engine::Ref<engine::Button> AdTestUIManager::Setup::*banner;
 };
 
 constexpr std::array<NetworkRow, 5> Rows{{
-    {AdNetwork::AdMob, "AdMob", "Admob", &AdTestUIManager::AdmobInterstitialButton,
-     &AdTestUIManager::AdmobRewardedButton, &AdTestUIManager::AdmobBannerButton},
-    {AdNetwork::VendorAds, "VendorAds", "VendorAds", &AdTestUIManager::VendorAdsInterstitialButton,
-     &AdTestUIManager::VendorAdsRewardedButton, &AdTestUIManager::VendorAdsBannerButton},
-    {AdNetwork::AdColony, "AdColony", "AdColony", &AdTestUIManager::AdColonyInterstitialButton,
-     &AdTestUIManager::AdColonyRewardedButton, &AdTestUIManager::AdColonyBannerButton},
-    {AdNetwork::AppLovin, "AppLovin", "AppLovin", &AdTestUIManager::AppLovinInterstitialButton,
-     &AdTestUIManager::AppLovinRewardedButton, &AdTestUIManager::AppLovinBannerButton},
-    {AdNetwork::AudienceNetwork, "Audience Network", "AudienceNW", &AdTestUIManager::AudienceNWInterstitialButton,
-     &AdTestUIManager::AudienceNWRewardedButton, &AdTestUIManager::AudienceNWBannerButton},
+    {AdNetwork::AdMob, "AdMob", "Admob", &AdTestUIManager::Setup::AdmobInterstitialButton,
+     &AdTestUIManager::Setup::AdmobRewardedButton, &AdTestUIManager::Setup::AdmobBannerButton},
+    {AdNetwork::VendorAds, "VendorAds", "VendorAds", &AdTestUIManager::Setup::VendorAdsInterstitialButton,
+     &AdTestUIManager::Setup::VendorAdsRewardedButton, &AdTestUIManager::Setup::VendorAdsBannerButton},
+    {AdNetwork::AdColony, "AdColony", "AdColony", &AdTestUIManager::Setup::AdColonyInterstitialButton,
+     &AdTestUIManager::Setup::AdColonyRewardedButton, &AdTestUIManager::Setup::AdColonyBannerButton},
+    {AdNetwork::AppLovin, "AppLovin", "AppLovin", &AdTestUIManager::Setup::AppLovinInterstitialButton,
+     &AdTestUIManager::Setup::AppLovinRewardedButton, &AdTestUIManager::Setup::AppLovinBannerButton},
+    {AdNetwork::AudienceNetwork, "Audience Network", "AudienceNW", &AdTestUIManager::Setup::AudienceNWInterstitialButton,
+     &AdTestUIManager::Setup::AudienceNWRewardedButton, &AdTestUIManager::Setup::AudienceNWBannerButton},
 }};
 
 engine::Button* PlacedButton(engine::Scene& scene, const std::string& name, engine::Transform* parent,
@@ -79,6 +79,7 @@ void AdCheckSceneBuilder::Build(engine::Scene& scene) {
     title->GetComponent<engine::RectTransform>()->SetFixed({0.5f, 1.0f}, {1000.0f, 120.0f}, {0.0f, -60.0f});
 
     auto* panel = canvas->GetSceneObject().AddComponent<AdTestUIManager>();
+    AdTestUIManager::Setup s;
     float y = -220.0f;
     for (const NetworkRow& row : Rows) {
         const int number = static_cast<int>(row.network);
@@ -95,9 +96,9 @@ void AdCheckSceneBuilder::Build(engine::Scene& scene) {
         engine::Button* banner =
             PlacedButton(scene, prefix + "BannerButton", root, "Banner", style.accent, {330.0f, y - 90.0f});
         banner->OnClick().AddListener([panel, number] { panel->ShowBanner(number); });
-        panel->*row.interstitial = interstitial;
-        panel->*row.rewarded = rewarded;
-        panel->*row.banner = banner;
+        s.*row.interstitial = interstitial;
+        s.*row.rewarded = rewarded;
+        s.*row.banner = banner;
         y -= 240.0f;
     }
     engine::Button* hide = PlacedButton(scene, "HideBannerButton", root, "Hide banner", style.danger, {-170.0f, y - 40.0f});
@@ -109,8 +110,9 @@ void AdCheckSceneBuilder::Build(engine::Scene& scene) {
         if (engine::Engine* e = engine::Engine::Current()) e->Scenes().LoadScene("GameScene");
     });
 
-    panel->RewardSuccess = Sign(scene, "RewardSuccess", root, "Reward granted", style.primary);
-    panel->RewardFail = Sign(scene, "RewardFail", root, "Reward failed", style.danger);
+    s.RewardSuccess = Sign(scene, "RewardSuccess", root, "Reward granted", style.primary);
+    s.RewardFail = Sign(scene, "RewardFail", root, "Reward failed", style.danger);
+    panel->Configure(std::move(s));
 }
 
 void AdCheckSceneBuilder::Register(engine::SceneManager& scenes) { scenes.Register(SceneName, Build); }

@@ -14,6 +14,7 @@
 #include "game/audio/GameAudioManager.h"
 #include "game/content/RoulettePrizes.h"
 #include "game/menus/DailyRewardManager.h"
+#include "game/screens/ShopManager.h"
 #include "game/menus/UiParticleBurst.h"
 #include "game/ui/Widget.h"
 
@@ -74,6 +75,10 @@ DailyRewardManager* DailyRewardBuilder::Build(engine::Scene& scene, std::shared_
     s.rouletteSectorTemplate = SliceTemplate();
     s.rewardList = content::RoulettePrizes();
     s.clock = std::move(clock);
+    s.grantSkin = [](int skinID) -> std::optional<bool> {
+        if (ShopManager* shop = ShopManager::Instance) return shop->GrantSkin(skinID);
+        return std::nullopt;
+    };
     auto open = [ref = engine::Ref<DailyRewardManager>(manager)] {
         if (GameAudioManager* audio = GameAudioManager::Instance) audio->PlayButtonClick();
         if (DailyRewardManager* m = ref.Get()) m->ActivateDailyReward();

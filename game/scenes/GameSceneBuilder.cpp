@@ -23,9 +23,12 @@
 #include "game/presentation/LevelGraphicsManager.h"
 #include "game/progression/SaveManager.h"
 #include "game/scenes/MainMenuBuilder.h"
+#include "game/scenes/CoinStoreBuilder.h"
+#include "game/scenes/CustomizeScreenBuilder.h"
 #include "game/scenes/DailyRewardBuilder.h"
 #include "game/scenes/EnemyHPWarningBuilder.h"
 #include "game/scenes/LevelHudBuilder.h"
+#include "game/screens/RockPicture.h"
 
 namespace game {
 
@@ -72,7 +75,9 @@ int GameSceneBuilder::BuildLevelPlay(engine::Scene& scene, const GameSceneConfig
     roster->SetGrid(&levels->EnemyGrid());
     roster->SetMotion(scene.CreateObject("EnemyMotion")->AddComponent<EnemyTweenMotion>(
         [presentation](GridPosition cell) { return presentation->PositionToXYZ(cell); }));
-    scene.CreateObject("SkinManager")->AddComponent<SkinManager>(content::SkinCatalogue());
+    std::vector<PlayerSkin> skins = content::SkinCatalogue();
+    PaintRockPictures(skins);
+    scene.CreateObject("SkinManager")->AddComponent<SkinManager>(std::move(skins));
     return materialSets;
 }
 
@@ -94,6 +99,8 @@ void GameSceneBuilder::Build(engine::Scene& scene, const GameSceneConfig& config
     scene.CreateObject("GameManager")->AddComponent<GameManager>();
     MainMenuBuilder::Build(scene, materialSets);
     DailyRewardBuilder::Build(scene, config.dailyClock);
+    CustomizeScreenBuilder::Build(scene);
+    CoinStoreBuilder::Build(scene);
 }
 
 void GameSceneBuilder::Register(engine::SceneManager& scenes, GameSceneConfig config) {

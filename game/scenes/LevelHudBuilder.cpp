@@ -49,6 +49,9 @@ ui::Widget::Step RockPictureOf(const char* sprite) {
     return [sprite](SceneObject& made) { made.AddComponent<RockPicture>()->SetSprite(sprite); };
 }
 
+// The picture of the rock the player rolls, whichever it is.
+void ShowRockInUse(SceneObject& made) { made.AddComponent<CurrentRockPicture>(); }
+
 // --- Top bar -------------------------------------------------------------------------------------
 
 std::vector<ui::Widget> TimerMarkers(Hud::Setup& s, const glm::vec2& size) {
@@ -107,7 +110,9 @@ std::vector<ui::Widget> ShopButtons(Hud* hud, Hud::Setup& s) {
             .OnClick(hud, &Hud::OnShopButtonPress),
         ui::RoundButton("CustomizeButton", Icon::None, Style().secondary, 120.0f).At(ui::TopLeft, {100.0f, -480.0f})
             .OnClick(hud, &Hud::OnCustomizeButtonPress)
-            .With({ui::Image("Rock", glm::vec2(70.0f), Color(1.0f)).NoRaycast().Then(RockPictureOf("skin_pebble")),
+            // The rock's picture stands in for the button's icon, whose empty square would show round it.
+            .Then([](SceneObject& button) { button.GetTransform().Find("Icon")->GetSceneObject().SetActive(false); })
+            .With({ui::Image("Rock", glm::vec2(70.0f), Color(1.0f)).NoRaycast().Then(ShowRockInUse),
                    ui::Image("CustomizeNewItemIndicator", glm::vec2(46.0f), Style().danger).Circle().Edge(5.0f, Color(1.0f)).NoRaycast()
                        .At(ui::TopRight, {-10.0f, -10.0f}).With({LightLabel("Mark", "!", 34.0f).At(ui::Centre, {0.0f, 0.0f}, glm::vec2(46.0f))})
                        .Hidden().Into(s.customizeNewItemIndicator)}),
@@ -131,7 +136,7 @@ ui::Widget Panel(const char* name, bool perfect, engine::Ref<DeadGoblinUIManager
             }),
     };
     if (perfect) {
-        group.push_back(ui::Image("Rock", glm::vec2(170.0f), Color(1.0f)).NoRaycast().Then(RockPictureOf("skin_pebble"))
+        group.push_back(ui::Image("Rock", glm::vec2(170.0f), Color(1.0f)).NoRaycast().Then(ShowRockInUse)
                             .At(ui::Centre, {0.0f, 30.0f}));
     }
     return ui::Group(name, {900.0f, 520.0f}).At(ui::Top, {0.0f, -345.0f}).Pivot(ui::Top)

@@ -16,6 +16,7 @@
 #include "game/ads/PavrelAdManager.h"
 #include "game/control/LevelManager.h"
 #include "game/ads/RewardedAdButton.h"
+#include "game/menus/AccessibilitySettings.h"
 #include "game/menus/MainMenuHUDManager.h"
 #include "game/scenes/LevelSelectorBuilder.h"
 #include "game/menus/ToggleableButton.h"
@@ -208,8 +209,28 @@ ui::Widget NavigationBar(Menu* menu, Menu::Setup& s) {
 
 // --- Menu screens --------------------------------------------------------------------------------
 
+// A switch of the settings without an icon of its own: its caption across the row, the switch at
+// the right, a line of explanation under it.
+std::vector<ui::Widget> CaptionSwitchRow(const std::string& caption, const std::string& explanation, const std::string& sliderName,
+                                         float y, std::function<void()> onChange, engine::Ref<engine::Slider>& slider) {
+    const engine::UiStyle& style = Style();
+    return {
+        ui::Label(caption + "Caption", caption, style.bodySize + 6.0f, style.textDark).Bold().Align(MiddleLeft)
+            .At(ui::Top, {-120.0f, y + 12.0f}, {580.0f, 80.0f}),
+        ui::Text(caption + "Hint", explanation, 30.0f, Rgb(0x8A7563)).Align(MiddleLeft).At(ui::Top, {-120.0f, y - 42.0f}, {580.0f, 44.0f}),
+        ui::Slider(sliderName, {190.0f, 64.0f}, style.primary).At(ui::Top, {290.0f, y})
+            .Then([onChange = std::move(onChange)](engine::SceneObject& made) {
+                auto* bar = made.GetComponent<engine::Slider>();
+                bar->SetWholeNumbers(true);
+                bar->OnValueChanged().AddListener([onChange](float) { onChange(); });
+            })
+            .Into(slider),
+    };
+}
+
 // The shop, customize and level-selector windows stay empty until their contents arrive.
-std::vector<ui::Widget> MenuScreens(Menu* menu, Menu::Setup& s, int levelMaterialSets) {
+std::vector<ui::Widget> MenuScreens(Menu* menu, Menu::Setup& s, AccessibilitySettings* access, AccessibilitySettings::Setup& a,
+                                    int levelMaterialSets) {
     const engine::UiStyle& style = Style();
     auto tall = [](float cardTop) { return glm::vec2(940.0f, 1920.0f + cardTop - NavBarHeight - 90.0f); };
     std::vector<std::string> looks;
@@ -221,30 +242,38 @@ std::vector<ui::Widget> MenuScreens(Menu* menu, Menu::Setup& s, int levelMateria
                                        -400.0f, [menu] { menu->OnVibrationChange(); }, s.vibrationIcon, s.vibrationSlider)) {
         settings.push_back(std::move(w));
     }
+    for (ui::Widget& w : CaptionSwitchRow("Reduced motion", "No shaking, a calmer level end", "ReducedMotionSlider", -565.0f,
+                                          [access] { access->OnReducedMotionChange(); }, a.reducedMotionSwitch)) {
+        settings.push_back(std::move(w));
+    }
+    for (ui::Widget& w : CaptionSwitchRow("Patterned paint", "Painted tiles get stripes too", "PatternedPaintSlider", -725.0f,
+                                          [access] { access->OnPatternedPaintChange(); }, a.patternedPaintSwitch)) {
+        settings.push_back(std::move(w));
+    }
     for (ui::Widget& w : std::vector<ui::Widget>{
-             ui::Button("CreditsButton", "Credits", {600.0f, 140.0f}, style.secondary).At(ui::Top, {0.0f, -600.0f})
+             ui::Button("CreditsButton", "Credits", {600.0f, 140.0f}, style.secondary).At(ui::Top, {0.0f, -895.0f})
                  .OnClick(menu, &Menu::OnCreditsPressed),
              // Developer corner: the dungeon's look and the ad test panel.
              ui::Text("DungeonCaption", "Dungeon look", style.bodySize, style.textDark).Align(MiddleLeft)
-                 .At(ui::Top, {-230.0f, -780.0f}, {360.0f, 90.0f}),
-             ui::Dropdown("LevelSkinDropdown", {330.0f, 100.0f}, looks).At(ui::Top, {220.0f, -780.0f})
+                 .At(ui::Top, {-230.0f, -1060.0f}, {360.0f, 90.0f}),
+             ui::Dropdown("LevelSkinDropdown", {330.0f, 100.0f}, looks).At(ui::Top, {220.0f, -1060.0f})
                  .OnIndex([menu](int) { menu->OnLevelSkinNumberSet(); }).Into(s.levelSkinDropdown),
-             ui::Button("AdTestButton", "Ad test", {330.0f, 110.0f}, Rgb(0x9A8FB0)).FontSize(42.0f).At(ui::Top, {-200.0f, -930.0f})
+             ui::Button("AdTestButton", "Ad test", {330.0f, 110.0f}, Rgb(0x9A8FB0)).FontSize(42.0f).At(ui::Top, {-200.0f, -1205.0f})
                  .OnClick(menu, &Menu::OnAdTestPressed),
-             ui::Button("ResetButton", "Reset", {330.0f, 110.0f}, style.danger).FontSize(42.0f).At(ui::Top, {200.0f, -930.0f})
+             ui::Button("ResetButton", "Reset", {330.0f, 110.0f}, style.danger).FontSize(42.0f).At(ui::Top, {200.0f, -1205.0f})
                  .OnClick(menu, &Menu::OnResetButtonPress),
-             ui::Text("ResetHint", "Reset erases all progress", 32.0f, Rgb(0x8A7563)).At(ui::Top, {0.0f, -1025.0f}, {600.0f, 50.0f}),
+             ui::Text("ResetHint", "Reset erases all progress", 32.0f, Rgb(0x8A7563)).At(ui::Top, {0.0f, -1300.0f}, {600.0f, 50.0f}),
          }) {
         settings.push_back(std::move(w));
     }
     return {
         ScreenWindow("ShopWindow", "Shop", style.accent, MenuWindow(-330.0f, tall(-330.0f), "ShopCloseButton"),
                      menu, &Menu::OnShopCloseButtonPress, s.screens[Menu::ShopScreen - 1]),
-        ScreenWindow("CustomizeWindow", "Customize", Rgb(0x8C6CF0), MenuWindow(-330.0f, tall(-330.0f), "CustomizeCloseButton"),
+        ScreenWindow("CustomizeWindow", "Rocks", Rgb(0x8C6CF0), MenuWindow(-330.0f, tall(-330.0f), "CustomizeCloseButton"),
                      menu, &Menu::OnCustomizeCloseButtonPress, s.screens[Menu::CustomizeScreen - 1]),
         ScreenWindow("LevelSelector", "Levels", style.secondary, MenuWindow(-200.0f, tall(-200.0f), "LevelSelectorCloseButton"),
                      menu, &Menu::OnLevelSelectorCloseButtonPress, s.screens[Menu::LevelSelectorScreen - 1]),
-        ScreenWindow("SettingsWindow", "Settings", Rgb(0x5E6B8C), MenuWindow(-200.0f, {940.0f, 1200.0f}, "SettingsCloseButton"),
+        ScreenWindow("SettingsWindow", "Settings", Rgb(0x5E6B8C), MenuWindow(-200.0f, {940.0f, 1400.0f}, "SettingsCloseButton"),
                      menu, &Menu::OnSettingsCloseButtonPress, s.screens[Menu::SettingsScreen - 1])
             .With(std::move(settings)),
     };
@@ -353,7 +382,10 @@ MainMenuHUDManager* MainMenuBuilder::Build(engine::Scene& scene, int levelMateri
     std::vector<ui::Widget> main = MainScreen(menu, s);
     main.push_back(NavigationBar(menu, s));
     ui::Build(scene, &menuUI->GetTransform(), main);
-    ui::Build(scene, root, MenuScreens(menu, s, levelMaterialSets));
+    auto* access = scene.CreateObject("AccessibilitySettings")->AddComponent<AccessibilitySettings>();
+    AccessibilitySettings::Setup a;
+    ui::Build(scene, root, MenuScreens(menu, s, access, a, levelMaterialSets));
+    access->Configure(std::move(a));
     LevelSelectorBuilder::Build(scene, s.screens[Menu::LevelSelectorScreen - 1].window.Get());
     ui::Build(scene, root, Bars(s));
     ui::Build(scene, root, SmallWindows(menu, s));

@@ -16,6 +16,7 @@
 #include "game/core/EventManager.h"
 #include "game/core/SwipeInput.h"
 #include "game/progression/SaveManager.h"
+#include "game/screens/ShopManager.h"
 #include "game/menus/CoinFormat.h"
 #include "game/screens/DeadGoblinUIManager.h"
 #include "game/menus/TopMenuAnimation.h"
@@ -339,15 +340,11 @@ void GameHUDManager::OnHideRewardedWindowPress() { Show(_setup->rewardedFailWind
 
 void GameHUDManager::UpdateCustomizeNewIndicator() { Show(_setup->customizeNewItemIndicator, ShopHasNewItems()); }
 
-void GameHUDManager::OnShopButtonPress() {
-    MenuOnShopButtonPress();
-    Show(_setup->closeShopsButton, true);
-}
+// The window opened over the level brings its own close button; a second one of the HUD's beside it
+// would only be two ways to do one thing.
+void GameHUDManager::OnShopButtonPress() { MenuOnShopButtonPress(); }
 
-void GameHUDManager::OnCustomizeButtonPress() {
-    MenuOnCustomizeButtonPress();
-    Show(_setup->closeShopsButton, true);
-}
+void GameHUDManager::OnCustomizeButtonPress() { MenuOnCustomizeButtonPress(); }
 
 void GameHUDManager::OnCloseShopsButtonPress() {
     MenuOnShopCloseButtonPress();
@@ -357,8 +354,7 @@ void GameHUDManager::OnCloseShopsButtonPress() {
 }
 
 // --- Calls into other managers ---------------------------------------------------------------------
-// The main menu answers when it is in the scene; the shop joins in a later build, until then it has no
-// new items to announce.
+// The main menu and the shop answer when they are in the scene.
 
 bool GameHUDManager::MenuPlayedFromLevelSelect() const {
     return MainMenuHUDManager::Instance && MainMenuHUDManager::Instance->PlayedFromLevelSelect();
@@ -387,6 +383,9 @@ void GameHUDManager::MenuOnShopCloseButtonPress() {
 void GameHUDManager::MenuOnCustomizeCloseButtonPress() {
     if (MainMenuHUDManager* menu = MainMenuHUDManager::Instance) menu->OnCustomizeCloseButtonPress();
 }
-bool GameHUDManager::ShopHasNewItems() const { return false; }
+bool GameHUDManager::ShopHasNewItems() const {
+    const ShopManager* shop = ShopManager::Instance;
+    return shop && shop->HasNewItems();
+}
 
 }  // namespace game

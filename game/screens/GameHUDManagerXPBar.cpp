@@ -142,16 +142,29 @@ engine::Routine GameHUDManager::DelayedShowLvlUpPopup(float delay) {
     const ExpManager* exp = ExpManager::Instance();
     const SkinManager* skins = SkinManager::Instance();
     if (!exp || !skins) co_return;
-    // After several levels at once the popup shows the last one and its rocks only.
+    // After several levels at once the popup names the last one, with every rock the gain unlocked;
+    // the next rock is one still ahead of it (a rock of this very level is shown, not announced).
     const int level = exp->CurrentXPLevel();
-    ShowLevelUpPopup(skins->GetUnlockedSkins(level), skins->GetNextUnlockLevel(level));
+    std::vector<std::string> unlocks;
+    for (int reached = std::max(exp->PastXPLevel() + 1, 1); reached <= level; ++reached) {
+        for (const std::string& sprite : skins->GetUnlockedSkins(reached)) unlocks.push_back(sprite);
+    }
+    ShowLevelUpPopup(unlocks, skins->GetNextUnlockLevel(level + 1));
 }
 
 void GameHUDManager::ShowLevelUpPopup(const std::vector<std::string>& unlocks, int nextUnlockLevel) {
     if (engine::Text* t = _setup->lvlUpPopupLevelText.Get()) {
         t->SetText(std::to_string(ExpManager::Instance() ? ExpManager::Instance()->CurrentXPLevel() : 1));
     }
-    if (engine::Text* t = _setup->lvlUpPopupNextUnlockLevelText.Get()) t->SetText(std::to_string(nextUnlockLevel));
+    // Past the last rock there is no next one to promise.
+    const bool nextRock = nextUnlockLevel != SkinManager::NoFurtherUnlockLevel;
+    if (engine::Text* t = _setup->lvlUpPopupNextUnlockLevelText.Get()) {
+        t->SetText(std::to_string(nextUnlockLevel));
+        t->GetSceneObject().SetActive(nextRock);
+        if (engine::Transform* caption = t->GetTransform().Parent() ? t->GetTransform().Parent()->Find("NextUnlockCaption") : nullptr) {
+            caption->GetSceneObject().SetActive(nextRock);
+        }
+    }
     if (engine::SceneObject* popup = _setup->lvlUpPopup.Get()) popup->SetActive(true);
     if (engine::RectTransform* window = _setup->lvlUpPopupWindow.Get()) {
         engine::Transform& t = window->GetTransform();
@@ -167,16 +180,22 @@ void GameHUDManager::ShowLevelUpPopup(const std::vector<std::string>& unlocks, i
         show(_setup->lvlUpPopupUnlocks, false);
         return;
     }
-    show(_setup->lvlUpPopup2MoreText, unlocks.size() > 2);
+    show(_setup->lvlUpPopup2MoreText, unlocks.size() > _setup->lvlUpPopupRocks.size());
     show(_setup->lvlUpPopupNoUnlocks, false);
     show(_setup->lvlUpPopupUnlocks, true);
-    // Slots beyond the unlocks keep the picture they had.
-    for (size_t i = 0; i < unlocks.size() && i < _setup->lvlUpPopupRocks.size(); ++i) {
+    // One picture per unlocked rock; a slot without one is hidden rather than showing an older rock,
+    // and a single rock sits in the middle.
+    const size_t shown = std::min(unlocks.size(), _setup->lvlUpPopupRocks.size());
+    for (size_t i = 0; i < _setup->lvlUpPopupRocks.size(); ++i) {
         engine::Image* image = _setup->lvlUpPopupRocks[i].Get();
         if (!image) continue;
-        RockPicture* picture = image->GetComponent<RockPicture>();
-        if (!picture) picture = image->GetSceneObject().AddComponent<RockPicture>();
-        picture->SetSprite(unlocks[i]);
+        image->GetSceneObject().SetActive(i < shown);
+        if (i >= shown) continue;
+        RockPicture::On(*image).SetSprite(unlocks[i]);
+        if (auto* rect = image->GetComponent<engine::RectTransform>()) {
+            const float x = shown == 1 ? 0.0f : (static_cast<float>(i) - 0.5f * static_cast<float>(shown - 1)) * 220.0f;
+            rect->SetAnchoredPosition({x, rect->AnchoredPosition().y});
+        }
     }
 }
 

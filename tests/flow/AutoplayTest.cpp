@@ -27,7 +27,7 @@ TEST_F(Autoplay, WinsEachLevelThroughTheControllerAndReportsItAsOneJsonLine) {
     WriteLevel(2, {"11111", "10001", "11111"});
     WriteLevel(3, {"111", "101", "111", "100"});
     std::ostringstream out;
-    EXPECT_EQ(RunAutoplay(engine, 3, out), 0) << out.str();
+    EXPECT_EQ(RunAutoplay(engine, 3, false, out), 0) << out.str();
     const auto lines = Lines(out.str());
     ASSERT_EQ(lines.size(), 4u) << out.str();
     for (int i = 0; i < 3; ++i) {
@@ -46,7 +46,7 @@ TEST_F(Autoplay, FailsOnALevelThatCannotBeWon) {
     // The cell at the far right is walled off from every slide: no plan paints it.
     WriteLevel(1, {"11101"});
     std::ostringstream out;
-    EXPECT_EQ(RunAutoplay(engine, 1, out), 1);
+    EXPECT_EQ(RunAutoplay(engine, 1, false, out), 1);
     const auto lines = Lines(out.str());
     ASSERT_GE(lines.size(), 2u);
     EXPECT_TRUE(lines.front().contains("error")) << out.str();

@@ -154,9 +154,10 @@ TEST_F(Controller, CoinsSpentBetweenTheWinAndTheRewardedDoublingAreNotDoubled) {
     Swipe(Direction::Right);
     Seconds(0.4f);
     const int levelCoins = Game().LevelCoinAmount();
-    GiveLevelCoins(-30);  // a skin bought in the shop
+    GiveLevelCoins(-30);  // a skin bought in the shop: paid from the balance, not from the level's earnings
+    EXPECT_EQ(Game().LevelCoinAmount(), levelCoins);
     EventManager::TriggerEvent("Double Level Coins", EventArgs{});
-    EXPECT_EQ(LastCoinChange(), levelCoins - 30);
+    EXPECT_EQ(LastCoinChange(), levelCoins) << "the level's earnings are doubled, the payment is neither doubled nor refunded";
     EXPECT_EQ(store.GetInt("Coin"), Game().CurrentCoinAmount());
 }
 

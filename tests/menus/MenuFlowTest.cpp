@@ -86,7 +86,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(MenuFlow, AScreensRockFallsOntoItsWindowAndGoesBackUpWhenItCloses) {
     Load();
-    auto* rock = Find<engine::RectTransform>("ShopWindow")->GetTransform().Children().back()->GetSceneObject().GetComponent<engine::RectTransform>();
+    auto* rock = Find<engine::RectTransform>("ShopWindow")->GetTransform().Find("Rock")->GetSceneObject().GetComponent<engine::RectTransform>();
     const float rest = rock->AnchoredPosition().y;
     Tap("ShopButton");
     Seconds(0.2f);

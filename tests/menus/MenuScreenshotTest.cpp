@@ -21,11 +21,13 @@
 #include "engine/store/KeyValueStore.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/UiRenderer.h"
 #include "engine/ui/UiSystem.h"
 #include "game/control/LevelManager.h"
 #include "game/core/TickCount.h"
 #include "game/presentation/LevelGraphicsManager.h"
+#include "game/presentation/PaintableLevelBlock.h"
 #include "game/scenes/GameSceneBuilder.h"
 
 namespace game::test {
@@ -63,6 +65,11 @@ void FrameTheLevel(engine::Scene& scene) {
     engine::SceneObject* lightObject = scene.CreateObject("TestLight");
     lightObject->GetTransform().SetEulerAngles({30.0f, -20.0f, 0.0f});
     lightObject->AddComponent<engine::Light>(engine::LightType::Directional, glm::vec3(1.0f, 0.95f, 0.88f), 1.1f);
+}
+
+void Down(engine::UiSystem& ui, glm::vec2 at) {
+    ui.InjectPointer({0, engine::PointerPhase::Down, at, {}});
+    ui.InjectPointer({0, engine::PointerPhase::Up, at, {}});
 }
 
 class MenuScreenshot : public ::testing::TestWithParam<glm::ivec2> {
@@ -129,15 +136,51 @@ TEST_P(MenuScreenshot, MenuAndSettingsReadOverTheLevel) {
     const glm::vec2 middle{static_cast<float>(size.x) * 0.5f, static_cast<float>(size.y) * 0.5f};
     EXPECT_FALSE(ui.IsPointerOverUi(middle)) << "the middle of the screen is left to the level";
 
+    // The keyboard's focus: a bright frame just outside the play button, there only once a key is used.
+    const engine::Rect playRect = engine::FindObject("PlayButton")->GetComponent<engine::RectTransform>()->ScreenRect();
+    auto frameBeside = [&](const Picture& picture) {
+        for (float out = 1.0f; out <= 24.0f; out += 1.0f) {
+            const glm::ivec3 c = picture.At({playRect.x - out, playRect.y + playRect.height * 0.5f});
+            if (c.r > 200 && c.g > 170 && c.b < 140) return true;
+        }
+        return false;
+    };
+    EXPECT_FALSE(frameBeside(menu));
+    ui.Navigator().Press(engine::NavKey::Down);
+    engine.StepFrames(1);
+    Picture focused;
+    ASSERT_TRUE(platform->Render().CaptureNow(dir / ("menu_focus_" + suffix), error)) << error;
+    ASSERT_TRUE(platform->Render().GetRenderer().Backend().ReadPixels(focused.size, focused.rgba));
+    EXPECT_TRUE(frameBeside(focused)) << "the focused play button is framed";
+    Down(ui, {1.0f, 1.0f});  // a pointer press puts the focus away again
+
     ASSERT_TRUE(ui.Click("SettingsButton").ok);
     engine.AdvanceSeconds(0.8f);  // the card has grown and the rock has landed
     Picture settings;
     ASSERT_TRUE(platform->Render().CaptureNow(dir / ("settings_" + suffix), error)) << error;
     ASSERT_TRUE(platform->Render().GetRenderer().Backend().ReadPixels(settings.size, settings.rgba));
-    const glm::ivec3 card = settings.At(centreOf("CreditsButton") + glm::vec2(0.0f, static_cast<float>(size.y) * 0.09f));
+    // Below the credits button, between the dungeon-look caption and its dropdown.
+    const glm::ivec3 card = settings.At(centreOf("CreditsButton") - glm::vec2(0.0f, static_cast<float>(size.y) * 0.09f));
     EXPECT_GT(card.r, 200) << "the settings card is light";
     const glm::ivec3 credits = settings.At(leftOf("CreditsButton"));
     EXPECT_GT(credits.b, credits.r + 40) << "the credits button is blue";
+    for (const char* name : {"ReducedMotionSlider", "PatternedPaintSlider"}) {
+        EXPECT_NE(ui.PressTargetAt(centreOf(name)), nullptr) << name << " is on the card, in reach";
+    }
+
+    // Patterned paint on, a tile painted: its stripes show on the level once the window is shut.
+    ui.Navigator().Press(engine::NavKey::Cancel);
+    engine::ActiveScene()->Find("PatternedPaintSlider", true)->GetComponent<engine::Slider>()->SetValue(1.0f);
+    PaintableLevelBlock* tile = nullptr;
+    const LevelGrid& grid = LevelManager::Instance->Grid();
+    for (int i = 0; i < grid.Rows() && !tile; ++i) {
+        for (int j = 0; j < grid.Columns() && !tile; ++j) tile = LevelGraphicsManager::Instance->PaintableAt({i, j});
+    }
+    ASSERT_NE(tile, nullptr);
+    tile->Paint();
+    engine.AdvanceSeconds(0.5f);
+    EXPECT_TRUE(tile->ShowsPaintMark());
+    ASSERT_TRUE(platform->Render().CaptureNow(dir / ("pattern_" + suffix), error)) << error;
 
     engine.UnloadScenes();
     platform->Render().RemoveOverlayPass(pass);

@@ -195,29 +195,64 @@ TEST_F(LevelComplete, ALevelUpFillsBurstsAndOpensThePopupThenFillsAgainFromTheNe
     EXPECT_FALSE(Shown("LevelUpPopup"));
 }
 
-TEST_F(LevelComplete, ThePopupPutsTheUnlockedRocksIntoItsSlotsInOrder) {
+TEST_F(LevelComplete, ThePopupPutsTheUnlockedRocksIntoItsSlotsInOrderAndHidesTheSlotsLeftOver) {
     const struct {
         std::vector<std::string> unlocks;
         const char* first;
-        const char* second;
+        const char* second;  // null: the slot is hidden, not showing an older rock
         bool more, noUnlocks;
-    } cases[] = {{{}, "skin_pebble", "skin_pebble", false, true},
-                 {{"skin_iron"}, "skin_iron", "skin_pebble", false, false},
-                 {{"skin_magma", "skin_moss", "skin_cobalt"}, "skin_magma", "skin_moss", true, false}};
+    } cases[] = {{{}, "skin_pebble", nullptr, false, true},
+                 {{"skin_iron"}, "skin_iron", nullptr, false, false},
+                 {{"skin_magma", "skin_moss", "skin_cobalt"}, "skin_magma", "skin_moss", true, false},
+                 {{"skin_moss"}, "skin_moss", nullptr, false, false}};
     WriteTwoMoveLevel();
     Load();
     for (const auto& c : cases) {
-        for (const auto& slot : Hud().Parts().lvlUpPopupRocks) slot->GetComponent<RockPicture>()->SetSprite("skin_pebble");
         Hud().ShowLevelUpPopup(c.unlocks, 9);
-        EXPECT_EQ(Find("LevelUpPopupRock1")->GetComponent<RockPicture>()->Sprite(), c.first);
-        EXPECT_EQ(Find("LevelUpPopupRock2")->GetComponent<RockPicture>()->Sprite(), c.second);
         EXPECT_EQ(Shown("LevelUpPopupNoUnlocks"), c.noUnlocks);
-        if (!c.noUnlocks) {
-            EXPECT_EQ(Shown("LevelUpPopup2MoreText"), c.more);
-        }
+        if (c.noUnlocks) continue;
+        EXPECT_EQ(Find("LevelUpPopupRock1")->GetComponent<RockPicture>()->Sprite(), c.first);
+        EXPECT_EQ(Shown("LevelUpPopupRock2"), c.second != nullptr);
+        if (c.second) EXPECT_EQ(Find("LevelUpPopupRock2")->GetComponent<RockPicture>()->Sprite(), c.second);
+        EXPECT_EQ(Shown("LevelUpPopup2MoreText"), c.more);
         EXPECT_EQ(TextOf("LevelUpPopupNextUnlockLevelText"), "9");
     }
 }
+
+struct LevelUpCase {
+    const char* name;
+    int fromLevel;
+    std::vector<std::string> rocks;  // the pictures shown
+    const char* nextRock;            // null: no next rock is announced
+};
+
+class LevelUpPopup : public LevelComplete, public ::testing::WithParamInterface<LevelUpCase> {};
+
+TEST_P(LevelUpPopup, ShowsTheRocksTheLevelUnlockedAndANextRockStillAhead) {
+    const LevelUpCase& c = GetParam();
+    store.SetInt("XPLevel", c.fromLevel);
+    store.SetInt("XPAmount", ExpManager::CalculateXPFromLevel(c.fromLevel) - 1);  // one point short
+    WinOnce();
+    ASSERT_EQ(ExpManager::Instance()->CurrentXPLevel(), c.fromLevel + 1);
+    SecondsAfter(winTime, 2.5 + 1.4 + 0.3);
+    ASSERT_TRUE(Shown("LevelUpPopup"));
+    std::vector<std::string> rocks;
+    for (const char* slot : {"LevelUpPopupRock1", "LevelUpPopupRock2"}) {
+        if (Shown(slot)) rocks.push_back(Find(slot)->GetComponent<RockPicture>()->Sprite());
+    }
+    if (!Shown("LevelUpPopupUnlocks")) rocks.clear();
+    EXPECT_EQ(rocks, c.rocks);
+    EXPECT_EQ(Shown("LevelUpPopupNextUnlockLevelText"), c.nextRock != nullptr);
+    EXPECT_EQ(Shown("NextUnlockCaption"), c.nextRock != nullptr);
+    if (c.nextRock) EXPECT_EQ(TextOf("LevelUpPopupNextUnlockLevelText"), c.nextRock);
+}
+
+// Rocks of the catalogue unlock at player levels 6 (iron), 8 (jade) and 40 (prism, the last).
+INSTANTIATE_TEST_SUITE_P(Catalogue, LevelUpPopup,
+                         ::testing::Values(LevelUpCase{"ToARockLevel", 5, {"skin_iron"}, "8"},
+                                           LevelUpCase{"ToALevelWithoutARock", 6, {}, "8"},
+                                           LevelUpCase{"ToTheLastRock", 39, {"skin_prism"}, nullptr}),
+                         [](const auto& p) { return std::string(p.param.name); });
 
 TEST_F(LevelComplete, TheGoblinLaughsForOnePointOneSecondsWhenEnemiesAreLeftAndThePanelStartsOverNextTime) {
     WriteTwoMoveLevel();

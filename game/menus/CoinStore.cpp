@@ -1,0 +1,111 @@
+#include "game/menus/CoinStore.h"
+
+#include <string>
+
+#include "engine/core/Random.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "game/ads/PavrelAdManager.h"
+#include "game/audio/GameAudioManager.h"
+#include "game/core/EventManager.h"
+#include "game/core/Events.h"
+#include "game/menus/DailyRewardManager.h"
+#include "game/menus/MainMenuHUDManager.h"
+#include "game/progression/SaveManager.h"
+
+namespace game {
+namespace {
+
+void Click() {
+    if (GameAudioManager* audio = GameAudioManager::Instance) audio->PlayButtonClick();
+}
+
+void SetShown(const engine::Ref<engine::SceneObject>& object, bool shown) {
+    if (object) object->SetActive(shown);
+}
+
+MainMenuHUDManager::RewardRange CurrentRange() {
+    const int maxLevelPast = SaveManager::Instance ? SaveManager::Instance->GetMaxLevelPast() : 0;
+    return MainMenuHUDManager::RewardRangeFor(maxLevelPast);
+}
+
+}  // namespace
+
+void CoinStore::OnEnable() {
+    Refresh();
+    StartRoutine(PollRewarded());
+}
+
+engine::Routine CoinStore::PollRewarded() {
+    for (;;) {
+        co_await engine::WaitForSecondsRealtime(RewardedPollInterval);
+        Refresh();
+    }
+}
+
+bool CoinStore::RewardedAvailable() { return PavrelAdManager::Instance && PavrelAdManager::Instance->IsRewardedAvailable(); }
+
+bool CoinStore::HasDailyReward() { return DailyRewardManager::Instance != nullptr; }
+
+void CoinStore::Refresh() {
+    const MainMenuHUDManager::RewardRange range = CurrentRange();
+    if (engine::Text* amount = _setup->freeCoinsAmountText.Get()) {
+        // The range's top is exclusive.
+        amount->SetText("+" + std::to_string(range.first) + "-" + std::to_string(range.last - 1));
+    }
+    const bool ready = RewardedAvailable();
+    if (engine::Button* button = _setup->freeCoinsButton.Get()) button->SetInteractable(ready);
+    if (engine::Text* status = _setup->freeCoinsStatusText.Get()) {
+        status->SetText(ready ? "Watch a short video" : "No video right now - back soon");
+    }
+    if (engine::Button* daily = _setup->dailyRewardButton.Get()) daily->GetSceneObject().SetActive(HasDailyReward());
+}
+
+void CoinStore::OnFreeCoinsPress() {
+    Click();
+    if (!RewardedAvailable()) {
+        Refresh();
+        return;
+    }
+    if (engine::Button* button = _setup->freeCoinsButton.Get()) button->SetInteractable(false);
+    const engine::Ref<CoinStore> self(this);
+    PavrelAdManager::Instance->ShowRewardedAd([self] { if (self) self->FreeCoinsSuccess(); },
+                                              [self] { if (self) self->FreeCoinsFailed(); });
+}
+
+void CoinStore::FreeCoinsSuccess() {
+    const MainMenuHUDManager::RewardRange range = CurrentRange();
+    const int amount = engine::Random::Range(range.first, range.last);
+    EventManager::TriggerEvent(events::ChangedCoinAmount, EventArgs{}.Set(keys::CoinAmount, amount));
+    if (GameAudioManager* audio = GameAudioManager::Instance) audio->PlayRewardGotSound();
+    if (engine::Text* text = _setup->rewardCoinText.Get()) text->SetText("+" + std::to_string(amount));
+    SetShown(_setup->rewardWindow, true);
+    Refresh();
+}
+
+void CoinStore::FreeCoinsFailed() {
+    SetShown(_setup->failWindow, true);
+    Refresh();
+}
+
+void CoinStore::OnCloseRewardWindow() {
+    Click();
+    SetShown(_setup->rewardWindow, false);
+}
+
+void CoinStore::OnCloseFailWindow() {
+    Click();
+    SetShown(_setup->failWindow, false);
+}
+
+void CoinStore::OnDailyRewardPress() {
+    Click();
+    if (DailyRewardManager* daily = DailyRewardManager::Instance) daily->ActivateDailyReward();
+}
+
+void CoinStore::OnRocksPress() {
+    // The menu swaps the Shop window for the Rocks one (and keeps the bars as they are).
+    if (MainMenuHUDManager* menu = MainMenuHUDManager::Instance) menu->OnCustomizeButtonPress();
+}
+
+}  // namespace game

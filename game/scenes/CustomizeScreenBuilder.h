@@ -1,0 +1,20 @@
+#pragma once
+// The customize ("Rocks") screen's contents and its shop: a scrolling grid that receives one skin
+// button per rock, the buy / upgrade popup and the rewarded offer and fail windows, all inside the
+// menu's "CustomizeWindow", and the ShopManager with its scene configuration.
+
+#include "engine/core/Scene.h"
+
+namespace game {
+
+class ShopManager;
+
+class CustomizeScreenBuilder {
+public:
+    // Builds into the "CustomizeWindow" the main menu made; null (logged) when there is none.
+    static ShopManager* Build(engine::Scene& scene);
+    // One skin's button, named "SkinButton" until the shop gives it its skin.
+    static engine::Template SkinButtonTemplate();
+};
+
+}  // namespace game

@@ -1,0 +1,131 @@
+#include "game/screens/ShopButton.h"
+
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/audio/GameAudioManager.h"
+#include "game/menus/UiParticleBurst.h"
+#include "game/screens/DamagePicture.h"
+#include "game/screens/RockPicture.h"
+#include "game/screens/ShopManager.h"
+
+namespace game {
+namespace {
+
+void SetShown(const engine::Ref<engine::SceneObject>& object, bool shown) {
+    if (object) object->SetActive(shown);
+}
+
+}  // namespace
+
+void ShopButton::AssignSkin(int skinID) {
+    _skinID = skinID;
+    GetSceneObject().SetName("SkinButton" + std::to_string(skinID));
+    if (engine::Button* upgrade = _setup->upgradeButton.Get()) upgrade->GetSceneObject().SetName("SkinUpgradeButton" + std::to_string(skinID));
+}
+
+void ShopButton::SetButton(bool isBought, bool isUnlocked, bool isUpgradable, bool isNew, int price, int damage, int unlockLevel,
+                           const std::string& buttonSprite, int skinID) {
+    _isBought = isBought;
+    _isUnlocked = isUnlocked;
+    _isNew = isNew;
+    _price = price;
+    _damage = damage;
+    _unlockLevel = unlockLevel;
+    _buttonSprite = buttonSprite;
+    _skinID = skinID;
+
+    ShowPriceLabel(isUpgradable);
+    SetShown(_setup->newItemImage, isUnlocked && isNew);
+    if (engine::Button* upgrade = _setup->upgradeButton.Get()) {
+        upgrade->GetSceneObject().SetActive(isBought);
+        upgrade->SetInteractable(isUpgradable);
+    }
+    SetShown(_setup->levelLockedGraphic, !isUnlocked);
+    if (engine::Button* button = _setup->button.Get()) button->SetInteractable(isUnlocked);
+    if (DamagePicture* picture = _setup->damageIndicator.Get()) picture->GetSceneObject().SetActive(isUnlocked);
+    if (engine::Text* lock = _setup->lockLevelText.Get()) lock->SetText("Unlock at\nlevel " + std::to_string(unlockLevel));
+    if (engine::Image* image = _setup->buttonImage.Get()) RockPicture::On(*image).SetSprite(buttonSprite);
+    ChangeDamageSprite(damage);
+}
+
+void ShopButton::ShowPriceLabel(bool isUpgradable) {
+    // A locked rock shows its unlock level where the price goes.
+    if (engine::Image* coin = _setup->priceCoin.Get()) coin->GetSceneObject().SetActive(!_isBought && _isUnlocked);
+    engine::Text* label = _setup->priceText.Get();
+    if (!label) return;
+    label->GetSceneObject().SetActive(_isUnlocked);
+    if (!_isBought) label->SetText(std::to_string(_price));
+    else label->SetText(isUpgradable ? "Upgrade" : "Owned");
+}
+
+void ShopButton::OnButtonClick() {
+    if (!_isActive || !_isUnlocked) return;
+    if (GameAudioManager* audio = GameAudioManager::Instance) audio->PlayButtonClick();
+    ShopManager* shop = ShopManager::Instance;
+    if (!shop) return;
+    if (_isBought) shop->ChangeSkin(_skinID);
+    else shop->OpenBuyUpgradePopup(_skinID, false);
+}
+
+void ShopButton::OpenUpgradePopup() {
+    if (ShopManager* shop = ShopManager::Instance) shop->OpenBuyUpgradePopup(_skinID, true);
+    if (GameAudioManager* audio = GameAudioManager::Instance) audio->PlayButtonClick();
+}
+
+void ShopButton::RemoveNewStatus() { ChangeItemNewStatus(false); }
+
+void ShopButton::UnlockRock() {
+    if (_isUnlocked) return;
+    _isUnlocked = true;
+    ShowPriceLabel(_setup->upgradeButton && _setup->upgradeButton->IsInteractable());
+    if (DamagePicture* picture = _setup->damageIndicator.Get()) picture->GetSceneObject().SetActive(true);
+    SetShown(_setup->levelLockedGraphic, false);
+    if (engine::Button* button = _setup->button.Get()) button->SetInteractable(true);
+    ChangeItemNewStatus(_isNew);
+}
+
+void ShopButton::UpdateUpgradableStatus(bool isUpgradable) {
+    if (!_isBought) return;
+    ShowPriceLabel(isUpgradable);
+    if (engine::Button* upgrade = _setup->upgradeButton.Get()) upgrade->SetInteractable(isUpgradable);
+}
+
+void ShopButton::ChangeItemNewStatus(bool isNew) {
+    _isNew = isNew;
+    SetShown(_setup->newItemImage, isNew && _isUnlocked);
+}
+
+void ShopButton::ChangeDamageSprite(int damage) {
+    DamagePicture* picture = _setup->damageIndicator.Get();
+    if (!picture) return;
+    picture->SetSprite(damage == 1   ? ShopManager::LowDamageIndicator
+                       : damage == 2 ? ShopManager::MidDamageIndicator
+                                     : ShopManager::HighDamageIndicator);
+}
+
+void ShopButton::SelectButton() {
+    SetShown(_setup->selectedImage, true);
+    _isActive = false;
+}
+
+void ShopButton::DeselectButton() {
+    SetShown(_setup->selectedImage, false);
+    _isActive = true;
+}
+
+void ShopButton::DisableButton() {
+    if (engine::Image* image = _setup->buttonImage.Get()) image->SetTint(engine::Color(0.0f, 0.0f, 0.0f, 1.0f));
+    _isActive = false;
+}
+
+void ShopButton::EnableButton() {
+    if (engine::Image* image = _setup->buttonImage.Get()) image->SetTint(engine::Color(1.0f));
+    _isActive = true;
+}
+
+void ShopButton::ActivateParticles() {
+    if (UiParticleBurst* burst = _setup->buyParticles.Get()) burst->Play();
+}
+
+}  // namespace game

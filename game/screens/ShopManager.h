@@ -1,0 +1,141 @@
+#pragma once
+// The rock-skin shop behind the customize screen: one ShopButton per skin of the catalogue, buying
+// with coins (or, a little short, for every coin left after a rewarded video), selecting an owned
+// skin, upgrading its damage once the player level allows, and the new-item markers of skins not yet
+// looked at. Coins are never changed here: every payment goes out as "Changed Coin Amount" and the
+// game controller applies it. Owned and new skins are saved as "BoughtSkinStatus" and "NewSkinStatus".
+//
+// Sections: lifecycle | screen | popup and purchase | rewarded purchase | upgrades and unlocks | queries.
+
+#include <array>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Configured.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/SingleInstance.h"
+
+namespace engine {
+class Button;
+class Image;
+class Text;
+}  // namespace engine
+
+namespace game {
+
+class DamagePicture;
+class ShopButton;
+
+class ShopManager : public engine::SingleInstance<ShopManager> {
+public:
+    // Picture names of the damage classes and upgrades (DamagePicture draws them).
+    static constexpr const char* LowDamageIndicator = "damage_low";
+    static constexpr const char* MidDamageIndicator = "damage_mid";
+    static constexpr const char* HighDamageIndicator = "damage_high";
+    static constexpr const char* LowMidUpgradeIndicator = "upgrade_low_mid";
+    static constexpr const char* MidHighUpgradeIndicator = "upgrade_mid_high";
+    // The level bound of a class that cannot be upgraded.
+    static constexpr int NoUpgradeLevel = 100000;
+
+    // Scene configuration; the code reads it and never writes it.
+    struct Setup {
+        engine::Template buttonTemplate;                // one skin button; its root carries a ShopButton
+        engine::Ref<engine::SceneObject> buttonHolder;  // the grid that receives the buttons
+        engine::Ref<engine::SceneObject> buyUpgradeWindow;
+        engine::Ref<engine::Image> buyUpgradeRock;      // carries a RockPicture
+        engine::Ref<DamagePicture> buyUpgradeDamage;
+        engine::Ref<engine::Button> buyUpgradeUpgradeConfirmButton;
+        engine::Ref<engine::Button> buyUpgradeBuyConfirmButton;
+        engine::Ref<engine::Text> buyUpgradeCoinPrice;
+        engine::Ref<engine::SceneObject> upgradeElements;  // shown for an upgrade, hidden for a purchase
+        engine::Ref<engine::SceneObject> rewardedAdWindow;
+        engine::Ref<engine::SceneObject> rewardedFailWindow;
+        std::array<int, 3> rewardedCoinAmounts{50, 150, 300};  // by highest level passed: < 30, < 70, more
+        int tier2UpgradeUnlockLevel = 8;   // player level from which a damage-1 skin can be upgraded
+        int tier3UpgradeUnlockLevel = 16;  // ... a damage-2 skin
+        // Swaps the rock at rest on the board for the skin just chosen (the builder hands the level's).
+        std::function<void()> changePlayerRock;
+    };
+    void Configure(Setup setup) { _setup.Give(*this, std::move(setup)); }
+
+    // --- Screen ---
+    void ShopScreenSetup();
+    // Shows the skin's state on its button (after every change of the skin).
+    void SetUpButton(int skinID);
+
+    // --- Popup and purchase ---
+    void OpenBuyUpgradePopup(int itemID, bool isUpgrade);
+    void ConfirmBuyButton();
+    void TryBuySkin(int skinID);
+    void BuySkin(int skinID);
+    void OnConfirmUpgradePress();
+    void OnCloseUpgradePress();
+    void ChangeSkin(int skinID);
+    // A rock won rather than bought (the daily roulette's prize): owned and saved at once, no coins
+    // change and the rock in use stays; false for an unknown or already owned rock.
+    bool GrantSkin(int skinID);
+
+    // --- Rewarded purchase ---
+    void OnRewardedBuyPress();
+    void RewardedBuySuccess();
+    void RewardedBuyFail();
+    void OnCloseRewardedWindow();
+    void OnCloseRewardedFailWindow();
+    // The coins a player may be short of a price and still get the skin for a rewarded video.
+    int CalculateRewardedBuyBonus() const;
+
+    // --- Upgrades and unlocks ---
+    // After a player level-up: newly reached skins unlock, owned skins follow the upgrade levels.
+    void UpdateCustomizeUnlocks();
+    // The player level an upgrade from `rockDamage` needs; NoUpgradeLevel for damage 3 and any other value.
+    int GetSkinUpgradeXPLevel(int rockDamage) const;
+    // Prices by effective damage class (fixed): buy 100 / 500 / 1000, upgrade 500 / 1000; 0 for none.
+    static int BuyPriceOfClass(int damage);
+    static int UpgradePriceOfClass(int damage);
+
+    // --- Queries ---
+    // Some skin unlocked for the current player level still carries its new-item marker.
+    bool HasNewItems() const;
+    int CurrentSkinID() const { return _currentSkinID; }
+    int CurrentUpgradeSkinID() const { return _currentUpgradeSkinID; }
+    int CurrentUpgradeCost() const { return _currentUpgradeCost; }
+    bool IsBought(int skinID) const;
+    bool IsNew(int skinID) const;
+    // Whether the owned skin may be upgraded at the current player level.
+    bool IsUpgradable(int skinID) const;
+    int SkinCount() const { return _skinCount; }
+    ShopButton* ButtonOf(int skinID) const;
+
+protected:
+    void Awake() override;
+    void Start() override;
+
+private:
+    void LoadNewItemStatus();
+    void LoadBoughtItemStatus();
+    void SaveNewItemStatus() const;
+    void SaveBoughtItemStatus() const;
+    void RefreshNewItemIndicators() const;
+    int PlayerLevel() const;
+    bool IsUnlocked(int skinID) const;
+    static void PlayClick();
+
+    engine::Configured<Setup> _setup;
+    std::map<int, int> _idToPrice;
+    std::map<int, engine::Ref<ShopButton>> _idToButton;
+    std::vector<bool> _boughtItemStatus;
+    std::vector<bool> _newItemStatus;
+    std::optional<std::vector<std::optional<bool>>> _savedBought;  // as read when created, until Start
+    int _currentSkinID = 0;
+    int _skinCount = 0;
+    int _currentUpgradeCost = 0;
+    int _currentUpgradeSkinID = -1;
+    bool _screenBuilt = false;
+};
+
+}  // namespace game
