@@ -33,7 +33,9 @@ std::optional<AppOptions> ParseAppOptions(int argc, char** argv, int& exitCode) 
                 return {};
             },
             "WxH"));
-    cli.add_option("--data-dir", options.dataDir, "Folder for the save store and the log");
+    cli.add_option("--data-dir", options.dataDir, "Folder for the save store and the log")
+        ->check(CLI::Validator([](std::string& value) -> std::string { return value.empty() ? "must not be empty" : ""; },
+                               "DIR"));
     cli.add_flag("--headless", options.headless, "No window, GPU or sound device; fixed 1/60 s steps");
     auto* seedOption = cli.add_option("--seed", seed, "Fix the tick count used for fresh level seeds")->check(CLI::NonNegativeNumber);
     cli.add_option("--script", options.scriptPath, "Run the commands of a script file")->check(CLI::ExistingFile);
@@ -46,6 +48,8 @@ std::optional<AppOptions> ParseAppOptions(int argc, char** argv, int& exitCode) 
     cli.add_option("--ads", options.ads, "Ad readiness: ready, none or flaky")
         ->check(CLI::IsMember({"ready", "none", "flaky"}));
 
+    cli.add_option("--level-file", options.levelFile, "Play this level file directly");
+    cli.add_flag("--frame-stats", options.frameStats, "Print frames, median and p95 frame time at exit");
     auto* editorFlag = cli.add_flag("--editor", options.editor,
                                     "Open the level editor: draw a level and save it into the levels folder (never over an existing level)");
     cli.add_option("--levels-dir", options.levelsDir,

@@ -19,6 +19,8 @@ struct AppOptions {
     int autoplayLevels = 0;       // 0: a normal run
     bool autoplayShop = false;    // the autoplayer also spends its coins in the rock shop
     std::string ads = "ready";    // ad readiness model: ready | none | flaky
+    std::string levelFile;        // play this level file directly (every level is this file)
+    bool frameStats = false;      // print frames, median and p95 frame time at exit
     bool editor = false;          // open the level editor instead of the game
     std::string levelsDir;        // level files read and written; empty: the bundle's
 };

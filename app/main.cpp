@@ -8,6 +8,7 @@
 #include <SDL.h>
 
 #include "AppOptions.h"
+#include "LevelFilePlay.h"
 #include "ScriptRunner.h"
 #include "SessionDump.h"
 #include "engine/ads/AdCanvasPresenter.h"
@@ -26,6 +27,7 @@
 #include "engine/script/InputRecorder.h"
 #include "engine/script/Script.h"
 #include "engine/core/Time.h"
+#include "engine/store/DataFolderLock.h"
 #include "engine/store/KeyValueStore.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/UiRenderer.h"
@@ -33,6 +35,8 @@
 #include "game/audio/SoundBank.h"
 #include "game/autoplay/Autoplayer.h"
 #include "game/core/TickCount.h"
+#include "game/menus/MainMenuHUDManager.h"
+#include "game/progression/SaveNotices.h"
 #include "game/scenes/AdCheckSceneBuilder.h"
 #include "game/scenes/GameSceneBuilder.h"
 #include "game/scenes/LevelEditorSceneBuilder.h"
@@ -71,12 +75,40 @@ int main(int argc, char** argv) {
         }
     }
 
+    if (!options->levelFile.empty()) {
+        if (const std::string fault = app::CheckLevelFile(options->levelFile); !fault.empty()) {
+            std::fprintf(stderr, "game: --level-file %s: %s\n", options->levelFile.c_str(), fault.c_str());
+            return 2;
+        }
+    }
+
     const std::filesystem::path dataDir = ResolveDataDir(*options);
     std::error_code ec;
     std::filesystem::create_directories(dataDir, ec);
-    engine::Log::OpenFile(dataDir / "game.log");
-    engine::KeyValueStore store = engine::KeyValueStore::Open(dataDir / "store.sqlite3");
+    // One copy per data folder: a second one would write over the first one's coins.
+    const engine::DataFolderLock folderLock(dataDir);
+    if (folderLock.HeldElsewhere() && options->headless) {
+        std::fprintf(stderr, "game: %s; only one copy can play on a data folder (choose another with --data-dir)\n",
+                     folderLock.Problem().c_str());
+        return 3;
+    }
+    if (!folderLock.HeldElsewhere()) engine::Log::OpenFile(dataDir / "game.log");
+    const std::filesystem::path storePath = dataDir / "store.sqlite3";
+    // The second copy plays on what is saved, but writes only to memory.
+    const std::unique_ptr<engine::KeyValueStore> snapshot =
+        folderLock.HeldElsewhere() ? engine::KeyValueStore::ReadOnlySnapshot(storePath, folderLock.Problem()) : nullptr;
+    engine::KeyValueStore opened = snapshot ? engine::KeyValueStore::InMemory() : engine::KeyValueStore::Open(storePath);
+    engine::KeyValueStore& store = snapshot ? *snapshot : opened;
     engine::KeyValueStore::SetShared(&store);
+    if (folderLock.HeldElsewhere()) {
+        game::SaveNotices::Raise(game::SaveNotices::SecondCopy(dataDir));
+    } else {
+        game::SaveNotices::RaiseForStore(store);
+    }
+    // A headless run has no menu to show them on.
+    if (options->headless) {
+        for (const std::string& notice : game::SaveNotices::Take()) std::fprintf(stderr, "game: %s\n", notice.c_str());
+    }
 
     engine::EngineConfig config;
     config.headless = options->headless;
@@ -112,6 +144,12 @@ int main(int argc, char** argv) {
         engine.AddSystem(*scriptRunner);
     }
     platform->Install(engine);
+    // Running tweens are motion the player is watching, and keep the full frame rate, except behind
+    // the main menu: goblins wandering there are scenery, drawn at the idle rate once nothing is touched.
+    platform->SetActivityProbe([&tweens] {
+        const game::MainMenuHUDManager* menu = game::MainMenuHUDManager::Instance;
+        return !(menu && menu->MenuShown()) && tweens.ActiveCount() > 0;
+    });
     std::unique_ptr<engine::InputRecorder> recorder;
     if (!options->recordPath.empty()) {
         std::vector<std::string> header = {
@@ -147,11 +185,16 @@ int main(int argc, char** argv) {
     if (options->seed) game::TickCount::Fix(static_cast<uint32_t>(*options->seed));
     // Every run starts at the splash, which goes on to the tutorial on a first run and to the game after;
     // the level editor is a designer's tool and opens at once.
-    game::GameSceneConfig gameScene;
-    gameScene.levelsFolder = options->levelsDir;
+    game::GameSceneConfig sceneConfig;
+    sceneConfig.levelFile = options->levelFile;
+    sceneConfig.levelsFolder = options->levelsDir;
+    game::GameSceneConfig tutorialConfig;
+    tutorialConfig.levelsFolder = options->levelsDir;
     game::SplashSceneBuilder::Register(engine.Scenes());
-    game::TutorialSceneBuilder::Register(engine.Scenes(), gameScene);
-    game::GameSceneBuilder::Register(engine.Scenes(), gameScene);
+    game::TutorialSceneBuilder::Register(engine.Scenes(), tutorialConfig);
+    game::GameSceneBuilder::Register(engine.Scenes(), sceneConfig);
+    app::LevelFilePlay levelFilePlay;
+    if (!options->levelFile.empty() && options->autoplayLevels == 0) engine.AddSystem(levelFilePlay);
     game::AdCheckSceneBuilder::Register(engine.Scenes());
     game::LevelEditorSceneBuilder::Register(engine.Scenes(), options->levelsDir);
 
@@ -159,10 +202,16 @@ int main(int argc, char** argv) {
     if (options->autoplayLevels > 0) {
         result = game::RunAutoplay(engine, options->autoplayLevels, options->autoplayShop, std::cout);
     } else {
-        engine.Scenes().LoadSceneNow(options->editor ? game::LevelEditorSceneBuilder::SceneName : game::SplashSceneBuilder::SceneName);
+        // A level file is played at once: no splash, no tutorial; nor is there one for the editor.
+        const char* first = options->editor                ? game::LevelEditorSceneBuilder::SceneName
+                            : options->levelFile.empty() ? game::SplashSceneBuilder::SceneName
+                                                         : game::GameSceneBuilder::SceneName;
+        engine.Scenes().LoadSceneNow(first);
         result = platform->Run(engine);
     }
     if (scriptRunner && scriptRunner->Failures() > 0) result = 1;
+    if (options->frameStats) std::printf("%s\n", platform->Frames().Summary().c_str());
+    engine.RemoveSystem(levelFilePlay);
     if (recorder) {
         recorder->Finish(engine::Time::TimeSinceStart());
         platform->GetInput().SetEventObserver(nullptr);

@@ -95,6 +95,7 @@ void BM_PresentationFrame(benchmark::State& state) {
     state.counters["drawCalls"] = bench.Stats().drawCalls;
     state.counters["instances"] = bench.Stats().instances;
     state.counters["particles"] = bench.Stats().particles;
+    state.counters["triangles"] = static_cast<double>(bench.Stats().triangles);
     state.counters["enemies"] = game::EnemyManager::Instance()->AliveEnemies();
 }
 BENCHMARK(BM_PresentationFrame)->Unit(benchmark::kMicrosecond);

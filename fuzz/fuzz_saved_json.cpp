@@ -1,6 +1,7 @@
 // Feeds arbitrary bytes to the saved JSON readers as the "LevelStatus" and per-skin texts, through the
 // real SaveManager and an in-memory store. Besides memory errors it traps on lost data: a text the
-// readers reject must sit unchanged in its backup key, one they accept must survive a save and reread.
+// readers reject must sit unchanged in its backup key, one they accept must survive a save and reread,
+// and the repairing readers give back exactly what an exact text holds.
 
 #include <cstddef>
 #include <cstdint>
@@ -56,6 +57,31 @@ void CheckSkinArray(Harness& h, const char* key, std::string_view text, Parse pa
     }
 }
 
+// The repairing reader: an exact text comes back entry for entry; any other is kept in its backup and
+// what it yields is at most one entry per comma-separated piece.
+template <class Recover, class Strict>
+void CheckRecovery(Harness& h, const char* key, std::string_view text, Recover recover, Strict strict) {
+    h.store.DeleteAll();
+    h.store.SetString(key, text);
+    const auto entries = recover();
+    if (text.empty()) {
+        Check(!entries.has_value());
+        return;
+    }
+    Check(entries.has_value());
+    std::string error;
+    const auto exact = strict(text, error);
+    if (exact) {
+        Check(entries->size() == exact->size());
+        for (size_t i = 0; i < exact->size(); ++i) Check((*entries)[i] == (*exact)[i]);
+    } else {
+        CheckNothingLost(h.store, key, text, false);
+        size_t pieces = 1;
+        for (const char c : text) pieces += c == ',' ? 1 : 0;
+        Check(entries->size() <= pieces);
+    }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -68,7 +94,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::string error;
     const int level = 1 + static_cast<int>(size % 7);
     const game::LevelStatus before = h.save.GetLevelStatus(level);
-    CheckNothingLost(h.store, "LevelStatus", text, game::LevelStatusListFromJson(text, error).has_value());
+    const auto read = game::LevelStatusListFromJson(text, error);
+    Check(read == game::LevelStatusListFromJsonTree(text, error));  // the direct reader agrees with the parse
+    CheckNothingLost(h.store, "LevelStatus", text, read.has_value());
     const game::LevelStatus ours{level, 3, 9, 2, 1, 40};
     h.save.SetLevelStatus(level, ours.Nuggets, ours.Enemies, ours.EnemiesKilled, ours.Coins, ours.Moves);
     const game::LevelStatus after = h.save.GetLevelStatus(level);
@@ -81,5 +109,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                    [&](const auto& values) { h.save.SaveSkinUpgradeStatus(values); });
     CheckSkinArray(h, "NewSkinStatus", text, game::BoolArrayFromJson, [&] { return h.save.GetSkinNewStatus(); },
                    [&](const auto& values) { h.save.SaveNewSkinStatus(values); });
+
+    CheckRecovery(h, "BoughtSkinStatus", text, [&] { return h.save.RecoverSkinBoughtStatus(); }, game::BoolArrayFromJson);
+    CheckRecovery(h, "NewSkinStatus", text, [&] { return h.save.RecoverSkinNewStatus(); }, game::BoolArrayFromJson);
+    CheckRecovery(h, "SkinUpgrades", text, [&] { return h.save.RecoverSkinUpgrades(); }, game::IntArrayFromJson);
     return 0;
 }

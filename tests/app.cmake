@@ -26,6 +26,15 @@ set_tests_properties(app_autoplay_whole_level_set PROPERTIES
 add_test(NAME app_autoplay_fresh_data COMMAND ${CMAKE_COMMAND} -E rm -rf ${CMAKE_BINARY_DIR}/autoplay-test-data)
 set_tests_properties(app_autoplay_fresh_data PROPERTIES FIXTURES_SETUP autoplay_fresh_data)
 
+# The data folder: an empty one is a bad flag, and a second copy on a folder in use stops with a reason.
+add_test(NAME app_rejects_empty_data_dir COMMAND ${GAME_EXE} --headless --data-dir "")
+set_tests_properties(app_rejects_empty_data_dir PROPERTIES WILL_FAIL TRUE)
+add_test(NAME app_second_copy_on_one_data_dir_stops
+  COMMAND sh -c "rm -rf \"$1\"; \"$0\" --headless --autoplay 100000 --data-dir \"$1\" >/dev/null 2>&1 & first=$!; sleep 1; \
+said=$(\"$0\" --headless --autoplay 1 --data-dir \"$1\" 2>&1); code=$?; kill $first; echo \"$said\"; \
+case \"$said\" in *'another copy of the game is using'*) [ $code -eq 3 ] ;; *) exit 1 ;; esac"
+  ${GAME_EXE} ${CMAKE_BINARY_DIR}/second-copy-data)
+
 # A first run: the splash leads into the tutorial, played and printed on its own line, then one level.
 add_test(NAME app_autoplay_first_run_plays_the_tutorial
   COMMAND sh -c "rm -rf '${CMAKE_BINARY_DIR}/autoplay-first-run' && exec '$<TARGET_FILE:game_app>' --headless --autoplay 1 --seed 7 --data-dir '${CMAKE_BINARY_DIR}/autoplay-first-run'")
@@ -43,6 +52,19 @@ set_tests_properties(app_autoplay_shop_fresh_data PROPERTIES FIXTURES_SETUP auto
 add_test(NAME app_rejects_shop_without_autoplay COMMAND ${GAME_EXE} --headless --shop)
 set_tests_properties(app_rejects_shop_without_autoplay PROPERTIES WILL_FAIL TRUE)
 
+# --level-file: a file that is no level stops the game with a clear message before anything opens.
+file(WRITE ${CMAKE_BINARY_DIR}/not_a_level.txt "1111\n11x1\n")
+add_test(NAME app_rejects_broken_level_file
+  COMMAND ${GAME_EXE} --headless --level-file ${CMAKE_BINARY_DIR}/not_a_level.txt --data-dir ${CMAKE_BINARY_DIR}/app-test-data)
+set_tests_properties(app_rejects_broken_level_file PROPERTIES PASS_REGULAR_EXPRESSION "--level-file .*not_a_level.txt: ")
+add_test(NAME app_rejects_missing_level_file
+  COMMAND ${GAME_EXE} --headless --level-file ${CMAKE_BINARY_DIR}/no_such_level.txt --data-dir ${CMAKE_BINARY_DIR}/app-test-data)
+set_tests_properties(app_rejects_missing_level_file PROPERTIES PASS_REGULAR_EXPRESSION "no_such_level.txt: no such file")
+# A good file is played straight away: the autoplayer finishes it as level after level.
+file(WRITE ${CMAKE_BINARY_DIR}/one_row_level.txt "1111\n")
+add_test(NAME app_plays_level_file
+  COMMAND ${GAME_EXE} --headless --autoplay 2 --seed 3 --level-file ${CMAKE_BINARY_DIR}/one_row_level.txt --data-dir ${CMAKE_BINARY_DIR}/app-level-file-data)
+set_tests_properties(app_plays_level_file PROPERTIES PASS_REGULAR_EXPRESSION "\"completed\":2,.*\"ok\":true")
 # The level editor driven by a script: sizes and number typed, one wall ticked, saved into a folder of
 # its own; the two rows it logs and the save line show it reached the file.
 set(EDITOR_LEVELS ${CMAKE_BINARY_DIR}/editor-test-levels)

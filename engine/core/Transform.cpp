@@ -57,10 +57,11 @@ glm::mat4 Transform::LocalMatrix() const {
     return glm::scale(m, localScale_);
 }
 
-glm::mat4 Transform::LocalToWorld() const {
+const glm::mat4& Transform::WorldMatrix() const {
     if (worldDirty_) {
-        localToWorld_ = parent_ ? parent_->LocalToWorld() * LocalMatrix() : LocalMatrix();
+        localToWorld_ = parent_ ? parent_->WorldMatrix() * LocalMatrix() : LocalMatrix();
         worldDirty_ = false;
+        ++worldVersion_;
     }
     return localToWorld_;
 }

@@ -2,6 +2,7 @@
 // Placement of a scene object: local position, rotation (quaternion) and scale relative to its parent.
 // Scene axes are the game's: x right, y up, the camera looking along +z; angles in degrees.
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -51,7 +52,14 @@ public:
     glm::vec3 LossyScale() const;
 
     glm::mat4 LocalMatrix() const;
-    glm::mat4 LocalToWorld() const;
+    glm::mat4 LocalToWorld() const { return WorldMatrix(); }
+    // The cached world matrix, brought up to date first.
+    const glm::mat4& WorldMatrix() const;
+    // Changes each time the world matrix is recomputed, so caches built from it know when to rebuild.
+    uint32_t WorldVersion() const {
+        WorldMatrix();
+        return worldVersion_;
+    }
     glm::mat4 WorldToLocal() const;
     glm::vec3 TransformPoint(const glm::vec3& local) const;
     glm::vec3 InverseTransformPoint(const glm::vec3& world) const;
@@ -98,6 +106,7 @@ private:
     // World matrix cache; a dirty transform always has dirty descendants.
     mutable glm::mat4 localToWorld_{1.0f};
     mutable bool worldDirty_ = true;
+    mutable uint32_t worldVersion_ = 0;
     std::vector<Transform*> children_;
 };
 

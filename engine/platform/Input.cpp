@@ -40,6 +40,7 @@ void Input::BeginFrame(float) {
 
     applying_.swap(queue_);
     queue_.clear();
+    eventsThisFrame_ = !applying_.empty();
     if (observer_) {
         for (size_t i = std::min(carried_, applying_.size()); i < applying_.size(); ++i) observer_(applying_[i]);
     }
@@ -51,6 +52,7 @@ void Input::BeginFrame(float) {
     carried_ = deferred.size();
 
     gestures_.Process(touches_);
+    heldKeys_ = std::find(held_.begin(), held_.end(), true) != held_.end();
 }
 
 void Input::Apply(const InputEvent& event, std::vector<InputEvent>& deferred) {

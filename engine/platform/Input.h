@@ -59,6 +59,8 @@ public:
     static const std::string& TextThisFrame();
 
     const std::vector<Touch>& Touches() const { return touches_; }
+    // Any event arrived this frame, or a finger or key is held: the player is doing something.
+    bool Busy() const { return eventsThisFrame_ || !touches_.empty() || heldKeys_; }
     GestureRecognizer& Gestures() { return gestures_; }
 
 private:
@@ -80,6 +82,8 @@ private:
     std::array<bool, kKeyCount> up_{};
     std::string text_;
     GestureRecognizer gestures_;
+    bool eventsThisFrame_ = false;
+    bool heldKeys_ = false;
 };
 
 }  // namespace engine

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+
 #include "engine/core/Engine.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/AppPause.h"
@@ -56,6 +58,20 @@ void PlatformSetup::Uninstall() {
     installedIn_ = nullptr;
 }
 
+namespace {
+
+// The display's own rate where it reports one; 60 Hz where it does not (Xvfb reports 0).
+PaceSettings PaceSettingsFor(Platform& platform) {
+    PaceSettings settings;
+    int display = 0;
+    if (auto* window = dynamic_cast<SdlPlatform*>(&platform)) display = std::max(0, SDL_GetWindowDisplayIndex(window->Window()));
+    SDL_DisplayMode mode{};
+    if (SDL_GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate >= 30) settings.displayPeriod = 1.0 / mode.refresh_rate;
+    return settings;
+}
+
+}  // namespace
+
 int PlatformSetup::Run(Engine& engine, long maxFrames) {
     long frames = 0;
     auto more = [&] { return !engine.QuitRequested() && (maxFrames <= 0 || frames < maxFrames); };
@@ -67,15 +83,34 @@ int PlatformSetup::Run(Engine& engine, long maxFrames) {
         return 0;
     }
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+    auto seconds = [frequency](Uint64 counter) { return static_cast<double>(counter) / frequency; };
+    pacer_ = FramePacer(PaceSettingsFor(*platform_));
     Uint64 last = SDL_GetPerformanceCounter();
     float dt = engine.Config().fixedStep;  // the first frame has no measured predecessor
+    glm::ivec2 screen = platform_->ScreenSize();
     while (more()) {
+        render_->SetDrawing(pacer_.ShouldDraw());
         engine.Tick(dt);
         ++frames;
-        // A minimised window may present without waiting; do not spin.
-        if (AppPause::IsPaused()) SDL_Delay(16);
+        const glm::ivec2 size = platform_->ScreenSize();
+        const bool activity = input_->Busy() || size != screen || (activityProbe_ && activityProbe_());
+        screen = size;
+        const double frameEnd = seconds(SDL_GetPerformanceCounter());
+        pacer_.Update(frameEnd, !AppPause::IsPaused(), activity);
+        const double wait = pacer_.Period() - (frameEnd - seconds(last));
+        if (wait > 0.0005) {
+            const auto ms = static_cast<Uint32>(wait * 1000.0);
+            // Idle and hidden frames sleep on the event queue, so a touch or a key is answered at once.
+            if (pacer_.Mode() == PaceMode::Active) {
+                SDL_Delay(ms);
+            } else {
+                SDL_WaitEventTimeout(nullptr, static_cast<int>(ms));
+            }
+        }
         const Uint64 now = SDL_GetPerformanceCounter();
-        dt = static_cast<float>(static_cast<double>(now - last) / frequency);
+        const double elapsed = static_cast<double>(now - last) / frequency;
+        frameStats_.Add(elapsed);
+        dt = static_cast<float>(elapsed);
         last = now;
     }
     return 0;

@@ -15,6 +15,10 @@
 #include <memory>
 #include <string>
 
+#include <functional>
+
+#include "engine/core/FrameStats.h"
+#include "engine/platform/FramePacer.h"
 #include "engine/platform/PlatformOptions.h"
 
 namespace engine {
@@ -39,6 +43,12 @@ public:
     // Runs frames until the engine is asked to quit (or `maxFrames` frames, when positive). Windowed
     // runs tick with measured real time; headless runs with the engine's fixed step. Returns 0.
     int Run(Engine& engine, long maxFrames = 0);
+    // Real time between the starts of consecutive frames of windowed runs (the first has none).
+    const FrameStats& Frames() const { return frameStats_; }
+    // Windowed runs ask this after each frame whether something needs smooth motion beyond input
+    // (running tweens, say); without it, only input keeps the full frame rate. See FramePacer.
+    void SetActivityProbe(std::function<bool()> probe) { activityProbe_ = std::move(probe); }
+    const FramePacer& Pacer() const { return pacer_; }
 
     Platform& GetPlatform() { return *platform_; }
     Input& GetInput() { return *input_; }
@@ -57,6 +67,9 @@ private:
     std::unique_ptr<Input> input_;
     std::unique_ptr<PhysicsWorld> physics_;
     std::unique_ptr<RenderSystem> render_;
+    FrameStats frameStats_;
+    FramePacer pacer_;
+    std::function<bool()> activityProbe_;
     Engine* installedIn_ = nullptr;
     bool headless_ = true;
 };

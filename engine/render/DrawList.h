@@ -1,6 +1,6 @@
 #pragma once
 // One frame's drawing, built on the CPU by the Renderer and executed by a backend: the camera and
-// lights, then one batch per (mesh, material) pair holding every instance's world matrix, then the
+// lights, then one batch per (mesh, material) pair holding every instance's world matrix and tint, then the
 // particle billboards. Each non-empty batch is one instanced draw call.
 
 #include <array>
@@ -22,10 +22,19 @@ struct PointLightData {
     glm::vec3 color{0.0f};  // colour times intensity
 };
 
+// One drawn copy: its world matrix and a colour that multiplies the material's (painted tiles, fading
+// numbers), so copies that differ only in colour still share one call.
+struct MeshInstance {
+    glm::mat4 model{1.0f};
+    glm::vec4 tint{1.0f};
+};
+
 struct MeshBatch {
-    std::shared_ptr<const Mesh> mesh;
+    std::shared_ptr<const Mesh> mesh;       // what is drawn: the renderers' mesh or a coarser level of it
+    std::shared_ptr<const Mesh> baseMesh;   // the renderers' own mesh
+    float largestPixels = 0.0f;             // the largest copy's size on screen, which picks the level
     const Material* material = nullptr;
-    std::vector<glm::mat4> instances;
+    std::vector<MeshInstance> instances;
 };
 
 struct ParticleInstance {

@@ -55,12 +55,12 @@ GLuint Link(const char* vertex, const char* fragment, std::string& error) {
     return program;
 }
 
-// Points the instance attributes at `offset` in the bound instance buffer.
-void BindModelMatrices(GLintptr offset) {
-    for (GLuint column = 0; column < 4; ++column) {
+// Points the instance attributes (matrix columns 2..5, tint 6) at `offset` in the bound instance buffer.
+void BindInstances(GLintptr offset) {
+    for (GLuint column = 0; column < 5; ++column) {
         const GLuint location = 2 + column;
         glEnableVertexAttribArray(location);
-        glVertexAttribPointer(location, 4, GL_FLOAT, GL_FALSE, sizeof(glm::mat4),
+        glVertexAttribPointer(location, 4, GL_FLOAT, GL_FALSE, sizeof(MeshInstance),
                               reinterpret_cast<const void*>(offset + static_cast<GLintptr>(column * sizeof(glm::vec4))));
         glVertexAttribDivisor(location, 1);
     }
@@ -179,15 +179,15 @@ void GlBackend::Execute(const DrawList& list, RenderStats& stats) {
     // One upload of every instance of the frame; batches then point into it.
     size_t bytes = 0;
     for (const auto* batches : {&list.opaque, &list.transparent}) {
-        for (const MeshBatch* b : *batches) bytes += b->instances.size() * sizeof(glm::mat4);
+        for (const MeshBatch* b : *batches) bytes += b->instances.size() * sizeof(MeshInstance);
     }
     bytes += (list.particlesBlended.size() + list.particlesAdditive.size()) * sizeof(ParticleInstance);
     staging_.resize(bytes);
     size_t at = 0;
     for (const auto* batches : {&list.opaque, &list.transparent}) {
         for (const MeshBatch* b : *batches) {
-            std::memcpy(staging_.data() + at, b->instances.data(), b->instances.size() * sizeof(glm::mat4));
-            at += b->instances.size() * sizeof(glm::mat4);
+            std::memcpy(staging_.data() + at, b->instances.data(), b->instances.size() * sizeof(MeshInstance));
+            at += b->instances.size() * sizeof(MeshInstance);
         }
     }
     for (const auto* particles : {&list.particlesBlended, &list.particlesAdditive}) {
@@ -259,7 +259,7 @@ void GlBackend::DrawBatches(const std::vector<MeshBatch*>& batches, RenderStats&
         const GpuMesh& gpu = Upload(batch->mesh);
         glBindVertexArray(gpu.vao);
         glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
-        BindModelMatrices(instanceOffset_);
+        BindInstances(instanceOffset_);
         const Material& material = *batch->material;
         glUniform4fv(mesh_.color, 1, glm::value_ptr(material.Color()));
         // The emission's alpha scales its strength, so a glow can fade in and out on its alpha alone.
@@ -268,10 +268,11 @@ void GlBackend::DrawBatches(const std::vector<MeshBatch*>& batches, RenderStats&
         glUniform1i(mesh_.unlit, material.Unlit() ? 1 : 0);
         const auto count = static_cast<GLsizei>(batch->instances.size());
         glDrawElementsInstanced(GL_TRIANGLES, gpu.indexCount, GL_UNSIGNED_INT, nullptr, count);
-        instanceOffset_ += static_cast<GLintptr>(batch->instances.size() * sizeof(glm::mat4));
+        instanceOffset_ += static_cast<GLintptr>(batch->instances.size() * sizeof(MeshInstance));
         ++stats.drawCalls;
         ++stats.batches;
         stats.instances += count;
+        stats.triangles += static_cast<long>(batch->mesh->TriangleCount()) * count;
     }
 }
 

@@ -41,12 +41,16 @@ public:
     // Colour only, no lighting (flat UI-like props, glows).
     bool Unlit() const { return unlit_; }
     void SetUnlit(bool unlit) { unlit_ = unlit; }
+    // Transparent looks draw in ascending order (then by material), so a rim can go under what it rims.
+    int RenderOrder() const { return renderOrder_; }
+    void SetRenderOrder(int order) { renderOrder_ = order; }
 
 private:
     std::string name_;
     std::vector<std::pair<std::string, glm::vec4>> colors_;  // [0] "_Color", [1] "_EmissionColor"
     bool transparent_ = false;
     bool unlit_ = false;
+    int renderOrder_ = 0;
 };
 
 }  // namespace engine

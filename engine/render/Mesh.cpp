@@ -14,4 +14,17 @@ Mesh::Mesh(std::string name, std::vector<Vertex> vertices, std::vector<uint32_t>
     for (const Vertex& v : vertices_) bounds_.Encapsulate(v.position);
 }
 
+const std::shared_ptr<const Mesh> Mesh::kNoLod;
+
+void Mesh::SetLods(std::shared_ptr<const Mesh> medium, std::shared_ptr<const Mesh> low) {
+    lods_[0] = std::move(medium);
+    lods_[1] = std::move(low);
+}
+
+const std::shared_ptr<const Mesh>& Mesh::Lod(int level) const {
+    if (level >= 2 && lods_[1]) return lods_[1];
+    if (level >= 1 && lods_[0]) return lods_[0];
+    return kNoLod;  // the caller's own pointer is level 0
+}
+
 }  // namespace engine

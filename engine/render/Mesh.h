@@ -19,9 +19,22 @@ struct Vertex {
     glm::vec3 normal;
 };
 
+// Coarser versions of a mesh stand in for it when it is small on screen: level 1 below the first
+// figure (its bounding sphere's diameter in pixels), level 2 below the second.
+inline constexpr float kLodPixels[2] = {64.0f, 20.0f};
+
 class Mesh {
 public:
     Mesh(std::string name, std::vector<Vertex> vertices, std::vector<uint32_t> indices);
+
+    // Attaches the coarser versions (either may be null: the next finer one is used). Call before the
+    // mesh is shared; the chain is then as immutable as the mesh.
+    void SetLods(std::shared_ptr<const Mesh> medium, std::shared_ptr<const Mesh> low);
+    // Level 0 is this mesh; levels without their own version give the next finer one.
+    const std::shared_ptr<const Mesh>& Lod(int level) const;
+    bool HasLods() const { return lods_[0] != nullptr || lods_[1] != nullptr; }
+    // The level for a bounding-sphere diameter of `pixels` on screen.
+    static int LodForPixels(float pixels) { return pixels < kLodPixels[1] ? 2 : pixels < kLodPixels[0] ? 1 : 0; }
 
     const std::string& Name() const { return name_; }
     uint64_t Id() const { return id_; }   // unique per mesh for the process lifetime
@@ -36,6 +49,8 @@ private:
     std::vector<Vertex> vertices_;
     std::vector<uint32_t> indices_;
     Bounds bounds_;
+    std::shared_ptr<const Mesh> lods_[2];
+    static const std::shared_ptr<const Mesh> kNoLod;
 };
 
 }  // namespace engine

@@ -17,8 +17,15 @@ void MeshBuilder::AddFlatTriangle(glm::vec3 a, glm::vec3 b, glm::vec3 c) {
 }
 
 void MeshBuilder::AddFlatQuad(const glm::vec3& a, const glm::vec3& b, const glm::vec3& c, const glm::vec3& d) {
-    AddFlatTriangle(a, b, c);
-    AddFlatTriangle(a, c, d);
+    // Four corners shared by both halves: a third fewer vertices to shade than two loose triangles.
+    // The normal of a slightly bent quad is that of its diagonals, the best single plane for it.
+    const glm::vec3 cross = glm::cross(c - a, d - b);
+    const float length = glm::length(cross);
+    if (length < 1e-12f) return;
+    const glm::vec3 n = cross / length;
+    const auto base = static_cast<uint32_t>(vertices_.size());
+    vertices_.insert(vertices_.end(), {{a, n}, {b, n}, {c, n}, {d, n}});
+    indices_.insert(indices_.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
 }
 
 uint32_t MeshBuilder::AddVertex(const glm::vec3& position, const glm::vec3& normal) {
@@ -60,7 +67,19 @@ void MeshBuilder::RemoveDegenerate() {
 }
 
 std::shared_ptr<const Mesh> MeshBuilder::Build(std::string name) {
-    return std::make_shared<const Mesh>(std::move(name), std::move(vertices_), std::move(indices_));
+    // Vertices no triangle uses (left by RemoveDegenerate) would still be fetched and shaded by some
+    // drivers, once per copy drawn: they go, and the indices follow.
+    std::vector<uint32_t> remap(vertices_.size(), UINT32_MAX);
+    std::vector<Vertex> used;
+    used.reserve(vertices_.size());
+    for (uint32_t& index : indices_) {
+        if (remap[index] == UINT32_MAX) {
+            remap[index] = static_cast<uint32_t>(used.size());
+            used.push_back(vertices_[index]);
+        }
+        index = remap[index];
+    }
+    return std::make_shared<const Mesh>(std::move(name), std::move(used), std::move(indices_));
 }
 
 }  // namespace engine

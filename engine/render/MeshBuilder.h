@@ -15,6 +15,7 @@ class MeshBuilder {
 public:
     // Adds a triangle with its face normal as the normal of all three corners.
     void AddFlatTriangle(glm::vec3 a, glm::vec3 b, glm::vec3 c);
+    // Two triangles sharing four corners, a to d in order round the quad; a quad without area adds nothing.
     void AddFlatQuad(const glm::vec3& a, const glm::vec3& b, const glm::vec3& c, const glm::vec3& d);
     uint32_t AddVertex(const glm::vec3& position, const glm::vec3& normal);
     void AddIndexedTriangle(uint32_t a, uint32_t b, uint32_t c);

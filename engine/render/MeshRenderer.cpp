@@ -25,6 +25,20 @@ Material& MeshRenderer::MaterialInstance() {
     return *material_;
 }
 
+const MeshRenderer::Placement& MeshRenderer::CurrentPlacement() const {
+    const Transform& transform = GetTransform();
+    const uint32_t version = transform.WorldVersion();
+    if (version != placementVersion_ || mesh_.get() != placementMesh_ || placementMesh_ == nullptr) {
+        placementVersion_ = version;
+        placementMesh_ = mesh_.get();
+        placement_.model = transform.WorldMatrix();
+        placement_.bounds = mesh_ ? mesh_->LocalBounds().Transformed(placement_.model)
+                                  : Bounds::FromCenterSize(transform.Position(), glm::vec3(0.0f));
+        placement_.radius = glm::length(placement_.bounds.Extents());
+    }
+    return placement_;
+}
+
 Bounds MeshRenderer::WorldBounds() const {
     if (!mesh_) return Bounds::FromCenterSize(GetTransform().Position(), glm::vec3(0.0f));
     return mesh_->LocalBounds().Transformed(GetTransform().LocalToWorld());

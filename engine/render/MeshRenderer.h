@@ -30,8 +30,21 @@ public:
     Material& MaterialInstance();
     bool HasMaterialInstance() const { return ownsInstance_; }
 
+    // Multiplies the material's colour for this renderer alone, without a material of its own, so
+    // renderers that differ only in colour (or fade) still draw in one call. White by default.
+    const glm::vec4& Tint() const { return tint_; }
+    void SetTint(const glm::vec4& tint) { tint_ = tint; }
+
     // The mesh's box at the object's current world transform.
     Bounds WorldBounds() const;
+
+    // What the renderer needs of the transform each frame, rebuilt only when the world matrix changed.
+    struct Placement {
+        glm::mat4 model{1.0f};
+        Bounds bounds;
+        float radius = 0.0f;  // of the sphere around the box, for the size on screen
+    };
+    const Placement& CurrentPlacement() const;
 
     // Every enabled renderer on an active object.
     static const std::vector<MeshRenderer*>& All() { return registry_.Items(); }
@@ -45,9 +58,21 @@ private:
     static inline ComponentRegistry<MeshRenderer> registry_;
     size_t registrySlot_ = ComponentRegistry<MeshRenderer>::kNone;
 
+    friend class Renderer;
+
     std::shared_ptr<const Mesh> mesh_;
     std::shared_ptr<Material> material_;
+    glm::vec4 tint_{1.0f};
     bool ownsInstance_ = false;
+
+    mutable Placement placement_;
+    mutable uint32_t placementVersion_ = 0;
+    mutable const Mesh* placementMesh_ = nullptr;
+    // The renderer's batch of the last frame, kept while its look and the batch table stay the same.
+    size_t batchSlot_ = static_cast<size_t>(-1);
+    const Mesh* batchMesh_ = nullptr;
+    const Material* batchMaterial_ = nullptr;
+    uint32_t batchGeneration_ = 0;
 };
 
 }  // namespace engine

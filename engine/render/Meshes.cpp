@@ -139,23 +139,34 @@ std::shared_ptr<const Mesh> Meshes::BuildIcosphere(int subdivisions, float noise
     return builder.Build("Rock");
 }
 
+// Rings of shared vertices: the side's smooth normals and each cap's flat one, with a centre vertex
+// per cap, so a segment costs four vertices instead of ten.
 std::shared_ptr<const Mesh> Meshes::BuildCylinder(int segments) {
     const int n = std::max(3, segments);
     const float r = 0.5f;
     MeshBuilder builder;
+    auto direction = [n](int i) {
+        const float a = 2.0f * kPi * static_cast<float>(i % n) / static_cast<float>(n);
+        return glm::vec3(std::cos(a), 0.0f, std::sin(a));
+    };
+    const glm::vec3 up(0.0f, 1.0f, 0.0f);
+    std::vector<uint32_t> sideBottom, sideTop, capBottom, capTop;
     for (int i = 0; i < n; ++i) {
-        const float a0 = 2.0f * kPi * static_cast<float>(i) / static_cast<float>(n);
-        const float a1 = 2.0f * kPi * static_cast<float>(i + 1) / static_cast<float>(n);
-        const glm::vec3 d0(std::cos(a0), 0.0f, std::sin(a0));
-        const glm::vec3 d1(std::cos(a1), 0.0f, std::sin(a1));
-        const uint32_t b0 = builder.AddVertex(d0 * r + glm::vec3(0, -0.5f, 0), d0);
-        const uint32_t b1 = builder.AddVertex(d1 * r + glm::vec3(0, -0.5f, 0), d1);
-        const uint32_t t0 = builder.AddVertex(d0 * r + glm::vec3(0, 0.5f, 0), d0);
-        const uint32_t t1 = builder.AddVertex(d1 * r + glm::vec3(0, 0.5f, 0), d1);
-        builder.AddIndexedTriangle(b0, b1, t1);
-        builder.AddIndexedTriangle(b0, t1, t0);
-        builder.AddFlatTriangle(glm::vec3(0, 0.5f, 0), d0 * r + glm::vec3(0, 0.5f, 0), d1 * r + glm::vec3(0, 0.5f, 0));
-        builder.AddFlatTriangle(glm::vec3(0, -0.5f, 0), d0 * r + glm::vec3(0, -0.5f, 0), d1 * r + glm::vec3(0, -0.5f, 0));
+        const glm::vec3 d = direction(i);
+        sideBottom.push_back(builder.AddVertex(d * r - up * 0.5f, d));
+        sideTop.push_back(builder.AddVertex(d * r + up * 0.5f, d));
+        capBottom.push_back(builder.AddVertex(d * r - up * 0.5f, -up));
+        capTop.push_back(builder.AddVertex(d * r + up * 0.5f, up));
+    }
+    const uint32_t bottomCentre = builder.AddVertex(-up * 0.5f, -up);
+    const uint32_t topCentre = builder.AddVertex(up * 0.5f, up);
+    for (int i = 0; i < n; ++i) {
+        const auto j = static_cast<size_t>((i + 1) % n);
+        const auto k = static_cast<size_t>(i);
+        builder.AddIndexedTriangle(sideBottom[k], sideBottom[j], sideTop[j]);
+        builder.AddIndexedTriangle(sideBottom[k], sideTop[j], sideTop[k]);
+        builder.AddIndexedTriangle(topCentre, capTop[k], capTop[j]);
+        builder.AddIndexedTriangle(bottomCentre, capBottom[k], capBottom[j]);
     }
     builder.OrientOutwards(glm::vec3(0.0f));
     return builder.Build("Cylinder");
@@ -166,19 +177,24 @@ std::shared_ptr<const Mesh> Meshes::BuildCone(int segments) {
     const float r = 0.5f;
     const float height = 1.0f;
     const glm::vec3 apex(0.0f, 0.5f, 0.0f);
+    const glm::vec3 down(0.0f, -1.0f, 0.0f);
     MeshBuilder builder;
+    auto angle = [n](float i) { return 2.0f * kPi * i / static_cast<float>(n); };
+    auto sideNormal = [&](float a) { return glm::normalize(glm::vec3(std::cos(a) * height, r, std::sin(a) * height)); };
+    auto rim = [&](float a) { return glm::vec3(std::cos(a) * r, -0.5f, std::sin(a) * r); };
+    std::vector<uint32_t> side, base;
     for (int i = 0; i < n; ++i) {
-        const float a0 = 2.0f * kPi * static_cast<float>(i) / static_cast<float>(n);
-        const float a1 = 2.0f * kPi * static_cast<float>(i + 1) / static_cast<float>(n);
-        const float am = (a0 + a1) * 0.5f;
-        auto sideNormal = [&](float a) { return glm::normalize(glm::vec3(std::cos(a) * height, r, std::sin(a) * height)); };
-        const glm::vec3 p0(std::cos(a0) * r, -0.5f, std::sin(a0) * r);
-        const glm::vec3 p1(std::cos(a1) * r, -0.5f, std::sin(a1) * r);
-        const uint32_t i0 = builder.AddVertex(p0, sideNormal(a0));
-        const uint32_t i1 = builder.AddVertex(p1, sideNormal(a1));
-        const uint32_t top = builder.AddVertex(apex, sideNormal(am));
-        builder.AddIndexedTriangle(i0, i1, top);
-        builder.AddFlatTriangle(glm::vec3(0.0f, -0.5f, 0.0f), p0, p1);
+        side.push_back(builder.AddVertex(rim(angle(static_cast<float>(i))), sideNormal(angle(static_cast<float>(i)))));
+        base.push_back(builder.AddVertex(rim(angle(static_cast<float>(i))), down));
+    }
+    const uint32_t centre = builder.AddVertex(glm::vec3(0.0f, -0.5f, 0.0f), down);
+    for (int i = 0; i < n; ++i) {
+        const auto k = static_cast<size_t>(i);
+        const auto j = static_cast<size_t>((i + 1) % n);
+        // Each face has its own apex vertex, with the normal of the face's middle.
+        const uint32_t top = builder.AddVertex(apex, sideNormal(angle(static_cast<float>(i) + 0.5f)));
+        builder.AddIndexedTriangle(side[k], side[j], top);
+        builder.AddIndexedTriangle(centre, base[k], base[j]);
     }
     // The centre of mass is below the middle of the box; use the base's centre-ish point for winding.
     builder.OrientOutwards(glm::vec3(0.0f, -0.25f, 0.0f));
@@ -229,12 +245,88 @@ std::shared_ptr<const Mesh> Meshes::BuildQuad() {
     return builder.Build("Quad");
 }
 
+namespace {
+
+// A coarse ball's flat faces sit inside the round one; pushed out a little, it looks as large.
+std::shared_ptr<const Mesh> Inflated(const std::shared_ptr<const Mesh>& mesh, float factor) {
+    std::vector<Vertex> vertices = mesh->Vertices();
+    for (Vertex& v : vertices) v.position *= factor;
+    return std::make_shared<const Mesh>(mesh->Name(), std::move(vertices), mesh->Indices());
+}
+
+// A shape with its two coarser levels attached.
+std::shared_ptr<const Mesh> WithLods(std::shared_ptr<const Mesh> full, std::shared_ptr<const Mesh> medium,
+                                     std::shared_ptr<const Mesh> low) {
+    auto mesh = std::const_pointer_cast<Mesh>(full);
+    mesh->SetLods(std::move(medium), std::move(low));
+    return mesh;
+}
+
+}  // namespace
+
+std::shared_ptr<const Mesh> Meshes::BuildChamferedCube(float bevel) {
+    const float h = 0.5f;
+    const float inner = h - std::clamp(bevel, 0.0f, 0.49f);
+    MeshBuilder builder;
+    // The point of face (axis, sign) nearest the corner or edge given by the signs of the other axes.
+    auto corner = [&](int axis, float sign, float su, float sv) {
+        glm::vec3 p(0.0f);
+        p[axis] = sign * h;
+        p[(axis + 1) % 3] = su * inner;
+        p[(axis + 2) % 3] = sv * inner;
+        return p;
+    };
+    for (int axis = 0; axis < 3; ++axis) {
+        for (const float sign : {-1.0f, 1.0f}) {
+            builder.AddFlatQuad(corner(axis, sign, -1, -1), corner(axis, sign, 1, -1), corner(axis, sign, 1, 1), corner(axis, sign, -1, 1));
+        }
+    }
+    // One flat facet along each of the twelve edges and one triangle at each of the eight corners.
+    for (int axis = 0; axis < 3; ++axis) {
+        const int u = (axis + 1) % 3;
+        for (const float su : {-1.0f, 1.0f}) {
+            for (const float sv : {-1.0f, 1.0f}) {
+                // The edge along `axis` between the faces (u, su) and (v, sv).
+                auto onU = [&](float along) {
+                    glm::vec3 p(0.0f);
+                    p[u] = su * h;
+                    p[(u + 1) % 3] = (u + 1) % 3 == axis ? along * inner : sv * inner;
+                    p[(u + 2) % 3] = (u + 2) % 3 == axis ? along * inner : sv * inner;
+                    return p;
+                };
+                auto onV = [&](float along) {
+                    const int v = (axis + 2) % 3;
+                    glm::vec3 p(0.0f);
+                    p[v] = sv * h;
+                    p[(v + 1) % 3] = (v + 1) % 3 == axis ? along * inner : su * inner;
+                    p[(v + 2) % 3] = (v + 2) % 3 == axis ? along * inner : su * inner;
+                    return p;
+                };
+                builder.AddFlatQuad(onU(-1), onU(1), onV(1), onV(-1));
+            }
+        }
+    }
+    for (const float sx : {-1.0f, 1.0f}) {
+        for (const float sy : {-1.0f, 1.0f}) {
+            for (const float sz : {-1.0f, 1.0f}) {
+                builder.AddFlatTriangle({sx * h, sy * inner, sz * inner}, {sx * inner, sy * h, sz * inner}, {sx * inner, sy * inner, sz * h});
+            }
+        }
+    }
+    builder.RemoveDegenerate();  // bevel 0 leaves the edge and corner facets without area
+    builder.OrientOutwards(glm::vec3(0.0f));
+    return builder.Build("ChamferedCube");
+}
+
+// Level 0 is what a figure filling a good part of the screen needs; smooth normals carry the roundness,
+// so the silhouette is all the triangles have to give. Far and crowded, the coarser levels take over.
 const std::shared_ptr<const Mesh>& Meshes::BevelledCube() {
-    static const auto mesh = BuildBevelledCube(0.08f);
+    static const auto mesh = WithLods(BuildBevelledCube(0.08f), BuildChamferedCube(0.08f), BuildChamferedCube(0.0f));
     return mesh;
 }
 const std::shared_ptr<const Mesh>& Meshes::Sphere() {
-    static const auto mesh = BuildIcosphere(3, 0.0f, 0);
+    static const auto mesh = WithLods(BuildIcosphere(2, 0.0f, 0), Inflated(BuildIcosphere(1, 0.0f, 0), 1.03f),
+                                      Inflated(BuildIcosphere(0, 0.0f, 0), 1.1f));
     return mesh;
 }
 const std::shared_ptr<const Mesh>& Meshes::Rock() {
@@ -242,15 +334,15 @@ const std::shared_ptr<const Mesh>& Meshes::Rock() {
     return mesh;
 }
 const std::shared_ptr<const Mesh>& Meshes::Cylinder() {
-    static const auto mesh = BuildCylinder(24);
+    static const auto mesh = WithLods(BuildCylinder(16), BuildCylinder(10), BuildCylinder(5));
     return mesh;
 }
 const std::shared_ptr<const Mesh>& Meshes::Cone() {
-    static const auto mesh = BuildCone(24);
+    static const auto mesh = WithLods(BuildCone(16), BuildCone(10), BuildCone(4));
     return mesh;
 }
 const std::shared_ptr<const Mesh>& Meshes::Capsule() {
-    static const auto mesh = BuildCapsule(20, 5);
+    static const auto mesh = WithLods(BuildCapsule(12, 3), BuildCapsule(8, 2), BuildCapsule(6, 1));
     return mesh;
 }
 const std::shared_ptr<const Mesh>& Meshes::Quad() {

@@ -5,7 +5,8 @@
 //   Icosphere     diameter 1; with noise, a faceted rock whose radius varies by up to `noise`
 //   Cylinder      diameter 1, height 1         Cone  base diameter 1 at y = -0.5, apex at y = 0.5
 //   Capsule       diameter 0.5, height 1       Quad  1 x 1 in the xy plane, facing -z (the camera)
-// The parameterless getters return one shared mesh each, built on first use.
+// The parameterless getters return one shared mesh each, built on first use, with coarser levels of
+// detail attached (see Mesh::Lod); the rock is the exception, as there is only ever one of it.
 
 #include <cstdint>
 #include <memory>
@@ -17,18 +18,20 @@ namespace engine {
 class Meshes {
 public:
     static std::shared_ptr<const Mesh> BuildBevelledCube(float bevel);
+    // One flat facet per edge and a triangle per corner (44 triangles); bevel 0 is a plain box.
+    static std::shared_ptr<const Mesh> BuildChamferedCube(float bevel);
     static std::shared_ptr<const Mesh> BuildIcosphere(int subdivisions, float noise, uint32_t seed);
     static std::shared_ptr<const Mesh> BuildCylinder(int segments);
     static std::shared_ptr<const Mesh> BuildCone(int segments);
     static std::shared_ptr<const Mesh> BuildCapsule(int segments, int ringsPerCap);
     static std::shared_ptr<const Mesh> BuildQuad();
 
-    static const std::shared_ptr<const Mesh>& BevelledCube();  // bevel 0.08
-    static const std::shared_ptr<const Mesh>& Sphere();        // smooth, 3 subdivisions
+    static const std::shared_ptr<const Mesh>& BevelledCube();  // bevel 0.08; chamfered, then a box
+    static const std::shared_ptr<const Mesh>& Sphere();        // smooth, 2 subdivisions; then 1, 0
     static const std::shared_ptr<const Mesh>& Rock();          // 2 subdivisions, noise 0.12
-    static const std::shared_ptr<const Mesh>& Cylinder();      // 24 segments
-    static const std::shared_ptr<const Mesh>& Cone();          // 24 segments
-    static const std::shared_ptr<const Mesh>& Capsule();       // 20 segments, 5 rings per cap
+    static const std::shared_ptr<const Mesh>& Cylinder();      // 16 segments; then 10, 5
+    static const std::shared_ptr<const Mesh>& Cone();          // 16 segments; then 10, 4
+    static const std::shared_ptr<const Mesh>& Capsule();       // 12 segments, 3 rings per cap; then 8x2, 6x1
     static const std::shared_ptr<const Mesh>& Quad();
 };
 

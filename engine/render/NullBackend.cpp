@@ -10,6 +10,7 @@ void NullBackend::Execute(const DrawList& list, RenderStats& stats) {
             ++stats.drawCalls;
             ++stats.batches;
             stats.instances += static_cast<int>(batch->instances.size());
+            stats.triangles += static_cast<long>(batch->mesh->TriangleCount() * batch->instances.size());
         }
     }
     for (const auto* particles : {&list.particlesBlended, &list.particlesAdditive}) {

@@ -53,6 +53,7 @@ void RenderSystem::RemoveOverlayPass(int id) {
 }
 
 void RenderSystem::Render() {
+    if (!drawing_) return;
     DrawFrame();
     if (!pendingScreenshot_.empty()) {
         const std::filesystem::path path = std::move(pendingScreenshot_);

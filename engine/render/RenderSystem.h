@@ -30,6 +30,8 @@ public:
     bool IsNull() const { return renderer_->Backend().IsNull(); }
 
     void Render() override;
+    // Off: frames are neither drawn nor presented (a hidden window); a pending screenshot waits.
+    void SetDrawing(bool drawing) { drawing_ = drawing; }
 
     // Drawn after the scene, before screenshots and presenting (the UI canvas, debug views).
     // Returns an id for RemoveOverlayPass.
@@ -52,6 +54,7 @@ private:
     std::unique_ptr<Renderer> renderer_;
     std::filesystem::path pendingScreenshot_;
     bool firstFramePresented_ = false;
+    bool drawing_ = true;
 };
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/render/Renderer.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/SceneObject.h"
 #include "engine/render/Camera.h"
@@ -22,6 +23,7 @@ const DrawList& Renderer::BuildDrawList(glm::ivec2 viewport) {
     for (size_t index : usedBatches_) {
         batches_[index]->instances.clear();
         batches_[index]->mesh.reset();  // an unused look must not keep its mesh alive
+        batches_[index]->baseMesh.reset();
     }
     usedBatches_.clear();
     culled_ = 0;
@@ -42,11 +44,12 @@ const DrawList& Renderer::BuildDrawList(glm::ivec2 viewport) {
 
     GatherLights(list_.cameraPosition);
     const Frustum frustum = camera->ViewFrustum();
-    GatherRenderers(frustumCulling_, &frustum);
+    GatherRenderers(frustumCulling_, &frustum, *camera);
     GatherParticles();
 
     // Same material next to each other, so backends change state least.
     auto byLook = [](const MeshBatch* a, const MeshBatch* b) {
+        if (a->material->RenderOrder() != b->material->RenderOrder()) return a->material->RenderOrder() < b->material->RenderOrder();
         return a->material != b->material ? a->material < b->material : a->mesh->Id() < b->mesh->Id();
     };
     std::sort(list_.opaque.begin(), list_.opaque.end(), byLook);
@@ -85,27 +88,34 @@ void Renderer::GatherLights(const glm::vec3& cameraPosition) {
     }
 }
 
-void Renderer::GatherRenderers(bool cull, const Frustum* frustum) {
+void Renderer::GatherRenderers(bool cull, const Frustum* frustum, const Camera& camera) {
+    // Pixels per world unit at unit distance along the view axis: a sphere of radius r at distance d
+    // is about 2 r / d * this across on screen.
+    const float pixelsPerUnit = static_cast<float>(list_.viewport.y) / (2.0f * std::tan(glm::radians(camera.fieldOfView) * 0.5f));
+    const glm::vec3 eye = list_.cameraPosition;
+    const glm::vec3 forward = camera.GetTransform().Forward();
     for (MeshRenderer* renderer : MeshRenderer::All()) {
         const std::shared_ptr<const Mesh>& mesh = renderer->GetMesh();
         const Material* material = renderer->SharedMaterial().get();
         if (!mesh || !material || mesh->Indices().empty()) continue;
-        const glm::mat4 model = renderer->GetTransform().LocalToWorld();
-        if (cull && !frustum->IntersectsBox(mesh->LocalBounds().Transformed(model))) {
+        const MeshRenderer::Placement& placement = renderer->CurrentPlacement();
+        if (cull && !frustum->IntersectsBox(placement.bounds)) {
             ++culled_;
             continue;
         }
-        const BatchKey key{mesh->Id(), material};
-        auto [it, inserted] = batchIndex_.try_emplace(key, batches_.size());
-        if (inserted) batches_.push_back(std::make_unique<MeshBatch>());
-        MeshBatch& batch = *batches_[it->second];
-        if (batch.instances.empty()) {
-            batch.mesh = mesh;
-            batch.material = material;
-            usedBatches_.push_back(it->second);
-            (material->Transparent() ? list_.transparent : list_.opaque).push_back(&batch);
+        MeshBatch& batch = BatchFor(*renderer, mesh, material);
+        batch.instances.push_back({placement.model, renderer->Tint()});
+        if (mesh->HasLods()) {
+            const float depth = std::max(glm::dot(placement.bounds.Center() - eye, forward), camera.nearClip);
+            batch.largestPixels = std::max(batch.largestPixels, 2.0f * placement.radius / depth * pixelsPerUnit);
         }
-        batch.instances.push_back(model);
+    }
+    // One level per look, picked by its largest copy: a look never splits into several calls, and
+    // nothing on screen is drawn coarser than its size asks.
+    for (size_t index : usedBatches_) {
+        MeshBatch& batch = *batches_[index];
+        const std::shared_ptr<const Mesh>& coarser = batch.baseMesh->Lod(Mesh::LodForPixels(batch.largestPixels));
+        if (coarser) batch.mesh = coarser;
     }
     // Looks that went away (a destroyed material's address may be reused) must not pile up forever.
     if (batchIndex_.size() > 4 * usedBatches_.size() + 256) {
@@ -113,12 +123,39 @@ void Renderer::GatherRenderers(bool cull, const Frustum* frustum) {
         batchIndex_.clear();
         for (size_t& index : usedBatches_) {
             std::unique_ptr<MeshBatch>& batch = batches_[index];
-            batchIndex_.emplace(BatchKey{batch->mesh->Id(), batch->material}, kept.size());
+            batchIndex_.emplace(BatchKey{batch->baseMesh->Id(), batch->material}, kept.size());
             index = kept.size();
             kept.push_back(std::move(batch));  // the batch itself stays put: the list's pointers hold
         }
         batches_ = std::move(kept);
+        ++batchGeneration_;  // every renderer's remembered slot is stale
     }
+}
+
+MeshBatch& Renderer::BatchFor(MeshRenderer& renderer, const std::shared_ptr<const Mesh>& mesh, const Material* material) {
+    // Most renderers keep their look from frame to frame: their slot from last time saves the lookup.
+    size_t slot = renderer.batchSlot_;
+    if (renderer.batchMesh_ != mesh.get() || renderer.batchMaterial_ != material || renderer.batchGeneration_ != batchGeneration_ ||
+        slot >= batches_.size()) {
+        const BatchKey key{mesh->Id(), material};
+        auto [it, inserted] = batchIndex_.try_emplace(key, batches_.size());
+        if (inserted) batches_.push_back(std::make_unique<MeshBatch>());
+        slot = it->second;
+        renderer.batchSlot_ = slot;
+        renderer.batchMesh_ = mesh.get();
+        renderer.batchMaterial_ = material;
+        renderer.batchGeneration_ = batchGeneration_;
+    }
+    MeshBatch& batch = *batches_[slot];
+    if (batch.instances.empty()) {
+        batch.mesh = mesh;
+        batch.baseMesh = mesh;
+        batch.largestPixels = 0.0f;
+        batch.material = material;
+        usedBatches_.push_back(slot);
+        (material->Transparent() ? list_.transparent : list_.opaque).push_back(&batch);
+    }
+    return batch;
 }
 
 void Renderer::GatherParticles() {

@@ -13,7 +13,9 @@
 
 namespace engine {
 
+class Camera;
 class Light;
+class MeshRenderer;
 
 struct LightingSettings {
     glm::vec3 ambient{0.36f, 0.38f, 0.45f};
@@ -60,7 +62,8 @@ private:
     };
 
     void GatherLights(const glm::vec3& cameraPosition);
-    void GatherRenderers(bool cull, const struct Frustum* frustum);
+    void GatherRenderers(bool cull, const struct Frustum* frustum, const Camera& camera);
+    MeshBatch& BatchFor(MeshRenderer& renderer, const std::shared_ptr<const Mesh>& mesh, const Material* material);
     void GatherParticles();
 
     std::unique_ptr<RenderBackend> backend_;
@@ -72,6 +75,7 @@ private:
     std::unordered_map<BatchKey, size_t, BatchKeyHash> batchIndex_;
     std::vector<std::unique_ptr<MeshBatch>> batches_;
     std::vector<size_t> usedBatches_;
+    uint32_t batchGeneration_ = 0;
     std::vector<Light*> pointLights_;
 };
 

@@ -8,17 +8,20 @@ std::string ShaderSources::WithHeader(const char* body, ShaderDialect dialect) {
     return source;
 }
 
-// Instances carry their world matrix in attributes 2..5. Normals are scaled by 1/scale^2 per axis,
+// Instances carry their world matrix in attributes 2..5 and their tint in 6. Normals are scaled by 1/scale^2 per axis,
 // which equals the inverse transpose for rotation-and-scale matrices without computing an inverse.
 const char* const ShaderSources::kMeshVertex = R"(
 precision highp float;
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in mat4 aModel;
+layout(location = 6) in vec4 aTint;
 uniform mat4 uViewProjection;
 out vec3 vWorldPosition;
 out vec3 vNormal;
+out vec4 vTint;
 void main() {
+    vTint = aTint;
     vec4 world = aModel * vec4(aPosition, 1.0);
     mat3 m = mat3(aModel);
     vec3 scale2 = vec3(dot(m[0], m[0]), dot(m[1], m[1]), dot(m[2], m[2]));
@@ -29,12 +32,13 @@ void main() {
 )";
 
 // Lambert key light with a soft wrap, hemisphere ambient, up to eight point lights with a smooth
-// range falloff, a little specular from the key light, and emission on top.
+// range falloff and a saturating sum, a little specular from the key light, and emission on top.
 const char* const ShaderSources::kMeshFragment = R"(
 precision highp float;
 precision highp int;
 in vec3 vWorldPosition;
 in vec3 vNormal;
+in vec4 vTint;
 uniform vec4 uColor;
 uniform vec3 uEmission;
 uniform int uUnlit;
@@ -47,8 +51,9 @@ uniform vec4 uPointPositionRange[8];
 uniform vec3 uPointColor[8];
 layout(location = 0) out vec4 oColor;
 void main() {
+    vec4 albedo = uColor * vTint;
     if (uUnlit != 0) {
-        oColor = vec4(uColor.rgb + uEmission, uColor.a);
+        oColor = vec4(albedo.rgb + uEmission, albedo.a);
         return;
     }
     vec3 n = normalize(vNormal);
@@ -60,6 +65,7 @@ void main() {
     vec3 ambient = uAmbient * (0.8 + 0.2 * n.y);
     vec3 light = ambient + uKeyColor * diffuse;
     vec3 shine = uKeyColor * specular;
+    vec3 torch = vec3(0.0);
     for (int i = 0; i < 8; ++i) {
         if (i >= uPointCount) break;
         vec3 d = uPointPositionRange[i].xyz - vWorldPosition;
@@ -67,9 +73,12 @@ void main() {
         float range = uPointPositionRange[i].w;
         float fall = clamp(1.0 - dist / range, 0.0, 1.0);
         fall *= fall;
-        light += uPointColor[i] * max(dot(n, d / max(dist, 1e-4)), 0.0) * fall;
+        torch += uPointColor[i] * max(dot(n, d / max(dist, 1e-4)), 0.0) * fall;
     }
-    oColor = vec4(uColor.rgb * light + shine + uEmission, uColor.a);
+    // Point light saturates instead of adding without end: however many torches reach a surface, it is
+    // warmed, never burnt to white, so a lit surface keeps its own colour.
+    light += torch / (vec3(1.0) + torch);
+    oColor = vec4(albedo.rgb * light + shine + uEmission, albedo.a);
 }
 )";
 

@@ -1,46 +1,20 @@
 #include "engine/store/KeyValueStore.h"
 
-#include <chrono>
 #include <cstdint>
 #include <limits>
-#include <system_error>
 #include <utility>
 
-#include <fmt/chrono.h>
-#include <sqlite3.h>
+#include <fmt/format.h>
 
 #include "engine/core/Log.h"
+#include "engine/store/StoreConnection.h"
 
 namespace engine {
 namespace fs = std::filesystem;
 
 namespace {
 
-// Bump it, and teach OpenConnection to migrate the older table, whenever the table below changes.
-constexpr int SchemaVersion = 1;
-
-// `value` has no declared type on purpose: any declared type would give the column an affinity, and
-// SQLite would then turn the text "12" into the integer 12 behind our back.
-constexpr const char* CreateSchema =
-    "CREATE TABLE IF NOT EXISTS entries ("
-    " key TEXT PRIMARY KEY NOT NULL,"
-    " kind TEXT NOT NULL CHECK (kind IN ('int', 'float', 'text')),"
-    " value NOT NULL"
-    ") WITHOUT ROWID;";
-
-// Long enough for a second copy of the game finishing its own write; short enough not to hang start-up.
-constexpr int BusyTimeoutMs = 2000;
-
 KeyValueStore* sharedStore = nullptr;
-
-struct DatabaseCloser {
-    void operator()(sqlite3* db) const { sqlite3_close_v2(db); }
-};
-struct StatementFinalizer {
-    void operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
-};
-using Database = std::unique_ptr<sqlite3, DatabaseCloser>;
-using Statement = std::unique_ptr<sqlite3_stmt, StatementFinalizer>;
 
 const char* KindName(ValueKind kind) {
     switch (kind) {
@@ -67,185 +41,7 @@ const char* KindPhrase(ValueKind kind) {
     return "a value";
 }
 
-// Why a file could not be used: the store only moves a file aside when the file itself is at fault.
-enum class OpenFailure { None, InUse, Unusable };
-
-struct OpenResult {
-    Database db;
-    OpenFailure failure = OpenFailure::None;
-    std::string problem;
-};
-
-bool IsInUse(int code) {
-    const int primary = code & 0xff;
-    return primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
-}
-
-OpenResult Fail(sqlite3* db, int code, std::string_view what) {
-    OpenResult result;
-    result.failure = IsInUse(code) ? OpenFailure::InUse : OpenFailure::Unusable;
-    result.problem = fmt::format("{}: {}", what, db ? sqlite3_errmsg(db) : sqlite3_errstr(code));
-    return result;
-}
-
-OpenResult Unusable(std::string problem) {
-    OpenResult result;
-    result.failure = OpenFailure::Unusable;
-    result.problem = std::move(problem);
-    return result;
-}
-
-// Runs `sql` and collects the first column of every row as text.
-int QueryTexts(sqlite3* db, const char* sql, std::vector<std::string>& rows) {
-    sqlite3_stmt* raw = nullptr;
-    int code = sqlite3_prepare_v2(db, sql, -1, &raw, nullptr);
-    Statement statement(raw);
-    if (code != SQLITE_OK) return code;
-    while ((code = sqlite3_step(raw)) == SQLITE_ROW) {
-        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(raw, 0));
-        rows.emplace_back(text ? text : "");
-    }
-    return code == SQLITE_DONE ? SQLITE_OK : code;
-}
-
-// Checks the file is a healthy database holding our table (or nothing yet), then sets it up.
-OpenResult OpenConnection(const std::string& name, bool inMemory) {
-    sqlite3* raw = nullptr;
-    const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
-    const int openCode = sqlite3_open_v2(name.c_str(), &raw, flags, nullptr);
-    Database db(raw);
-    if (openCode != SQLITE_OK) return Fail(raw, openCode, "cannot open");
-    sqlite3_extended_result_codes(raw, 1);
-    sqlite3_busy_timeout(raw, BusyTimeoutMs);
-
-    // A file that is not a database opens fine; the first read is what finds out.
-    std::vector<std::string> rows;
-    if (const int code = QueryTexts(raw, "PRAGMA quick_check", rows); code != SQLITE_OK) {
-        return Fail(raw, code, "integrity check failed");
-    }
-    if (rows.size() != 1 || rows[0] != "ok") {
-        return Unusable(fmt::format("integrity check failed: {}", rows.empty() ? "no answer" : rows[0]));
-    }
-
-    rows.clear();
-    if (const int code = QueryTexts(raw, "PRAGMA user_version", rows); code != SQLITE_OK || rows.empty()) {
-        return Fail(raw, code, "cannot read the schema version");
-    }
-    const std::string version = rows[0];
-    rows.clear();
-    if (const int code = QueryTexts(raw, "SELECT name FROM sqlite_master", rows); code != SQLITE_OK) {
-        return Fail(raw, code, "cannot read the schema");
-    }
-    const bool empty = rows.empty();
-    if (version == "0" && !empty) return Unusable("it holds tables of another program");
-    if (version != "0" && version != std::to_string(SchemaVersion)) {
-        return Unusable(fmt::format("schema version {}, this game reads version {}", version, SchemaVersion));
-    }
-    if (!empty) {
-        rows.clear();
-        QueryTexts(raw, "SELECT name FROM pragma_table_info('entries')", rows);
-        if (rows != std::vector<std::string>{"key", "kind", "value"}) return Unusable("its table is not ours");
-    }
-
-    // WAL with synchronous=NORMAL: a commit is complete once it is in the WAL file, which the kernel
-    // keeps when the process is killed; only a power cut can lose the last few commits, and even then
-    // the file stays consistent. FULL would add an fsync to every write on the main thread.
-    if (!inMemory) {
-        rows.clear();
-        if (const int code = QueryTexts(raw, "PRAGMA journal_mode=WAL", rows); code != SQLITE_OK) {
-            return Fail(raw, code, "cannot switch to write-ahead logging");
-        }
-        const bool wal = !rows.empty() && rows[0] == "wal";
-        if (!wal) {
-            // The file is fine, the file system just cannot share the WAL index: keep the rollback
-            // journal, whose commits only survive a kill once they are synced.
-            Log::Warningf("store: {} cannot use write-ahead logging; every write will be synced", name);
-        }
-        const char* sync = wal ? "PRAGMA synchronous=NORMAL" : "PRAGMA synchronous=FULL";
-        if (const int code = sqlite3_exec(raw, sync, nullptr, nullptr, nullptr); code != SQLITE_OK) {
-            return Fail(raw, code, "cannot set the sync mode");
-        }
-    }
-
-    if (empty) {
-        // IF NOT EXISTS: a second copy of the game may have created the table since we looked.
-        const std::string create =
-            fmt::format("BEGIN IMMEDIATE; {} PRAGMA user_version = {}; COMMIT;", CreateSchema, SchemaVersion);
-        if (const int code = sqlite3_exec(raw, create.c_str(), nullptr, nullptr, nullptr); code != SQLITE_OK) {
-            OpenResult failed = Fail(raw, code, "cannot create the table");
-            sqlite3_exec(raw, "ROLLBACK", nullptr, nullptr, nullptr);
-            return failed;
-        }
-    }
-
-    OpenResult result;
-    result.db = std::move(db);
-    return result;
-}
-
-std::string CorruptStamp() {
-    const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
-    return fmt::format("{:%Y%m%dT%H%M%SZ}", fmt::gmtime(now));
-}
-
-bool ExistsWithCompanions(const fs::path& path) {
-    std::error_code ec;
-    return fs::exists(path, ec) || fs::exists(fs::path(path.string() + "-wal"), ec) ||
-           fs::exists(fs::path(path.string() + "-shm"), ec);
-}
-
-// Renames the store file and its WAL companions to a name no earlier move has used. The WAL must go
-// with it: SQLite would otherwise replay the old file's log into the fresh store.
-std::optional<fs::path> MoveAside(const fs::path& path, std::string& problem) {
-    const std::string base = path.string() + ".corrupt-" + CorruptStamp();
-    fs::path target = base;
-    for (int n = 2; ExistsWithCompanions(target); ++n) target = fmt::format("{}-{}", base, n);
-
-    std::error_code ec;
-    for (const char* suffix : {"", "-wal", "-shm"}) {
-        const fs::path from = path.string() + suffix;
-        if (!fs::exists(from, ec)) continue;
-        fs::rename(from, fs::path(target.string() + suffix), ec);
-        if (ec) {
-            problem = fmt::format("cannot rename {} to {}{}: {}", from.string(), target.string(), suffix, ec.message());
-            return std::nullopt;
-        }
-    }
-    return target;
-}
-
 }  // namespace
-
-struct KeyValueStore::Connection {
-    Database db;
-    Statement put;
-    Statement get;
-    Statement has;
-    Statement rename;
-    Statement remove;
-    Statement removeAll;
-    Statement keys;
-
-    explicit Connection(Database database) : db(std::move(database)) {
-        put = Prepare("INSERT OR REPLACE INTO entries (key, kind, value) VALUES (?1, ?2, ?3)");
-        get = Prepare("SELECT kind, value FROM entries WHERE key = ?1");
-        has = Prepare("SELECT 1 FROM entries WHERE key = ?1");
-        rename = Prepare("UPDATE OR ABORT entries SET key = ?2 WHERE key = ?1");
-        remove = Prepare("DELETE FROM entries WHERE key = ?1");
-        removeAll = Prepare("DELETE FROM entries");
-        keys = Prepare("SELECT key FROM entries ORDER BY key");
-    }
-
-    Statement Prepare(const char* sql) {
-        sqlite3_stmt* raw = nullptr;
-        if (sqlite3_prepare_v3(db.get(), sql, -1, SQLITE_PREPARE_PERSISTENT, &raw, nullptr) != SQLITE_OK) {
-            Log::Errorf("store: cannot prepare \"{}\": {}", sql, sqlite3_errmsg(db.get()));
-        }
-        return Statement(raw);
-    }
-
-    const char* Error() const { return sqlite3_errmsg(db.get()); }
-};
 
 namespace {
 
@@ -275,53 +71,11 @@ private:
 
 }  // namespace
 
-KeyValueStore::KeyValueStore(std::unique_ptr<Connection> connection, fs::path path)
-    : connection_(std::move(connection)), path_(std::move(path)) {}
+KeyValueStore::KeyValueStore(std::unique_ptr<Connection> connection, fs::path path, StoreReport report)
+    : connection_(std::move(connection)), path_(std::move(path)), report_(std::move(report)) {}
 
 KeyValueStore::~KeyValueStore() {
     if (sharedStore == this) sharedStore = nullptr;
-}
-
-KeyValueStore KeyValueStore::InMemory() {
-    OpenResult opened = OpenConnection(":memory:", true);
-    if (!opened.db) Log::Errorf("store: cannot create an in-memory store: {}", opened.problem);
-    return KeyValueStore(std::make_unique<Connection>(std::move(opened.db)), {});
-}
-
-KeyValueStore KeyValueStore::Open(const fs::path& path) {
-    std::error_code ec;
-    if (path.has_parent_path()) fs::create_directories(path.parent_path(), ec);
-
-    OpenResult opened = OpenConnection(path.string(), false);
-    if (opened.db) return KeyValueStore(std::make_unique<Connection>(std::move(opened.db)), path);
-
-    if (opened.failure == OpenFailure::InUse) {
-        Log::Errorf("store: {} is in use by another process ({}); progress made now will not be saved", path.string(),
-                    opened.problem);
-        return InMemory();
-    }
-
-    if (!ExistsWithCompanions(path)) {
-        Log::Errorf("store: cannot create a store at {} ({}); progress made now will not be saved", path.string(),
-                    opened.problem);
-        return InMemory();
-    }
-    // The connection is closed by now, so the file can be renamed on every platform.
-    std::string problem;
-    const std::optional<fs::path> movedTo = MoveAside(path, problem);
-    if (!movedTo) {
-        Log::Errorf("store: {} is not usable ({}) and could not be moved aside ({}); progress made now will not be saved",
-                    path.string(), opened.problem, problem);
-        return InMemory();
-    }
-    Log::Warningf("store: {} is not a usable store ({}); moved it to {} and started a fresh store", path.string(),
-                  opened.problem, movedTo->string());
-
-    OpenResult fresh = OpenConnection(path.string(), false);
-    if (fresh.db) return KeyValueStore(std::make_unique<Connection>(std::move(fresh.db)), path);
-    Log::Errorf("store: cannot start a fresh store at {} ({}); progress made now will not be saved", path.string(),
-                fresh.problem);
-    return InMemory();
 }
 
 KeyValueStore* KeyValueStore::Shared() { return sharedStore; }
@@ -331,32 +85,61 @@ void KeyValueStore::SetShared(KeyValueStore* store) { sharedStore = store; }
 namespace {
 
 template <class BindValue>
-bool Put(sqlite3* db, sqlite3_stmt* statement, std::string_view key, ValueKind kind, BindValue bindValue) {
+bool Put(sqlite3_stmt* statement, std::string_view key, ValueKind kind, BindValue bindValue) {
     Use use(statement);
     if (!use.Valid()) return false;
     use.Text(1, key);
     use.Text(2, KindName(kind));
     bindValue(use);
-    if (use.Step() == SQLITE_DONE) return true;
-    Log::Errorf("store: cannot write \"{}\": {}", key, sqlite3_errmsg(db));
-    return false;
+    return use.Step() == SQLITE_DONE;
 }
 
 }  // namespace
 
+bool KeyValueStore::WriteAllowed(std::string_view what) {
+    if (connection_->depth == 0 || connection_->began) return true;
+    NoteFailure(fmt::format("cannot {}: the change it belongs to could not begin", what));
+    return false;
+}
+
+bool KeyValueStore::WriteDone(bool ok, std::string_view what) {
+    if (ok) {
+        connection_->wrote = true;
+        return true;
+    }
+    if (connection_->depth > 0) connection_->failed = true;
+    NoteFailure(fmt::format("cannot {}: {}", what, connection_->Error()));
+    return false;
+}
+
+void KeyValueStore::NoteFailure(std::string problem) {
+    Log::Errorf("store: {}", problem);
+    ++connection_->failedWrites;
+    connection_->lastFailure = std::move(problem);
+}
+
+int KeyValueStore::FailedWrites() const { return connection_->failedWrites; }
+const std::string& KeyValueStore::LastFailure() const { return connection_->lastFailure; }
+
 bool KeyValueStore::SetInt(std::string_view key, int value) {
-    return Put(connection_->db.get(), connection_->put.get(), key, ValueKind::Int,
-               [value](Use& use) { sqlite3_bind_int(use.Get(), 3, value); });
+    const std::string what = fmt::format("write \"{}\"", key);
+    if (!WriteAllowed(what)) return false;
+    return WriteDone(Put(connection_->put.get(), key, ValueKind::Int, [value](Use& use) { sqlite3_bind_int(use.Get(), 3, value); }),
+                     what);
 }
 
 bool KeyValueStore::SetFloat(std::string_view key, float value) {
-    return Put(connection_->db.get(), connection_->put.get(), key, ValueKind::Float,
-               [value](Use& use) { sqlite3_bind_double(use.Get(), 3, static_cast<double>(value)); });
+    const std::string what = fmt::format("write \"{}\"", key);
+    if (!WriteAllowed(what)) return false;
+    return WriteDone(Put(connection_->put.get(), key, ValueKind::Float,
+                         [value](Use& use) { sqlite3_bind_double(use.Get(), 3, static_cast<double>(value)); }),
+                     what);
 }
 
 bool KeyValueStore::SetString(std::string_view key, std::string_view value) {
-    return Put(connection_->db.get(), connection_->put.get(), key, ValueKind::Text,
-               [value](Use& use) { use.Text(3, value); });
+    const std::string what = fmt::format("write \"{}\"", key);
+    if (!WriteAllowed(what)) return false;
+    return WriteDone(Put(connection_->put.get(), key, ValueKind::Text, [value](Use& use) { use.Text(3, value); }), what);
 }
 
 namespace {
@@ -443,33 +226,119 @@ std::optional<ValueKind> KeyValueStore::KindOf(std::string_view key) const {
     return KindFromName(kindText ? kindText : "");
 }
 
+ValueState KeyValueStore::StateOf(std::string_view key, ValueKind kind) const {
+    Use use(connection_->get.get());
+    if (!use.Valid()) return ValueState::Missing;
+    use.Text(1, key);
+    if (use.Step() != SQLITE_ROW) return ValueState::Missing;
+    const auto* kindText = reinterpret_cast<const char*>(sqlite3_column_text(use.Get(), 0));
+    if (KindFromName(kindText ? kindText : "") != kind) return ValueState::OtherKind;
+    const int type = sqlite3_column_type(use.Get(), 1);
+    switch (kind) {
+        case ValueKind::Int: {
+            if (type != SQLITE_INTEGER) return ValueState::BadForm;
+            const sqlite3_int64 value = sqlite3_column_int64(use.Get(), 1);
+            const bool fits = value >= std::numeric_limits<int>::min() && value <= std::numeric_limits<int>::max();
+            return fits ? ValueState::Sound : ValueState::BadForm;
+        }
+        case ValueKind::Float: return type == SQLITE_FLOAT ? ValueState::Sound : ValueState::BadForm;
+        case ValueKind::Text: return type == SQLITE_TEXT ? ValueState::Sound : ValueState::BadForm;
+    }
+    return ValueState::BadForm;
+}
+
 bool KeyValueStore::RenameKey(std::string_view from, std::string_view to) {
+    const std::string what = fmt::format("move \"{}\" to \"{}\"", from, to);
+    if (!WriteAllowed(what)) return false;
     Use use(connection_->rename.get());
     if (!use.Valid()) return false;
     use.Text(1, from);
     use.Text(2, to);
     const int code = use.Step();
-    if (code == SQLITE_DONE) return sqlite3_changes(connection_->db.get()) == 1;
-    if ((code & 0xff) != SQLITE_CONSTRAINT) {
-        Log::Errorf("store: cannot move \"{}\" to \"{}\": {}", from, to, connection_->Error());
-    }
-    return false;
+    if (code == SQLITE_DONE) return WriteDone(true, what) && sqlite3_changes(connection_->db.get()) == 1;
+    // `to` exists already: refused on purpose, nothing failed.
+    if ((code & 0xff) == SQLITE_CONSTRAINT) return false;
+    return WriteDone(false, what);
 }
 
 bool KeyValueStore::DeleteKey(std::string_view key) {
+    const std::string what = fmt::format("delete \"{}\"", key);
+    if (!WriteAllowed(what)) return false;
     Use use(connection_->remove.get());
     if (!use.Valid()) return false;
     use.Text(1, key);
-    if (use.Step() == SQLITE_DONE) return true;
-    Log::Errorf("store: cannot delete \"{}\": {}", key, connection_->Error());
-    return false;
+    return WriteDone(use.Step() == SQLITE_DONE, what);
 }
 
 bool KeyValueStore::DeleteAll() {
+    if (!WriteAllowed("delete every key")) return false;
     Use use(connection_->removeAll.get());
-    if (use.Step() == SQLITE_DONE) return true;
-    Log::Errorf("store: cannot delete every key: {}", connection_->Error());
-    return false;
+    if (!WriteDone(use.Step() == SQLITE_DONE, "delete every key")) return false;
+    // An erased profile stays erased: a later restore must not bring the old progress back.
+    if (connection_->depth == 0) KeepLastGoodCopy();
+    return true;
+}
+
+void KeyValueStore::SetCommitObserver(std::function<void()> observer) {
+    connection_->commitObserver = std::move(observer);
+    sqlite3_commit_hook(
+        connection_->db.get(),
+        [](void* context) {
+            const auto& observe = static_cast<Connection*>(context)->commitObserver;
+            if (observe) observe();
+            return 0;
+        },
+        connection_.get());
+}
+
+// --- Transactions ----------------------------------------------------------------------------------
+
+KeyValueStore::Transaction::Transaction(KeyValueStore& store, bool keepCopy) : store_(store), depth_(store.connection_->depth) {
+    Connection& c = *store_.connection_;
+    if (depth_ == 0) {
+        c.failed = false;
+        c.wrote = false;
+        c.copyWanted = false;
+        // IMMEDIATE takes the write lock now, so the commit cannot find the store taken by another writer.
+        c.began = c.Exec("BEGIN IMMEDIATE");
+        if (!c.began) store_.NoteFailure(fmt::format("cannot begin a change: {}", c.Error()));
+    } else if (c.began && !c.Exec(fmt::format("SAVEPOINT nested{}", depth_))) {
+        c.failed = true;
+        store_.NoteFailure(fmt::format("cannot begin a nested change: {}", c.Error()));
+    }
+    c.copyWanted = c.copyWanted || keepCopy;
+    c.depth = depth_ + 1;
+}
+
+KeyValueStore::Transaction::~Transaction() {
+    Connection& c = *store_.connection_;
+    c.depth = depth_;
+    if (!c.began) return;
+    if (depth_ > 0) {
+        const std::string name = fmt::format("nested{}", depth_);
+        if (cancelled_) c.Exec(fmt::format("ROLLBACK TO {}", name));
+        c.Exec(fmt::format("RELEASE {}", name));
+        return;
+    }
+    c.began = false;
+    if (cancelled_ || c.failed) {
+        c.Exec("ROLLBACK");
+        if (c.failed) Log::Warning("store: a change was undone whole because one of its writes failed");
+        return;
+    }
+    const bool progress = c.wrote && c.copyWanted;
+    if (progress && !c.Exec("INSERT INTO progress (id, generation) VALUES (1, 1) "
+                            "ON CONFLICT (id) DO UPDATE SET generation = generation + 1")) {
+        store_.NoteFailure(fmt::format("cannot count a change: {}", c.Error()));
+        c.Exec("ROLLBACK");
+        return;
+    }
+    if (!c.Exec("COMMIT")) {
+        store_.NoteFailure(fmt::format("cannot commit a change: {}", c.Error()));
+        c.Exec("ROLLBACK");
+        return;
+    }
+    if (progress) store_.KeepLastGoodCopy();
 }
 
 }  // namespace engine

@@ -51,8 +51,7 @@ float InBounce(float t) { return 1.0f - OutBounce(1.0f - t); }
 
 }  // namespace
 
-float Evaluate(Ease ease, float t) {
-    t = std::clamp(t, 0.0f, 1.0f);
+float EvaluateCurve(Ease ease, float t) {
     switch (ease) {
         case Ease::Linear: return t;
         case Ease::InSine: return InSine(t);

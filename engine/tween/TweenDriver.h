@@ -6,6 +6,7 @@
 #include <memory>
 #include <new>
 #include <utility>
+#include <vector>
 
 #include "engine/tween/Ease.h"
 
@@ -20,8 +21,31 @@ public:
     virtual void Apply(float t, Ease ease) = 0;
 };
 
-// Inline storage for one driver; a driver larger than the buffer (a punch, a typed text) goes to the
-// heap, owned by a unique_ptr kept in the unused buffer. 64 bytes in all, a quarter of a record line.
+// Blocks for drivers too large for a record's slot (punches and shakes carry their whole path). Freed
+// blocks go back on a list and the next large driver takes one from there, so once a game has had its
+// busiest moment no start allocates. The list only grows, to the most large drivers alive at once.
+class DriverBlocks {
+public:
+    static constexpr size_t kBlockSize = 256;
+    static void* Take() {
+        std::vector<void*>& free = FreeList();
+        if (free.empty()) return ::operator new(kBlockSize, std::align_val_t{alignof(std::max_align_t)});
+        void* block = free.back();
+        free.pop_back();
+        return block;
+    }
+    static void Give(void* block) { FreeList().push_back(block); }
+
+private:
+    static std::vector<void*>& FreeList() {
+        static std::vector<void*> free;
+        return free;
+    }
+};
+
+// Inline storage for one driver; a larger one goes to a recycled block, or, past the block's size (a
+// typed text of any length), to the heap, owned by a unique_ptr kept in the unused buffer. 64 bytes in
+// all, a quarter of a record line.
 class DriverSlot {
 public:
     static constexpr size_t kCapacity = 56;
@@ -38,6 +62,13 @@ public:
             D* d = ::new (static_cast<void*>(storage_)) D(std::forward<Args>(args)...);
             driver_ = d;
             return *d;
+        } else if constexpr (sizeof(D) <= DriverBlocks::kBlockSize && alignof(D) <= alignof(std::max_align_t)) {
+            // An empty owner in the buffer marks a pooled driver.
+            ::new (static_cast<void*>(storage_)) std::unique_ptr<TweenDriver>();
+            void* block = DriverBlocks::Take();
+            D* d = ::new (block) D(std::forward<Args>(args)...);
+            driver_ = d;
+            return *d;
         } else {
             auto* owner = ::new (static_cast<void*>(storage_)) std::unique_ptr<TweenDriver>(
                 std::make_unique<D>(std::forward<Args>(args)...));
@@ -52,7 +83,16 @@ public:
 
     void Reset() {
         if (OnHeap()) {
-            std::launder(reinterpret_cast<std::unique_ptr<TweenDriver>*>(storage_))->~unique_ptr();
+            auto* owner = std::launder(reinterpret_cast<std::unique_ptr<TweenDriver>*>(storage_));
+            if (*owner) {
+                owner->~unique_ptr();
+            } else {
+                // A pooled driver: the destructor pointer is the block's start (single inheritance).
+                void* block = dynamic_cast<void*>(driver_);
+                driver_->~TweenDriver();
+                owner->~unique_ptr();
+                DriverBlocks::Give(block);
+            }
         } else if (driver_) {
             driver_->~TweenDriver();
         }

@@ -126,9 +126,21 @@ void TweenManager::Advance(float deltaTime, float unscaledDeltaTime) {
     const size_t count = active_.size();
     for (size_t i = 0; i < count; ++i) {
         const uint32_t slot = active_[i];
-        const TweenRecord& r = Record(slot);
+        TweenRecord& r = Record(slot);
         if (!r.live || r.nested || r.paused) continue;
-        Step(slot, r.unscaled ? unscaledDeltaTime : deltaTime);
+        const float dt = r.unscaled ? unscaledDeltaTime : deltaTime;
+        // The usual tween, in the middle of its one loop with nothing to call, is stepped right here.
+        if (r.started && !r.hasCallbacks && r.loops == 1 && r.kind == TweenRecord::Kind::Tween && r.inverseDuration > 0.0f &&
+            !TargetGone(r)) {
+            const double position = r.position + static_cast<double>(dt);
+            const double within = position - static_cast<double>(r.delay);
+            if (within >= 0.0 && within + kTolerance < static_cast<double>(r.duration)) {
+                r.position = position;
+                r.driver.Get()->Apply(static_cast<float>(within) * r.inverseDuration, r.ease);
+                continue;
+            }
+        }
+        Step(slot, dt);
     }
     updating_ = false;
     Compact();

@@ -190,7 +190,8 @@ bool Autoplayer::PlayLevel(bool pressPlay, float maxSeconds, bool shop) {
                                  {"skin", SkinManager::Instance() ? SkinManager::Instance()->CurrentSkinID() : 0},
                                  {"damage", SkinManager::Instance() ? SkinManager::Instance()->GetPlayerDamage() : 0},
                                  {"playerLevel", ExpManager::Instance() ? ExpManager::Instance()->CurrentXPLevel() : 1}};
-    _out << line.dump() << "\n";
+    // Flushed at once: a run killed at any moment has printed exactly the levels it finished.
+    _out << line.dump() << "\n" << std::flush;
     _totalMoves += game.LevelPlayerMoves();
     _totalStars += stars;
     _totalFlattened += game.LevelGoblinsFlattened();

@@ -1,7 +1,11 @@
 #include "game/content/EnemyFigures.h"
 
+#include <cmath>
 #include <memory>
 
+#include <glm/gtx/quaternion.hpp>
+
+#include "engine/core/Transform.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Meshes.h"
@@ -29,7 +33,8 @@ struct Looks {
     MaterialPtr gold = Lit("Gold", {1.0f, 0.78f, 0.22f, 1.0f}, {0.25f, 0.16f, 0.0f});
     MaterialPtr iron = Lit("Iron", {0.55f, 0.58f, 0.64f, 1.0f});
     MaterialPtr steel = Lit("Shield Steel", {0.52f, 0.62f, 0.85f, 1.0f}, {0.03f, 0.05f, 0.1f});
-    MaterialPtr sack = Lit("Sack", {0.72f, 0.58f, 0.38f, 1.0f});
+    MaterialPtr sack = Lit("Sack", {0.78f, 0.62f, 0.40f, 1.0f});
+    MaterialPtr cord = Lit("Sack Cord", {0.36f, 0.2f, 0.12f, 1.0f});
     MaterialPtr blood = Lit("Goblin Blood", {0.30f, 0.52f, 0.12f, 1.0f});
     MaterialPtr barBack = [] {
         auto m = engine::Material::Create("Health Bar Back", {0.08f, 0.06f, 0.06f, 1.0f});
@@ -54,20 +59,23 @@ struct Shapes {
         {Meshes::Capsule(), {0.0f, 0.0f, -0.34f}, {0.86f, 0.56f, 0.72f}, {90.0f, 0.0f, 0.0f}},          // tunic
         {Meshes::Capsule(), {-0.27f, 0.04f, -0.36f}, {0.26f, 0.36f, 0.26f}, {90.0f, 0.0f, -25.0f}},     // arms
         {Meshes::Capsule(), {0.27f, 0.04f, -0.36f}, {0.26f, 0.36f, 0.26f}, {90.0f, 0.0f, 25.0f}},
-        {Meshes::Capsule(), {-0.1f, 0.0f, -0.06f}, {0.3f, 0.2f, 0.3f}, {90.0f, 0.0f, 0.0f}},           // feet
-        {Meshes::Capsule(), {0.1f, 0.0f, -0.06f}, {0.3f, 0.2f, 0.3f}, {90.0f, 0.0f, 0.0f}},
+        {Meshes::Capsule(), {-0.1f, 0.0f, -0.06f}, {0.3f, 0.2f, 0.3f}, {90.0f, 0.0f, 0.0f}, 1},        // feet
+        {Meshes::Capsule(), {0.1f, 0.0f, -0.06f}, {0.3f, 0.2f, 0.3f}, {90.0f, 0.0f, 0.0f}, 1},
     });
     MeshPtr head = MeshKit::Combine("Goblin Head", {
         {Meshes::Sphere(), {0.0f, 0.0f, 0.0f}, {0.46f, 0.42f, 0.42f}},
         {Meshes::Cone(), {-0.3f, -0.02f, -0.04f}, {0.13f, 0.36f, 0.07f}, {0.0f, 0.0f, 100.0f}},       // ears, long and pointed
         {Meshes::Cone(), {0.3f, -0.02f, -0.04f}, {0.13f, 0.36f, 0.07f}, {0.0f, 0.0f, -100.0f}},
-        {Meshes::Cone(), {0.0f, 0.22f, 0.02f}, {0.09f, 0.16f, 0.09f}},                                   // nose
-        {Meshes::Sphere(), {-0.25f, 0.0f, 0.08f}, {0.11f, 0.11f, 0.11f}},                                // hands
-        {Meshes::Sphere(), {0.25f, 0.0f, 0.08f}, {0.11f, 0.11f, 0.11f}},
+        {Meshes::Cone(), {0.0f, 0.22f, 0.02f}, {0.09f, 0.16f, 0.09f}, {0.0f, 0.0f, 0.0f}, 1},            // nose
+        {Meshes::Sphere(), {-0.25f, 0.0f, 0.08f}, {0.11f, 0.11f, 0.11f}, {0.0f, 0.0f, 0.0f}, 1},         // hands
+        {Meshes::Sphere(), {0.25f, 0.0f, 0.08f}, {0.11f, 0.11f, 0.11f}, {0.0f, 0.0f, 0.0f}, 1},
     });
+    // From afar an eye is a pixel or two: a small square facing the camera shows it as well as a ball.
     MeshPtr eyes = MeshKit::Combine("Goblin Eyes", {
-        {Meshes::Sphere(), {-0.09f, 0.17f, -0.07f}, glm::vec3(0.1f)},
-        {Meshes::Sphere(), {0.09f, 0.17f, -0.07f}, glm::vec3(0.1f)},
+        {Meshes::Sphere(), {-0.09f, 0.17f, -0.07f}, glm::vec3(0.1f), {0.0f, 0.0f, 0.0f}, 1},
+        {Meshes::Sphere(), {0.09f, 0.17f, -0.07f}, glm::vec3(0.1f), {0.0f, 0.0f, 0.0f}, 1},
+        {Meshes::Quad(), {-0.09f, 0.17f, -0.12f}, glm::vec3(0.1f), {0.0f, 0.0f, 0.0f}, 2, 2},
+        {Meshes::Quad(), {0.09f, 0.17f, -0.12f}, glm::vec3(0.1f), {0.0f, 0.0f, 0.0f}, 2, 2},
     });
     MeshPtr crown = [] {
         std::vector<PlacedShape> parts{{Meshes::Cylinder(), {0.0f, 0.0f, -0.22f}, {0.34f, 0.09f, 0.34f}, {90.0f, 0.0f, 0.0f}}};
@@ -83,11 +91,27 @@ struct Shapes {
         {Meshes::Cylinder(), {0.0f, 0.03f, 0.0f}, {0.48f, 0.05f, 0.48f}},
         {Meshes::Sphere(), {0.0f, 0.06f, 0.0f}, {0.16f, 0.1f, 0.16f}},
     });
-    MeshPtr sack = MeshKit::Combine("Coin Sack", {
-        {Meshes::Sphere(), {0.0f, 0.0f, -0.26f}, {0.66f, 0.62f, 0.52f}},
-        {Meshes::Cylinder(), {0.0f, 0.0f, -0.55f}, {0.2f, 0.12f, 0.2f}, {90.0f, 0.0f, 0.0f}},
-        {Meshes::Cone(), {-0.08f, 0.0f, -0.66f}, {0.16f, 0.18f, 0.12f}, {-90.0f, 0.0f, 30.0f}},       // the tied top
-        {Meshes::Cone(), {0.08f, 0.0f, -0.66f}, {0.16f, 0.18f, 0.12f}, {-90.0f, 0.0f, -30.0f}},
+    // A plump sack sagging on the floor, pinched at the neck, its cloth flaring above the knot in six
+    // folds: from above, where the camera sees it, a star of cloth on a round belly.
+    MeshPtr sack = [] {
+        std::vector<PlacedShape> parts{
+            {Meshes::Sphere(), {0.0f, 0.0f, -0.22f}, {0.74f, 0.7f, 0.5f}},                                // the heavy belly
+            {Meshes::Cone(), {0.0f, 0.0f, -0.47f}, {0.46f, 0.22f, 0.46f}, {-90.0f, 0.0f, 0.0f}},          // narrowing to the neck
+            {Meshes::Cylinder(), {0.0f, 0.0f, -0.6f}, {0.13f, 0.1f, 0.13f}, {90.0f, 0.0f, 0.0f}},          // the neck
+        };
+        for (int i = 0; i < 6; ++i) {
+            const float a = glm::radians(60.0f * static_cast<float>(i) + 15.0f);
+            const glm::vec3 out(std::sin(a), std::cos(a), 0.0f);
+            // Each fold leans out and up from the knot.
+            const glm::vec3 lean = glm::normalize(out * 0.9f + glm::vec3(0.0f, 0.0f, -1.0f));
+            const glm::vec3 euler = engine::Transform::QuatToEuler(glm::rotation(glm::vec3(0.0f, 1.0f, 0.0f), lean));
+            parts.push_back({Meshes::Cone(), out * 0.07f + lean * 0.1f + glm::vec3(0.0f, 0.0f, -0.64f), {0.14f, 0.22f, 0.07f}, euler, i % 2 == 0 ? 2 : 1});
+        }
+        return MeshKit::Combine("Coin Sack", parts);
+    }();
+    MeshPtr sackCord = MeshKit::Combine("Sack Cord", {
+        {Meshes::Cylinder(), {0.0f, 0.0f, -0.58f}, {0.22f, 0.07f, 0.22f}, {90.0f, 0.0f, 0.0f}},
+        {Meshes::Capsule(), {0.12f, 0.1f, -0.5f}, {0.07f, 0.26f, 0.07f}, {-30.0f, 0.0f, 30.0f}, 1},  // the loose end
     });
     MeshPtr coin = MeshKit::Combine("Coin", {{Meshes::Cylinder(), {0.0f, 0.0f, 0.0f}, {0.36f, 0.06f, 0.36f}, {90.0f, 0.0f, 0.0f}}});
     MeshPtr blood = [] {
@@ -152,8 +176,12 @@ FigureRefs BuildCoinBag(engine::Scene& scene, engine::SceneObject& root, const c
     FigureRefs refs;
     refs.model = Part(scene, root, "Figure", nullptr, nullptr);
     Part(scene, *refs.model, "Sack", Shape().sack, look.sack);
-    // Coins spilling from the top, the same mesh and material as the dropped coins.
-    Part(scene, *refs.model, "Coins", Shape().coin, look.gold, {0.2f, -0.28f, -0.42f}, glm::vec3(0.8f));
+    Part(scene, *refs.model, "Cord", Shape().sackCord, look.cord);
+    // A gold coin sewn on the belly, where the camera sees it, and coins spilt at the foot.
+    engine::SceneObject* badge = Part(scene, *refs.model, "Badge", Shape().coin, look.gold, {0.0f, -0.34f, -0.3f}, glm::vec3(0.7f));
+    badge->GetTransform().SetLocalEulerAngles({20.0f, 0.0f, 0.0f});
+    Part(scene, *refs.model, "Coins", Shape().coin, look.gold, {0.34f, -0.3f, -0.03f}, glm::vec3(0.75f));
+    Part(scene, *refs.model, "SpiltCoin", Shape().coin, look.gold, {0.46f, -0.12f, -0.05f}, glm::vec3(0.6f));
     refs.head = refs.model;
     if (damageHide) refs.damageHide = Part(scene, *refs.model, damageHide, Shape().coin, look.gold, {-0.24f, 0.22f, -0.4f}, glm::vec3(0.7f));
     FlattenedRemains(scene, root, refs);

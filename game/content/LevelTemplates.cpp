@@ -27,16 +27,26 @@ PlacedShape Slab(float x, float y, float w, float h, float sink = 0.0f) {
     return {Meshes::BevelledCube(), {x, y, kFloorDepth * 0.5f + sink}, {w, h, kFloorDepth}};
 }
 
+// The stones of a tile, each its own slab up close; from afar, where a stone is a few pixels, one slab
+// stands in for them all, a little smaller, so the gaps between tiles still draw the grid.
+std::vector<PlacedShape> Stones(std::vector<PlacedShape> stones) {
+    for (PlacedShape& stone : stones) stone.coarsestLevel = 1;
+    PlacedShape whole = Slab(0.0f, 0.0f, 1.0f - 2.0f * kGap, 1.0f - 2.0f * kGap, 0.01f);
+    whole.finestLevel = 2;
+    stones.push_back(whole);
+    return stones;
+}
+
 const std::vector<std::shared_ptr<const engine::Mesh>>& FloorMeshes() {
     static const std::vector<std::shared_ptr<const engine::Mesh>> meshes = [] {
         const float full = 1.0f - kGap;
         const float half = 0.5f - kGap;
         std::vector<std::shared_ptr<const engine::Mesh>> m;
-        m.push_back(MeshKit::Combine("Floor Slab", {Slab(0.0f, 0.0f, full, full)}));
-        m.push_back(MeshKit::Combine("Floor Flagstones", {Slab(-0.25f, 0.25f, half, half), Slab(0.25f, 0.25f, half, half, 0.02f),
-                                                          Slab(-0.25f, -0.25f, half, half, 0.015f), Slab(0.25f, -0.25f, half, half)}));
-        m.push_back(MeshKit::Combine("Floor Bricks", {Slab(0.0f, 0.25f, full, half, 0.01f), Slab(-0.3f, -0.25f, 0.4f - kGap, half),
-                                                      Slab(0.2f, -0.25f, 0.6f - kGap, half, 0.02f)}));
+        m.push_back(MeshKit::Combine("Floor Slab", Stones({Slab(0.0f, 0.0f, full, full)})));
+        m.push_back(MeshKit::Combine("Floor Flagstones", Stones({Slab(-0.25f, 0.25f, half, half), Slab(0.25f, 0.25f, half, half, 0.02f),
+                                                                 Slab(-0.25f, -0.25f, half, half, 0.015f), Slab(0.25f, -0.25f, half, half)})));
+        m.push_back(MeshKit::Combine("Floor Bricks", Stones({Slab(0.0f, 0.25f, full, half, 0.01f), Slab(-0.3f, -0.25f, 0.4f - kGap, half),
+                                                             Slab(0.2f, -0.25f, 0.6f - kGap, half, 0.02f)})));
         return m;
     }();
     return meshes;
@@ -137,7 +147,7 @@ engine::Template WallTorch() {
 
         engine::SceneObject* light = scene.CreateObject("Torchlight", &torch->GetTransform());
         light->GetTransform().SetLocalPosition({-0.1f, 0.1f, -1.1f});
-        auto* glow = light->AddComponent<engine::Light>(engine::LightType::Point, glm::vec3(1.0f, 0.6f, 0.28f), 2.4f, 3.6f);
+        auto* glow = light->AddComponent<engine::Light>(engine::LightType::Point, glm::vec3(1.0f, 0.6f, 0.28f), 2.6f, 5.0f);
 
         engine::ParticleSettings flames;
         flames.looping = true;

@@ -20,6 +20,7 @@
 #include "game/menus/MainMenuHUDManager.h"
 #include "game/presentation/LevelGraphicsManager.h"
 #include "game/progression/ExpManager.h"
+#include "game/progression/SaturatingMath.h"
 #include "game/progression/SaveManager.h"
 #include "game/screens/ShopManager.h"
 #include "game/screens/GameHUDManager.h"
@@ -223,13 +224,23 @@ int GameManager::GetCoin() const { return SaveManager::Instance ? SaveManager::I
 
 void GameManager::ChangeCoins(const EventArgs& args) {
     const int change = args.GetInt(keys::CoinAmount);
-    _currentCoinAmount += change;
+    _currentCoinAmount = SaturatingAdd(_currentCoinAmount, change, "coin balance");
     // A payment in the shop, even one made over a level, is not the level's earnings: counted here it
     // would lower the level's saved coins, and a doubling of them would double the price back.
-    if (change > 0) _levelCoinAmount += change;
+    if (change > 0) _levelCoinAmount = SaturatingAdd(_levelCoinAmount, change, "level coins");
+    // Coins picked up during play are saved with the balance and also counted apart until the level is
+    // won or left: a start after a kill takes them back, since the level is played again and must not
+    // pay twice.
+    if (_isTiming && change > 0) _coinsAwaitingWin = SaturatingAdd(_coinsAwaitingWin, change, "coins awaiting the win");
     Relay(&Hud::SetCoinCounter, _currentCoinAmount);
     Relay(&Menu::SetCoinCounter, _currentCoinAmount);
-    if (SaveManager::Instance) SaveManager::Instance->SaveCoinAmount(_currentCoinAmount);
+    // Coins picked up during play are saved with the level's result when it is won (or when the player
+    // leaves it): a level cut short by a kill is played again, and must not pay twice.
+    if (SaveManager* save = SaveManager::Instance) {
+        SaveManager::Transaction pickup(false);
+        save->SaveCoinAmount(_currentCoinAmount);
+        save->SaveCoinsAwaitingWin(_coinsAwaitingWin);
+    }
 }
 
 void GameManager::ResetLevelCounters(const EventArgs&) {
@@ -247,7 +258,7 @@ void GameManager::MultiplyCoinAmount(float factor) {
     // 32-bit floats on purpose: 1.1 x 50 level coins gives a bonus of 6, and 1.1 after 1.3 on 100 gives 14.
     const float extra = factor - 1.0f;
     const float product = extra * static_cast<float>(_levelCoinAmount);
-    const int bonus = static_cast<int>(std::ceil(product));
+    const int bonus = SaturatingToInt(std::ceil(product), "coin bonus");
     EventManager::TriggerEvent(events::ChangedCoinAmount, EventArgs{}.Set(keys::CoinAmount, bonus));
     Relay(&Hud::SetLevelWinCoinCounter, _levelCoinAmount);
 }
@@ -279,6 +290,8 @@ int GameManager::GetLevelStarsFromTimer(float timerFill) {
 void GameManager::OnLevelComplete(const EventArgs&) {
     if (_completedLevel) return;
     _completedLevel = true;
+    // The win is saved whole or not at all: level reached, result, coins with bonuses, experience.
+    SaveManager::Transaction saveTheWin;
     const int stars = GetLevelStarsFromTimer(TimerFill());
     SaveManager* save = SaveManager::Instance;
     if (save && save->GetMaxLevelPast() < _loadedLevel) save->SaveMaxLevelPast(_loadedLevel);
@@ -302,6 +315,9 @@ void GameManager::OnLevelComplete(const EventArgs&) {
     if (leveledUp) UpdateLevelThings();
 
     if (save) save->SetLevelStatus(_loadedLevel, stars, _levelGoblins, _levelGoblinsFlattened, _levelCoinAmount, _levelPlayerMoves);
+    _coinsAwaitingWin = 0;
+    if (save) save->SaveCoinAmount(_currentCoinAmount);
+    if (save) save->SaveCoinsAwaitingWin(0);
     Relay(&Hud::ShowLevelResult, LevelResult{.stars = stars, .enemiesRemaining = alive > 0, .leveledUp = leveledUp,
                                              .coins = _levelCoinAmount, .flattened = _levelGoblinsFlattened,
                                              .moves = _levelPlayerMoves, .xp = xp});
@@ -340,6 +356,8 @@ engine::Routine GameManager::DelayedLevelSwitch(float delay, bool isReplayingLev
 
 void GameManager::ExitLevel(const EventArgs&) {
     _isTiming = false;
+    _coinsAwaitingWin = 0;
+    if (SaveManager::Instance) SaveManager::Instance->SaveCoinsAwaitingWin(0);
     if (LevelGraphicsManager::Instance) LevelGraphicsManager::Instance->ExplodeLevel(0.0f, 1000.0f);
     StartRoutine(DelayedLevelExit(0.5f));
     _completedLevel = false;

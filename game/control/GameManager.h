@@ -100,6 +100,7 @@ private:
     bool _completedLevel = false;
     int _loadedLevel = 0;
     int _currentCoinAmount = 0;
+    int _coinsAwaitingWin = 0;  // picked up in the level in play, saved with its win
     int _levelGoblins = 0;
     int _levelGoblinsFlattened = 0;
     int _levelPlayerMoves = 0;

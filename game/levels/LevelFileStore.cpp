@@ -45,6 +45,12 @@ LevelFileStore::LevelFileStore() : LevelFileStore(PlatformAccess(), DefaultLevel
 LevelFileStore::LevelFileStore(BundleAccess access, std::filesystem::path levelsFolder)
     : access_(access), levelsFolder_(std::move(levelsFolder)) {}
 
+LevelFileStore LevelFileStore::SingleFile(std::filesystem::path file) {
+    LevelFileStore store(BundleAccess::PlainPath, file.parent_path());
+    store.singleFile_ = std::move(file);
+    return store;
+}
+
 BundleAccess LevelFileStore::PlatformAccess() {
     const std::string_view platform = SDL_GetPlatform();
     if (platform == "Android") return BundleAccess::PackedBundle;
@@ -56,11 +62,12 @@ BundleAccess LevelFileStore::PlatformAccess() {
 }
 
 std::string LevelFileStore::GetLevelPath(int levelNumber) const {
+    if (!singleFile_.empty()) return singleFile_.generic_string();
     return (levelsFolder_ / FileName(levelNumber)).generic_string();
 }
 
 std::optional<std::string> LevelFileStore::ReadText(int levelNumber) {
-    if (levelNumber < 0) return std::nullopt;  // "-3.txt" is no level file name
+    if (levelNumber < 0 && singleFile_.empty()) return std::nullopt;  // "-3.txt" is no level file name
     return ReadWithSdl(GetLevelPath(levelNumber));
 }
 
@@ -74,7 +81,7 @@ bool LevelFileStore::LevelExists(int levelNumber) {
         engine::Log::Info("No file existing method specified for this platform");
         return false;
     }
-    if (levelNumber < 0) return false;
+    if (levelNumber < 0 && singleFile_.empty()) return false;
     if (access_ == BundleAccess::PlainPath) {
         std::error_code error;
         if (!std::filesystem::is_regular_file(GetLevelPath(levelNumber), error)) return false;

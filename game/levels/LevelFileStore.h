@@ -32,6 +32,9 @@ public:
     // `levelsFolder` is a directory for PlainPath and the folder inside the package for PackedBundle.
     LevelFileStore(BundleAccess access, std::filesystem::path levelsFolder);
 
+    // A store whose every level number is the one file at `file` (playing a level file directly).
+    static LevelFileStore SingleFile(std::filesystem::path file);
+
     static BundleAccess PlatformAccess();
 
     BundleAccess Access() const { return access_; }
@@ -61,6 +64,7 @@ private:
 
     BundleAccess access_;
     std::filesystem::path levelsFolder_;
+    std::filesystem::path singleFile_;  // when set, the file of every level number
     std::set<std::string> reported_;  // faults already logged, so a broken file is one log line
 };
 

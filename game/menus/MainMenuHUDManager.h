@@ -93,6 +93,8 @@ public:
     void Configure(Setup setup) { _setup.Give(*this, std::move(setup)); }
 
     bool PlayedFromLevelSelect() const { return _playedFromLevelSelect; }
+    // Whether the menu (not a level) is on screen.
+    bool MenuShown() const;
     void SetPlayedFromLevelSelect(bool played) { _playedFromLevelSelect = played; }
 
     // --- Menu and game ---
@@ -176,7 +178,6 @@ private:
     const MenuScreen* Screen(int code) const;
     void OpenScreen(int code);
     void CloseScreen(int code);
-    bool MenuShown() const;
     static bool RewardedAvailable();
     static void Click();
 

@@ -1,7 +1,7 @@
 #pragma once
-// A short line of digits drawn as small seven-segment shapes facing the camera: the damage numbers'
-// text, with no font needed in the 3D scene. The label owns one material, so fading it fades the
-// whole number and nothing else.
+// A short line of digits drawn as painted figures with a dark outline, facing the camera: the damage
+// numbers' text, with no font needed in the 3D scene. Every label shares the same two materials; a
+// label's colour and fade travel as its glyphs' tint, so all numbers on screen draw in two calls.
 
 #include <memory>
 #include <string>
@@ -9,6 +9,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/core/Component.h"
+#include "engine/core/Ref.h"
 #include "engine/render/Material.h"
 
 namespace game {
@@ -18,15 +19,18 @@ public:
     explicit GlyphLabel(const glm::vec4& color = glm::vec4(1.0f), float height = 0.45f);
 
     const std::string& Text() const { return _text; }
-    // Rebuilds the glyphs; characters other than digits and '-' leave a gap.
+    // Rebuilds the glyphs; characters other than digits, '-' and '+' leave a gap.
     void SetText(const std::string& text);
 
-    glm::vec4 Color() const { return _material->Color(); }
-    void SetColor(const glm::vec4& color) { _material->SetColor(color); }
+    glm::vec4 Color() const { return _color; }
+    // The glyphs take the colour; the outline keeps its darkness and fades with the alpha, faster.
+    void SetColor(const glm::vec4& color);
 
 private:
+    void ApplyColor();
+
     std::string _text;
-    std::shared_ptr<engine::Material> _material;
+    glm::vec4 _color;
     float _height;
 };
 

@@ -115,6 +115,15 @@ void LevelGraphicsManager::BuildLevel(const Level& level) {
     const std::shared_ptr<engine::Material> painted =
         static_cast<size_t>(_currentSkin) < _setup->paintedFloorMaterials.size() ? _setup->paintedFloorMaterials[static_cast<size_t>(_currentSkin)] : nullptr;
 
+    // Torches keep their distance: a few pools of warm light, not a lit corridor. The draws for each
+    // candidate wall stay as they were, so a stored seed still rebuilds the same enemies.
+    std::vector<GridPosition> torches;
+    auto roomForTorch = [&torches](GridPosition cell) {
+        return std::none_of(torches.begin(), torches.end(), [cell](GridPosition t) {
+            return std::abs(t.x - cell.x) + std::abs(t.y - cell.y) < TorchSpacing;
+        });
+    };
+
     // Positions accumulate by repeated addition, so a rebuilt level lands on exactly the same floats.
     glm::vec3 p = origin;
     for (int r = 0; r < rows; ++r) {
@@ -139,7 +148,10 @@ void LevelGraphicsManager::BuildLevel(const Level& level) {
                     const bool noTurn = (v <= 0.5f && !left) || (v > 0.5f && right);
                     const glm::quat turn = noTurn ? glm::quat(1, 0, 0, 0)
                                                   : engine::Transform::EulerToQuat({0.0f, 0.0f, 180.0f});
-                    Create(_setup->torchTemplate, p, turn);
+                    if (roomForTorch({r, c})) {
+                        torches.push_back({r, c});
+                        Create(_setup->torchTemplate, p, turn);
+                    }
                 }
                 if (value == static_cast<int32_t>(BlockState::EmptyEnemy)) {
                     EventManager::TriggerEvent(events::SpawnEnemy,

@@ -111,6 +111,8 @@ public:
     static constexpr float GentleHighlightRiseTime = 1.2f;
     static constexpr float ReducedMotionSpreadFactor = 0.3f;
     static constexpr float ReducedMotionSpinFactor = 0.15f;
+    // Torches stand at least this many cells apart (along rows plus along columns).
+    static constexpr int TorchSpacing = 5;
     // Released blocks fall away from the camera, into the dark below the floor.
     static constexpr glm::vec3 ExplosionGravity{0.0f, -3.0f, 18.0f};
     // The box thrown for an object without a mesh of its own (an enemy figure's root).

@@ -1,67 +1,107 @@
 #include "game/presentation/MeshKit.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <map>
 
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/core/Transform.h"
+#include "engine/render/MeshCombine.h"
 #include "engine/render/Meshes.h"
 
 namespace game::content {
 
 std::shared_ptr<const engine::Mesh> MeshKit::Combine(std::string name, const std::vector<TransformedShape>& shapes) {
-    std::vector<engine::Vertex> vertices;
-    std::vector<uint32_t> indices;
-    for (const TransformedShape& shape : shapes) {
-        if (!shape.mesh) continue;
-        const glm::mat4& m = shape.transform;
-        // Normals go through the inverse transpose so squashed shapes keep their shading.
-        const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(m)));
-        const auto base = static_cast<uint32_t>(vertices.size());
-        for (const engine::Vertex& v : shape.mesh->Vertices()) {
-            vertices.push_back({glm::vec3(m * glm::vec4(v.position, 1.0f)), glm::normalize(normalMatrix * v.normal)});
-        }
-        for (const uint32_t index : shape.mesh->Indices()) indices.push_back(base + index);
-    }
-    return std::make_shared<engine::Mesh>(std::move(name), std::move(vertices), std::move(indices));
+    std::vector<engine::MeshPlacement> parts;
+    parts.reserve(shapes.size());
+    for (const TransformedShape& shape : shapes) parts.push_back({shape.mesh, shape.transform});
+    return engine::CombineMeshes(name, parts);
 }
 
 std::shared_ptr<const engine::Mesh> MeshKit::Combine(std::string name, const std::vector<PlacedShape>& shapes) {
-    std::vector<TransformedShape> placed;
-    placed.reserve(shapes.size());
+    std::vector<engine::MeshPlacement> parts;
+    parts.reserve(shapes.size());
     for (const PlacedShape& shape : shapes) {
         const glm::mat4 rotation = glm::mat4_cast(engine::Transform::EulerToQuat(shape.eulerDegrees));
-        placed.push_back({shape.mesh, glm::translate(glm::mat4(1.0f), shape.position) * rotation * glm::scale(glm::mat4(1.0f), shape.scale)});
+        parts.push_back({shape.mesh, glm::translate(glm::mat4(1.0f), shape.position) * rotation * glm::scale(glm::mat4(1.0f), shape.scale),
+                         shape.coarsestLevel, shape.finestLevel});
     }
-    return Combine(std::move(name), placed);
+    return engine::CombineMeshes(name, parts);
 }
 
+namespace {
+
+using Stroke = std::vector<glm::vec2>;
+
+// Each character as pen strokes on a grid 0.6 wide and 1 tall, drawn the way a sign painter would
+// letter a number: a flag and a foot on the 1, a short bar for the minus, round turns elsewhere.
+const std::map<char, std::vector<Stroke>>& GlyphStrokes() {
+    static const std::map<char, std::vector<Stroke>> strokes = {
+        {'0', {{{0.15f, 0.0f}, {0.45f, 0.0f}, {0.6f, 0.15f}, {0.6f, 0.85f}, {0.45f, 1.0f}, {0.15f, 1.0f}, {0.0f, 0.85f}, {0.0f, 0.15f}, {0.15f, 0.0f}}}},
+        {'1', {{{0.08f, 0.78f}, {0.33f, 1.0f}, {0.33f, 0.0f}}, {{0.08f, 0.0f}, {0.58f, 0.0f}}}},
+        {'2', {{{0.0f, 0.82f}, {0.15f, 1.0f}, {0.45f, 1.0f}, {0.6f, 0.85f}, {0.6f, 0.65f}, {0.0f, 0.0f}, {0.6f, 0.0f}}}},
+        {'3', {{{0.0f, 0.88f}, {0.15f, 1.0f}, {0.45f, 1.0f}, {0.6f, 0.85f}, {0.6f, 0.65f}, {0.45f, 0.52f}, {0.2f, 0.52f}},
+               {{0.45f, 0.52f}, {0.6f, 0.37f}, {0.6f, 0.15f}, {0.45f, 0.0f}, {0.15f, 0.0f}, {0.0f, 0.12f}}}},
+        {'4', {{{0.45f, 0.0f}, {0.45f, 1.0f}, {0.0f, 0.35f}, {0.6f, 0.35f}}}},
+        {'5', {{{0.58f, 1.0f}, {0.05f, 1.0f}, {0.0f, 0.56f}, {0.4f, 0.6f}, {0.6f, 0.45f}, {0.6f, 0.15f}, {0.45f, 0.0f}, {0.15f, 0.0f}, {0.0f, 0.12f}}}},
+        {'6', {{{0.55f, 0.95f}, {0.4f, 1.0f}, {0.15f, 1.0f}, {0.0f, 0.8f}, {0.0f, 0.15f}, {0.15f, 0.0f}, {0.45f, 0.0f}, {0.6f, 0.15f},
+                {0.6f, 0.4f}, {0.45f, 0.55f}, {0.15f, 0.55f}, {0.0f, 0.4f}}}},
+        {'7', {{{0.0f, 1.0f}, {0.6f, 1.0f}, {0.2f, 0.0f}}}},
+        {'8', {{{0.3f, 0.52f}, {0.05f, 0.64f}, {0.05f, 0.88f}, {0.2f, 1.0f}, {0.4f, 1.0f}, {0.55f, 0.88f}, {0.55f, 0.64f}, {0.3f, 0.52f},
+                {0.0f, 0.38f}, {0.0f, 0.12f}, {0.15f, 0.0f}, {0.45f, 0.0f}, {0.6f, 0.12f}, {0.6f, 0.38f}, {0.3f, 0.52f}}}},
+        {'9', {{{0.05f, 0.05f}, {0.2f, 0.0f}, {0.45f, 0.0f}, {0.6f, 0.2f}, {0.6f, 0.85f}, {0.45f, 1.0f}, {0.15f, 1.0f}, {0.0f, 0.85f},
+                {0.0f, 0.6f}, {0.15f, 0.45f}, {0.45f, 0.45f}, {0.6f, 0.6f}}}},
+        {'-', {{{0.1f, 0.5f}, {0.5f, 0.5f}}}},
+        {'+', {{{0.05f, 0.5f}, {0.55f, 0.5f}}, {{0.3f, 0.25f}, {0.3f, 0.75f}}}},
+    };
+    return strokes;
+}
+
+// The strokes as bars `width` wide with a round cap at every point, centred on the origin, `depth` deep
+// from `z` away from the camera.
+std::vector<PlacedShape> StrokeShapes(const std::vector<Stroke>& strokes, float width, float depth, float z) {
+    std::vector<PlacedShape> shapes;
+    const glm::vec2 centre(0.3f, 0.5f);
+    const std::shared_ptr<const engine::Mesh>& bar = engine::Meshes::BevelledCube()->Lod(2);
+    const std::shared_ptr<const engine::Mesh>& cap = engine::Meshes::Cylinder()->Lod(1);
+    for (const Stroke& stroke : strokes) {
+        for (size_t i = 0; i < stroke.size(); ++i) {
+            const glm::vec2 a = stroke[i] - centre;
+            shapes.push_back({cap, {a.x, a.y, z + depth * 0.5f}, {width, depth, width}, {90.0f, 0.0f, 0.0f}});
+            if (i + 1 == stroke.size()) break;
+            const glm::vec2 b = stroke[i + 1] - centre;
+            const glm::vec2 mid = (a + b) * 0.5f;
+            const float angle = glm::degrees(std::atan2(b.y - a.y, b.x - a.x));
+            shapes.push_back({bar, {mid.x, mid.y, z + depth * 0.5f}, {glm::length(b - a), width, depth}, {0.0f, 0.0f, angle}});
+        }
+    }
+    return shapes;
+}
+
+}  // namespace
+
 std::shared_ptr<const engine::Mesh> MeshKit::Glyph(char character) {
-    // Segments a (top) b (top right) c (bottom right) d (bottom) e (bottom left) f (top left) g (middle).
-    static const std::map<char, const char*> kSegments = {
-        {'0', "abcdef"}, {'1', "bc"},   {'2', "abdeg"}, {'3', "abcdg"},   {'4', "bcfg"}, {'5', "acdfg"},
-        {'6', "acdefg"}, {'7', "abc"},  {'8', "abcdefg"}, {'9', "abcdfg"}, {'-', "g"}};
     static std::map<char, std::shared_ptr<const engine::Mesh>> cache;
     if (auto it = cache.find(character); it != cache.end()) return it->second;
+    const auto& strokes = GlyphStrokes();
+    const auto found = strokes.find(character);
+    auto mesh = Combine(std::string("Glyph ") + character,
+                        found == strokes.end() ? std::vector<PlacedShape>{} : StrokeShapes(found->second, kGlyphStroke, 0.1f, 0.0f));
+    cache.emplace(character, mesh);
+    return mesh;
+}
 
-    constexpr float w = 0.55f;   // glyph width
-    constexpr float t = 0.17f;   // stroke
-    constexpr float d = 0.14f;   // depth
-    const std::map<char, PlacedShape> shapes = {
-        {'a', {engine::Meshes::BevelledCube(), {0.0f, 0.5f - t / 2, 0.0f}, {w, t, d}}},
-        {'d', {engine::Meshes::BevelledCube(), {0.0f, -0.5f + t / 2, 0.0f}, {w, t, d}}},
-        {'g', {engine::Meshes::BevelledCube(), {0.0f, 0.0f, 0.0f}, {w, t, d}}},
-        {'b', {engine::Meshes::BevelledCube(), {w / 2 - t / 2, 0.25f, 0.0f}, {t, 0.5f, d}}},
-        {'c', {engine::Meshes::BevelledCube(), {w / 2 - t / 2, -0.25f, 0.0f}, {t, 0.5f, d}}},
-        {'e', {engine::Meshes::BevelledCube(), {-w / 2 + t / 2, -0.25f, 0.0f}, {t, 0.5f, d}}},
-        {'f', {engine::Meshes::BevelledCube(), {-w / 2 + t / 2, 0.25f, 0.0f}, {t, 0.5f, d}}},
-    };
-    std::vector<PlacedShape> parts;
-    if (auto it = kSegments.find(character); it != kSegments.end()) {
-        for (const char* s = it->second; *s; ++s) parts.push_back(shapes.at(*s));
-    }
-    auto mesh = Combine(std::string("Glyph ") + character, parts);
+std::shared_ptr<const engine::Mesh> MeshKit::GlyphOutline(char character) {
+    static std::map<char, std::shared_ptr<const engine::Mesh>> cache;
+    if (auto it = cache.find(character); it != cache.end()) return it->second;
+    const auto& strokes = GlyphStrokes();
+    const auto found = strokes.find(character);
+    // Wider strokes just behind the glyph's own: a dark rim all round it, legible on any floor.
+    auto mesh = Combine(std::string("Glyph Outline ") + character,
+                        found == strokes.end() ? std::vector<PlacedShape>{}
+                                               : StrokeShapes(found->second, kGlyphStroke + 2.0f * kGlyphOutline, 0.1f, 0.04f));
     cache.emplace(character, mesh);
     return mesh;
 }

@@ -18,6 +18,11 @@ struct PlacedShape {
     glm::vec3 position{0.0f};
     glm::vec3 scale{1.0f};
     glm::vec3 eulerDegrees{0.0f};
+    // The coarsest level of detail that still has this shape: details too small to see from afar
+    // (fingers, feet, a nose) leave the far levels.
+    int coarsestLevel = 2;
+    // The finest level that has it: a plain stand-in for finer shapes in the far levels only.
+    int finestLevel = 0;
 };
 
 // A shape placed by a full matrix, for placements that euler angles say badly (along a direction).
@@ -31,9 +36,14 @@ public:
     static std::shared_ptr<const engine::Mesh> Combine(std::string name, const std::vector<TransformedShape>& shapes);
     // One mesh holding every shape at its placement.
     static std::shared_ptr<const engine::Mesh> Combine(std::string name, const std::vector<PlacedShape>& shapes);
-    // A seven-segment figure for '0'..'9' and '-', 1 unit tall, facing the camera (-z); a blank mesh
-    // for any other character.
+    // The stroke width of glyphs and the width of their outline, both in glyph heights.
+    static constexpr float kGlyphStroke = 0.17f;
+    static constexpr float kGlyphOutline = 0.07f;
+    // A painted figure for '0'..'9', '-' and '+', 1 unit tall and about 0.77 wide, centred, facing the
+    // camera (-z); a blank mesh for any other character. One shared mesh per character.
     static std::shared_ptr<const engine::Mesh> Glyph(char character);
+    // The glyph's outline: the same strokes widened, a little behind it.
+    static std::shared_ptr<const engine::Mesh> GlyphOutline(char character);
 };
 
 }  // namespace game::content

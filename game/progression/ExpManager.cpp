@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/Log.h"
+#include "game/progression/SaturatingMath.h"
 #include "game/progression/SaveManager.h"
 
 namespace game {
@@ -16,11 +17,11 @@ void ExpManager::Start() {
     }
     _currentXPAmount = save->GetXPAmount();
     _currentLevel = save->GetXPLevel();
-    if (_currentLevel < 1 || _currentXPAmount < 0) {
-        // Only a damaged save gets here; a level below 1 has no threshold to climb.
-        engine::Log::Warningf("Saved player level {} with {} XP cannot be played; starting from level 1", _currentLevel,
+    if (_currentLevel < 1 || _currentLevel > MaxPlayerLevel || _currentXPAmount < 0) {
+        // The save manager repairs such values when it wakes; this is for a store changed behind its back.
+        engine::Log::Warningf("Saved player level {} with {} XP cannot be played; keeping them in range", _currentLevel,
                               _currentXPAmount);
-        _currentLevel = std::max(_currentLevel, 1);
+        _currentLevel = std::clamp(_currentLevel, 1, MaxPlayerLevel);
         _currentXPAmount = std::max(_currentXPAmount, 0);
     }
     _nextLevelXPAmount = CalculateXPFromLevel(_currentLevel);
@@ -34,7 +35,7 @@ int ExpManager::CalculateXPFromLevel(int level) {
 
 int ExpManager::LevelFinishedXP(const ExperienceValues& values, int levelTiles,
                                 const std::vector<EnemyType>& eliminatedEnemies, int nuggetsEarned) {
-    int xp = static_cast<int>(values.tileXP * static_cast<float>(levelTiles));
+    int xp = SaturatingToInt(values.tileXP * static_cast<float>(levelTiles), "level XP");
     for (const EnemyType type : eliminatedEnemies) {
         switch (type) {
             case EnemyType::CoinBag: xp += values.coinBagXP; break;
@@ -60,7 +61,7 @@ void ExpManager::AddXP(int xpAmount) {
     _pastXPAmount = _currentXPAmount;
     if (xpAmount > 0) {
         int remaining = _nextLevelXPAmount - _currentXPAmount;
-        while (xpAmount >= remaining) {
+        while (xpAmount >= remaining && _currentLevel < MaxPlayerLevel) {
             _currentXPAmount = 0;
             ++_currentLevel;
             _nextLevelXPAmount = CalculateXPFromLevel(_currentLevel);
@@ -68,15 +69,22 @@ void ExpManager::AddXP(int xpAmount) {
             if (xpAmount == 0) break;
             remaining = _nextLevelXPAmount;
         }
+        // At the top level experience fills up to just below the threshold and stops there.
+        const int room = _nextLevelXPAmount - 1 - _currentXPAmount;
+        if (_currentLevel >= MaxPlayerLevel && xpAmount > room) {
+            engine::Log::Warningf("Player level {} is the highest; {} XP beyond it are not counted", MaxPlayerLevel,
+                                  xpAmount - room);
+            xpAmount = std::max(room, 0);
+        }
         _currentXPAmount += xpAmount;
     }
     Save();
 }
 
 int ExpManager::MultiplyLevelXP(float factor) {
-    const int extra = static_cast<int>((factor - 1.0f) * static_cast<float>(_currentLevelXPAmount));
+    const int extra = SaturatingToInt((factor - 1.0f) * static_cast<float>(_currentLevelXPAmount), "level XP bonus");
     AddXP(extra);
-    _currentLevelXPAmount += extra;
+    _currentLevelXPAmount = SaturatingAdd(_currentLevelXPAmount, extra, "level XP");
     return _currentLevelXPAmount;
 }
 

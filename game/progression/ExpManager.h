@@ -20,6 +20,9 @@ public:
 
     // XP player level `level` needs to reach level + 1: ceil(4 (level + 1)^1.5 / 5) x 10, in float.
     static int CalculateXPFromLevel(int level);
+    // The player level experience stops at: far past any real playing, and low enough that the
+    // thresholds of the curve stay well inside 32 bits.
+    static constexpr int MaxPlayerLevel = 10000;
 
     // A finished level's XP (tiles, enemies, nugget bonus) with these values, granting nothing.
     static int LevelFinishedXP(const ExperienceValues& values, int levelTiles,

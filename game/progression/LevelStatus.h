@@ -25,5 +25,9 @@ std::string LevelStatusListToJson(const std::vector<LevelStatus>& list);
 // The list a saved text holds; nothing, with the reason in `error`, when it is not of the saved form
 // (every object must have exactly the six properties, each a 32-bit integer).
 std::optional<std::vector<LevelStatus>> LevelStatusListFromJson(std::string_view text, std::string& error);
+// The same reading through a full JSON parse, for any text: LevelStatusListFromJson reads the exact
+// form the game writes directly and leaves every other text to this one. The fuzzer holds the two
+// to the same answers.
+std::optional<std::vector<LevelStatus>> LevelStatusListFromJsonTree(std::string_view text, std::string& error);
 
 }  // namespace game

@@ -8,6 +8,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/store/KeyValueStore.h"
+#include "game/progression/SaveNotices.h"
 #include "game/progression/SavedJson.h"
 
 namespace game {
@@ -48,7 +49,8 @@ const char* KindPhrase(ValueKind kind) {
     return "a value";
 }
 
-// Moves an unreadable value to the first free "<key>.backup-<n>", so no later save destroys it.
+// Moves an unreadable value to the first free "<key>.backup-<n>", so no later save destroys it; the
+// player hears of it, since whatever the value held now reads as missing.
 void BackUp(KeyValueStore& store, std::string_view key, std::string_view reason) {
     for (int n = 1;; ++n) {
         const std::string backupKey = fmt::format("{}.backup-{}", key, n);
@@ -56,6 +58,7 @@ void BackUp(KeyValueStore& store, std::string_view key, std::string_view reason)
         if (store.RenameKey(key, backupKey)) {
             Log::Warningf("Saved \"{}\" cannot be read ({}); kept it as \"{}\" and carrying on without it", key,
                           reason, backupKey);
+            SaveNotices::Raise(SaveNotices::Repaired(key, backupKey));
         } else {
             Log::Errorf("Saved \"{}\" cannot be read ({}) and could not be kept as \"{}\"", key, reason, backupKey);
         }
@@ -63,12 +66,23 @@ void BackUp(KeyValueStore& store, std::string_view key, std::string_view reason)
     }
 }
 
-// Whether `key` holds a value of `kind`. A value of another kind is backed up first and counts as missing.
+// Whether `key` holds a readable value of `kind`. A value of another kind or of a form the kind does
+// not have (20.5 or "abc" as an integer, an integer beyond 32 bits) is backed up first and counts as missing.
 bool Holds(KeyValueStore& store, std::string_view key, ValueKind kind) {
-    const std::optional<ValueKind> stored = store.KindOf(key);
-    if (!stored) return false;
-    if (*stored == kind) return true;
-    BackUp(store, key, fmt::format("it holds {} where {} belongs", KindPhrase(*stored), KindPhrase(kind)));
+    switch (store.StateOf(key, kind)) {
+        case engine::ValueState::Missing: return false;
+        case engine::ValueState::Sound: return true;
+        case engine::ValueState::OtherKind: {
+            const std::optional<ValueKind> stored = store.KindOf(key);
+            BackUp(store, key,
+                   fmt::format("it holds {} where {} belongs", stored ? KindPhrase(*stored) : "a value of unknown kind",
+                               KindPhrase(kind)));
+            return false;
+        }
+        case engine::ValueState::BadForm:
+            BackUp(store, key, fmt::format("it is marked as {} but its value is not one", KindPhrase(kind)));
+            return false;
+    }
     return false;
 }
 
@@ -125,6 +139,9 @@ std::optional<std::vector<LevelStatus>> ReadLevelStatusList(KeyValueStore& store
 }
 
 }  // namespace
+
+// Only the holder of the instance role wakes: before any other manager's Start reads a value.
+void SaveManager::Awake() { CheckSavedValues(); }
 
 void SaveManager::Start() { LoadVibrationStatus(); }
 
@@ -226,8 +243,8 @@ LevelStatus SaveManager::GetLevelStatus(int level) {
 }
 
 void SaveManager::SetLevelStatus(int level, int nuggets, int enemies, int enemiesKilled, int coins, int moves) {
-    if (level < 1) {
-        Log::Warningf("SaveManager: no result is kept for level {}; levels start at 1", level);
+    if (level < 1 || level > MaxLevelNumber) {
+        Log::Warningf("SaveManager: no result is kept for level {}; levels run from 1 to {}", level, MaxLevelNumber);
         return;
     }
     const LevelStatus status{level, nuggets, moves, enemies, enemiesKilled, coins};
@@ -261,6 +278,13 @@ void SaveManager::SaveMaxLevelPast(int level) { Store().SetInt(MaxLevelKey, leve
 int SaveManager::GetMaxLevelPast() { return ReadInt(Store(), MaxLevelKey, 0); }
 
 void SaveManager::SaveCoinAmount(int coin) { Store().SetInt(CoinKey, coin); }
+void SaveManager::SaveCoinsAwaitingWin(int coins) {
+    if (coins > 0) {
+        Store().SetInt("CoinsAwaitingWin", coins);
+    } else if (Store().HasKey("CoinsAwaitingWin")) {
+        Store().DeleteKey("CoinsAwaitingWin");
+    }
+}
 int SaveManager::GetCoinAmount() { return ReadInt(Store(), CoinKey, 0); }
 
 void SaveManager::SaveLevelSeed(int seed) { Store().SetInt(SeedKey, seed); }
@@ -348,8 +372,10 @@ void SaveManager::SavePendingDailyPrize(int prize) {
     }
 }
 
-// Each save is its own commit today; this is the one place that makes a change's saves a single one.
-void SaveManager::SaveAsOneChange(const std::function<void()>& change) { change(); }
+void SaveManager::SaveAsOneChange(const std::function<void()>& change) {
+    const Transaction together;
+    change();
+}
 
 void SaveManager::DeletePlayerProfile() {
     Store().DeleteAll();
@@ -358,5 +384,14 @@ void SaveManager::DeletePlayerProfile() {
 }
 void SaveManager::DeletePlayerLevel() { Store().DeleteKey(LevelKey); }
 void SaveManager::DeletePlayerCoins() { Store().DeleteKey(CoinKey); }
+
+// --- Repairs ---
+
+void SaveManager::Repair(std::string_view key, std::string_view reason, const std::function<void()>& writeSound) {
+    // Not a change of progress: the last good copy stays as it was, the source of later repairs.
+    KeyValueStore::Transaction change(Store(), false);
+    BackUp(Store(), key, reason);
+    writeSound();
+}
 
 }  // namespace game

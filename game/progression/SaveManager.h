@@ -2,26 +2,48 @@
 // The game's one gateway to the saved player data in the shared key-value store. It keeps nothing but
 // the vibration and accessibility settings: every other read goes to the store, every save is
 // committed at once.
-// A saved value that cannot be read (broken JSON, a value of the wrong kind) is moved to a backup key
-// "<key>.backup-<n>" with a warning before anything can write over it, and then counts as missing.
+// A saved value that cannot be read (broken JSON, a value of the wrong kind or form) is moved to a backup
+// key "<key>.backup-<n>" with a warning before anything can write over it, and then counts as missing.
+// A readable value the game could never have saved (a level past the results, experience beyond the
+// curve) is backed up the same way when the manager wakes, and replaced by the nearest sound value.
 
 #include <functional>
+#include <memory>
 #include <optional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/SingleInstance.h"
+#include "engine/store/KeyValueStore.h"
 #include "game/progression/LevelStatus.h"
-
-namespace engine {
-class KeyValueStore;
-}
 
 namespace game {
 
 class SaveManager : public engine::SingleInstance<SaveManager> {
 public:
     using LevelStatus = game::LevelStatus;
+
+    // The highest level number a save may hold: beyond the level files the game draws random levels,
+    // so this bounds the results list rather than the content.
+    static constexpr int MaxLevelNumber = 100000;
+
+    // One logical change of the saved data (a level won, a purchase, a prize): every save made while
+    // it lives lands in one commit when it ends, or none does; it also refreshes the last good copy
+    // of the store. Nests: an inner one simply joins the outer change.
+    //     { SaveManager::Transaction change; save->SaveCoinAmount(c); save->SaveSkinBoughtStatus(owned); }
+    class Transaction {
+    public:
+        // `progress` false for a change that is no step of progress (a coin picked up in play): it
+        // still lands whole, but does not refresh the last good copy.
+        explicit Transaction(bool progress = true) : transaction_(Store(), progress) {}
+        // Undoes every save made in this change when it ends.
+        void Cancel() { transaction_.Cancel(); }
+
+    private:
+        engine::KeyValueStore::Transaction transaction_;
+    };
 
     // The vibration setting as last loaded or saved; haptics play only while it is true.
     bool _vibrationStatus = false;
@@ -69,6 +91,9 @@ public:
     void SaveMaxLevelPast(int level);
     int GetMaxLevelPast();  // highest completed level, 0 when none
     void SaveCoinAmount(int coin);
+    // Coins of the balance picked up in the level in play ("CoinsAwaitingWin"); 0 removes the key. A
+    // start that finds some takes them off the balance: their level was cut short and is played again.
+    void SaveCoinsAwaitingWin(int coins);
     int GetCoinAmount();
     void SaveLevelSeed(int seed);
     int GetLevelSeed();  // 0: no seed saved, draw a fresh one
@@ -105,8 +130,8 @@ public:
     void SavePendingDailyPrize(int prize);
 
     // --- Saving several values as one change ---
-    // Runs `change`, whose saves belong together (a prize and the day it was won). Every save inside
-    // goes through this manager, so the whole change can be made one commit of the store.
+    // Runs `change`, whose saves belong together (a prize and the day it was won), as one Transaction:
+    // they land in one commit or not at all.
     void SaveAsOneChange(const std::function<void()>& change);
 
     // --- Erasing ---
@@ -114,11 +139,29 @@ public:
     void DeletePlayerLevel();
     void DeletePlayerCoins();
 
+    // --- Repairs ---
+    // Keeps the value under `key` as a backup key, then lets `writeSound` save the sound value in its
+    // place, in one change; the player is told that a damaged value was repaired.
+    void Repair(std::string_view key, std::string_view reason, const std::function<void()>& writeSound);
+    // Checks every saved value against its kind, its form and what the game can reach, and repairs
+    // what is wrong, preferring the value the last good copy of the store holds. Runs when the manager
+    // wakes; the skin values are checked by the skin manager, which knows the catalogue.
+    void CheckSavedValues();
+    // A key's value in the last good copy of the store, when it holds a sound one of that kind.
+    std::optional<int> LastGoodInt(std::string_view key);
+    std::optional<std::string> LastGoodText(std::string_view key);
+
 protected:
+    void Awake() override;
     void Start() override;
 
 private:
     static engine::KeyValueStore& Store();
+    // Read the first time a repair asks for it.
+    const engine::KeyValueStore* LastGoodCopy();
+
+    std::unique_ptr<engine::KeyValueStore> lastGoodCopy_;
+    bool lastGoodCopyRead_ = false;
 };
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #include "game/progression/SavedJson.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <limits>
 
@@ -7,7 +8,40 @@
 
 namespace game {
 
+namespace {
+
+// The saved forms nest two deep at most (a list of objects). Deeper text is refused before parsing:
+// the parsed tree of a million nested arrays would cost a deep recursion to take apart again.
+constexpr int MaxSavedDepth = 16;
+
+// How deep brackets nest outside strings; stops counting once past `limit`.
+int NestingDepth(std::string_view text, int limit) {
+    int depth = 0;
+    int deepest = 0;
+    bool inString = false;
+    for (size_t i = 0; i < text.size() && deepest <= limit; ++i) {
+        const char c = text[i];
+        if (inString) {
+            if (c == '\\') ++i;
+            else if (c == '"') inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            deepest = std::max(deepest, ++depth);
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return deepest;
+}
+
+}  // namespace
+
 std::optional<nlohmann::json> ParseSavedJson(std::string_view text, std::string& error) {
+    if (NestingDepth(text, MaxSavedDepth) > MaxSavedDepth) {
+        error = fmt::format("nested deeper than {} levels", MaxSavedDepth);
+        return std::nullopt;
+    }
     try {
         return nlohmann::json::parse(text.begin(), text.end());
     } catch (const nlohmann::json::parse_error& e) {

@@ -2,9 +2,12 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
+
 #include "engine/core/Log.h"
 #include "engine/core/Objects.h"
 #include "game/progression/SaveManager.h"
+#include "game/progression/SavedJson.h"
 
 namespace game {
 
@@ -15,9 +18,18 @@ void SkinManager::Start() {
     LoadSkinUpgrades();
     // The saved skin is applied here and not only when the shop opens: a scene without a shop (the
     // tutorial) would otherwise roll a rock of damage 0 that cannot flatten anything.
-    const int saved = SaveManager::Instance ? SaveManager::Instance->GetCurrentSkin() : 0;
+    SaveManager* save = SaveManager::Instance;
+    const int saved = save ? save->GetCurrentSkin() : 0;
     ChangePlayerSkin(saved);
-    if (_currentSkinID != saved && GetSkinCount() > 0) ChangePlayerSkin(0);
+    if (_currentSkinID != saved && GetSkinCount() > 0) {
+        ChangePlayerSkin(0);
+        if (save) {
+            const std::optional<int> copy = save->LastGoodInt("CurrentSkin");
+            if (copy && *copy >= 0 && *copy < GetSkinCount()) ChangePlayerSkin(*copy);
+            const int sound = _currentSkinID;
+            save->Repair("CurrentSkin", fmt::format("skin {} is not in the catalogue", saved), [save, sound] { save->SaveCurrentSkin(sound); });
+        }
+    }
 }
 
 const engine::Template& SkinManager::GetPlayerRock() const { return Skin(_currentSkinID).RockObject(); }
@@ -69,11 +81,31 @@ void SkinManager::LoadSkinUpgrades() {
     // A damaged list keeps every upgrade that can still be read; the rest start again from 0.
     const std::optional<std::vector<std::optional<int>>> stored = save->RecoverSkinUpgrades();
     if (!stored) return;
-    const size_t count = std::min(stored->size(), _playerSkins.size());
-    for (size_t i = 0; i < count; ++i) {
-        // A negative level can only come from a damaged save; it would lower the skin's base damage.
-        _playerSkins[i].SetUpgradeLevel(std::max(0, (*stored)[i].value_or(0)));
+    // Below 0 would lower the base damage; past the ceiling the damage sum can overflow and no enemy
+    // would ever be flattened.
+    const auto sound = [this](const std::vector<int>& levels) {
+        for (size_t i = 0; i < std::min(levels.size(), _playerSkins.size()); ++i) {
+            if (levels[i] < 0 || levels[i] > std::max(0, MaxDamage - _playerSkins[i].Damage())) return false;
+        }
+        return true;
+    };
+    std::vector<int> levels;
+    for (const std::optional<int>& level : *stored) levels.push_back(level.value_or(0));
+    const bool repair = !sound(levels);
+    if (repair) {
+        std::string error;
+        const std::optional<std::string> copy = save->LastGoodText("SkinUpgrades");
+        const std::optional<std::vector<int>> copied = copy ? IntArrayFromJson(*copy, error) : std::nullopt;
+        if (copied && sound(*copied)) {
+            levels = *copied;
+        } else {
+            for (size_t i = 0; i < std::min(levels.size(), _playerSkins.size()); ++i) {
+                levels[i] = std::clamp(levels[i], 0, std::max(0, MaxDamage - _playerSkins[i].Damage()));
+            }
+        }
     }
+    for (size_t i = 0; i < std::min(levels.size(), _playerSkins.size()); ++i) _playerSkins[i].SetUpgradeLevel(levels[i]);
+    if (repair) save->Repair("SkinUpgrades", "an upgrade level is outside 0 to the damage ceiling", [this] { SaveSkinUpgrades(); });
 }
 
 void SkinManager::SaveSkinUpgrades() const {

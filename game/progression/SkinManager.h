@@ -16,6 +16,9 @@ class SkinManager : public engine::SingleInstance<SkinManager> {
 public:
     // Given when no skin's unlock level is at or above the asked level.
     static constexpr int NoFurtherUnlockLevel = 150;
+    // No skin is upgraded past this damage (the shop stops offering upgrades there); a saved upgrade
+    // level beyond it can only come from a damaged save.
+    static constexpr int MaxDamage = 3;
 
     explicit SkinManager(std::vector<PlayerSkin> playerSkins) : _playerSkins(std::move(playerSkins)) {}
 
@@ -39,7 +42,8 @@ public:
     void ChangePlayerSkin(int skinID);
     // One more point of damage, saved at once; the current skin's damage follows.
     void UpgradeSkin(int skinID);
-    // Reads "SkinUpgrades"; skins beyond the saved array keep 0.
+    // Reads "SkinUpgrades"; skins beyond the saved array keep 0. Levels outside 0 to the damage
+    // ceiling are repaired (the saved array kept as a backup) and held at the nearest sound level.
     void LoadSkinUpgrades();
     // Writes one upgrade level per catalogue entry.
     void SaveSkinUpgrades() const;

@@ -51,9 +51,9 @@ CoinStore* CoinStoreBuilder::Build(engine::Scene& scene) {
             ui::Label("FreeCoinsTitle", "Free coins", 56.0f, kText).At(ui::TopRight, {-230.0f, -70.0f}, {420.0f, 80.0f}),
             ui::Text("ShopFreeCoinsAmountText", "+25-74", 64.0f, style.gold).Bold().Edge(4.0f, Rgb(0x8A5A00))
                 .At(ui::TopRight, {-230.0f, -160.0f}, {420.0f, 90.0f}).Into(s.freeCoinsAmountText),
-            ui::Text("ShopFreeCoinsStatusText", "Watch a short video", 34.0f, kText).At(ui::Bottom, {0.0f, 160.0f}, {720.0f, 50.0f})
+            ui::Text("ShopFreeCoinsStatusText", "Watch a short video", 34.0f, kText).At(ui::TopRight, {-230.0f, -235.0f}, {420.0f, 50.0f})
                 .Into(s.freeCoinsStatusText),
-            ui::Button("ShopFreeCoinsButton", "Watch", {420.0f, 130.0f}, style.secondary).At(ui::Bottom, {0.0f, 80.0f})
+            ui::Button("ShopFreeCoinsButton", "Watch", {420.0f, 120.0f}, style.secondary).At(ui::Bottom, {0.0f, 70.0f})
                 .OnClick(store, &CoinStore::OnFreeCoinsPress).Into(s.freeCoinsButton)
                 .With({ui::Picture("VideoIcon", Icon::Play, 64.0f).At(ui::Left, {56.0f, 0.0f})}),
         }),

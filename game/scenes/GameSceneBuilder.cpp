@@ -35,7 +35,9 @@ namespace game {
 int GameSceneBuilder::BuildLevelPlay(engine::Scene& scene, const GameSceneConfig& config) {
     scene.CreateObject("EventManager")->AddComponent<EventManager>();
     scene.CreateObject("SaveManager")->AddComponent<SaveManager>();
-    if (config.levelsFolder.empty()) {
+    if (!config.levelFile.empty()) {
+        scene.CreateObject("LevelLoader")->AddComponent<LevelLoader>(LevelFileStore::SingleFile(config.levelFile));
+    } else if (config.levelsFolder.empty()) {
         scene.CreateObject("LevelLoader")->AddComponent<LevelLoader>();
     } else {
         scene.CreateObject("LevelLoader")->AddComponent<LevelLoader>(LevelFileStore(BundleAccess::PlainPath, config.levelsFolder));

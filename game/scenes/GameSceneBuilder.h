@@ -18,6 +18,8 @@ namespace game {
 struct GameSceneConfig {
     // The bundle's levels folder; the platform's own when empty.
     std::filesystem::path levelsFolder;
+    // When set, every level is this one file (a designer's level played directly); overrides the folder.
+    std::filesystem::path levelFile;
     // Level numbers that switch the enemy health warning on, one per tier.
     std::vector<int> enemyHPWarningLevels{content::EnemyHPWarningLevels.begin(), content::EnemyHPWarningLevels.end()};
     // Where the daily roulette reads the day; the system clock when empty.

@@ -183,9 +183,9 @@ std::vector<ui::Widget> XPBar(Hud::Setup& s) {
                    ui::Group("LevelUpBurst", glm::vec2(10.0f)).At(ui::Right, {-30.0f, 0.0f}).Then(Sparks(14, 170.0f, 36.0f))
                        .Into(s.levelEndLVLUpEffect)})
             .Into(s.levelEndXPSlider),
-        ui::Image("XPLevelBadge", glm::vec2(130.0f), Style().secondary).Circle().Edge(8.0f, Color(1.0f))
+        ui::Image("XPLevelBadge", glm::vec2(120.0f), Style().secondary).Circle().Edge(8.0f, Color(1.0f))
             .Shadow({0.0f, -8.0f}, 0.0f, engine::Darker(Style().secondary, 0.3f)).NoRaycast().At(ui::Top, {-300.0f, -1068.0f})
-            .With({LightLabel("LevelEndXPLevel", "1", 60.0f).At(ui::Centre, {0.0f, 0.0f}, glm::vec2(120.0f)).Into(s.levelEndXPLevel)}),
+            .With({LightLabel("LevelEndXPLevel", "1", 60.0f).At(ui::Centre, {0.0f, 0.0f}, glm::vec2(110.0f)).Into(s.levelEndXPLevel)}),
     };
 }
 
@@ -246,7 +246,7 @@ ui::Widget LevelCompleteWindow(Hud* hud, Hud::Setup& s) {
         card.push_back(std::move(w));
     }
     for (ui::Widget& w : XPBar(s)) card.push_back(std::move(w));
-    card.push_back(ui::Button("RewardedButton", "x2 Coins & XP", {600.0f, 120.0f}, Style().gold).At(ui::Top, {0.0f, -1192.0f})
+    card.push_back(ui::Button("RewardedButton", "x2 Coins & XP", {600.0f, 110.0f}, Style().gold).At(ui::Top, {0.0f, -1190.0f})
                        .OnClick(hud, &Hud::OnRewardedButtonPress).NotInteractable().Into(s.rewardedButton));
     card.push_back(ContinueRow(hud, s));  // last, so it draws over the panels' pictures
     return ui::Dialog("LevelCompleteWindow", "Level Complete!",
@@ -287,8 +287,8 @@ std::vector<ui::Widget> Windows(Hud* hud, Hud::Setup& s) {
                     .Into(s.lvlUpPopup2MoreText),
             }),
             ui::Label("NextUnlockCaption", "Next rock at level", 40.0f, style.textDark).Align(MiddleRight)
-                .At(ui::Top, {-40.0f, -800.0f}, {520.0f, 60.0f}),
-            ui::Label("LevelUpPopupNextUnlockLevelText", "", 48.0f, style.accent).Align(MiddleLeft).At(ui::Top, {300.0f, -800.0f}, {150.0f, 60.0f})
+                .At(ui::Top, {-40.0f, -765.0f}, {520.0f, 60.0f}),
+            ui::Label("LevelUpPopupNextUnlockLevelText", "", 48.0f, style.accent).Align(MiddleLeft).At(ui::Top, {320.0f, -765.0f}, {150.0f, 60.0f})
                 .Into(s.lvlUpPopupNextUnlockLevelText),
             ui::Button("HideLevelUpPopupButton", "Great!", {440.0f, 140.0f}, style.primary).At(ui::Bottom, {0.0f, 70.0f}).Pivot(ui::Bottom)
                 .OnClick(hud, &Hud::HideLevelUpPopup).Cancels(engine::CancelRole::ClosesWindow),

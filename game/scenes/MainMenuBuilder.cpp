@@ -19,6 +19,7 @@
 #include "game/menus/AccessibilitySettings.h"
 #include "game/menus/MainMenuHUDManager.h"
 #include "game/scenes/LevelSelectorBuilder.h"
+#include "game/scenes/SaveNoticeToastBuilder.h"
 #include "game/menus/ToggleableButton.h"
 #include "game/menus/TopMenuAnimation.h"
 #include "game/menus/UiParticleBurst.h"
@@ -75,7 +76,7 @@ ui::Widget CaptionedButton(const char* name, Icon icon, const Color& face, const
                            const glm::vec2& position) {
     return ui::RoundButton(name, icon, face, 150.0f)
         .At(anchor, position)
-        .With({ui::OutlinedLabel("Caption", caption, 38.0f).At(ui::Bottom, {0.0f, -40.0f}, {260.0f, 60.0f})});
+        .With({ui::OutlinedLabel("Caption", caption, 38.0f).At(ui::Bottom, {0.0f, -40.0f}, {200.0f, 60.0f})});
 }
 
 // A menu window over the level that leaves the navigation bar usable.
@@ -389,6 +390,7 @@ MainMenuHUDManager* MainMenuBuilder::Build(engine::Scene& scene, int levelMateri
     LevelSelectorBuilder::Build(scene, s.screens[Menu::LevelSelectorScreen - 1].window.Get());
     ui::Build(scene, root, Bars(s));
     ui::Build(scene, root, SmallWindows(menu, s));
+    SaveNoticeToastBuilder::Build(scene, root);
     menu->Configure(std::move(s));
     return menu;
 }

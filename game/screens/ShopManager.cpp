@@ -207,6 +207,7 @@ void ShopManager::TryBuySkin(int skinID) {
     const int price = _idToPrice[skinID];
     if (coins >= price) {
         if (GameAudioManager* audio = Audio()) audio->PlayCashSound();
+        SaveManager::Transaction purchase;  // the payment and the owned list land together
         PayCoins(price);
         BuySkin(skinID);
         return;
@@ -239,6 +240,7 @@ void ShopManager::OnConfirmUpgradePress() {
     }
     SetShown(_setup->buyUpgradeWindow, false);
     if (GameAudioManager* audio = Audio()) audio->PlayCashSound();
+    SaveManager::Transaction purchase;  // the payment and the upgrade land together
     if (SkinManager* skins = SkinManager::Instance()) skins->UpgradeSkin(skinID);
     PayCoins(_currentUpgradeCost);
     SetUpButton(skinID);
@@ -287,6 +289,7 @@ void ShopManager::RewardedBuySuccess() {
     }
     // The skin costs every coin the player has.
     const int coins = SaveManager::Instance ? SaveManager::Instance->GetCoinAmount() : 0;
+    SaveManager::Transaction purchase;
     PayCoins(coins);
     BuySkin(_currentUpgradeSkinID);
 }

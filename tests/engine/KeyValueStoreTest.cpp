@@ -15,6 +15,7 @@
 #include <unistd.h>
 
 #include "engine/core/Log.h"
+#include "support/StoreFiles.h"
 
 namespace engine {
 namespace {
@@ -22,51 +23,10 @@ namespace {
 namespace fs = std::filesystem;
 using ::testing::HasSubstr;
 
-// A folder of its own per test, so parallel test processes never share a store file.
-class StoreFolder : public ::testing::Test {
-protected:
-    StoreFolder() {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        std::string name = info->name();
-        std::replace(name.begin(), name.end(), '/', '_');
-        folder_ = fs::temp_directory_path() / fmt::format("kvstore-{}-{}", name, getpid());
-        fs::remove_all(folder_);
-        fs::create_directories(folder_);
-    }
-    ~StoreFolder() override { fs::remove_all(folder_); }
-
-    fs::path StorePath() const { return folder_ / "store.sqlite3"; }
-
-    std::vector<fs::path> MovedAside() const {
-        std::vector<fs::path> moved;
-        for (const auto& entry : fs::directory_iterator(folder_)) {
-            const std::string name = entry.path().filename().string();
-            if (name.find(".corrupt-") != std::string::npos && !name.ends_with("-wal") && !name.ends_with("-shm")) {
-                moved.push_back(entry.path());
-            }
-        }
-        return moved;
-    }
-
-    fs::path folder_;
-};
-
-std::string ReadBytes(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void WriteBytes(const fs::path& path, std::string_view bytes) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-}
-
-void RunSql(const fs::path& path, const char* sql) {
-    sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open(path.string().c_str(), &db), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
-    sqlite3_close(db);
-}
+using testsupport::ReadBytes;
+using testsupport::RunSql;
+using testsupport::StoreFolder;
+using testsupport::WriteBytes;
 
 // --- Values ---------------------------------------------------------------------------------------
 
@@ -224,10 +184,6 @@ struct CorruptCase {
 
 void WriteText(const fs::path& path) { WriteBytes(path, "Coin=250\nLevel=4\n"); }
 void WriteForeignDatabase(const fs::path& path) { RunSql(path, "CREATE TABLE scores (name TEXT, points INT);"); }
-void WriteNewerSchema(const fs::path& path) {
-    { KeyValueStore store = KeyValueStore::Open(path); }
-    RunSql(path, "PRAGMA user_version = 7;");
-}
 void WriteDamagedPages(const fs::path& path) {
     {
         KeyValueStore store = KeyValueStore::Open(path);
@@ -271,7 +227,6 @@ INSTANTIATE_TEST_SUITE_P(
     Kinds, KeyValueStoreCorruptFile,
     ::testing::Values(CorruptCase{"NotADatabase", WriteText, "file is not a database"},
                       CorruptCase{"ForeignDatabase", WriteForeignDatabase, "tables of another program"},
-                      CorruptCase{"NewerSchema", WriteNewerSchema, "schema version 7"},
                       CorruptCase{"DamagedPages", WriteDamagedPages, "malformed"}),
     [](const auto& testCase) { return std::string(testCase.param.name); });
 

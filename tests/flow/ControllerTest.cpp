@@ -227,5 +227,19 @@ TEST_F(Controller, LeavingForTheMenuSetsTheNextUnplayedLevelUpWithoutTheRock) {
     EXPECT_EQ(engine::FindWithTag("Player"), nullptr);
 }
 
+// A balance at the top of the int range stays there instead of wrapping to a negative number.
+TEST_F(Controller, CoinsStopAtTheTopOfTheRangeInsteadOfWrapping) {
+    store.SetInt("Coin", 2147483600);
+    WriteLevel(1, {"1111"});
+    Load();
+    engine::LogCapture log;
+    EventManager::TriggerEvent("Changed Coin Amount", EventArgs{}.Set("coinAmount", 1000));
+    EXPECT_EQ(Game().CurrentCoinAmount(), 2147483647);
+    EXPECT_EQ(store.GetInt("Coin"), 2147483647) << "a change outside a level is saved at once";
+    EXPECT_TRUE(log.Contains("beyond the int range"));
+    Game().MultiplyCoinAmount(3.0e38f);
+    EXPECT_EQ(Game().CurrentCoinAmount(), 2147483647);
+}
+
 }  // namespace
 }  // namespace game::test

@@ -333,3 +333,37 @@ TEST_F(SaveManagerTest, TheFirstLiveManagerIsTheInstanceUntilItIsDestroyed) {
 
 }  // namespace
 }  // namespace game
+
+namespace game {
+namespace {
+
+// The direct reader of the written form gives exactly what a full JSON parse gives, on the written form
+// and on everything near it that it must leave to the parse.
+TEST(LevelStatusReader, AgreesWithTheFullParseOnEveryText) {
+    const std::string one = R"({"LevelNumber":1,"Nuggets":3,"Moves":7,"Enemies":2,"EnemiesKilled":2,"Coins":31})";
+    const std::pair<const char*, std::string> texts[] = {
+        {"written form", "[" + one + "," + one + "]"},
+        {"empty list", "[]"},
+        {"spaced", "[ " + one + " ]"},
+        {"reordered", R"([{"Nuggets":3,"LevelNumber":1,"Moves":7,"Enemies":2,"EnemiesKilled":2,"Coins":31}])"},
+        {"int edges", R"([{"LevelNumber":-2147483648,"Nuggets":2147483647,"Moves":0,"Enemies":-1,"EnemiesKilled":2,"Coins":31}])"},
+        {"past 32 bits", R"([{"LevelNumber":2147483648,"Nuggets":3,"Moves":7,"Enemies":2,"EnemiesKilled":2,"Coins":31}])"},
+        {"minus zero", R"([{"LevelNumber":-0,"Nuggets":3,"Moves":7,"Enemies":2,"EnemiesKilled":2,"Coins":31}])"},
+        {"leading zero", R"([{"LevelNumber":01,"Nuggets":3,"Moves":7,"Enemies":2,"EnemiesKilled":2,"Coins":31}])"},
+        {"fraction", R"([{"LevelNumber":1.0,"Nuggets":3,"Moves":7,"Enemies":2,"EnemiesKilled":2,"Coins":31}])"},
+        {"exponent", R"([{"LevelNumber":1e2,"Nuggets":3,"Moves":7,"Enemies":2,"EnemiesKilled":2,"Coins":31}])"},
+        {"missing property", R"([{"LevelNumber":1,"Nuggets":3,"Moves":7,"Enemies":2,"EnemiesKilled":2}])"},
+        {"trailing text", "[" + one + "]x"},
+        {"trailing comma", "[" + one + ",]"},
+        {"cut short", "[" + one},
+    };
+    for (const auto& [name, text] : texts) {
+        std::string error;
+        EXPECT_EQ(LevelStatusListFromJson(text, error), LevelStatusListFromJsonTree(text, error)) << name;
+    }
+    std::string error;
+    EXPECT_EQ(LevelStatusListFromJson(texts[0].second, error)->size(), 2u);
+}
+
+}  // namespace
+}  // namespace game

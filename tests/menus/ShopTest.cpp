@@ -5,7 +5,9 @@
 #include <vector>
 
 #include "MenuFixture.h"
+#include "engine/ads/AdNetwork.h"
 #include "engine/ads/AdPlayback.h"
+#include "engine/ads/AdReadiness.h"
 #include "engine/core/Log.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
@@ -382,6 +384,45 @@ TEST_F(Shop, DamagedNewAndUpgradeListsAreRepairedAndTheOriginalsKept) {
     EXPECT_EQ(store.GetString("NewSkinStatus.backup-1"), "[false,false,tr");
     EXPECT_EQ(store.GetString("SkinUpgrades.backup-1"), "[0,2,x]");
 }
+
+struct CoinStoreCase {
+    const char* name;
+    bool videoReady;
+};
+
+class ShopWindow : public Shop, public ::testing::WithParamInterface<CoinStoreCase> {};
+
+TEST_P(ShopWindow, OpensWithAFreeCoinsOfferThatPaysForAVideoOrSaysWhyNot) {
+    if (!GetParam().videoReady) {
+        for (const engine::AdNetwork n : engine::AllAdNetworks) ads.SetReadiness(n, engine::AdReadiness::Never());
+    }
+    store.SetInt("Coin", 10);
+    Load();
+    Tap("ShopButton");
+    ASSERT_TRUE(Shown("FreeCoinsOffer"));
+    EXPECT_TRUE(Shown("EarnTips"));
+    EXPECT_EQ(Label("ShopFreeCoinsAmountText"), "+25-74") << "the menu's free coins below level 20";
+    EXPECT_FALSE(Shown("ShopDailyRewardButton")) << "no roulette in this game yet";
+    if (!GetParam().videoReady) {
+        EXPECT_FALSE(ButtonNamed("ShopFreeCoinsButton")->Interactable());
+        EXPECT_EQ(Label("ShopFreeCoinsStatusText"), "No video right now - back soon");
+        return;
+    }
+    Tap("ShopFreeCoinsButton");
+    Seconds(engine::AdPlayback::RewardedLength + 0.5f);
+    ASSERT_TRUE(Shown("ShopFreeCoinsReward"));
+    const int paid = Coins() - 10;
+    EXPECT_GE(paid, 25);
+    EXPECT_LT(paid, 75);
+    EXPECT_EQ(Label("ShopFreeCoinsRewardText"), "+" + std::to_string(paid));
+    EXPECT_EQ(GameManager::Instance->CurrentCoinAmount(), Coins());
+    Tap("ShopFreeCoinsRewardCloseButton");
+    EXPECT_FALSE(Shown("ShopFreeCoinsReward"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Menu, ShopWindow,
+                         ::testing::Values(CoinStoreCase{"VideoReady", true}, CoinStoreCase{"NoVideo", false}),
+                         [](const auto& p) { return std::string(p.param.name); });
 
 }  // namespace
 }  // namespace game::test

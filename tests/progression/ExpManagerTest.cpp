@@ -121,3 +121,13 @@ TEST_F(Experience, TheShippedValuesLiftANewPlayerAfterTheFirstLevels) {
     m.AddLevelFinishedXP(25, {EnemyType::Soldier, EnemyType::Soldier}, 2);
     EXPECT_EQ(m.CurrentXPLevel(), 2);
 }
+
+TEST_F(Experience, StopsAtTheHighestPlayerLevelInsteadOfClimbingForever) {
+    ExpManager& m = Manager(ExpManager::MaxPlayerLevel - 1, 0);
+    m.AddXP(2147483647);
+    EXPECT_EQ(m.CurrentXPLevel(), ExpManager::MaxPlayerLevel);
+    EXPECT_EQ(m.CurrentXPAmount(), ExpManager::CalculateXPFromLevel(ExpManager::MaxPlayerLevel) - 1);
+    m.AddXP(2147483647);
+    EXPECT_EQ(m.CurrentXPLevel(), ExpManager::MaxPlayerLevel);
+    EXPECT_EQ(store.GetInt("XPLevel"), ExpManager::MaxPlayerLevel);
+}

@@ -43,14 +43,14 @@ TEST_F(Skins, UpgradesAddDamageAndTheCurrentSkinFollowsAtOnce) {
 }
 
 TEST_F(Skins, LoadingAShorterSavedArrayLeavesNewSkinsAtZero) {
-    store.SetString("SkinUpgrades", "[0,2]");
+    store.SetString("SkinUpgrades", "[1,1]");
     store.SetInt("CurrentSkin", 1);
     SkinManager& m = Manager();
-    EXPECT_EQ(m.GetSkinUpgrade(1), 2);
+    EXPECT_EQ(m.GetSkinUpgrade(1), 1);
     EXPECT_EQ(m.GetSkinUpgrade(2), 0);
-    EXPECT_EQ(m.GetPlayerDamage(), 4) << "the saved skin 1 with its upgrades";
+    EXPECT_EQ(m.GetPlayerDamage(), 3) << "the saved skin 1 with its upgrades";
     m.SaveSkinUpgrades();
-    EXPECT_EQ(store.GetString("SkinUpgrades"), "[0,2,0]");
+    EXPECT_EQ(store.GetString("SkinUpgrades"), "[1,1,0]");
 }
 
 TEST_F(Skins, AnUnknownSkinIsRefusedAndLogged) {

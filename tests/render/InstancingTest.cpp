@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "engine/platform/HeadlessPlatform.h"
@@ -91,6 +93,55 @@ TEST_F(InstancingTest, RenderersOutsideTheViewAndHiddenObjectsAreNotDrawn) {
     DrawCalls();
     EXPECT_EQ(render.GetRenderer().Stats().instances, 4);
     EXPECT_EQ(render.GetRenderer().Stats().culled, 1);
+}
+
+TEST_F(InstancingTest, TintedCopiesShareTheirLooksCallAndCarryTheirOwnColour) {
+    AddBlocks(9);  // blocks 0, 3, 6 are walls
+    const int calls = DrawCalls();
+    std::vector<MeshRenderer*> renderers = scene().FindObjectsOfType<MeshRenderer>();
+    for (size_t i = 0; i < renderers.size(); ++i) renderers[i]->SetTint({1.0f, 1.0f, 1.0f, 0.1f * static_cast<float>(i)});
+    EXPECT_EQ(DrawCalls(), calls);
+    std::vector<float> alphas;
+    for (const MeshBatch* batch : render.GetRenderer().LastDrawList().opaque) {
+        for (const MeshInstance& instance : batch->instances) alphas.push_back(instance.tint.a);
+    }
+    std::sort(alphas.begin(), alphas.end());
+    ASSERT_EQ(alphas.size(), 9u);
+    for (size_t i = 0; i < alphas.size(); ++i) EXPECT_NEAR(alphas[i], 0.1f * static_cast<float>(i), 1e-6f);
+}
+
+// A look seen small is drawn with a coarser level of its mesh, one level for all of its copies: the
+// largest copy on screen decides, so a near copy keeps the whole look fine and in one call.
+TEST_F(InstancingTest, LooksSmallOnScreenDrawCoarserButNeverSplit) {
+    struct Case {
+        const char* name;
+        std::vector<float> distances;  // from the camera, one copy each
+        int level;                     // the level every copy should be drawn at
+    };
+    const std::vector<Case> cases = {
+        {"near", {5.0f}, 0},
+        {"middle", {80.0f}, 1},  // a sphere of diameter 1 on a 1920-pixel-high view: about 36 pixels
+        {"far", {300.0f}, 2},
+        {"far with one near copy", {300.0f, 300.0f, 5.0f}, 0},
+    };
+    const std::shared_ptr<const Mesh>& sphere = Meshes::Sphere();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<SceneObject*> made;
+        for (float distance : c.distances) {
+            SceneObject* ball = scene().CreateObject("Ball");
+            ball->GetTransform().SetPosition({0.0f, 0.0f, -400.0f + distance});
+            ball->AddComponent<MeshRenderer>(sphere, skin);
+            made.push_back(ball);
+        }
+        EXPECT_EQ(DrawCalls(), 1);
+        const std::shared_ptr<const Mesh>& expected = c.level == 0 ? sphere : sphere->Lod(c.level);
+        ASSERT_TRUE(expected);
+        EXPECT_EQ(render.GetRenderer().Stats().triangles, static_cast<long>(expected->TriangleCount() * c.distances.size()));
+        for (SceneObject* object : made) scene().DestroyImmediate(object);
+    }
+    EXPECT_LT(sphere->Lod(2)->TriangleCount(), sphere->Lod(1)->TriangleCount());
+    EXPECT_LT(sphere->Lod(1)->TriangleCount(), sphere->TriangleCount());
 }
 
 TEST_F(InstancingTest, AllParticleSystemsShareOneDrawCallPerBlendMode) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "engine/render/Meshes.h"
 
 using namespace engine;
@@ -22,12 +24,23 @@ void ExpectClosedAndOutwardFacing(const Mesh& mesh, const glm::vec3& inside) {
 TEST(Meshes, EveryShapeFitsTheUnitBoxAndFacesOutwards) {
     const std::shared_ptr<const Mesh> shapes[] = {Meshes::BevelledCube(), Meshes::Sphere(), Meshes::Rock(),
                                                   Meshes::Cylinder(), Meshes::Capsule()};
-    for (const auto& mesh : shapes) {
-        ExpectClosedAndOutwardFacing(*mesh, glm::vec3(0.0f));
-        EXPECT_TRUE(glm::all(glm::lessThanEqual(mesh->LocalBounds().max, glm::vec3(0.5f + 1e-5f)))) << mesh->Name();
-        EXPECT_TRUE(glm::all(glm::greaterThanEqual(mesh->LocalBounds().min, glm::vec3(-0.5f - 1e-5f)))) << mesh->Name();
+    // The coarser levels stand in for the shape, so they must be as sound and about as large (a coarse
+    // ball is pushed out a little so that its faces, not its corners, match the round one).
+    for (const auto& shape : shapes) {
+        for (int level = 0; level < 3; ++level) {
+            const Mesh& mesh = level > 0 && shape->Lod(level) ? *shape->Lod(level) : *shape;
+            SCOPED_TRACE(mesh.Name() + " level " + std::to_string(level));
+            ExpectClosedAndOutwardFacing(mesh, glm::vec3(0.0f));
+            const float limit = level == 0 ? 0.5f + 1e-5f : 0.56f;
+            EXPECT_TRUE(glm::all(glm::lessThanEqual(mesh.LocalBounds().max, glm::vec3(limit))));
+            EXPECT_TRUE(glm::all(glm::greaterThanEqual(mesh.LocalBounds().min, glm::vec3(-limit))));
+            EXPECT_GT(glm::length(mesh.LocalBounds().Size()), 0.85f * glm::length(shape->LocalBounds().Size()));
+        }
     }
-    ExpectClosedAndOutwardFacing(*Meshes::Cone(), glm::vec3(0.0f, -0.25f, 0.0f));
+    for (int level = 0; level < 3; ++level) {
+        const Mesh& cone = level > 0 ? *Meshes::Cone()->Lod(level) : *Meshes::Cone();
+        ExpectClosedAndOutwardFacing(cone, glm::vec3(0.0f, -0.25f, 0.0f));
+    }
     EXPECT_NEAR(Meshes::BevelledCube()->LocalBounds().Size().x, 1.0f, 1e-5f);
 }
 

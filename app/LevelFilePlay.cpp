@@ -1,0 +1,39 @@
+#include "LevelFilePlay.h"
+
+#include <fstream>
+#include <sstream>
+
+#include "engine/core/Log.h"
+#include "game/levels/LevelFileParser.h"
+#include "game/levels/LevelVerifier.h"
+#include "game/menus/MainMenuHUDManager.h"
+
+namespace app {
+
+std::string CheckLevelFile(const std::filesystem::path& path) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec)) return "no such file";
+    // A 50 x 50 level is 2.6 KB; a file far larger is no level, whatever it holds.
+    if (std::filesystem::file_size(path, ec) > 64 * 1024) return "larger than any level file (64 KB)";
+    std::ifstream file(path, std::ios::binary);
+    if (!file) return "cannot be read";
+    std::ostringstream text;
+    text << file.rdbuf();
+    const game::ParsedLevelFile parsed = game::LevelFileParser::Parse(text.str());
+    if (!parsed.blocks) return parsed.fault;
+    // A level nobody can finish still plays (a designer may be halfway through it), with a warning.
+    if (const game::LayoutCheck layout = game::LevelVerifier::CheckLayout(*parsed.blocks); !layout.ok) {
+        engine::Log::Warningf("Level file {} cannot be finished: {}", path.string(), layout.fault);
+    }
+    return {};
+}
+
+void LevelFilePlay::EndFrame(float) {
+    if (started_) return;
+    game::MainMenuHUDManager* menu = game::MainMenuHUDManager::Instance;
+    if (!menu) return;
+    started_ = true;
+    menu->OnPlayTap(false);
+}
+
+}  // namespace app

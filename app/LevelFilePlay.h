@@ -1,0 +1,23 @@
+#pragma once
+// `--level-file PATH`: the file is checked before anything opens, and the game goes straight from the
+// menu into the level once the scene has had its first frame (the menu's Start has run by then).
+
+#include <filesystem>
+#include <string>
+
+#include "engine/core/EngineSystem.h"
+
+namespace app {
+
+// Empty when `path` is a level file the game can play; otherwise what is wrong with it.
+std::string CheckLevelFile(const std::filesystem::path& path);
+
+class LevelFilePlay : public engine::EngineSystem {
+public:
+    void EndFrame(float unscaledDeltaTime) override;
+
+private:
+    bool started_ = false;
+};
+
+}  // namespace app

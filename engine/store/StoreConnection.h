@@ -1,0 +1,81 @@
+#pragma once
+// Inside the store: the SQLite connection with its prepared statements, and the checks a file must
+// pass before it serves as a store. Only engine/store includes this.
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <sqlite3.h>
+
+#include "engine/store/KeyValueStore.h"
+#include "engine/store/LastGoodCopier.h"
+
+namespace engine {
+
+struct DatabaseCloser {
+    void operator()(sqlite3* db) const { sqlite3_close_v2(db); }
+};
+struct StatementFinalizer {
+    void operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
+};
+using Database = std::unique_ptr<sqlite3, DatabaseCloser>;
+using Statement = std::unique_ptr<sqlite3_stmt, StatementFinalizer>;
+
+// Short: a second copy is turned away by the data-folder lock before it gets here, so only an outside
+// tool can hold the store, and a frame must never wait seconds for it.
+constexpr int StoreBusyTimeoutMs = 100;
+
+// Why a file could not serve as a store. Only Damaged moves a file aside: a store we may not read or
+// write, or one a newer game wrote, is left exactly as it is.
+enum class OpenFailure { None, InUse, Access, NewerVersion, Damaged };
+
+struct OpenResult {
+    Database db;
+    OpenFailure failure = OpenFailure::None;
+    std::string problem;
+};
+
+// Opens `name` and checks it is a healthy database holding our table (or nothing yet), then sets
+// it up for use. `inMemory` skips the journal settings a file needs.
+OpenResult OpenConnection(const std::string& name, bool inMemory);
+
+// How many progress commits the store has seen; 0 for none (or no progress table, as in a copy
+// from before it existed).
+long long ProgressGeneration(sqlite3* db);
+
+// Runs `sql` and collects the first column of every row as text; the SQLite result code.
+int QueryTexts(sqlite3* db, const char* sql, std::vector<std::string>& rows);
+
+struct KeyValueStore::Connection {
+    Database db;
+    Statement put;
+    Statement get;
+    Statement has;
+    Statement rename;
+    Statement remove;
+    Statement removeAll;
+    Statement keys;
+
+    // Transactions: how deep, whether the outermost one began, and what happened inside.
+    int depth = 0;
+    bool began = false;
+    bool failed = false;
+    bool wrote = false;
+    bool copyWanted = false;
+
+    std::function<void()> commitObserver;
+    // Declared after the database, so it is gone (its last copy written) before the database closes.
+    std::unique_ptr<LastGoodCopier> copier;
+
+    int failedWrites = 0;
+    std::string lastFailure;
+
+    explicit Connection(Database database);
+    Statement Prepare(const char* sql);
+    bool Exec(const std::string& sql);
+    const char* Error() const { return sqlite3_errmsg(db.get()); }
+};
+
+}  // namespace engine
