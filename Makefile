@@ -19,7 +19,7 @@ play: build
 	$(BIN)/game $(ARGS)
 
 test: build
-	ctest --preset $(PRESET) -j $(JOBS) --label-exclude slow
+	ctest --preset $(PRESET) -j $(JOBS) --label-exclude slow --output-junit $(CURDIR)/build/$(PRESET)/test-report.xml
 
 # Slow checks: run on demand, bounded.
 bench: build

@@ -44,6 +44,10 @@ std::optional<AppOptions> ParseAppOptions(int argc, char** argv, int& exitCode) 
     cli.add_option("--dump-at-exit", options.dumpAtExitPath, "Write the final objects and saved data as JSON to FILE");
     cli.add_option("--autoplay", options.autoplayLevels, "Play N levels as a player would, then exit")
         ->check(CLI::Range(1, 100000));
+    uint64_t chaos = 0;
+    auto* chaosOption = cli.add_option("--chaos", chaos, "With --autoplay: uneven frames and a restless player, from this seed");
+    chaosOption->needs(cli.get_option("--autoplay"));
+    cli.add_flag("--dev", options.dev, "Developer tools in the settings (the ad test panel)");
     auto* shopFlag = cli.add_flag("--shop", options.autoplayShop, "With --autoplay: spend the coins in the rock shop");
     cli.add_option("--ads", options.ads, "Ad readiness: ready, none or flaky")
         ->check(CLI::IsMember({"ready", "none", "flaky"}));
@@ -71,6 +75,7 @@ std::optional<AppOptions> ParseAppOptions(int argc, char** argv, int& exitCode) 
         options.height = std::stoi(size.substr(x + 1));
     }
     if (seedOption->count() > 0) options.seed = seed;
+    if (chaosOption->count() > 0) options.chaosSeed = chaos;
     if (shopFlag->count() > 0 && options.autoplayLevels == 0) {
         std::fprintf(stderr, "--shop: only with --autoplay N\n");
         exitCode = 2;

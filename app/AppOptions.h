@@ -1,6 +1,7 @@
 #pragma once
 // The executable's command line.
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -17,6 +18,8 @@ struct AppOptions {
     std::string recordPath;       // writes the session's input as a replayable script
     std::string dumpAtExitPath;   // writes the final object trees and store contents
     int autoplayLevels = 0;       // 0: a normal run
+    std::optional<uint64_t> chaosSeed;  // with --autoplay: a chaos run from this seed
+    bool dev = false;             // developer tools in the menus (the ad test panel)
     bool autoplayShop = false;    // the autoplayer also spends its coins in the rock shop
     std::string ads = "ready";    // ad readiness model: ready | none | flaky
     std::string levelFile;        // play this level file directly (every level is this file)

@@ -19,15 +19,6 @@ constexpr int64_t kScriptFinger = 7;
 // Recorded touches keep their own fingers, apart from the one of swipe and tap lines.
 constexpr int64_t kRecordedFingerBase = 1000;
 
-engine::Key ArrowKey(engine::ScriptDirection direction) {
-    switch (direction) {
-        case engine::ScriptDirection::Up: return engine::Key::Up;
-        case engine::ScriptDirection::Down: return engine::Key::Down;
-        case engine::ScriptDirection::Left: return engine::Key::Left;
-        case engine::ScriptDirection::Right: return engine::Key::Right;
-    }
-    return engine::Key::Up;
-}
 
 }  // namespace
 
@@ -70,7 +61,7 @@ void ScriptRunner::Run(const engine::ScriptCommand& command) {
             pendingRelease_.push_back({to.x, to.y});
             break;
         }
-        case engine::ScriptAction::Key: input_.InjectKeyPress(ArrowKey(command.direction)); break;
+        case engine::ScriptAction::Key: input_.InjectKeyPress(command.key); break;
         case engine::ScriptAction::Tap: {
             const glm::vec2 at = engine::TouchFromTapPoint({command.x, command.y}, screen);
             input_.InjectTouchDown(kScriptFinger, at);

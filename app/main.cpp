@@ -32,6 +32,7 @@
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/UiRenderer.h"
 #include "engine/ui/UiSystem.h"
+#include "game/scenes/HouseAds.h"
 #include "game/audio/SoundBank.h"
 #include "game/autoplay/Autoplayer.h"
 #include "game/core/TickCount.h"
@@ -57,6 +58,13 @@ std::filesystem::path ResolveDataDir(const app::AppOptions& options) {
     }
     engine::Log::Warningf("No per-user data folder ({}); saving beside the working folder", SDL_GetError());
     return std::filesystem::current_path() / "save";
+}
+
+// This run's command line, for a failure report to repeat it by.
+std::string RepeatCommand(int argc, char** argv) {
+    std::string line;
+    for (int i = 0; i < argc; ++i) line += (i ? " " : "") + std::string(argv[i]);
+    return line;
 }
 
 }  // namespace
@@ -169,6 +177,7 @@ int main(int argc, char** argv) {
     engine::UiSystem ui;
     engine.AddSystem(ui);
     engine::AdCanvasPresenter adPresenter(ads);
+    adPresenter.SetHouseAds(game::HouseAdLines());
     engine::ReviewCanvasPresenter reviewPresenter(review);
     engine::UiRenderer uiRenderer(ui, platform->Render().IsNull() ? engine::UiBackend::Null : engine::UiBackend::OpenGL);
     const int uiPass = platform->Render().AddOverlayPass([&uiRenderer](glm::ivec2 viewport) { uiRenderer.Draw(viewport.x, viewport.y); });
@@ -190,6 +199,7 @@ int main(int argc, char** argv) {
     sceneConfig.levelsFolder = options->levelsDir;
     game::GameSceneConfig tutorialConfig;
     tutorialConfig.levelsFolder = options->levelsDir;
+    sceneConfig.developerTools = options->dev;
     game::SplashSceneBuilder::Register(engine.Scenes());
     game::TutorialSceneBuilder::Register(engine.Scenes(), tutorialConfig);
     game::GameSceneBuilder::Register(engine.Scenes(), sceneConfig);
@@ -200,7 +210,12 @@ int main(int argc, char** argv) {
 
     int result = 0;
     if (options->autoplayLevels > 0) {
-        result = game::RunAutoplay(engine, options->autoplayLevels, options->autoplayShop, std::cout);
+        game::AutoplayOptions autoplay;
+        autoplay.levels = options->autoplayLevels;
+        autoplay.shop = options->autoplayShop;
+        autoplay.chaosSeed = options->chaosSeed;
+        autoplay.repeatCommand = RepeatCommand(argc, argv);
+        result = game::RunAutoplay(engine, autoplay, std::cout);
     } else {
         // A level file is played at once: no splash, no tutorial; nor is there one for the editor.
         const char* first = options->editor                ? game::LevelEditorSceneBuilder::SceneName

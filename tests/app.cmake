@@ -26,6 +26,34 @@ set_tests_properties(app_autoplay_whole_level_set PROPERTIES
 add_test(NAME app_autoplay_fresh_data COMMAND ${CMAKE_COMMAND} -E rm -rf ${CMAKE_BINARY_DIR}/autoplay-test-data)
 set_tests_properties(app_autoplay_fresh_data PROPERTIES FIXTURES_SETUP autoplay_fresh_data)
 
+# The whole level set again with a restless player: uneven frames, extra swipes, pauses, focus losses,
+# taps between levels and flaky ads, from a few fixed seeds (seed 2 once caught a late coin payment).
+# A longer sweep of seeds is labelled slow.
+function(game_chaos_test name seed labels)
+  add_test(NAME ${name}_fresh_data COMMAND ${CMAKE_COMMAND} -E rm -rf ${CMAKE_BINARY_DIR}/${name}-data)
+  set_tests_properties(${name}_fresh_data PROPERTIES FIXTURES_SETUP ${name}_data)
+  add_test(NAME ${name}
+    COMMAND ${GAME_EXE} --headless --autoplay ${AUTOPLAY_LEVELS} --seed 11 --chaos ${seed} --data-dir ${CMAKE_BINARY_DIR}/${name}-data)
+  set_tests_properties(${name} PROPERTIES
+    PASS_REGULAR_EXPRESSION "\"completed\":${AUTOPLAY_LEVELS},.*\"ok\":true" TIMEOUT 400
+    FIXTURES_REQUIRED ${name}_data LABELS "${labels}")
+endfunction()
+foreach(seed 1 2 3)
+  game_chaos_test(app_chaos_seed_${seed} ${seed} "chaos")
+endforeach()
+foreach(seed 4 5 6 7 8 9 10 11 12 13)
+  game_chaos_test(app_chaos_long_seed_${seed} ${seed} "chaos;slow")
+endforeach()
+
+# Screenshots asked for less than a frame apart are all written, on a real window.
+file(WRITE ${CMAKE_BINARY_DIR}/two_shots_script.txt
+  "0.5 screenshot ${CMAKE_BINARY_DIR}/app-shots/first.png\n0.5001 screenshot ${CMAKE_BINARY_DIR}/app-shots/second.png\n1 quit\n")
+if(XVFB)
+  add_test(NAME gl.app_screenshots_less_than_a_frame_apart
+    COMMAND ${CMAKE_SOURCE_DIR}/tests/with_display.sh sh -c
+      "rm -rf '${CMAKE_BINARY_DIR}/app-shots' && mkdir -p '${CMAKE_BINARY_DIR}/app-shots' && '$<TARGET_FILE:game_app>' --windowed --size 540x960 --script '${CMAKE_BINARY_DIR}/two_shots_script.txt' --data-dir '${CMAKE_BINARY_DIR}/app-shots-data' && test -s '${CMAKE_BINARY_DIR}/app-shots/first.png' && test -s '${CMAKE_BINARY_DIR}/app-shots/second.png'")
+  set_tests_properties(gl.app_screenshots_less_than_a_frame_apart PROPERTIES LABELS gl ENVIRONMENT "ALSOFT_DRIVERS=null;SDL_AUDIODRIVER=dummy")
+endif()
 # The data folder: an empty one is a bad flag, and a second copy on a folder in use stops with a reason.
 add_test(NAME app_rejects_empty_data_dir COMMAND ${GAME_EXE} --headless --data-dir "")
 set_tests_properties(app_rejects_empty_data_dir PROPERTIES WILL_FAIL TRUE)
@@ -41,12 +69,20 @@ add_test(NAME app_autoplay_first_run_plays_the_tutorial
 set_tests_properties(app_autoplay_first_run_plays_the_tutorial PROPERTIES
   PASS_REGULAR_EXPRESSION "\"level\":0,[^\n]*\"tutorial\":true[^\n]*\n[^\n]*\"level\":1,.*\"completed\":1,.*\"ok\":true" TIMEOUT 60)
 # A player who spends: 60 levels buy the first rock of each damage class, so the last levels are
-# played with damage 3, and every coin the shop took is accounted for.
+# played with damage 3, and every coin the shop took is accounted for. Sanitizer builds play 20, by
+# whose end the first damage-2 rock is bought.
+if(GAME_SANITIZE)
+  set(SHOP_AUTOPLAY_LEVELS 20)
+  set(SHOP_AUTOPLAY_DAMAGE 2)
+else()
+  set(SHOP_AUTOPLAY_LEVELS 60)
+  set(SHOP_AUTOPLAY_DAMAGE 3)
+endif()
 add_test(NAME app_autoplay_shop
-  COMMAND ${GAME_EXE} --headless --autoplay 60 --shop --seed 11 --data-dir ${CMAKE_BINARY_DIR}/autoplay-shop-data)
+  COMMAND ${GAME_EXE} --headless --autoplay ${SHOP_AUTOPLAY_LEVELS} --shop --seed 11 --data-dir ${CMAKE_BINARY_DIR}/autoplay-shop-data)
 set_tests_properties(app_autoplay_shop PROPERTIES
-  PASS_REGULAR_EXPRESSION "\"damage\":3,[^\n]*\"level\":60,.*\"completed\":60,.*\"ok\":true" TIMEOUT 120
-  FIXTURES_REQUIRED autoplay_shop_fresh_data)
+  PASS_REGULAR_EXPRESSION "\"damage\":${SHOP_AUTOPLAY_DAMAGE},[^\n]*\"level\":${SHOP_AUTOPLAY_LEVELS},.*\"completed\":${SHOP_AUTOPLAY_LEVELS},.*\"ok\":true"
+  TIMEOUT 300 FIXTURES_REQUIRED autoplay_shop_fresh_data)
 add_test(NAME app_autoplay_shop_fresh_data COMMAND ${CMAKE_COMMAND} -E rm -rf ${CMAKE_BINARY_DIR}/autoplay-shop-data)
 set_tests_properties(app_autoplay_shop_fresh_data PROPERTIES FIXTURES_SETUP autoplay_shop_fresh_data)
 add_test(NAME app_rejects_shop_without_autoplay COMMAND ${GAME_EXE} --headless --shop)

@@ -115,7 +115,13 @@ void AdCanvasPresenter::BuildOverlay() {
 void AdCanvasPresenter::OverlayOpened(const AdPlayback& playback) {
     BuildOverlay();
     if (!overlayCanvas_) return;
-    if (networkLabel_) networkLabel_->SetText(fmt::format("{} test ad", AdNetworkName(playback.Network())));
+    if (networkLabel_) {
+        if (houseAds_.empty()) {
+            networkLabel_->SetText(std::string(AdNetworkName(playback.Network())));
+        } else {
+            networkLabel_->SetText(houseAds_[nextHouseAd_++ % houseAds_.size()]);
+        }
+    }
     overlayCanvas_->SetActive(true);
     OverlayChanged(playback);
 }

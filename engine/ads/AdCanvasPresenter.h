@@ -4,6 +4,9 @@
 // network's name, the countdown and the close button "AdCloseButton", which scripts can press).
 // The objects live in the persistent scene, so a scene switch under an ad does not take it away.
 
+#include <string>
+#include <vector>
+
 #include "engine/ads/AdPresenter.h"
 #include "engine/core/Ref.h"
 
@@ -25,6 +28,10 @@ public:
     AdCanvasPresenter(const AdCanvasPresenter&) = delete;
     AdCanvasPresenter& operator=(const AdCanvasPresenter&) = delete;
 
+    // What the stand-in ads advertise (the game's own rocks and levels), one line per ad in turn; with
+    // none, an ad shows only the network that served it.
+    void SetHouseAds(std::vector<std::string> lines) { houseAds_ = std::move(lines); }
+
     void BannerShown(const BannerState& banner) override;
     void BannerHidden() override;
     void OverlayOpened(const AdPlayback& playback) override;
@@ -32,6 +39,8 @@ public:
     void OverlayClosed() override;
 
 private:
+    std::vector<std::string> houseAds_;
+    size_t nextHouseAd_ = 0;
     void BuildBanner();
     void BuildOverlay();
 

@@ -55,9 +55,11 @@ void RenderSystem::RemoveOverlayPass(int id) {
 void RenderSystem::Render() {
     if (!drawing_) return;
     DrawFrame();
-    if (!pendingScreenshot_.empty()) {
-        const std::filesystem::path path = std::move(pendingScreenshot_);
-        pendingScreenshot_.clear();
+    // Every screenshot asked for since the last frame gets this one: none is dropped when two come
+    // less than a frame apart.
+    const std::vector<std::filesystem::path> paths = std::move(pendingScreenshots_);
+    pendingScreenshots_.clear();
+    for (const std::filesystem::path& path : paths) {
         std::string error;
         if (WriteFrame(path, error)) {
             Log::Infof("Screenshot written to {}", path.string());
@@ -72,7 +74,7 @@ void RenderSystem::Render() {
     }
 }
 
-void RenderSystem::RequestScreenshot(std::filesystem::path path) { pendingScreenshot_ = std::move(path); }
+void RenderSystem::RequestScreenshot(std::filesystem::path path) { pendingScreenshots_.push_back(std::move(path)); }
 
 bool RenderSystem::CaptureNow(const std::filesystem::path& path, std::string& error) {
     DrawFrame();

@@ -52,7 +52,7 @@ private:
 
     Platform& platform_;
     std::unique_ptr<Renderer> renderer_;
-    std::filesystem::path pendingScreenshot_;
+    std::vector<std::filesystem::path> pendingScreenshots_;  // all written at the next drawn frame
     bool firstFramePresented_ = false;
     bool drawing_ = true;
 };

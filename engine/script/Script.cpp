@@ -1,6 +1,7 @@
 #include "engine/script/Script.h"
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <fstream>
@@ -38,18 +39,30 @@ bool ParseDirection(const std::string& word, ScriptDirection& out) {
     return false;
 }
 
-// What follows the first `skip` words of `line`, without the spaces around it.
-std::string RestAfterWords(std::string_view line, int skip) {
+// What follows the time and the verb, trimmed: an object name may hold spaces.
+std::string RestAfterTwoWords(std::string_view line) {
     size_t at = 0;
-    for (int w = 0; w < skip; ++w) {
-        at = line.find_first_not_of(" \t", at);
-        at = line.find_first_of(" \t", at);
-        if (at == std::string_view::npos) return {};
+    for (int word = 0; word < 2; ++word) {
+        while (at < line.size() && std::isspace(static_cast<unsigned char>(line[at]))) ++at;
+        while (at < line.size() && !std::isspace(static_cast<unsigned char>(line[at]))) ++at;
     }
-    const size_t first = line.find_first_not_of(" \t", at);
-    if (first == std::string_view::npos) return {};
-    const size_t last = line.find_last_not_of(" \t");
-    return std::string(line.substr(first, last - first + 1));
+    std::string_view rest = line.substr(at);
+    while (!rest.empty() && std::isspace(static_cast<unsigned char>(rest.front()))) rest.remove_prefix(1);
+    while (!rest.empty() && std::isspace(static_cast<unsigned char>(rest.back()))) rest.remove_suffix(1);
+    return std::string(rest);
+}
+
+// A key as a script names it: the game's own key names, and the names on the keyboard.
+bool ParseKey(const std::string& word, Key& key) {
+    static constexpr std::pair<std::string_view, Key> kAliases[] = {
+        {"escape", Key::Cancel}, {"esc", Key::Cancel}, {"return", Key::Submit}, {"enter", Key::Submit}};
+    for (const auto& [name, k] : kAliases) {
+        if (word == name) {
+            key = k;
+            return true;
+        }
+    }
+    return KeyFromName(word, key);
 }
 
 bool ParseTouchPhase(const std::string& word, ScriptTouchPhase& out) {
@@ -76,10 +89,19 @@ std::string ParseLine(std::string_view line, const std::vector<std::string>& wor
     auto expect = [&](size_t n, std::string_view usage) -> std::string {
         return args == n ? std::string() : fmt::format("usage: T {}", usage);
     };
-    if (verb == "swipe" || verb == "key") {
-        command.action = verb == "swipe" ? ScriptAction::Swipe : ScriptAction::Key;
-        if (std::string e = expect(1, verb + " up|down|left|right"); !e.empty()) return e;
+    if (verb == "swipe") {
+        command.action = ScriptAction::Swipe;
+        if (std::string e = expect(1, "swipe up|down|left|right"); !e.empty()) return e;
         if (!ParseDirection(words[2], command.direction)) return fmt::format("'{}' is not up, down, left or right", words[2]);
+        return {};
+    }
+    if (verb == "key") {
+        command.action = ScriptAction::Key;
+        if (std::string e = expect(1, "key NAME (up, down, left, right, escape, return, space, f11, ...)"); !e.empty()) return e;
+        std::string name = words[2];
+        std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+        if (!ParseKey(name, command.key)) return fmt::format("'{}' is not a key the game reads", words[2]);
+        ParseDirection(name, command.direction);
         return {};
     }
     if (verb == "tap") {
@@ -111,7 +133,7 @@ std::string ParseLine(std::string_view line, const std::vector<std::string>& wor
         const bool click = verb == "click";
         command.action = click ? ScriptAction::Click : ScriptAction::Type;
         if (args == 0) return click ? "usage: T click OBJECT_NAME" : "usage: T type TEXT";
-        command.argument = RestAfterWords(line, 2);
+        command.argument = RestAfterTwoWords(line);
         return {};
     }
     if (verb == "screenshot" || verb == "dump") {

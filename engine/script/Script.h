@@ -1,8 +1,8 @@
 #pragma once
 // Scripted runs: one command a line, "T command args", T in scaled game seconds from the start.
-//   T swipe up|down|left|right     T key right|left|up|down     T tap X Y (reference pixels)
-//   T click OBJECT_NAME            T type TEXT                  T screenshot PATH.png
-//   T dump PATH.json               T quit
+//   T swipe up|down|left|right     T key NAME (arrows, escape, return, space, f11, ...)
+//   T tap X Y (reference pixels)   T click OBJECT NAME (the rest of the line; a tap at its centre)
+//   T type TEXT (into the focused input field)   T screenshot PATH.png   T dump PATH.json   T quit
 //   T touch down|move|up|cancel X Y [FINGER]   T keydown NAME   T keyup NAME   (raw input, as recorded;
 //   touch points are in the reference frame with y up from the bottom, as touches are, so a recording
 //   made at the reference size plays back bit for bit)
@@ -36,12 +36,12 @@ glm::vec2 TouchFromRecordedPoint(glm::vec2 point, glm::ivec2 screen);
 struct ScriptCommand {
     float time = 0.0f;
     ScriptAction action = ScriptAction::Quit;
-    ScriptDirection direction = ScriptDirection::Up;  // swipe, key
+    ScriptDirection direction = ScriptDirection::Up;  // swipe
     float x = 0.0f;                                   // tap, touch
     float y = 0.0f;
     ScriptTouchPhase phase = ScriptTouchPhase::Down;  // touch
     int finger = 0;                                   // touch
-    Key key = Key::Submit;                            // keydown, keyup
+    Key key = Key::Submit;                            // key, keydown, keyup
     std::string argument;                             // click: object name; type: text; screenshot, dump: path
     int line = 0;
 };

@@ -22,6 +22,7 @@ struct Line {
     float ascent = 0.0f;
     float descent = 0.0f;
     float height = 0.0f;
+    bool splitsWord = false;  // ends inside a word too long for the width
 };
 
 struct Metrics {
@@ -101,6 +102,7 @@ float BreakLines(const std::vector<Char>& chars, const TextSettings& s, float fo
                 lineStart = lastSpace + 1;
             } else {
                 finish(lineStart, k);
+                lines.back().splitsWord = true;
                 lineStart = k;
             }
             lastSpace = SIZE_MAX;
@@ -139,7 +141,9 @@ void LayoutText(const std::vector<TextRun>& runs, const TextSettings& settings, 
             const float factor = static_cast<float>(mid) / settings.fontSize;
             const auto chars = Flatten(runs, settings, factor);
             const float h = BreakLines(chars, settings, static_cast<float>(mid), box.width, resources, lines);
-            if (Fits(lines, h, box)) {
+            // A size that cuts a word in two does not fit: "Interstitial" shrinks rather than wrap as "Interstitia / l".
+            const bool whole = std::none_of(lines.begin(), lines.end(), [](const Line& l) { return l.splitsWord; });
+            if (whole && Fits(lines, h, box)) {
                 best = mid;
                 lo = mid + 1;
             } else {

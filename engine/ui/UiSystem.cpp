@@ -299,29 +299,64 @@ std::optional<glm::vec2> UiSystem::TapPoint(std::string_view name) {
     return centre;
 }
 
+std::string UiSystem::TapProblem(std::string_view name, glm::vec2& centre) {
+    Button* button = FindButton(name);
+    if (!button) return fmt::format("no button named '{}' is shown", name);
+    if (!button->IsInteractable()) return fmt::format("button '{}' is not interactable", name);
+    const RectTransform* rect = button->GetSceneObject().GetComponent<RectTransform>();
+    if (!rect) return fmt::format("button '{}' has no place on the screen", name);
+    const Rect r = rect->ScreenRect();
+    centre = {r.x + r.width * 0.5f, r.y + r.height * 0.5f};
+    if (centre.x < 0.0f || centre.y < 0.0f || centre.x >= screenSize_.x || centre.y >= screenSize_.y) {
+        return fmt::format("button '{}' is off screen: its centre ({:.0f}, {:.0f}) is outside the {:.0f}x{:.0f} window", name,
+                           centre.x, centre.y, screenSize_.x, screenSize_.y);
+    }
+    const UiNode* hit = Raycast(centre);
+    Component* taker = hit ? FindHandler(hit->object, Want::Press) : nullptr;
+    if (taker != button) {
+        const std::string on = hit ? PathOf(*hit->object) : std::string("nothing");
+        return fmt::format("the tap on button '{}' at ({:.0f}, {:.0f}) was taken by '{}'", name, centre.x, centre.y, on);
+    }
+    return {};
+}
+
+bool UiSystem::CanTap(std::string_view name) {
+    glm::vec2 centre{0.0f};
+    return TapProblem(name, centre).empty();
+}
+
 UiSystem::ClickResult UiSystem::Click(std::string_view name) {
+    // An input field is focused and a check box flipped (the level editor's); a button gets a tap at
+    // its centre, routed as a finger's: whatever is on top there takes it.
     UpdateLayout();
     const auto& nodes = layout_.Nodes();
     for (auto it = nodes.rbegin(); it != nodes.rend(); ++it) {
         if (it->object->Name() != name) continue;
         Selectable* control = it->object->GetComponent<Selectable>();
         if (!control || !control->IsActiveAndEnabled()) continue;
+        auto* field = dynamic_cast<InputField*>(control);
+        auto* toggle = dynamic_cast<Toggle*>(control);
+        if (!field && !toggle) break;
         if (!control->IsInteractable()) return {false, fmt::format("{} '{}' is not interactable", KindOf(*control), name)};
-        if (auto* field = dynamic_cast<InputField*>(control)) {
+        if (field) {
             Focus(field);
-            return {true, {}};
-        }
-        if (FocusedField()) Focus(nullptr);
-        if (auto* button = dynamic_cast<Button*>(control)) {
-            button->Press();
-        } else if (auto* toggle = dynamic_cast<Toggle*>(control)) {
-            toggle->SetIsOn(!toggle->IsOn());
         } else {
-            continue;
+            if (FocusedField()) Focus(nullptr);
+            toggle->SetIsOn(!toggle->IsOn());
         }
         return {true, {}};
     }
-    return {false, fmt::format("no button named '{}' is shown", name)};
+    glm::vec2 centre{0.0f};
+    if (std::string problem = TapProblem(name, centre); !problem.empty()) return {false, std::move(problem)};
+    if (FocusedField()) Focus(nullptr);
+    PointerEvent tap;
+    tap.pointerId = ScriptPointerId;
+    tap.position = centre;
+    tap.phase = PointerPhase::Down;
+    InjectPointer(tap);
+    tap.phase = PointerPhase::Up;
+    InjectPointer(tap);
+    return {true, {}};
 }
 
 nlohmann::json UiSystem::DescribeElement(const SceneObject& object) {
@@ -339,6 +374,10 @@ nlohmann::json UiSystem::DescribeElement(const SceneObject& object) {
     }
     if (InputField* field = object.GetComponent<InputField>()) out["text"] = field->GetText();
     if (Selectable* selectable = object.GetComponent<Selectable>()) out["interactable"] = selectable->IsInteractable();
+    if (const RectTransform* rect = object.GetComponent<RectTransform>()) {
+        const Rect r = rect->ScreenRect();
+        out["rect"] = {r.x, r.y, r.width, r.height};  // window pixels, origin bottom left
+    }
     return out;
 }
 

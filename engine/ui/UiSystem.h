@@ -86,12 +86,19 @@ public:
         bool ok = false;
         std::string error;  // why not, for the script's error line
     };
+    // Taps the centre of the named button through the pointer routing a finger's touch takes; an error
+    // naming what took the tap when another element is on top there, or when the button is off screen,
+    // hidden or not interactable.
     // Where a tap reaches the named shown, interactable button (its centre, in touch pixels), or
     // nothing while it is hidden, disabled or covered there by something that takes the tap.
     std::optional<glm::vec2> TapPoint(std::string_view name);
     // Presses the named button, flips the named check box or focuses the named input field, as a tap
     // would; an error if no such control is shown and interactable.
     ClickResult Click(std::string_view name);
+    // A tap on the named button's centre would reach it now.
+    bool CanTap(std::string_view name);
+    // The pointer id script taps use, apart from the mouse and the fingers.
+    static constexpr int ScriptPointerId = 90;
     // For every shown UI element: name, and where they apply text, fill, value and interactable.
     nlohmann::json Dump();
     // The UI fields of one object ({} when it has none), for the scene-tree dump.
@@ -115,6 +122,8 @@ private:
     const PointerState* FindState(int pointerId) const;
     const UiNode* Raycast(const glm::vec2& screenPosition) const;
     void Release(PointerState& state, const glm::vec2& position, bool cancelled);
+    // Why a tap on the named button's centre would not reach it (empty when it would); sets `centre`.
+    std::string TapProblem(std::string_view name, glm::vec2& centre);
 
     static inline UiSystem* current_ = nullptr;
     std::unique_ptr<UiResources> resources_;

@@ -1,5 +1,6 @@
 #include "game/autoplay/Autoplayer.h"
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include "engine/ads/AdMediation.h"
@@ -8,27 +9,27 @@
 #include "engine/core/Objects.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
+#include "engine/platform/AppPause.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/Screen.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/UiSystem.h"
-#include "game/core/EventManager.h"
+#include "game/autoplay/PlayInvariants.h"
+#include "game/autoplay/ShopChoice.h"
 #include "game/control/GameManager.h"
 #include "game/control/LevelManager.h"
 #include "game/core/SwipeInput.h"
-#include "game/enemies/EnemyManager.h"
 #include "game/presentation/LevelGraphicsManager.h"
-#include "game/autoplay/ShopChoice.h"
 #include "game/progression/ExpManager.h"
 #include "game/progression/SaveManager.h"
-#include "game/screens/ShopManager.h"
 #include "game/progression/SkinManager.h"
 #include "game/scenes/GameSceneBuilder.h"
 #include "game/scenes/SplashSceneBuilder.h"
 #include "game/scenes/TutorialSceneBuilder.h"
 #include "game/screens/GameHUDManager.h"
+#include "game/screens/ShopManager.h"
 #include "game/tutorial/TutorialManager.h"
 
 namespace game {
@@ -52,29 +53,52 @@ constexpr int64_t PlayerFinger = 1;
 // Frames a stroke may take through input and gesture recognition before the rock answers it.
 constexpr int SwipeAnswerFrames = 12;
 
+bool SceneIs(engine::Engine& engine, const char* name) { return engine.Scenes().ActiveScene().Name() == name; }
+
 bool Landed() { return SwipeInput::Instance->CanSwipe() && !LevelGraphicsManager::Instance->IsMoving(); }
 
-bool SceneIs(engine::Engine& engine, const char* name) { return engine.Scenes().ActiveScene().Name() == name; }
+// Buttons a restless player may tap once a level is won; each leads somewhere the run must come back from.
+const std::vector<std::string> BetweenLevelButtons = {"RestartLevelButton", "RewardedButton", "BackToMenuButton",
+                                                      "ShopButton", "CustomizeButton"};
+// Windows that close with one tap, in the order they are looked for.
+const std::vector<std::string> ClosingButtons = {"HideLevelUpPopupButton", "HideRewardedWindowButton", "HideRewardButton",
+                                                 "CloseShopsButton", "ClosePauseWindowButton"};
 
 }  // namespace
 
+Autoplayer::Autoplayer(engine::Engine& engine, std::ostream& out) : _engine(engine), _out(out) {}
+Autoplayer::~Autoplayer() = default;
+
 int Autoplayer::Run(const AutoplayOptions& options) {
+    _options = options;
+    if (options.chaosSeed) {
+        _chaos.emplace(*options.chaosSeed);
+        if (engine::AdMediation* ads = engine::AdMediation::Instance) {
+            ads->Configure(engine::AdReadinessMode::Flaky);
+            ads->SetSeed(*options.chaosSeed);
+        }
+    }
     if (!EnterGame(options.maxSecondsPerLevel)) return 1;
     if (!GameManager::Instance || !LevelManager::Instance || !SwipeInput::Instance || !LevelGraphicsManager::Instance ||
         !GameHUDManager::Instance) {
         Fail("the game scene lacks one of its managers");
         return 1;
     }
+    _invariants = std::make_unique<PlayInvariants>();
     _startBalance = GameManager::Instance->CurrentCoinAmount();
     bool ok = true;
-    for (int i = 0; i < options.levels && ok; ++i) ok = PlayLevel(i == 0, options.maxSecondsPerLevel, options.shop);
+    while (_completed < options.levels && ok) ok = PlayOneWin(options.maxSecondsPerLevel) && AfterWin();
+    // The last win is left as the others are, up to the next level's landing.
+    ok = ok && ReachPlay();
 
     nlohmann::json summary = {{"summary", true},      {"levels", options.levels}, {"completed", _completed},
                               {"moves", _totalMoves}, {"stars", _totalStars},     {"flattened", _totalFlattened},
                               {"coins", GameManager::Instance->CurrentCoinAmount() - _startBalance + _shopSpent},
                               {"spent", _shopSpent},
                               {"ok", ok}};
+    if (_chaos) summary["chaos"] = _chaos->Seed();
     _out << summary.dump() << "\n";
+    _invariants.reset();
     return ok ? 0 : 1;
 }
 
@@ -101,9 +125,17 @@ bool Autoplayer::PlayTutorial(float maxSeconds) {
         return Fail("the tutorial scene lacks one of its managers");
     }
     const int coinsBefore = SaveManager::Instance ? SaveManager::Instance->GetCoinAmount() : 0;
-    double start = 0.0;
-    if (!PaintLevel(TutorialManager::TutorialLevel, maxSeconds, [] { return LevelManager::Instance->Grid().IsLevelComplete(); }, start)) {
-        return false;
+    if (!StepUntil(Constants::LevelStartTime + 2.0f, "the rock to land", Landed)) return false;
+    const double start = engine::Time::Now();
+    LevelManager& levels = *LevelManager::Instance;
+    while (!levels.Grid().IsLevelComplete()) {
+        if (engine::Time::Now() - start > static_cast<double>(maxSeconds)) return Fail("the tutorial was not finished in time");
+        if (Landed()) {
+            const Direction next = _planner.NextMove(levels.Grid());
+            if (next == Direction::NULL_) return Fail("no swipe helps in the tutorial");
+            Swipe(next);
+        }
+        if (!Step()) return false;
     }
     const double seconds = engine::Time::Now() - start;
     if (!StepUntil(ContinueWaitSeconds, "the tutorial's continue button", [] { return GameHUDManager::Instance->ContinueButtonsShown(); })) {
@@ -126,85 +158,182 @@ bool Autoplayer::PlayTutorial(float maxSeconds) {
                      [this] { return SceneIs(_engine, GameSceneBuilder::SceneName); });
 }
 
-bool Autoplayer::PaintLevel(int level, float maxSeconds, const std::function<bool()>& won, double& start) {
-    if (!StepUntil(Constants::LevelStartTime + 2.0f + WarningAllowance, "the rock to land", [this] { return LandedPastWarning(); })) {
-        return false;
-    }
-    start = engine::Time::Now();
+bool Autoplayer::PlayOneWin(float maxSeconds) {
+    GameManager& game = *GameManager::Instance;
     LevelManager& levels = *LevelManager::Instance;
-    while (!won()) {
-        if (engine::Time::Now() - start > static_cast<double>(maxSeconds)) {
-            return Fail("level " + std::to_string(level) + " was not finished within " + std::to_string(maxSeconds) + " s");
+    for (;;) {
+        if (!ReachPlay()) return false;
+        if (_options.shop) {
+            // Shopping waits for the rock to land, before the level's first swipe starts its timer.
+            int spent = 0;
+            if (!VisitShop(spent)) return false;
+            _shopSpent += spent;
         }
-        if (!RosterInStep()) return false;
-        if (GameHUDManager::Instance->WarningStatus() != GameHUDManager::EnemyWarningStatus::Inactive) {
-            // The enemy health warning holds the rock: read along and tap on, as a player would.
-            if (!TapWarningWhenItTakesTaps()) return false;
-        } else if (Landed() && !levels.Grid().IsLevelComplete()) {
-            const Direction next = _planner.NextMove(levels.Grid());
-            if (next == Direction::NULL_) return Fail("no swipe helps on level " + std::to_string(level));
-            Swipe(next);
+        const int level = game.LoadedLevel();
+        const double start = engine::Time::Now();
+        bool left = false;
+        while (!game.CompletedLevel() && !left) {
+            if (engine::Time::Now() - start > static_cast<double>(maxSeconds)) {
+                return Fail(fmt::format("level {} was not finished within {} s", level, maxSeconds));
+            }
+            ChaosDuringPlay();
+            if (_failed) return false;
+            // Coming back to the window opened the pause window: play on once it can be closed.
+            TryPress("ClosePauseWindowButton");
+            if (GameHUDManager::Instance->WarningStatus() != GameHUDManager::EnemyWarningStatus::Inactive) {
+                // The enemy health warning holds the rock: read along and tap on, as a player would.
+                if (!TapWarningWhenItTakesTaps()) return false;
+            } else if (Landed() && !levels.Grid().IsLevelComplete() && !ButtonShown("ClosePauseWindowButton")) {
+                const Direction next = _planner.NextMove(levels.Grid());
+                if (next == Direction::NULL_) return Fail("no swipe helps on level " + std::to_string(level));
+                Trace(fmt::format("swipe {}", ToString(next)));
+                Swipe(next);
+            }
+            if (!Step()) return false;
+            // The pause window's menu button took the run out of the level.
+            left = !game.CompletedLevel() && !_invariants->LevelInPlay();
         }
-        _engine.StepFrames(1);
+        if (left) continue;
+
+        const int stars = game.LastLevelStars();
+        const int levelCoins = game.LevelCoinAmount();
+        if (!_chaos) {
+            // A plain run taps nothing that spends or doubles coins: every coin is a level's.
+            _levelCoinsSum += levelCoins;
+            if (game.CurrentCoinAmount() - _startBalance != _levelCoinsSum - _shopSpent) {
+                return Fail(fmt::format("coin balance moved by {} while the levels and the shop account for {}",
+                                        game.CurrentCoinAmount() - _startBalance, _levelCoinsSum - _shopSpent));
+            }
+        }
+        if (_bestStars.size() <= static_cast<size_t>(level)) _bestStars.resize(static_cast<size_t>(level) + 1, -1);
+        const bool savedFresh = stars > _bestStars[static_cast<size_t>(level)];
+        _bestStars[static_cast<size_t>(level)] = std::max(_bestStars[static_cast<size_t>(level)], stars);
+        if (const auto broken = _invariants->CheckSavedResult(level, stars, savedFresh)) return Fail(*broken);
+
+        const nlohmann::json line = {{"level", level},
+                                     {"file", levels.CurrentLevelNumber()},
+                                     {"seed", levels.CurrentLevelSeed()},
+                                     {"moves", game.LevelPlayerMoves()},
+                                     {"stars", stars},
+                                     {"coins", levelCoins},
+                                     {"enemies", game.LevelGoblins()},
+                                     {"flattened", game.LevelGoblinsFlattened()},
+                                     {"seconds", engine::Time::Now() - start},
+                                     {"skin", SkinManager::Instance() ? SkinManager::Instance()->CurrentSkinID() : 0},
+                                     {"damage", SkinManager::Instance() ? SkinManager::Instance()->GetPlayerDamage() : 0},
+                                     {"playerLevel", ExpManager::Instance() ? ExpManager::Instance()->CurrentXPLevel() : 1}};
+        // Flushed at once: a run killed at any moment has printed exactly the levels it finished.
+        _out << line.dump() << "\n" << std::flush;
+        _totalMoves += game.LevelPlayerMoves();
+        _totalStars += stars;
+        _totalFlattened += game.LevelGoblinsFlattened();
+        ++_completed;
+        _trace.clear();  // a failure shows what came since the last win
+        return true;
+    }
+}
+
+bool Autoplayer::AfterWin() {
+    // The level-complete window's buttons once they have scaled in, and the level-up popup closed if it
+    // came over them.
+    const auto ready = [this] {
+        if (ButtonShown("HideLevelUpPopupButton")) {
+            Trace("click HideLevelUpPopupButton");
+            PressButton("HideLevelUpPopupButton");
+        }
+        return GameHUDManager::Instance->ContinueButtonsShown() && ButtonShown(ContinueButtonName);
+    };
+    if (!StepUntil(ContinueWaitSeconds, "the continue button", ready)) return false;
+    if (_chaos && _chaos->Chance(0.4f)) {
+        std::vector<std::string> shown;
+        for (const std::string& name : BetweenLevelButtons) {
+            if (ButtonShown(name)) shown.push_back(name);
+        }
+        if (const std::string tap = _chaos->Pick(shown); !tap.empty()) {
+            Trace("click " + tap);
+            if (!PressButton(tap)) return false;
+            return true;  // ReachPlay finds the way back to a level
+        }
+    }
+    Trace(std::string("click ") + ContinueButtonName);
+    return PressButton(ContinueButtonName);
+}
+
+bool Autoplayer::ReachPlay() {
+    const double until = engine::Time::UnscaledNow() + ReachPlaySeconds;
+    GameManager& game = *GameManager::Instance;
+    while (!(_invariants->LevelInPlay() && Landed() && !game.CompletedLevel() && !ButtonShown("PlayButton") &&
+             !ButtonShown("ClosePauseWindowButton"))) {
+        if (engine::Time::UnscaledNow() > until) return Fail("timed out finding the way back to a level");
+        if (_chaos && LevelGraphicsManager::Instance->IsMoving()) ChaosSwipe("during the landing or the switch", 0.2f);
+        if (!HandleAd()) return false;
+        // The enemy health warning holds the rock: read along and tap on, as a player would.
+        if (GameHUDManager::Instance->WarningStatus() != GameHUDManager::EnemyWarningStatus::Inactive && !TapWarningWhenItTakesTaps()) {
+            return false;
+        }
+        bool pressed = false;
+        for (const std::string& name : ClosingButtons) {
+            if (!pressed && ButtonShown(name)) {
+                TryPress(name);
+                pressed = true;
+            }
+        }
+        if (!pressed && game.CompletedLevel() && GameHUDManager::Instance->ContinueButtonsShown() && ButtonShown(ContinueButtonName)) {
+            Trace(std::string("click ") + ContinueButtonName);
+            if (!PressButton(ContinueButtonName)) return false;
+        } else if (!pressed && ButtonShown("PlayButton")) {
+            Trace("click PlayButton");
+            if (!PressButton("PlayButton")) return false;
+        }
+        if (!Step()) return false;
     }
     return true;
 }
 
-bool Autoplayer::PlayLevel(bool pressPlay, float maxSeconds, bool shop) {
-    GameManager& game = *GameManager::Instance;
-    LevelManager& levels = *LevelManager::Instance;
-    const int level = game.LoadedLevel();
+bool Autoplayer::HandleAd() {
+    engine::AdMediation* ads = engine::AdMediation::Instance;
+    if (!ads || !ads->Overlay()) return true;
+    const engine::AdPlayback& ad = *ads->Overlay();
+    // A restless player closes some rewarded ads before they pay.
+    const bool skip = _chaos && ad.Kind() == engine::AdKind::Rewarded && _chaos->Chance(0.02f);
+    if (!ad.CanClose() && !skip) return true;
+    Trace(std::string("click ") + AdCloseButtonName);
+    if (engine::UiSystem::Current()) return PressButton(AdCloseButtonName);
+    return ads->CloseOverlay() || Fail("the ad could not be closed");
+}
 
-    // The menu's play button, as a player taps it; later levels are placed by the controller's level switch.
-    if (pressPlay && !PressButton("PlayButton")) return false;
-    if (shop) {
-        // Shopping waits for the rock to land, before the level's first swipe starts its timer.
-        if (!StepUntil(Constants::LevelStartTime + 2.0f + WarningAllowance, "the rock to land", [this] { return LandedPastWarning(); })) {
-            return false;
+void Autoplayer::ChaosDuringPlay() {
+    if (!_chaos) return;
+    const LevelGrid& grid = LevelManager::Instance->Grid();
+    if (LevelGraphicsManager::Instance->IsMoving()) {
+        if (grid.IsLevelComplete()) {
+            ChaosSwipe("on the winning roll", 0.5f);
+        } else {
+            ChaosSwipe("mid-roll", 0.08f);
         }
-        int spent = 0;
-        if (!VisitShop(spent)) return false;
-        _shopSpent += spent;
     }
-    double start = 0.0;
-    if (!PaintLevel(level, maxSeconds, [&game] { return game.CompletedLevel(); }, start)) return false;
-
-    const int stars = game.LastLevelStars();
-    const int levelCoins = game.LevelCoinAmount();
-    _levelCoinsSum += levelCoins;
-    if (game.CurrentCoinAmount() - _startBalance != _levelCoinsSum - _shopSpent) {
-        return Fail("coin balance moved by " + std::to_string(game.CurrentCoinAmount() - _startBalance) +
-                    " while the levels and the shop account for " + std::to_string(_levelCoinsSum - _shopSpent));
+    if (_chaos->Chance(0.004f)) {
+        // The window loses focus for a while and comes back.
+        Trace("focus lost");
+        engine::AppPause::SetPaused(true);
+        for (int i = _chaos->Frames(1, 30); i > 0 && !_failed; --i) Step();
+        Trace("focus back");
+        engine::AppPause::SetPaused(false);
     }
-    if (!CheckSavedKeys(level, stars)) return false;
-
-    const nlohmann::json line = {{"level", level},
-                                 {"file", levels.CurrentLevelNumber()},
-                                 {"seed", levels.CurrentLevelSeed()},
-                                 {"moves", game.LevelPlayerMoves()},
-                                 {"stars", stars},
-                                 {"coins", levelCoins},
-                                 {"enemies", game.LevelGoblins()},
-                                 {"flattened", game.LevelGoblinsFlattened()},
-                                 {"seconds", engine::Time::Now() - start},
-                                 {"skin", SkinManager::Instance() ? SkinManager::Instance()->CurrentSkinID() : 0},
-                                 {"damage", SkinManager::Instance() ? SkinManager::Instance()->GetPlayerDamage() : 0},
-                                 {"playerLevel", ExpManager::Instance() ? ExpManager::Instance()->CurrentXPLevel() : 1}};
-    // Flushed at once: a run killed at any moment has printed exactly the levels it finished.
-    _out << line.dump() << "\n" << std::flush;
-    _totalMoves += game.LevelPlayerMoves();
-    _totalStars += stars;
-    _totalFlattened += game.LevelGoblinsFlattened();
-    ++_completed;
-
-    // The level-complete window's continue button once it has scaled in; 2 s later the next level is
-    // set up and its rock drops.
-    if (!StepUntil(ContinueWaitSeconds, "the continue button", [] { return GameHUDManager::Instance->ContinueButtonsShown(); })) {
-        return false;
+    if (_chaos->Chance(0.004f) && ButtonShown("OpenPauseWindowButton")) {
+        if (!TryPress("OpenPauseWindowButton")) return;
+        for (int i = _chaos->Frames(1, 20); i > 0 && !_failed; --i) Step();
+        // Now and then the player leaves the level for the menu from the pause window.
+        const char* next = _chaos->Chance(0.2f) ? "BackToMenuButton" : "ClosePauseWindowButton";
+        TryPress(next);
     }
-    if (!PressButton(ContinueButtonName) || !CloseAdIfShown()) return false;
-    _nextLevel = level + 1;
-    return StepUntil(Constants::LevelEndTime + 1.0f, "the next level", [this] { return GameManager::Instance->LoadedLevel() == _nextLevel; });
+}
+
+void Autoplayer::ChaosSwipe(const char* moment, float chance) {
+    if (!_chaos || !_chaos->Chance(chance)) return;
+    const Direction d = _chaos->AnyDirection();
+    Trace(fmt::format("swipe {}  # {}", ToString(d), moment));
+    SwipeInput::Instance->DelayedSwipe(GestureFor(d));
 }
 
 bool Autoplayer::VisitShop(int& spent) {
@@ -218,7 +347,7 @@ bool Autoplayer::VisitShop(int& spent) {
     if (choice.kind == ShopChoice::Nothing) return true;
 
     // Half a second between presses, as a player's eye needs for the window and popup to open.
-    const auto settle = [this] { _engine.StepFrames(30); };
+    const auto settle = [this] { for (int i = 0; i < 30; ++i) Step(); };
     if (!PressButton("CustomizeButton")) return false;
     settle();
     const std::string id = std::to_string(choice.skinID);
@@ -249,66 +378,6 @@ bool Autoplayer::VisitShop(int& spent) {
     return StepUntil(1.0f, "the level to take swipes again", Landed);
 }
 
-bool Autoplayer::CheckSavedKeys(int level, int stars) {
-    SaveManager* save = SaveManager::Instance;
-    if (!save) return Fail("no saved data in the scene");
-    GameManager& game = *GameManager::Instance;
-    if (save->GetCoinAmount() != game.CurrentCoinAmount()) {
-        return Fail("saved coins " + std::to_string(save->GetCoinAmount()) + " differ from the balance " +
-                    std::to_string(game.CurrentCoinAmount()));
-    }
-    if (save->GetMaxLevelPast() < level) return Fail("level " + std::to_string(level) + " won but not saved as reached");
-    const LevelStatus status = save->GetLevelStatus(level);
-    if (status.LevelNumber != level || status.Nuggets < stars) {
-        return Fail("the saved result of level " + std::to_string(level) + " does not hold this win");
-    }
-    return true;
-}
-
-bool Autoplayer::RosterInStep() {
-    const EnemyManager* roster = EnemyManager::Instance();
-    if (!roster) return true;
-    const LevelGrid& grid = LevelManager::Instance->Grid();
-    int marked = 0;
-    for (int i = 0; i < grid.Rows(); ++i) {
-        for (int j = 0; j < grid.Columns(); ++j) {
-            const BlockState s = grid.State({i, j});
-            marked += (s == BlockState::EmptyEnemy || s == BlockState::PaintedEnemy || s == BlockState::FlattenedAndEnemy) ? 1 : 0;
-        }
-    }
-    if (marked == roster->AliveEnemies()) return true;
-    return Fail("the grid marks " + std::to_string(marked) + " living enemies while the roster has " +
-                std::to_string(roster->AliveEnemies()));
-}
-
-void Autoplayer::Swipe(Direction direction) {
-    engine::Input* input = engine::Input::Current();
-    if (!input) {
-        SwipeInput::Instance->DelayedSwipe(GestureFor(direction));
-        return;
-    }
-    // The level-up card can open over the next level; a player closes it before swiping.
-    if (engine::UiSystem* ui = engine::UiSystem::Current()) {
-        if (const std::optional<glm::vec2> popup = ui->TapPoint(LevelUpPopupButtonName)) Tap(*popup);
-    }
-    // A stroke through the middle of the screen, lifted a frame later, as a player's finger makes it.
-    const glm::vec2 screen(engine::Screen::Size());
-    const glm::vec2 centre = screen * 0.5f;
-    const glm::vec2 half = GestureFor(direction).vector * 0.5f;
-    input->InjectTouchDown(PlayerFinger, centre - half);
-    input->InjectTouchMove(PlayerFinger, centre + half);
-    _engine.StepFrames(1);
-    input->InjectTouchUp(PlayerFinger, centre + half);
-    // The game counts a move as it starts; the tutorial only once the roll's bump is over, so there
-    // the rock setting off is the answer.
-    const auto moves = [] { return GameManager::Instance ? GameManager::Instance->LevelPlayerMoves() : -1; };
-    const int before = moves();
-    const auto answered = [&] {
-        return GameManager::Instance ? moves() != before : LevelGraphicsManager::Instance->IsMoving();
-    };
-    for (int i = 0; i < SwipeAnswerFrames && !answered(); ++i) _engine.StepFrames(1);
-}
-
 bool Autoplayer::ScrollIntoView(const std::string& scrollName, const std::string& name) {
     engine::SceneObject* scrollObject = engine::FindObject(scrollName);
     engine::SceneObject* target = engine::FindObject(name);
@@ -330,12 +399,12 @@ bool Autoplayer::ScrollIntoView(const std::string& scrollName, const std::string
         const float distance = std::min(std::max(below, above), view.height * 0.6f) * (below > 0.0f ? 1.0f : -1.0f);
         const glm::vec2 start = view.Center() - glm::vec2(0.0f, distance * 0.5f);
         input->InjectTouchDown(PlayerFinger, start);
-        _engine.StepFrames(1);
+        Step();
         for (int step = 1; step <= ScrollDragSteps; ++step) {
             input->InjectTouchMove(PlayerFinger, start + glm::vec2(0.0f, distance * static_cast<float>(step) / ScrollDragSteps));
-            _engine.StepFrames(1);
+            Step();
         }
-        _engine.StepFrames(6);
+        for (int i = 0; i < 6; ++i) Step();
         input->InjectTouchUp(PlayerFinger, start + glm::vec2(0.0f, distance));
         float last = scroll->VerticalNormalizedPosition();
         int still = 0;
@@ -350,12 +419,80 @@ bool Autoplayer::ScrollIntoView(const std::string& scrollName, const std::string
     return Fail(name + " does not scroll into view");
 }
 
+void Autoplayer::Swipe(Direction direction) {
+    engine::Input* input = engine::Input::Current();
+    if (!input || _chaos) {
+        SwipeInput::Instance->DelayedSwipe(GestureFor(direction));
+        return;
+    }
+    // The level-up card can open over the next level; a player closes it before swiping.
+    if (engine::UiSystem* ui = engine::UiSystem::Current()) {
+        if (const std::optional<glm::vec2> popup = ui->TapPoint(LevelUpPopupButtonName)) Tap(*popup);
+    }
+    // A stroke through the middle of the screen, lifted a frame later, as a player's finger makes it.
+    const glm::vec2 screen(engine::Screen::Size());
+    const glm::vec2 centre = screen * 0.5f;
+    const glm::vec2 half = GestureFor(direction).vector * 0.5f;
+    input->InjectTouchDown(PlayerFinger, centre - half);
+    input->InjectTouchMove(PlayerFinger, centre + half);
+    Step();
+    input->InjectTouchUp(PlayerFinger, centre + half);
+    // The game counts a move as it starts; the tutorial only once the roll's bump is over, so there
+    // the rock setting off is the answer.
+    const auto moves = [] { return GameManager::Instance ? GameManager::Instance->LevelPlayerMoves() : -1; };
+    const int before = moves();
+    const auto answered = [&] {
+        return GameManager::Instance ? moves() != before : LevelGraphicsManager::Instance->IsMoving();
+    };
+    for (int i = 0; i < SwipeAnswerFrames && !answered(); ++i) Step();
+}
+
 void Autoplayer::Tap(glm::vec2 at) {
     engine::Input* input = engine::Input::Current();
     input->InjectTouchDown(PlayerFinger, at);
-    _engine.StepFrames(1);
+    Step();
     input->InjectTouchUp(PlayerFinger, at);
-    _engine.StepFrames(1);
+    Step();
+}
+
+bool Autoplayer::Step() {
+    if (_failed) return false;
+    if (_engine.QuitRequested()) return Fail("the game was asked to quit");
+    _engine.Tick(_chaos ? _chaos->FrameSeconds() : _engine.Config().fixedStep);
+    if (!_invariants) return true;  // the tutorial, before the game scene's bus
+    if (const auto broken = _invariants->CheckFrame()) return Fail(*broken);
+    if (_invariants->LevelInPlay() && ButtonShown("PlayButton")) return Fail("the menu's play button can be tapped during a level");
+    return true;
+}
+
+bool Autoplayer::StepUntil(float maxSeconds, const char* what, const std::function<bool()>& done) {
+    const double until = engine::Time::UnscaledNow() + static_cast<double>(maxSeconds);
+    while (!done()) {
+        if (engine::Time::UnscaledNow() > until) return Fail(std::string("timed out waiting for ") + what);
+        if (!Step()) return false;
+    }
+    return true;
+}
+
+bool Autoplayer::TryPress(const std::string& name) {
+    if (!ButtonShown(name)) return false;
+    engine::UiSystem* ui = engine::UiSystem::Current();
+    engine::Input* input = engine::Input::Current();
+    if (!ui || !input) return PressButton(name);
+    const std::optional<glm::vec2> at = ui->TapPoint(name);
+    if (!at) return false;
+    engine::Button* button = ui->FindButton(name);
+    const int before = button ? button->Presses() : 0;
+    Trace("click " + name);
+    Tap(*at);
+    return button && button->IsAlive() && button->Presses() > before;
+}
+
+bool Autoplayer::ButtonShown(const std::string& name) const {
+    if (engine::UiSystem* ui = engine::UiSystem::Current()) return ui->CanTap(name);
+    engine::SceneObject* object = GameHUDManager::Instance->GetScene().Find(name);
+    const engine::Button* button = object ? object->GetComponent<engine::Button>() : nullptr;
+    return button && object->ActiveInHierarchy() && button->IsInteractable();
 }
 
 bool Autoplayer::PressButton(const std::string& name) {
@@ -367,11 +504,19 @@ bool Autoplayer::PressButton(const std::string& name) {
         std::optional<glm::vec2> at;
         const auto reachable = [&] {
             if ((at = ui->TapPoint(name))) return true;
-            if (const std::optional<glm::vec2> popup = ui->TapPoint(LevelUpPopupButtonName)) Tap(*popup);
+            // A window that came over it (the level-up card, a reward's answer) is closed as a player would.
+            for (const std::string& closer : ClosingButtons) {
+                if (closer == name) continue;
+                if (const std::optional<glm::vec2> popup = ui->TapPoint(closer)) {
+                    Trace("click " + closer);
+                    Tap(*popup);
+                    return false;
+                }
+            }
             return false;
         };
-        const double until = engine::Time::Now() + ButtonWaitSeconds;
-        while (engine::Time::Now() < until) {
+        const double until = engine::Time::UnscaledNow() + ButtonWaitSeconds;
+        while (engine::Time::UnscaledNow() < until && !_failed) {
             if (!StepUntil(ButtonWaitSeconds, ("a tap to reach " + name).c_str(), reachable)) return false;
             engine::Button* button = ui->FindButton(name);
             const int before = button ? button->Presses() : 0;
@@ -404,35 +549,42 @@ bool Autoplayer::TapWarningWhenItTakesTaps() {
     return !button->IsInteractable() || PressButton(WarningTapName);
 }
 
-bool Autoplayer::CloseAdIfShown() {
-    engine::AdMediation* ads = engine::AdMediation::Instance;
-    if (!ads || !ads->Overlay()) return true;
-    const auto closable = [ads] { return !ads->Overlay() || ads->Overlay()->CanClose(); };
-    if (!StepUntil(engine::AdPlayback::InterstitialCloseDelay + 1.0f, "the ad's close button", closable)) return false;
-    if (!ads->Overlay()) return true;
-    if (engine::UiSystem::Current()) return PressButton(AdCloseButtonName);
-    return ads->CloseOverlay() || Fail("the ad could not be closed");
-}
-
-bool Autoplayer::StepUntil(float maxSeconds, const char* what, const std::function<bool()>& done) {
-    const double until = engine::Time::Now() + static_cast<double>(maxSeconds);
-    while (!done()) {
-        if (engine::Time::Now() > until) return Fail(std::string("timed out waiting for ") + what);
-        _engine.StepFrames(1);
-    }
-    return true;
+void Autoplayer::Trace(const std::string& action) {
+    if (_chaos) _trace.push_back(fmt::format("{:.3f} {}", engine::Time::Now(), action));
 }
 
 bool Autoplayer::Fail(const std::string& why) {
-    _out << nlohmann::json{{"error", why}}.dump() << "\n";
+    if (_failed) return false;
+    _failed = true;
+    nlohmann::json report = {{"error", why}};
+    if (const GameManager* game = GameManager::Instance) {
+        report["at"] = {{"level", game->LoadedLevel()},
+                        {"won", game->CompletedLevel()},
+                        {"rolling", LevelGraphicsManager::Instance && LevelGraphicsManager::Instance->IsMoving()},
+                        {"time", engine::Time::Now()}};
+        if (engine::UiSystem* ui = engine::UiSystem::Current()) {
+            report["at"]["pauseWindow"] = ui->FindButton("ClosePauseWindowButton") != nullptr;
+            report["at"]["inputOn"] = SwipeInput::Instance && SwipeInput::Instance->CanSwipe();
+        }
+    }
+    if (_chaos) {
+        report["chaos"] = _chaos->Seed();
+        if (!_options.repeatCommand.empty()) report["repeat"] = _options.repeatCommand;
+        report["script"] = _trace;
+    }
+    _out << report.dump() << "\n";
     return false;
+}
+
+int RunAutoplay(engine::Engine& engine, const AutoplayOptions& options, std::ostream& out) {
+    return Autoplayer(engine, out).Run(options);
 }
 
 int RunAutoplay(engine::Engine& engine, int levels, bool shop, std::ostream& out) {
     AutoplayOptions options;
     options.levels = levels;
     options.shop = shop;
-    return Autoplayer(engine, out).Run(options);
+    return RunAutoplay(engine, options, out);
 }
 
 }  // namespace game

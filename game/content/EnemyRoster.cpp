@@ -33,17 +33,22 @@ std::vector<PoolData> Pools() {
 
 }  // namespace
 
-EnemyManager* BuildEnemyRoster(engine::Scene& scene) {
+EnemyManager* BuildEnemyRoster(engine::Scene& scene, IEnemyGrid* grid, IEnemyMotion* motion) {
     engine::Scene::BuildScope build(scene);
     engine::SceneObject* root = scene.CreateObject("EnemyManager");
-    std::vector<EnemyPool*> pools;
+    EnemyManager::Setup setup;
     for (PoolData& data : Pools()) {
         engine::SceneObject* poolObject = scene.CreateObject(data.name, &root->GetTransform());
-        pools.push_back(poolObject->AddComponent<EnemyPool>(std::move(data.templates), data.minLevelAppearance,
-                                                            data.spawnWeight));
+        setup.enemyPools.emplace_back(poolObject->AddComponent<EnemyPool>(std::move(data.templates),
+                                                                          data.minLevelAppearance, data.spawnWeight));
     }
-    engine::SceneObject* holder = scene.CreateObject("EnemyHolder");
-    return root->AddComponent<EnemyManager>(std::move(pools), holder, DamageText());
+    setup.enemyHolder = scene.CreateObject("EnemyHolder");
+    setup.damageTextTemplate = DamageText();
+    setup.grid = grid;
+    setup.motion = motion;
+    auto* roster = root->AddComponent<EnemyManager>();
+    roster->Configure(std::move(setup));
+    return roster;
 }
 
 }  // namespace game::content

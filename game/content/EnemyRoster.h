@@ -18,7 +18,8 @@ constexpr int VeteranPoolLevel = 30;
 constexpr std::array<int, 2> EnemyHPWarningLevels{ShieldGoblinLevel, RoyalGoblinLevel};
 
 // An "EnemyManager" object with one child per pool, an "EnemyHolder" for the spawned enemies and the
-// damage text template. Grid, motion and sound are wired by the scene that owns them.
-EnemyManager* BuildEnemyRoster(engine::Scene& scene);
+// damage text template, wired to the grid rules and motion of the scene that owns them (none: no wandering,
+// no tweens, as for the balance tool).
+EnemyManager* BuildEnemyRoster(engine::Scene& scene, IEnemyGrid* grid = nullptr, IEnemyMotion* motion = nullptr);
 
 }  // namespace game::content

@@ -71,6 +71,8 @@ void GameManager::LevelSetup(int levelNumber) {
     // Each level starts a fresh period of the log: a diagnostic repeated during a level is written once.
     engine::Log::BeginPeriod();
     _currentEliminatedEnemies.clear();
+    _pendingSwipe = Direction::NULL_;  // a swipe kept from the level before belongs to it
+    _leavingLevel = false;
     if (CheckLevelColorChange() && LevelGraphicsManager::Instance) LevelGraphicsManager::Instance->RandomizeLevelMaterials();
     if (SwipeInput::Instance) SwipeInput::Instance->StopSwipeCatch();
     LevelManager* levels = LevelManager::Instance;
@@ -105,13 +107,17 @@ void GameManager::OnSwipeReceived(const EventArgs& args) {
     const bool rolling = LevelGraphicsManager::Instance && LevelGraphicsManager::Instance->IsMoving();
     if (!rolling) {
         if (LevelManager::Instance) LevelManager::Instance->MovePlayer(direction);
-    } else {
+    } else if (!_completedLevel) {
         _pendingSwipe = direction;  // a later swipe of the same roll replaces it
     }
 }
 
 void GameManager::OnPlayerMoveEnd(const EventArgs&) {
     if (_pendingSwipe == Direction::NULL_) return;
+    if (_completedLevel) {
+        _pendingSwipe = Direction::NULL_;
+        return;
+    }
     const Direction pending = _pendingSwipe;
     if (LevelManager::Instance) LevelManager::Instance->MovePlayer(pending);
     _pendingSwipe = Direction::NULL_;
@@ -128,20 +134,21 @@ void GameManager::OnPlayerMove(const EventArgs& args) {
         TimerStart(first, second, third);
     }
     _levelPlayerMoves += 1;
-    StartRoutine(DelayedOnPlayerMove(args.GetDirection(keys::MoveDirection)));
+    _movesStarted += 1;
+    StartRoutine(DelayedOnPlayerMove(args.GetDirection(keys::MoveDirection), _movesStarted));
 }
 
-engine::Routine GameManager::DelayedOnPlayerMove(Direction direction) {
-    const double rollEnd = engine::Time::Now() + static_cast<double>(Constants::PlayerMoveTime);
+engine::Routine GameManager::DelayedOnPlayerMove(Direction direction, uint64_t move) {
     co_await engine::WaitForSeconds(Constants::PlayerMoveTime);
-    // An enemy on the roll's last cell is reached at the very moment the roll ends; its coins
-    // belong to the level before the win is checked.
-    SettleEliminationsDueBy(rollEnd);
+    // Every enemy this roll flattened has been reached when it ends, the one on its last cell too
+    // (whose delay may come out a hair above the roll's time in floats): its coins belong to the
+    // level before the win is checked.
+    SettleEliminationsOfMovesUpTo(move);
     Relay(&CameraManager::DirectedShakeCamera, direction);
     Relay(&GameAudioManager::PlayRockBump);
     Vibrate(HapticStyle::Rigid);
     if (LevelGraphicsManager::Instance) Relay(&Hud::UpdateGameHUDBarTransparency, LevelGraphicsManager::Instance->GetPlayerPosition());
-    if (LevelManager::Instance) LevelManager::Instance->CheckWin();
+    if (LevelManager::Instance && !_leavingLevel) LevelManager::Instance->CheckWin();
 }
 
 // --- Enemy reactions -------------------------------------------------------------------------------
@@ -160,7 +167,7 @@ void GameManager::EliminateEnemy(const EventArgs& args) {
     _currentEliminatedEnemies.push_back(type);
     if (EnemyManager* roster = EnemyManager::Instance(); roster && enemy) roster->PreEliminateEnemy(enemy, direction, delay / 3.0f);
     const uint64_t id = _nextElimination++;
-    _pendingEliminations.push_back({id, enemy, direction, engine::Time::Now() + static_cast<double>(delay)});
+    _pendingEliminations.push_back({id, enemy, direction, _movesStarted});
     StartRoutine(DelayedEliminateEnemy(delay, id));
 }
 
@@ -169,10 +176,10 @@ engine::Routine GameManager::DelayedEliminateEnemy(float delay, uint64_t elimina
     PayElimination(elimination);
 }
 
-void GameManager::SettleEliminationsDueBy(double moment) {
+void GameManager::SettleEliminationsOfMovesUpTo(uint64_t move) {
     std::vector<uint64_t> due;
     for (const PendingElimination& p : _pendingEliminations) {
-        if (p.dueAt <= moment) due.push_back(p.id);
+        if (p.move <= move) due.push_back(p.id);
     }
     for (const uint64_t id : due) PayElimination(id);
 }
@@ -288,7 +295,9 @@ int GameManager::GetLevelStarsFromTimer(float timerFill) {
 }
 
 void GameManager::OnLevelComplete(const EventArgs&) {
-    if (_completedLevel) return;
+    // A roll still under way when the player left the level can paint its last cell during the exit:
+    // that level is gone, and winning it then would open its window over the menu.
+    if (_completedLevel || _leavingLevel) return;
     _completedLevel = true;
     // The win is saved whole or not at all: level reached, result, coins with bonuses, experience.
     SaveManager::Transaction saveTheWin;
@@ -298,6 +307,7 @@ void GameManager::OnLevelComplete(const EventArgs&) {
     if (SwipeInput::Instance) SwipeInput::Instance->StopSwipeCatch();
     Relay(&CameraManager::RumbleCamera);
     Relay(&GameAudioManager::PlayRumbleLoop);
+    _pendingSwipe = Direction::NULL_;  // nothing is left to roll for
     _isTiming = false;
     TimerStop();
     const int alive = Relay(&EnemyManager::AliveEnemies);
@@ -355,7 +365,9 @@ engine::Routine GameManager::DelayedLevelSwitch(float delay, bool isReplayingLev
 }
 
 void GameManager::ExitLevel(const EventArgs&) {
+    _leavingLevel = true;
     _isTiming = false;
+    _pendingSwipe = Direction::NULL_;
     _coinsAwaitingWin = 0;
     if (SaveManager::Instance) SaveManager::Instance->SaveCoinsAwaitingWin(0);
     if (LevelGraphicsManager::Instance) LevelGraphicsManager::Instance->ExplodeLevel(0.0f, 1000.0f);

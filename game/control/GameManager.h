@@ -73,12 +73,13 @@ protected:
 
 private:
     // --- Timed routines ---
-    engine::Routine DelayedOnPlayerMove(Direction direction);
+    // `move` numbers the counted moves of the scene, so the roll's end knows which enemies it reached.
+    engine::Routine DelayedOnPlayerMove(Direction direction, uint64_t move);
     engine::Routine DelayedLevelSwitch(float delay, bool isReplayingLevel);
     engine::Routine DelayedLevelExit(float delay);
     engine::Routine DelayedEliminateEnemy(float delay, uint64_t elimination);
-    // Pays every flattened enemy the rock has reached by `moment` and not yet paid for.
-    void SettleEliminationsDueBy(double moment);
+    // Pays every enemy flattened by move `move` or earlier and not yet paid for.
+    void SettleEliminationsOfMovesUpTo(uint64_t move);
     void PayElimination(uint64_t elimination);
     engine::Routine DelayedDamageEnemy(float delay, engine::Ref<engine::SceneObject> enemy, Direction direction);
     engine::Routine DelayedSplatEnemy(float delay, engine::Ref<engine::SceneObject> enemy, Direction direction);
@@ -98,6 +99,7 @@ private:
 
     bool _isTiming = false;
     bool _completedLevel = false;
+    bool _leavingLevel = false;  // "Exit Level" came; the next set-up clears it
     int _loadedLevel = 0;
     int _currentCoinAmount = 0;
     int _coinsAwaitingWin = 0;  // picked up in the level in play, saved with its win
@@ -106,15 +108,16 @@ private:
     int _levelPlayerMoves = 0;
     int _levelCoinAmount = 0;
     std::vector<EnemyType> _currentEliminatedEnemies;
-    // Flattened enemies whose coins are still to come, with the moment the rock reaches them.
+    // Flattened enemies whose coins are still to come, with the move whose roll reaches them.
     struct PendingElimination {
         uint64_t id = 0;
         engine::Ref<engine::SceneObject> enemy;
         Direction direction = Direction::NULL_;
-        double dueAt = 0.0;
+        uint64_t move = 0;
     };
     std::vector<PendingElimination> _pendingEliminations;
     uint64_t _nextElimination = 1;
+    uint64_t _movesStarted = 0;
     Direction _pendingSwipe = Direction::NULL_;
 
     LevelTimer _timer;  // the stage lengths, and the fill while no HUD is in the scene

@@ -77,6 +77,9 @@ void LevelManager::PlacePlayer() {
 // --- Play ------------------------------------------------------------------------------------------
 
 void LevelManager::MovePlayer(Direction direction) {
+    // With every floor cell painted the level is won, whatever the win check has yet to announce: a
+    // swipe or key that comes during the winning roll has nothing left to do.
+    if (_grid.IsLevelComplete()) return;
     const EnemyManager* roster = EnemyManager::Instance();
     const SlideResult slide = _enemyRules ? _grid.MovePlayer(direction, *_enemyRules)
                               : roster     ? _grid.MovePlayer(direction, RosterEnemyQuery(*roster))

@@ -1,6 +1,7 @@
 #pragma once
-// The platform's millisecond tick count, which seeds fresh levels. A run can fix it (`--seed`, tests)
-// so every fresh level is built from the same seed and the run repeats exactly.
+// The system's millisecond tick count (time since the machine started), which seeds fresh levels: the
+// first level of a session gets any of 2^32 layouts, not one of the few a launch's first seconds give.
+// A run can fix it (`--seed`, tests) so every fresh level is built from the same seed and repeats.
 
 #include <cstdint>
 #include <optional>
@@ -9,7 +10,7 @@ namespace game {
 
 class TickCount {
 public:
-    // Milliseconds since the process started, or the fixed value.
+    // Milliseconds since the system started (32 bits, wrapping), or the fixed value.
     static uint32_t Milliseconds();
     static void Fix(std::optional<uint32_t> ticks);
 

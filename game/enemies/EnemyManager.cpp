@@ -42,21 +42,15 @@ std::string ToString(const glm::vec3& v) { return fmt::format("({:.2f}, {:.2f}, 
 
 const glm::vec3 EnemyManager::DamageTextOffset{0.0f, 0.5f, -1.2f};
 
-EnemyManager::EnemyManager(std::vector<EnemyPool*> enemyPools, engine::SceneObject* enemyHolder,
-                           engine::Template damageTextTemplate)
-    : _enemyHolder(enemyHolder), _damageTextTemplate(std::move(damageTextTemplate)) {
-    for (EnemyPool* pool : enemyPools) _enemyPools.emplace_back(pool);
-}
-
 void EnemyManager::Start() { StartRoutine(WanderRoutine()); }
 
-IEnemySounds& EnemyManager::Sounds() const { return _sounds ? *_sounds : gameAudioSounds; }
+IEnemySounds& EnemyManager::Sounds() const { return _setup->sounds ? *_setup->sounds : gameAudioSounds; }
 
 // --- roster ---
 
 std::vector<EnemyPool*> EnemyManager::GetValidEnemyPools(int currentLevel) const {
     std::vector<EnemyPool*> valid;
-    for (const auto& pool : _enemyPools) {
+    for (const auto& pool : _setup->enemyPools) {
         if (EnemyPool* live = pool.Get(); live && live->MinLevelAppearance() <= currentLevel) valid.push_back(live);
     }
     return valid;
@@ -102,7 +96,7 @@ engine::SceneObject* EnemyManager::SpawnEnemy(int currentLevel, const glm::vec3&
         // The tilt towards the camera comes after the turn, about the world x axis.
         transform.Rotate(glm::vec3(1.0f, 0.0f, 0.0f), Constants::EnemyFacingAngle, engine::Space::World);
     }
-    if (engine::SceneObject* holder = _enemyHolder.Get()) transform.SetParent(&holder->GetTransform(), true);
+    if (engine::SceneObject* holder = _setup->enemyHolder.Get()) transform.SetParent(&holder->GetTransform(), true);
     copy->SetTag("Enemy");
     enemy->SetMatrixPos({gridX, gridY});
     AddEnemy(copy, enemy);
@@ -194,18 +188,18 @@ bool EnemyManager::IsMoving(const engine::SceneObject* enemy) const {
 
 bool EnemyManager::TryMoveEnemy(engine::SceneObject* enemy, float time) {
     Enemy* script = GetEnemyScript(enemy);
-    if (!script || !_grid) return false;
+    if (!script || !_setup->grid) return false;
     const GridPosition pos = script->MatrixPos();
     Direction valid[4];
     int count = 0;
     for (const Direction d : {Direction::Up, Direction::Right, Direction::Down, Direction::Left}) {
-        if (_grid->EnemyCanMove(pos, d)) valid[count++] = d;
+        if (_setup->grid->EnemyCanMove(pos, d)) valid[count++] = d;
     }
     if (!script->CanMove() || count == 0) return false;
     const Direction d = valid[engine::Random::Range(0, count)];
     const GridPosition target = MoveOneInDirection(pos, d);
-    if (_motion) _motion->RotateAndMoveEnemy(*enemy, target, script->Facing(), d, time);
-    _grid->EnemyMoved(pos, target);
+    if (_setup->motion) _setup->motion->RotateAndMoveEnemy(*enemy, target, script->Facing(), d, time);
+    _setup->grid->EnemyMoved(pos, target);
     script->SetFacing(d);
     script->SetMatrixPos(target);
     script->PlayMoveAnimation();
@@ -225,7 +219,7 @@ void EnemyManager::RotateEnemy(engine::SceneObject* enemy, Direction finalDirect
     if (!script || script->Facing() == finalDirection) return;
     const Direction from = script->Facing();
     script->SetFacing(finalDirection);
-    if (_motion) _motion->RotateEnemy(*enemy, from, finalDirection, RotateEnemyTime);
+    if (_setup->motion) _setup->motion->RotateEnemy(*enemy, from, finalDirection, RotateEnemyTime);
 }
 
 // --- lookups ---
@@ -275,7 +269,7 @@ void EnemyManager::PreDamageEnemy(engine::SceneObject* enemy, Direction rockDire
     const Direction from = script->Facing();
     const Direction facingRock = GetOppositeDirection(rockDirection);
     script->SetFacing(facingRock);
-    if (_motion) _motion->RotateEnemy(*enemy, from, facingRock, rotateTime);
+    if (_setup->motion) _setup->motion->RotateEnemy(*enemy, from, facingRock, rotateTime);
 }
 
 void EnemyManager::DamageEnemy(engine::SceneObject* enemy, Direction direction) {
@@ -294,7 +288,7 @@ void EnemyManager::PreEliminateEnemy(engine::SceneObject* enemy, Direction rockD
     const Direction from = script->Facing();
     const Direction facingRock = GetOppositeDirection(rockDirection);
     script->SetFacing(facingRock);
-    if (script->Type() != EnemyType::CoinBag && _motion) _motion->RotateEnemy(*enemy, from, facingRock, rotateTime);
+    if (script->Type() != EnemyType::CoinBag && _setup->motion) _setup->motion->RotateEnemy(*enemy, from, facingRock, rotateTime);
     RemoveFromAlive(enemy);
 }
 
@@ -307,7 +301,7 @@ void EnemyManager::RemoveFromAlive(const engine::SceneObject* enemy) {
 void EnemyManager::EliminateEnemy(engine::SceneObject* enemy, Direction direction) {
     Enemy* script = GetEnemyScript(enemy);
     if (!script) return;
-    if (_motion) _motion->CompleteEnemyMotion(*enemy);
+    if (_setup->motion) _setup->motion->CompleteEnemyMotion(*enemy);
     engine::Transform& transform = enemy->GetTransform();
     if (script->Eliminated()) {
         engine::Log::Info("Tried to eliminate an eliminated enemy at " + ToString(transform.Position()));
@@ -337,8 +331,8 @@ void EnemyManager::SplatEnemy(engine::SceneObject* enemy, Direction direction) {
 }
 
 void EnemyManager::SpawnDamageText(int damageAmount, const glm::vec3& pos) {
-    if (!_damageTextTemplate) return;
-    engine::SceneObject* text = GetScene().Instantiate(_damageTextTemplate, pos + DamageTextOffset, glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+    if (!_setup->damageTextTemplate) return;
+    engine::SceneObject* text = GetScene().Instantiate(_setup->damageTextTemplate, pos + DamageTextOffset, glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
     if (!text) return;
     for (const auto& component : text->Components()) {
         if (auto* label = dynamic_cast<IScoreText*>(component.get())) {

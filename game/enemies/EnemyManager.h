@@ -14,6 +14,7 @@
 #include <glm/vec3.hpp>
 
 #include "engine/core/Component.h"
+#include "engine/core/Configured.h"
 #include "engine/core/SingleInstance.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Scene.h"
@@ -42,14 +43,17 @@ public:
     static constexpr float RotateEnemyTime = 0.3f;
     static const glm::vec3 DamageTextOffset;      // (0, 0.5, -1.2): above the figure, towards the camera
 
-    EnemyManager(std::vector<EnemyPool*> enemyPools, engine::SceneObject* enemyHolder,
-                 engine::Template damageTextTemplate);
+    // The interfaces are not owned; each must outlive the roster's use of it.
+    struct Setup {
+        std::vector<engine::Ref<EnemyPool>> enemyPools;  // the weighted pools, in configuration order
+        engine::Ref<engine::SceneObject> enemyHolder;    // parent of every spawned enemy
+        engine::Template damageTextTemplate;             // the floating number over a hit; none shows nothing
+        IEnemyGrid* grid = nullptr;                      // the grid rules the wandering asks; none: no one moves
+        IEnemyMotion* motion = nullptr;                  // shows turns and steps; none: positions jump
+        IEnemySounds* sounds = nullptr;                  // none: GameAudioManager's sounds
+    };
+    void Configure(Setup setup) { _setup.Give(*this, std::move(setup)); }
 
-    // Wiring to the grid rules and the presentation (and a sound listener other than GameAudioManager);
-    // none is owned, each must outlive its use.
-    void SetGrid(IEnemyGrid* grid) { _grid = grid; }
-    void SetMotion(IEnemyMotion* motion) { _motion = motion; }
-    void SetSounds(IEnemySounds* sounds) { _sounds = sounds; }
     IEnemySounds& Sounds() const;
 
     // --- roster ---
@@ -128,18 +132,12 @@ private:
     const EnemyTemplate* ChooseTemplate(int currentLevel) const;
     void RemoveFromAlive(const engine::SceneObject* enemy);
 
-    std::vector<engine::Ref<EnemyPool>> _enemyPools;
-    engine::Ref<engine::SceneObject> _enemyHolder;
-    engine::Template _damageTextTemplate;
+    engine::Configured<Setup> _setup;
 
     std::vector<EnemyEntry> _enemyScripts;
     std::unordered_map<const engine::SceneObject*, size_t> _scriptIndex;  // object -> entry of _enemyScripts
     std::vector<engine::Ref<engine::SceneObject>> _aliveEnemies;
     std::vector<const engine::SceneObject*> _movingEnemies;  // identities only, never dereferenced
-
-    IEnemyGrid* _grid = nullptr;
-    IEnemyMotion* _motion = nullptr;
-    IEnemySounds* _sounds = nullptr;
 };
 
 }  // namespace game

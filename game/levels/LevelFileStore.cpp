@@ -8,6 +8,7 @@
 #include "engine/platform/OsServices.h"
 #include "game/levels/EnemyPlacement.h"
 #include "game/levels/LevelFileParser.h"
+#include "game/levels/LevelVerifier.h"
 
 namespace game {
 namespace {
@@ -91,6 +92,12 @@ bool LevelFileStore::LevelExists(int levelNumber) {
     const ParsedLevelFile parsed = LevelFileParser::Parse(*text);
     if (!parsed.blocks) {
         Reject(levelNumber, parsed.fault);
+        return false;
+    }
+    // A well-formed file nobody can finish would leave the player stuck with no way on.
+    const LayoutCheck reach = LevelVerifier::CheckReach(*parsed.blocks);
+    if (!reach.ok) {
+        Reject(levelNumber, "it cannot be finished: " + reach.fault);
         return false;
     }
     return true;

@@ -42,7 +42,8 @@ public:
 
     // The file of level `levelNumber` ("12.txt" for level 12) inside the levels folder.
     std::string GetLevelPath(int levelNumber) const;
-    // The file exists and is a well-formed level; a broken one is reported once and counts as missing.
+    // The file exists, is a well-formed level and can be finished (a start cell, every floor cell on
+    // some roll); a broken or unfinishable one is reported once and counts as missing.
     bool LevelExists(int levelNumber);
     // The finished level, or nothing (logged) when the file is missing or broken.
     std::optional<Level> ReadLevel(int levelNumber, bool randomize, engine::Pcg32& random);

@@ -1,5 +1,7 @@
 #include "game/levels/LevelVerifier.h"
 
+#include <optional>
+
 #include <fmt/format.h>
 
 #include "game/core/LevelGrid.h"
@@ -81,18 +83,67 @@ LayoutCheck SearchForDeadEnds(const SlideGraph& graph, const CellSet& start) {
 
 }  // namespace
 
-LayoutCheck LevelVerifier::CheckLayout(const BlockMatrix& blocks) {
-    const GridPosition start = LevelGrid::PlayerStartingPosition(blocks);
-    if (!blocks.Contains(start) || blocks.State(start) != BlockState::Empty) {
-        return {false, "column 0 holds no unpainted floor cell for the rock to start on"};
-    }
-    const SlideGraph graph(blocks, start);
-    CellSet unpainted = LevelSolver::Unpainted(graph, blocks);
-    unpainted.Remove(graph.FloorIndex(start));  // the rock paints it as it lands
+namespace {
 
+std::optional<LayoutCheck> StartFault(const BlockMatrix& blocks, GridPosition start) {
+    if (!blocks.Contains(start) || blocks.State(start) != BlockState::Empty) {
+        return LayoutCheck{false, "column 0 holds no unpainted floor cell for the rock to start on"};
+    }
+    return std::nullopt;
+}
+
+std::optional<LayoutCheck> NeverPaintedFault(const SlideGraph& graph, const CellSet& unpainted) {
     CellSet never = unpainted;
     never.RemoveAll(graph.Reachable());
-    if (!never.Empty()) return {false, Cells(graph, never) + " never painted: no roll crosses it"};
+    if (!never.Empty()) return LayoutCheck{false, Cells(graph, never) + " never painted: no roll crosses it"};
+    return std::nullopt;
+}
+
+CellSet UnpaintedAfterLanding(const SlideGraph& graph, const BlockMatrix& blocks, GridPosition start) {
+    CellSet unpainted = LevelSolver::Unpainted(graph, blocks);
+    unpainted.Remove(graph.FloorIndex(start));  // the rock paints it as it lands
+    return unpainted;
+}
+
+}  // namespace
+
+LayoutCheck LevelVerifier::CheckReach(const BlockMatrix& blocks) {
+    const GridPosition start = LevelGrid::PlayerStartingPosition(blocks);
+    if (auto fault = StartFault(blocks, start)) return *fault;
+    // Floor the walls cut off from the start cell: no swipe ever takes the rock there.
+    std::vector<char> seen(static_cast<size_t>(blocks.Rows() * blocks.Columns()), 0);
+    const auto index = [&](GridPosition p) { return static_cast<size_t>(p.x * blocks.Columns() + p.y); };
+    std::vector<GridPosition> work{start};
+    seen[index(start)] = 1;
+    while (!work.empty()) {
+        const GridPosition p = work.back();
+        work.pop_back();
+        for (const GridPosition next : {GridPosition{p.x - 1, p.y}, GridPosition{p.x + 1, p.y}, GridPosition{p.x, p.y - 1},
+                                        GridPosition{p.x, p.y + 1}}) {
+            if (!blocks.Contains(next) || blocks.State(next) == BlockState::Solid || seen[index(next)]) continue;
+            seen[index(next)] = 1;
+            work.push_back(next);
+        }
+    }
+    int cutOff = 0;
+    GridPosition first{};
+    for (int i = 0; i < blocks.Rows(); ++i) {
+        for (int j = 0; j < blocks.Columns(); ++j) {
+            if (blocks.State({i, j}) == BlockState::Solid || seen[index({i, j})]) continue;
+            if (cutOff++ == 0) first = {i, j};
+        }
+    }
+    if (cutOff == 0) return {true, {}};
+    const std::string cells = cutOff == 1 ? "cell " + ToString(first) : fmt::format("cell {} and {} more", ToString(first), cutOff - 1);
+    return {false, cells + " walled off from the start cell: the rock can never get there"};
+}
+
+LayoutCheck LevelVerifier::CheckLayout(const BlockMatrix& blocks) {
+    const GridPosition start = LevelGrid::PlayerStartingPosition(blocks);
+    if (auto fault = StartFault(blocks, start)) return *fault;
+    const SlideGraph graph(blocks, start);
+    const CellSet unpainted = UnpaintedAfterLanding(graph, blocks, start);
+    if (auto fault = NeverPaintedFault(graph, unpainted)) return *fault;
 
     // The usual shape: after the first swipe every rest cell can reach every other, so all rolls stay
     // possible and only cells that just the first swipe crosses could be missed.

@@ -76,6 +76,12 @@ void MainMenuHUDManager::OnPlayTap(bool fromLevelSelect) {
 }
 
 void MainMenuHUDManager::MenuToGame() {
+    // The level selector stays open for the player's way back, but out of the level's way: on this
+    // canvas it would lie over the level and take its taps.
+    if (engine::SceneObject* selector = Screen(LevelSelectorScreen)->window.Get(); selector && selector->ActiveSelf()) {
+        _selectorWaitsBehindLevel = true;
+        selector->SetActive(false);
+    }
     SetShown(_setup->menuUI, false);
     SetShown(_setup->menuBars, false);
     SetShown(_setup->gameUI, true);
@@ -87,13 +93,15 @@ void MainMenuHUDManager::GameToMenu() {
     if (SaveManager* save = SaveManager::Instance) LevelHud(save->GetMaxLevelPast() + 1);
     if (_setup->rewardedAdButton) _setup->rewardedAdButton->SetInteractable(RewardedAvailable());
     if (_playedFromLevelSelect) {
-        // The level selector stayed open under the level, so the player comes back to it.
+        // The level selector stayed open behind the level, so the player comes back to it.
+        if (_selectorWaitsBehindLevel) SetShown(Screen(LevelSelectorScreen)->window, true);
         HideBars();
     } else {
         ShowBars();
         SetShown(Screen(LevelSelectorScreen)->window, false);
     }
     SetShown(_setup->gameUI, false);
+    _selectorWaitsBehindLevel = false;
 }
 
 // --- Bars ------------------------------------------------------------------------------------------

@@ -190,6 +190,7 @@ private:
     float _audioVolume = 1.0f;
     bool _playedFromLevelSelect = false;
     bool _customizeHasNewItems = false;
+    bool _selectorWaitsBehindLevel = false;  // hidden while a level picked in it is played
 };
 
 }  // namespace game

@@ -58,8 +58,7 @@ WindowShell CreateWindowShell(engine::Scene& scene, const std::string& name, eng
         shell.closeButton->SetCancelRole(engine::CancelRole::ClosesWindow);
     }
 
-    auto* animation = shell.root->AddComponent<WindowUIAnimation>();
-    animation->Group = cardRect;
+    shell.root->AddComponent<WindowUIAnimation>()->Configure({.group = cardRect});
     shell.root->SetActive(false);
     return shell;
 }

@@ -9,24 +9,24 @@ void TopMenuAnimation::OnEnable() {
     if (!_myTransform) return;
     // A slide left over from before the bar was hidden must not drag it off its hidden place.
     engine::Tweens::KillTarget(_myTransform.Get());
-    _myTransform->SetAnchoredPosition(HidePosition);
+    _myTransform->SetAnchoredPosition(_setup->hidePosition);
     StartRoutine(DelayedShow());
 }
 
 void TopMenuAnimation::OnDisable() {
-    if (_enableOnAnimationComplete) _enableOnAnimationComplete->SetActive(false);
+    if (_setup->enableOnAnimationComplete) _setup->enableOnAnimationComplete->SetActive(false);
 }
 
 engine::Routine TopMenuAnimation::DelayedShow() {
-    co_await engine::WaitForSeconds(Delay);
+    co_await engine::WaitForSeconds(_setup->delay);
     if (!_myTransform) co_return;
-    engine::Tweens::AnchorPos(*_myTransform, ShowPosition, AnimationTime).OnComplete([extra = _enableOnAnimationComplete] {
+    engine::Tweens::AnchorPos(*_myTransform, _setup->showPosition, _setup->animationTime).OnComplete([extra = _setup->enableOnAnimationComplete] {
         if (extra) extra->SetActive(true);
     });
 }
 
 void TopMenuAnimation::HideNavBar() {
-    if (_myTransform) engine::Tweens::AnchorPos(*_myTransform, HidePosition, AnimationTime);
+    if (_myTransform) engine::Tweens::AnchorPos(*_myTransform, _setup->hidePosition, _setup->animationTime);
 }
 
 void TopMenuAnimation::ShowNavBar() {

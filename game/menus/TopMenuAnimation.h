@@ -5,6 +5,7 @@
 #include <glm/vec2.hpp>
 
 #include "engine/core/Component.h"
+#include "engine/core/Configured.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "engine/core/SceneObject.h"
@@ -14,17 +15,18 @@ namespace game {
 
 class TopMenuAnimation : public engine::Component {
 public:
-    glm::vec2 HidePosition{0.0f};
-    glm::vec2 ShowPosition{0.0f};
-    float Delay = 1.5f;          // seconds before sliding in
-    float AnimationTime = 0.2f;  // seconds of a slide
-
-    // Shown when a slide-in completes, hidden with the bar; optional.
-    void SetEnableOnAnimationComplete(engine::SceneObject* object) { _enableOnAnimationComplete = object; }
+    struct Setup {
+        glm::vec2 hidePosition{0.0f};  // anchored position while hidden
+        glm::vec2 showPosition{0.0f};  // anchored position while shown
+        float delay = 1.5f;            // seconds before sliding in
+        float animationTime = 0.2f;    // seconds of a slide
+        engine::Ref<engine::SceneObject> enableOnAnimationComplete;  // shown when a slide-in completes, hidden with the bar; optional
+    };
+    void Configure(Setup setup) { _setup.Give(*this, std::move(setup)); }
 
     // Slides out now; a slide-in already waiting still comes.
     void HideNavBar();
-    // Slides back in after Delay; does nothing while the bar is hidden.
+    // Slides back in after the setup's delay; does nothing while the bar is hidden.
     void ShowNavBar();
 
 protected:
@@ -34,8 +36,8 @@ protected:
 private:
     engine::Routine DelayedShow();
 
+    engine::Configured<Setup> _setup;
     engine::Ref<engine::RectTransform> _myTransform;
-    engine::Ref<engine::SceneObject> _enableOnAnimationComplete;
 };
 
 }  // namespace game

@@ -6,20 +6,20 @@
 namespace game {
 
 void WindowUIAnimation::Awake() {
-    if (!Group) return;
-    engine::Transform& t = Group->GetTransform();
+    if (!_setup->group) return;
+    engine::Transform& t = _setup->group->GetTransform();
     _initialGroupScale = glm::vec2(t.LocalScale());
     t.SetLocalScale(glm::vec3(0.0f));
     engine::Tweens::Scale(t, 1.0f, GrowTime);
 }
 
 void WindowUIAnimation::OnEnable() {
-    if (Group) engine::Tweens::Scale(Group->GetTransform(), 1.0f, GrowTime);
+    if (_setup->group) engine::Tweens::Scale(_setup->group->GetTransform(), 1.0f, GrowTime);
 }
 
 void WindowUIAnimation::ResetAnimation() {
-    if (!Group) return;
-    engine::Transform& t = Group->GetTransform();
+    if (!_setup->group) return;
+    engine::Transform& t = _setup->group->GetTransform();
     engine::Tweens::KillTarget(&t);
     const glm::vec3 scale = t.LocalScale();
     t.SetLocalScale({_initialGroupScale.x, _initialGroupScale.y, scale.z});

@@ -5,6 +5,7 @@
 #include <glm/vec2.hpp>
 
 #include "engine/core/Component.h"
+#include "engine/core/Configured.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/RectTransform.h"
 
@@ -14,7 +15,11 @@ class WindowUIAnimation : public engine::Component {
 public:
     static constexpr float GrowTime = 0.5f;
 
-    engine::Ref<engine::RectTransform> Group;  // the content that grows
+    struct Setup {
+        engine::Ref<engine::RectTransform> group;  // the content that grows
+    };
+    // Inside the build scope, before the component wakes: Awake takes the group's scene scale.
+    void Configure(Setup setup) { _setup.Give(*this, std::move(setup)); }
 
     // Puts the group's x and y scale back to what it was when the window was made.
     void ResetAnimation();
@@ -25,6 +30,7 @@ protected:
     void OnDisable() override { ResetAnimation(); }
 
 private:
+    engine::Configured<Setup> _setup;
     glm::vec2 _initialGroupScale{1.0f};
 };
 

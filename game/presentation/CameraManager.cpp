@@ -8,7 +8,7 @@
 namespace game {
 
 engine::Camera* CameraManager::MainCamera() const {
-    if (engine::Camera* camera = _camera.Get()) return camera;
+    if (engine::Camera* camera = _setup->camera.Get()) return camera;
     return engine::Camera::Main();
 }
 
@@ -30,7 +30,7 @@ void CameraManager::ResetCamera() {
 
 void CameraManager::LoadBlockRenderers() {
     _frameBlockRenderers.clear();
-    engine::SceneObject* holder = _frameHolder.Get();
+    engine::SceneObject* holder = _setup->frameHolder.Get();
     if (!holder) return;
     for (engine::Transform* child : holder->GetTransform().Children()) {
         engine::SceneObject& block = child->GetSceneObject();

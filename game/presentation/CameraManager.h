@@ -9,6 +9,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/core/Component.h"
+#include "engine/core/Configured.h"
 #include "engine/core/SingleInstance.h"
 #include "engine/core/Ref.h"
 #include "engine/render/Camera.h"
@@ -27,9 +28,12 @@ public:
     static constexpr float HudTopShare = 0.14f;
     static constexpr float BannerBottomShare = 0.085f;
 
-    // Scene configuration: the frame blocks' holder and the camera it frames.
-    engine::Ref<engine::SceneObject> _frameHolder;
-    engine::Ref<engine::Camera> _camera;
+    // Scene configuration, given once by Configure inside the build scope.
+    struct Setup {
+        engine::Ref<engine::SceneObject> frameHolder;  // the frame blocks the view must hold
+        engine::Ref<engine::Camera> camera;            // the camera it frames; none: the scene's main camera
+    };
+    void Configure(Setup setup) { _setup.Give(*this, std::move(setup)); }
 
     void ResetCamera();
     // One framing step; runs every frame while the framing is on.
@@ -53,6 +57,7 @@ protected:
     void Update() override;
 
 private:
+    engine::Configured<Setup> _setup;
     std::vector<engine::Ref<engine::MeshRenderer>> _frameBlockRenderers;
     glm::vec3 _centerCameraPos{0.0f};
     bool _cameraIsSet = true;

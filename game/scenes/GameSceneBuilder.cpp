@@ -69,14 +69,12 @@ int GameSceneBuilder::BuildLevelPlay(engine::Scene& scene, const GameSceneConfig
     camera->backgroundColor = {0.035f, 0.03f, 0.045f, 1.0f};
     camera->fieldOfView = CameraManager::FieldOfView;
     auto* cameras = scene.CreateObject("CameraManager")->AddComponent<CameraManager>();
-    cameras->_frameHolder = frameHolder;
-    cameras->_camera = camera;
+    cameras->Configure({.frameHolder = frameHolder, .camera = camera});
 
     LevelGraphicsManager* presentation = scene.FindObjectOfType<LevelGraphicsManager>(true);
-    EnemyManager* roster = content::BuildEnemyRoster(scene);
-    roster->SetGrid(&levels->EnemyGrid());
-    roster->SetMotion(scene.CreateObject("EnemyMotion")->AddComponent<EnemyTweenMotion>(
-        [presentation](GridPosition cell) { return presentation->PositionToXYZ(cell); }));
+    auto* motion = scene.CreateObject("EnemyMotion")->AddComponent<EnemyTweenMotion>(
+        [presentation](GridPosition cell) { return presentation->PositionToXYZ(cell); });
+    content::BuildEnemyRoster(scene, &levels->EnemyGrid(), motion);
     std::vector<PlayerSkin> skins = content::SkinCatalogue();
     PaintRockPictures(skins);
     scene.CreateObject("SkinManager")->AddComponent<SkinManager>(std::move(skins));
@@ -103,6 +101,9 @@ void GameSceneBuilder::Build(engine::Scene& scene, const GameSceneConfig& config
     DailyRewardBuilder::Build(scene, config.dailyClock);
     CustomizeScreenBuilder::Build(scene);
     CoinStoreBuilder::Build(scene);
+    if (!config.developerTools) {
+        if (engine::SceneObject* adTest = scene.Find("AdTestButton", true)) adTest->SetActive(false);
+    }
 }
 
 void GameSceneBuilder::Register(engine::SceneManager& scenes, GameSceneConfig config) {

@@ -24,6 +24,8 @@ struct GameSceneConfig {
     std::vector<int> enemyHPWarningLevels{content::EnemyHPWarningLevels.begin(), content::EnemyHPWarningLevels.end()};
     // Where the daily roulette reads the day; the system clock when empty.
     std::shared_ptr<const DailyClock> dailyClock;
+    // Developer tools in the settings (the ad test panel's button); players never see them.
+    bool developerTools = false;
 };
 
 class GameSceneBuilder {

@@ -96,9 +96,11 @@ ui::Widget TopBar(Hud* hud, Hud::Setup& s) {
                            .Into(s.coinCounterText)}),
         })
         .Then([&s](SceneObject& bar) {
+            TopMenuAnimation::Setup barSlide;
+            barSlide.showPosition = {0.0f, -40.0f};
+            barSlide.hidePosition = {0.0f, 280.0f};
             auto* slide = bar.AddComponent<TopMenuAnimation>();
-            slide->ShowPosition = {0.0f, -40.0f};
-            slide->HidePosition = {0.0f, 280.0f};
+            slide->Configure(std::move(barSlide));
             s.rockHUDBarController = slide;
             for (engine::Graphic* part : bar.GetComponentsInChildren<engine::Graphic>(true)) s.rockHUDBarCanvases.emplace_back(part);
         });
@@ -147,16 +149,22 @@ ui::Widget Panel(const char* name, bool perfect, engine::Ref<DeadGoblinUIManager
                 .With({LightLabel("SignText", perfect ? "All goblins flattened!" : "Some goblins got away!", 46.0f)
                            .At(ui::Centre, {0.0f, 0.0f}, {520.0f, 100.0f})}),
         })
-        .Then([](SceneObject& panel) {
-            auto* manager = panel.AddComponent<DeadGoblinUIManager>();
-            auto rect = [&panel](const char* part) {
-                return panel.GetTransform().FindDeep(part)->GetSceneObject().GetComponent<engine::RectTransform>();
-            };
-            manager->Group = rect("Group");
-            manager->DeadGoblin = rect("DeadGoblin");
-            manager->Sign = rect("Sign");
-        })
+        .Then([](SceneObject& panel) { panel.AddComponent<DeadGoblinUIManager>(); })  // configured with the continue row
         .Hidden().Into(controller).Into(object);
+}
+
+// The panel's pictures, found under it, and the continue row the two panels share.
+void ConfigurePanel(DeadGoblinUIManager& controller, SceneObject& continueRow) {
+    engine::Transform& panel = controller.GetSceneObject().GetTransform();
+    auto rect = [&panel](const char* part) {
+        return panel.FindDeep(part)->GetSceneObject().GetComponent<engine::RectTransform>();
+    };
+    DeadGoblinUIManager::Setup setup;
+    setup.group = rect("Group");
+    setup.deadGoblin = rect("DeadGoblin");
+    setup.sign = rect("Sign");
+    setup.continueElement = continueRow.GetComponent<engine::RectTransform>();
+    controller.Configure(std::move(setup));
 }
 
 ui::Widget StatPill(const std::string& name, Icon icon, const char* caption, float x, float y, engine::Ref<engine::Text>& value) {
@@ -214,7 +222,7 @@ ui::Widget ContinueRow(Hud* hud, Hud::Setup& s) {
         })
         .Then([&s](SceneObject& row) {
             for (const auto& controller : {s.levelComplete1Controller, s.levelComplete2Controller}) {
-                controller->Continue = row.GetComponent<engine::RectTransform>();
+                ConfigurePanel(*controller, row);
             }
         });
 }

@@ -199,11 +199,12 @@ ui::Widget NavigationBar(Menu* menu, Menu::Setup& s) {
             rect->SetAnchors({0.0f, 0.0f}, {1.0f, 0.0f});
             rect->SetPivot({0.5f, 0.0f});
             rect->SetSizeDelta({0.0f, NavBarHeight});
-            auto* slide = bar.AddComponent<TopMenuAnimation>();
-            slide->HidePosition = {0.0f, -NavBarHeight - 40.0f};
-            slide->ShowPosition = {0.0f, 0.0f};
-            slide->Delay = 0.3f;
-            slide->AnimationTime = 0.25f;
+            TopMenuAnimation::Setup slide;
+            slide.hidePosition = {0.0f, -NavBarHeight - 40.0f};
+            slide.showPosition = {0.0f, 0.0f};
+            slide.delay = 0.3f;
+            slide.animationTime = 0.25f;
+            bar.AddComponent<TopMenuAnimation>()->Configure(std::move(slide));
         })
         .With(std::move(row));
 }

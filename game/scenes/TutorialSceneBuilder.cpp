@@ -74,8 +74,7 @@ void BuildMessageWindow(engine::Scene& scene, TutorialManager::Setup& s) {
     };
     engine::SceneObject* window = ui::Build(scene, &canvas->GetTransform(), table);
     // The card grows in when it first shows, 2.5 s in, as the rock has landed.
-    auto* grow = window->AddComponent<WindowUIAnimation>();
-    grow->Group = window->GetComponent<engine::RectTransform>();
+    window->AddComponent<WindowUIAnimation>()->Configure({.group = window->GetComponent<engine::RectTransform>()});
 }
 
 }  // namespace

@@ -28,21 +28,21 @@ void SetScaleXY(engine::RectTransform* rect, const glm::vec2& scale) {
 void DeadGoblinUIManager::OnEnable() {
     if (!_recorded) {
         _recorded = true;
-        if (Sign.Get()) _initialSignAnchoredPosition = Sign->AnchoredPosition();
-        if (Group.Get()) _initialGroupScale = ScaleXY(*Group.Get());
-        if (Continue.Get()) _initialContinueScale = ScaleXY(*Continue.Get());
+        if (_setup->sign.Get()) _initialSignAnchoredPosition = _setup->sign->AnchoredPosition();
+        if (_setup->group.Get()) _initialGroupScale = ScaleXY(*_setup->group.Get());
+        if (_setup->continueElement.Get()) _initialContinueScale = ScaleXY(*_setup->continueElement.Get());
     }
     const int alive = EnemyManager::Instance() ? EnemyManager::Instance()->AliveEnemies() : 0;
-    engine::RectTransform* group = Group.Get();
+    engine::RectTransform* group = _setup->group.Get();
     if (!group) return;
-    engine::Tweens::Scale(group->GetTransform(), Scale, ScaleTime).OnComplete([this, alive] {
+    engine::Tweens::Scale(group->GetTransform(), _setup->scale, _setup->scaleTime).OnComplete([this, alive] {
         if (alive != 0) {
             SetLaughing(true);
             StartRoutine(StopLaughin());
         } else if (GameAudioManager::Instance) {
             GameAudioManager::Instance->PlayEnemyKill(2);
         }
-        if (engine::RectTransform* sign = Sign.Get()) engine::Tweens::AnchorPos(*sign, SignDropPosition, SignDropTime);
+        if (engine::RectTransform* sign = _setup->sign.Get()) engine::Tweens::AnchorPos(*sign, SignDropPosition, SignDropTime);
     });
 }
 
@@ -52,14 +52,14 @@ engine::Routine DeadGoblinUIManager::StopLaughin() {
 }
 
 void DeadGoblinUIManager::SetLaughing(bool laughing) {
-    if (!DeadGoblin.Get()) return;
-    if (auto* animator = DeadGoblin->GetComponent<engine::Animator>()) animator->SetBool("laughin", laughing);
+    if (!_setup->deadGoblin.Get()) return;
+    if (auto* animator = _setup->deadGoblin->GetComponent<engine::Animator>()) animator->SetBool("laughin", laughing);
 }
 
 void DeadGoblinUIManager::ShowContinue() {
-    engine::RectTransform* element = Continue.Get();
+    engine::RectTransform* element = _setup->continueElement.Get();
     if (!element) return;
-    engine::Tweens::Scale(element->GetTransform(), ContinueScale, ContinueTime).SetDelay(_continueDelay);
+    engine::Tweens::Scale(element->GetTransform(), _setup->continueScale, ContinueTime).SetDelay(_setup->continueDelay);
 }
 
 void DeadGoblinUIManager::ContinuePlaying() {
@@ -76,12 +76,12 @@ void DeadGoblinUIManager::BackToMenu() {
 
 void DeadGoblinUIManager::ResetAnimation() {
     if (!_recorded) return;
-    SetScaleXY(Group.Get(), _initialGroupScale);
-    if (engine::RectTransform* sign = Sign.Get()) {
+    SetScaleXY(_setup->group.Get(), _initialGroupScale);
+    if (engine::RectTransform* sign = _setup->sign.Get()) {
         engine::Tweens::KillTarget(sign);
         sign->SetAnchoredPosition(_initialSignAnchoredPosition);
     }
-    SetScaleXY(Continue.Get(), _initialContinueScale);
+    SetScaleXY(_setup->continueElement.Get(), _initialContinueScale);
     SetLaughing(false);
 }
 

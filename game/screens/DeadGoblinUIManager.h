@@ -6,6 +6,7 @@
 #include <glm/vec2.hpp>
 
 #include "engine/core/Component.h"
+#include "engine/core/Configured.h"
 #include "engine/core/Ref.h"
 
 namespace engine {
@@ -21,14 +22,19 @@ public:
     static constexpr float ContinueTime = 0.15f;
     static constexpr glm::vec2 SignDropPosition{0.0f, 460.0f};
 
-    engine::Ref<engine::RectTransform> Group;
-    engine::Ref<engine::RectTransform> DeadGoblin;  // carries an Animator with the bool "laughin"
-    engine::Ref<engine::RectTransform> Sign;
-    engine::Ref<engine::RectTransform> Continue;
-    float Scale = 1.5f;
-    float ScaleTime = 1.75f;
-    float ContinueScale = 0.65f;
-    float _continueDelay = 0.0f;
+    // Scene configuration, given once by Configure inside the build scope.
+    struct Setup {
+        engine::Ref<engine::RectTransform> group;            // the picture group that grows
+        engine::Ref<engine::RectTransform> deadGoblin;       // carries an Animator with the bool "laughin"
+        engine::Ref<engine::RectTransform> sign;             // drops in after the growth
+        engine::Ref<engine::RectTransform> continueElement;  // the buttons' row that scales in at the end
+        float scale = 1.5f;                                  // the group's scale when shown
+        float scaleTime = 1.75f;                             // seconds of the group's growth
+        float continueScale = 0.65f;                         // the continue element's scale when shown
+        float continueDelay = 0.0f;                          // seconds before the continue element scales in
+    };
+    void Configure(Setup setup) { _setup.Give(*this, std::move(setup)); }
+    const Setup& Parts() const { return *_setup; }
 
     void ShowContinue();
     // Bound to the panel's buttons: next level, the same level again, the menu.
@@ -45,6 +51,7 @@ private:
     engine::Routine StopLaughin();
     void SetLaughing(bool laughing);
 
+    engine::Configured<Setup> _setup;
     bool _recorded = false;
     glm::vec2 _initialGroupScale{1.0f};
     glm::vec2 _initialSignAnchoredPosition{0.0f};

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "engine/core/Random.h"
+#include "engine/platform/AppPause.h"
 #include "engine/render/Camera.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
@@ -41,6 +42,23 @@ void ButtonClick() {
 
 void GameHUDManager::Start() {
     if (SaveManager::Instance) SetCoinCounter(SaveManager::Instance->GetCoinAmount());
+    _appPauseSubscription = engine::AppPause::Subscribe([this](bool paused) { OnAppPause(paused); });
+}
+
+void GameHUDManager::OnDestroy() {
+    if (_appPauseSubscription) engine::AppPause::Unsubscribe(_appPauseSubscription);
+    _appPauseSubscription = 0;
+}
+
+void GameHUDManager::OnAppPause(bool paused) {
+    if (paused) return;
+    const engine::SceneObject* gameUI = _setup->gameUI.Get();
+    const engine::SceneObject* pause = _setup->pauseWindow.Get();
+    const bool inLevel = gameUI && gameUI->ActiveInHierarchy();
+    const engine::SceneObject* complete = _setup->levelCompleteWindow.Get();
+    const bool won = complete && complete->ActiveSelf();
+    const bool playing = SwipeInput::Instance && SwipeInput::Instance->CanSwipe();  // landed, not switching
+    if (inLevel && playing && !won && pause && !pause->ActiveSelf()) OpenPauseWindow();
 }
 
 // --- Level flow ------------------------------------------------------------------------------------
@@ -239,8 +257,8 @@ void GameHUDManager::ActivateContinueButtons() {
 bool GameHUDManager::ContinueButtonsShown() const {
     const engine::SceneObject* window = _setup->levelCompleteWindow.Get();
     const DeadGoblinUIManager* panel = _setup->levelComplete1Controller.Get();
-    if (!window || !window->ActiveInHierarchy() || !panel || !panel->Continue.Get()) return false;
-    return panel->Continue->GetTransform().LocalScale().x >= panel->ContinueScale - 0.001f;
+    if (!window || !window->ActiveInHierarchy() || !panel || !panel->Parts().continueElement.Get()) return false;
+    return panel->Parts().continueElement->GetTransform().LocalScale().x >= panel->Parts().continueScale - 0.001f;
 }
 
 // --- Going on --------------------------------------------------------------------------------------
@@ -298,7 +316,10 @@ void GameHUDManager::OpenPauseWindow() {
 }
 
 void GameHUDManager::ClosePauseWindow() {
-    if (SwipeInput::Instance) SwipeInput::Instance->ResumeSwipeCatch();
+    // A level won while the window was open keeps its input off: the level-complete window is up.
+    const engine::SceneObject* complete = _setup->levelCompleteWindow.Get();
+    const bool won = complete && complete->ActiveSelf();
+    if (SwipeInput::Instance && !won) SwipeInput::Instance->ResumeSwipeCatch();
     Show(_setup->pauseWindow, false);
     ResumeTimer();
     ShowNavBar();

@@ -198,6 +198,7 @@ public:
 
 protected:
     void Start() override;
+    void OnDestroy() override;
 
 private:
     // --- Timer stages ---
@@ -237,6 +238,10 @@ private:
     engine::Configured<Setup> _setup;
     engine::TweenHandle _timerTween;
     bool _canLoadNextLevel = false;
+    int _appPauseSubscription = 0;
+    // Coming back to the window during a level opens the pause window, so play resumes when the
+    // player chooses, not the moment the window has focus again.
+    void OnAppPause(bool paused);
     int _levelsBeforeAd = 4;
     int _levelsPassed = 0;
     float _firstTimerInterval = 0.0f;

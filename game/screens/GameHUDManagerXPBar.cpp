@@ -139,6 +139,10 @@ void GameHUDManager::PlayBarLevelUpAnimation() {
 
 engine::Routine GameHUDManager::DelayedShowLvlUpPopup(float delay) {
     co_await engine::WaitForSeconds(delay);
+    // The bar's fill runs on after a player who went on early; the popup belongs to the window it
+    // was filling in, not to the next level or the menu.
+    const engine::SceneObject* window = _setup->levelCompleteWindow.Get();
+    if (!window || !window->ActiveInHierarchy()) co_return;
     const ExpManager* exp = ExpManager::Instance();
     const SkinManager* skins = SkinManager::Instance();
     if (!exp || !skins) co_return;

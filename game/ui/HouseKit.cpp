@@ -16,7 +16,7 @@ Widget Dialog(std::string name, std::string title, const DialogOptions& look, st
         card.Scale({0.0f, 0.0f});
         shade.Then([](engine::SceneObject& window) {
             auto* rect = window.GetTransform().Children().front()->GetSceneObject().GetComponent<engine::RectTransform>();
-            window.AddComponent<WindowUIAnimation>()->Group = rect;
+            window.AddComponent<WindowUIAnimation>()->Configure({.group = rect});
         });
     }
     return shade.With({std::move(card)}).Hidden();

@@ -36,7 +36,15 @@ protected:
 
 INSTANTIATE_TEST_SUITE_P(Devices, SoundManagerBooks,
                          ::testing::Values(AudioDevicePreference::None, AudioDevicePreference::Loopback,
-                                           AudioDevicePreference::Auto));
+                                           AudioDevicePreference::Auto),
+                         [](const ::testing::TestParamInfo<AudioDevicePreference>& info) {
+                             switch (info.param) {
+                                 case AudioDevicePreference::None: return std::string("NoDevice");
+                                 case AudioDevicePreference::Loopback: return std::string("Loopback");
+                                 case AudioDevicePreference::Auto: return std::string("Auto");
+                             }
+                             return std::string("Other");
+                         });
 
 }  // namespace
 

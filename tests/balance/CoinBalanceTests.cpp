@@ -37,12 +37,17 @@ protected:
 
         scene().CreateObject("LevelLoader")
             ->AddComponent<game::LevelLoader>(game::LevelFileStore(game::BundleAccess::PlainPath, root_ / "levels"));
-        engine::SceneObject* roster = scene().CreateObject("EnemyManager");
-        std::vector<game::EnemyPool*> pools{scene().CreateObject("Pool", &roster->GetTransform())->AddComponent<game::EnemyPool>(
-            std::vector<game::EnemyTemplate>{game::content::EnemyFigure("Shield", {game::EnemyType::Shield, 2, 7, true}, nullptr)},
-            0, 1.0f)};
-        roster->AddComponent<game::EnemyManager>(std::move(pools), scene().CreateObject("EnemyHolder"),
-                                                 game::content::DamageText());
+        {
+            engine::Scene::BuildScope build(scene());
+            engine::SceneObject* roster = scene().CreateObject("EnemyManager");
+            game::EnemyManager::Setup setup;
+            setup.enemyPools.emplace_back(scene().CreateObject("Pool", &roster->GetTransform())->AddComponent<game::EnemyPool>(
+                std::vector<game::EnemyTemplate>{game::content::EnemyFigure("Shield", {game::EnemyType::Shield, 2, 7, true}, nullptr)},
+                0, 1.0f));
+            setup.enemyHolder = scene().CreateObject("EnemyHolder");
+            setup.damageTextTemplate = game::content::DamageText();
+            roster->AddComponent<game::EnemyManager>()->Configure(std::move(setup));
+        }
         calculator = scene().CreateObject("Calculator")->AddComponent<CoinBalanceCalculator>(Experience);
         engine::Random::InitState(3);
     }

@@ -159,9 +159,8 @@ struct HeardSounds final : game::IEnemySounds {
 }  // namespace
 
 TEST_F(EnemyCombat, EachReactionPlaysItsSound) {
-    auto& r = Roster({{{Goblin(2)}, 0}, {{Bag()}, 1}});
     HeardSounds sounds;
-    r.SetSounds(&sounds);
+    auto& r = Roster({{{Goblin(2)}, 0}, {{Bag()}, 1}}, nullptr, &sounds);
     engine::SceneObject* goblin = Spawn(0, 0, 0);
     engine::SceneObject* bag = nullptr;
     while (!bag || !r.EnemyIsCoinBag(bag)) bag = Spawn(0, 5, 1);  // level 1 may draw either pool

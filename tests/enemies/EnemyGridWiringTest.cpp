@@ -22,8 +22,7 @@ TEST_F(EnemyGridWiring, WanderingStepsMoveTheEnemyMarksOfTheLevelGrid) {
     cells.SetState({0, 3}, BlockState::Solid);
     game::LevelGrid level(cells, {0, 0});
     game::LevelGridEnemyMoves moves(level);
-    auto& r = Roster({{{Goblin(1)}, 0}});
-    r.SetGrid(&moves);
+    auto& r = Roster({{{Goblin(1)}, 0}}, &moves);
     engine::SceneObject* goblin = r.SpawnEnemy(0, CellToWorld({0, 1}), 0, 1);
     Frames(1);
     ASSERT_TRUE(r.TryMoveEnemy(goblin, 0.4f));

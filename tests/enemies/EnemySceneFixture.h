@@ -48,20 +48,27 @@ protected:
         Frames(1);  // the skin manager takes its default skin (damage 1) on its first frame
     }
 
-    // The roster with these pools; its wandering starts on the next frame. It replaces the last one:
-    // a second roster beside a live one would stay inert.
-    game::EnemyManager& Roster(std::vector<PoolSetup> setups) {
+    // The roster with these pools, on the fixture's grid unless given another, heard by GameAudioManager
+    // unless given sounds; its wandering starts on the next frame. It replaces the last one: a second
+    // roster beside a live one would stay inert.
+    game::EnemyManager& Roster(std::vector<PoolSetup> setups, game::IEnemyGrid* onGrid = nullptr,
+                               game::IEnemySounds* sounds = nullptr) {
         if (roster) engine::DestroyImmediate(&roster->GetSceneObject());
+        engine::Scene::BuildScope build(scene());
         engine::SceneObject* root = scene().CreateObject("EnemyManager");
-        std::vector<game::EnemyPool*> pools;
+        game::EnemyManager::Setup wiring;
         for (PoolSetup& setup : setups) {
-            pools.push_back(scene().CreateObject("Pool", &root->GetTransform())
+            wiring.enemyPools.emplace_back(scene().CreateObject("Pool", &root->GetTransform())
                                 ->AddComponent<game::EnemyPool>(std::move(setup.templates), setup.minLevel, setup.weight));
         }
         holder = scene().CreateObject("EnemyHolder");
-        roster = root->AddComponent<game::EnemyManager>(std::move(pools), holder, game::content::DamageText());
-        roster->SetGrid(&grid);
-        roster->SetMotion(motion);
+        wiring.enemyHolder = holder;
+        wiring.damageTextTemplate = game::content::DamageText();
+        wiring.grid = onGrid ? onGrid : &grid;
+        wiring.motion = motion;
+        wiring.sounds = sounds;
+        roster = root->AddComponent<game::EnemyManager>();
+        roster->Configure(std::move(wiring));
         return *roster;
     }
 

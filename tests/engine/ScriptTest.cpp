@@ -39,6 +39,23 @@ TEST(Script, AClickedNameAndTypedTextAreTheRestOfTheLine) {
     }
 }
 
+TEST(Script, ClicksTakeTheRestOfTheLineAsTheNameAndKeysTakeAnyKeyTheGameReads) {
+    const Script s = ParseScript(
+        "1 click Ad settings  \n"
+        "2 key escape\n"
+        "3 key Return\n"
+        "4 key space\n"
+        "5 key f11\n"
+        "6 key left\n");
+    ASSERT_TRUE(s.Ok()) << s.errors.front();
+    ASSERT_EQ(s.commands.size(), 6u);
+    EXPECT_EQ(s.commands[0].argument, "Ad settings");
+    const Key keys[] = {Key::Cancel, Key::Submit, Key::Space, Key::F11, Key::Left};
+    for (size_t i = 0; i < 5; ++i) EXPECT_EQ(s.commands[i + 1].key, keys[i]) << "line " << i + 2;
+    EXPECT_EQ(ParseScript("1 key hyper").errors.front(), "line 1: 'hyper' is not a key the game reads");
+    EXPECT_EQ(ParseScript("1 click").errors.front(), "line 1: usage: T click OBJECT_NAME");
+}
+
 TEST(Script, ReportsEveryBadLineWithItsNumber) {
     struct Case {
         const char* line;

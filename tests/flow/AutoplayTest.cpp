@@ -42,11 +42,12 @@ TEST_F(Autoplay, WinsEachLevelThroughTheControllerAndReportsItAsOneJsonLine) {
     EXPECT_EQ(store.GetInt("Level"), 4);
 }
 
-TEST_F(Autoplay, FailsOnALevelThatCannotBeWon) {
-    // The cell at the far right is walled off from every slide: no plan paints it.
-    WriteLevel(1, {"11101"});
+TEST_F(Autoplay, FailsOnALevelNotWonInTheTimeAllowed) {
+    WriteLevel(1, {"1111", "1000"});  // two rolls: 0.8 s
     std::ostringstream out;
-    EXPECT_EQ(RunAutoplay(engine, 1, false, out), 1);
+    AutoplayOptions options;
+    options.maxSecondsPerLevel = 0.5f;
+    EXPECT_EQ(RunAutoplay(engine, options, out), 1);
     const auto lines = Lines(out.str());
     ASSERT_GE(lines.size(), 2u);
     EXPECT_TRUE(lines.front().contains("error")) << out.str();

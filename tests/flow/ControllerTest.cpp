@@ -40,6 +40,17 @@ TEST_F(Controller, ALevelWithoutAFileIsReplacedByARandomLevel) {
     EXPECT_EQ(Levels().Grid().Rows() * Levels().Grid().Columns(), 8);
 }
 
+TEST_F(Controller, ALevelFileNobodyCanFinishIsReplacedByARandomLevel) {
+    engine::LogCapture log;
+    WriteLevel(1, {"1100", "0001"});  // the cell at the bottom right is on no roll
+    WriteLevel(12, {"1111", "1111"});
+    Load();
+    EXPECT_EQ(log.Count("Didn't find level 1. Randomizing."), 1);
+    EXPECT_EQ(Levels().CurrentLevelNumber(), 12);
+    Play();
+    EXPECT_TRUE(SwipeInput::Instance->CanSwipe());
+}
+
 TEST_F(Controller, TheFirstCountedMoveStartsTheTimerWithStagesOfPointThreeFivePointThreeFiveAndHalfASecondPerCell) {
     WriteLevel(1, {"11111", "11111", "11111", "11111"});  // 20 walkable cells
     Load();

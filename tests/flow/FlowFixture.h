@@ -96,6 +96,8 @@ protected:
                                                    this));
         }
         engine.StepFrames(1);
+        // The menu takes taps 0.2 s after it opens.
+        for (int i = 0; i < 30 && !ui.CanTap("PlayButton"); ++i) engine.StepFrames(1);
     }
     // Taps the menu's play button and waits while the rock drops in.
     void Play() {

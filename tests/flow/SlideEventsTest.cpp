@@ -85,10 +85,10 @@ TEST_F(SlideEvents, FlattenedEnemiesAreAnnouncedInRollOrderWithTheMomentTheRockR
     EXPECT_THAT(Names(), ElementsAre("Swiped", "PlayerMoved", "DestroyEnemy", "DestroyEnemy", "SplatEnemy"));
     const auto destroyed = Named("DestroyEnemy");
     EXPECT_EQ(destroyed[0].args.GetInt("column"), 1);
-    EXPECT_EQ(destroyed[0].args.GetFloat("delay"), 1.0f * 0.4f / 5.0f);
+    EXPECT_FLOAT_EQ(destroyed[0].args.GetFloat("delay"), 0.08f);  // a cell every 0.08 s of the 0.4 s roll
     EXPECT_EQ(destroyed[1].args.GetInt("column"), 3);
-    EXPECT_EQ(destroyed[1].args.GetFloat("delay"), 3.0f * 0.4f / 5.0f);
-    EXPECT_EQ(Named("SplatEnemy")[0].args.GetFloat("delay"), 4.0f * 0.4f / 5.0f);
+    EXPECT_FLOAT_EQ(destroyed[1].args.GetFloat("delay"), 0.24f);
+    EXPECT_FLOAT_EQ(Named("SplatEnemy")[0].args.GetFloat("delay"), 0.32f);
     EXPECT_EQ(Cell(2, 1), BlockState::FlattenedEnemy);
     EXPECT_EQ(Cell(2, 3), BlockState::Painted);
     EXPECT_EQ(Cell(2, 4), BlockState::FlattenedEnemy);

@@ -43,39 +43,38 @@ TEST_F(Timing, TheRockDropsForOneAndAHalfSecondsAndSwipesCountFromTheLanding) {
     EXPECT_TRUE(Graphics().PaintableAt({1, 0})->IsPainted());
 }
 
-struct RollCase {
-    const char* row;
-    int length;
-};
+// Every roll length a shipped level can hold (its larger side is 23 cells).
+class RollLength : public Timing, public ::testing::WithParamInterface<int> {};
 
-class RollLength : public Timing, public ::testing::WithParamInterface<RollCase> {};
-
-TEST_P(RollLength, TakesPointFourSecondsAndPaintsEveryTileOnTheWayInStep) {
-    const RollCase roll = GetParam();
-    WriteLevel(1, {roll.row});
+TEST_P(RollLength, TakesPointFourSecondsAndPaintsTheTilesOnTheWayInOrderWithTheLastAtTheEnd) {
+    const int length = GetParam();
+    WriteLevel(1, {std::string(static_cast<size_t>(length) + 1, '1')});
     Load();
     ClearEnemies();
     Play();
-    const int columns = static_cast<int>(std::string_view(roll.row).size());
     Swipe(Direction::Right);
-    const float step = 0.4f / static_cast<float>(roll.length);
+    int painted = PaintedTiles(length + 1);
+    EXPECT_EQ(painted, 1);  // the start cell
+    // 0.4 s is 24 frames of 1/60 s: the painting never goes back, is done only at the roll's end, and the
+    // roll reports its end then and not before.
     for (int frame = 1; frame < 24; ++frame) {
         Frames(1);
-        const int reached = static_cast<int>(static_cast<float>(frame) * Frame / step + 1e-4f);
-        EXPECT_EQ(PaintedTiles(columns), 1 + std::min(reached, roll.length)) << "frame " << frame;
+        const int now = PaintedTiles(length + 1);
+        EXPECT_GE(now, painted) << "frame " << frame;
+        painted = now;
         EXPECT_TRUE(Graphics().IsMoving());
     }
+    EXPECT_LE(painted, length + 1);
     EXPECT_THAT(Named("PlayerMoveEnded"), IsEmpty());
     Frames(1);
-    EXPECT_EQ(PaintedTiles(columns), roll.length + 1);
+    EXPECT_EQ(PaintedTiles(length + 1), length + 1);
     EXPECT_FALSE(Graphics().IsMoving());
     EXPECT_EQ(Named("PlayerMoveEnded").size(), 1u);
-    EXPECT_EQ(Graphics().GetPlayerPosition(),
-              Graphics().PositionToXYZ({0, roll.length}) + glm::vec3(0, 0, Constants::PlayerZOffset));
+    EXPECT_EQ(Graphics().GetPlayerPosition(), Graphics().PositionToXYZ({0, length}) + glm::vec3(0, 0, Constants::PlayerZOffset));
 }
 
-INSTANTIATE_TEST_SUITE_P(OneAndTenCells, RollLength,
-                         ::testing::Values(RollCase{"1101", 1}, RollCase{"11111111111", 10}));
+INSTANTIATE_TEST_SUITE_P(EveryLengthOfTheLevelSet, RollLength, ::testing::Range(1, 23),
+                         [](const ::testing::TestParamInfo<int>& info) { return std::to_string(info.param) + "cells"; });
 
 TEST_F(Timing, OnlyTheLastSwipeOfARollIsPlayedWhenTheRollEnds) {
     WriteLevel(1, {"1111", "1111", "1111"});

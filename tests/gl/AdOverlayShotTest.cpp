@@ -3,6 +3,7 @@
 // driven as the game drives them: through the ad manager component and the review prompt.
 // PNGs stay in <build>/screenshots for a look.
 
+#include "support/DisplayRequired.h"
 #include <memory>
 #include <optional>
 #include <string>
@@ -45,10 +46,10 @@ protected:
         options.height = size.y;
         std::string error;
         platform = engine::PlatformSetup::Create(options, error);
-        if (!platform) GTEST_SKIP() << "No display: " << error;
-        if (platform->Render().IsNull()) GTEST_SKIP() << "no GL context";
+        GL_CASE_REQUIRES(platform, "no display: " << error);
+        GL_CASE_REQUIRES(!platform->Render().IsNull(), "no GL context");
         // A display smaller than the window shrinks it, and the picture would not be the size checked.
-        if (platform->GetPlatform().ScreenSize() != size) GTEST_SKIP() << "the display cannot hold the window";
+        GL_CASE_REQUIRES(platform->GetPlatform().ScreenSize() == size, "the display cannot hold the window");
 
         ads.Configure(engine::AdReadinessMode::Ready);
         engine.AddSystem(ads);

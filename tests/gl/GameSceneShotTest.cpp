@@ -1,6 +1,7 @@
 // The level as the player sees it on the real GL backend: painted tiles where the drags went, and the
 // camera framing the whole wall ring for levels of every shape. PNGs stay in <build>/screenshots.
 
+#include <algorithm>
 #include <string>
 
 #include "GameSceneShots.h"
@@ -87,20 +88,49 @@ INSTANTIATE_TEST_SUITE_P(LevelShapes, Framing,
                                            FramingCase{"single", {"1"}}),
                          [](const auto& shape) { return std::string(shape.param.name); });
 
-// Not a check: a crowded level with every kind of enemy, torches and a few painted tiles, for a look.
-TEST_F(GameSceneShots, ACrowdedDungeonForALook) {
+// A crowded level with every kind of enemy, torches and a few painted tiles: every enemy stands in
+// the picture and its figure is drawn there (the pixel under it differs from the same spot of a frame
+// with the enemy gone). The PNGs stay for a look.
+TEST_F(GameSceneShots, ACrowdedDungeonShowsEveryEnemyInThePicture) {
     // Level 40 draws from every enemy pool.
     store.SetInt("MaxLevel", 39);
     WriteLevel(40, {"1311313", "1110111", "3113133", "1101311", "3111113", "1131111", "1111311"});
     LoadAndPlay(false);
     Drag({1.0f, 0.0f});
     Seconds(0.7f);
-    Capture("crowded_dungeon.png");
-    // And close up, over the middle of the level, to judge the figures.
-    game::CameraManager::Instance->StopCameraRumble();
-    const glm::vec3 middle = LevelGraphicsManager::Instance->PositionToXYZ({2, 3});
-    MainCamera().GetTransform().SetPosition(middle + glm::vec3(0.0f, -0.3f, -4.5f));
-    Capture("crowded_dungeon_close.png");
+    const Picture crowded = Capture("crowded_dungeon.png");
+    game::EnemyManager* roster = game::EnemyManager::Instance();
+    ASSERT_NE(roster, nullptr);
+    ASSERT_GE(roster->AliveEnemies(), 8);
+    std::vector<glm::vec2> spots;
+    for (const game::EnemyEntry& entry : roster->EnemyScripts()) {
+        engine::SceneObject* enemy = entry.object.Get();
+        if (!enemy || !entry.script || entry.script->Eliminated()) continue;
+        const glm::vec2 at = ScreenOf(enemy->GetTransform().Position());
+        EXPECT_GE(at.x, 0.0f);
+        EXPECT_GE(at.y, 0.0f);
+        EXPECT_LT(at.x, static_cast<float>(crowded.size.x));
+        EXPECT_LT(at.y, static_cast<float>(crowded.size.y));
+        spots.push_back(at);
+    }
+    ClearEnemies();
+    engine.StepFrames(1);
+    const Picture empty = Capture("crowded_dungeon_cleared.png");
+    int drawn = 0;
+    for (const glm::vec2 at : spots) {
+        const int x = static_cast<int>(at.x);
+        const int y = static_cast<int>(at.y);
+        float most = 0.0f;  // around the spot: the figure stands on it, it need not cover its exact pixel
+        for (int dy = -12; dy <= 12; dy += 3) {
+            for (int dx = -12; dx <= 12; dx += 3) {
+                const int px = std::clamp(x + dx, 0, crowded.size.x - 1);
+                const int py = std::clamp(y + dy, 0, crowded.size.y - 1);
+                most = std::max(most, glm::length(crowded.At(px, py) - empty.At(px, py)));
+            }
+        }
+        drawn += most > 0.05f ? 1 : 0;
+    }
+    EXPECT_EQ(drawn, static_cast<int>(spots.size())) << "enemies whose figure did not show at their place";
 }
 
 }  // namespace

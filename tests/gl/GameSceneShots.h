@@ -3,6 +3,7 @@
 // input, physics and renderer as the executable installs them, a tween manager and an in-memory store.
 // Tests skip themselves when no display can be opened.
 
+#include "support/DisplayRequired.h"
 #include <filesystem>
 #include <fstream>
 #include <initializer_list>
@@ -75,7 +76,7 @@ protected:
         options.title = "gl_tests";
         std::string error;
         platform = engine::PlatformSetup::Create(options, error);
-        if (!platform) GTEST_SKIP() << "No display: " << error;
+        GL_CASE_REQUIRES(platform, "no display: " << error);
         platform->Install(engine);
         game::GameSceneConfig config;
         config.levelsFolder = folder;

@@ -2,6 +2,7 @@
 // the pause window and the level-complete window, at the two sizes the game is checked at. The PNGs
 // are left in <build>/screenshots for a human look; a few pixels are checked here.
 
+#include "support/DisplayRequired.h"
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -96,8 +97,8 @@ TEST_P(HudScreenshot, DrawsTheLevelHudPauseAndLevelCompleteWindows) {
     options.height = size.y;
     std::string error;
     std::unique_ptr<SdlPlatform> platform = SdlPlatform::Open(options, error);
-    if (!platform) GTEST_SKIP() << "No display: " << error;
-    if (platform->ScreenSize() != size) GTEST_SKIP() << "the display cannot hold a " << size.x << "x" << size.y << " window";
+    GL_CASE_REQUIRES(platform, "no display: " << error);
+    GL_CASE_REQUIRES(platform->ScreenSize() == size, "the display cannot hold a " << size.x << "x" << size.y << " window");
 
     KeyValueStore store = KeyValueStore::InMemory();
     KeyValueStore::SetShared(&store);
@@ -123,7 +124,10 @@ TEST_P(HudScreenshot, DrawsTheLevelHudPauseAndLevelCompleteWindows) {
     store.SetInt("Coin", 1500);
     game::GameHUDManager::Instance->SetCoinCounter(1500);
     FrameLevel(engine.Scenes().ActiveScene());
-    ASSERT_TRUE(ui.Click("PlayButton").ok);
+    // The menu takes taps once its blocker has gone (0.2 s after it opens).
+    for (int i = 0; i < 30 && !ui.CanTap("PlayButton"); ++i) engine.StepFrames(1);
+    const UiSystem::ClickResult play = ui.Click("PlayButton");
+    ASSERT_TRUE(play.ok) << play.error;
     engine.AdvanceSeconds(2.0f);  // the rock has landed and the bar slid in
     Swipe(engine);
     engine.AdvanceSeconds(1.0f);

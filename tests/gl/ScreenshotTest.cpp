@@ -1,6 +1,7 @@
 // Draws the example scene on the real GL backend and checks the picture, then leaves the PNG in
 // <build>/screenshots for a human look.
 
+#include "support/DisplayRequired.h"
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -54,7 +55,7 @@ TEST(GlScreenshot, ExampleSceneShowsLitShapesTorchAndParticles) {
     options.title = "gl_tests";
     std::string error;
     std::unique_ptr<SdlPlatform> platform = SdlPlatform::Open(options, error);
-    if (!platform) GTEST_SKIP() << "No display: " << error;
+    GL_CASE_REQUIRES(platform, "no display: " << error);
 
     Engine engine;
     engine.Scenes().Register("Example", [](Scene&) {});

@@ -189,6 +189,29 @@ TEST_F(LevelFileStoreTest, BrokenFileIsReportedOnceAndCountsAsMissing) {
     EXPECT_EQ(log.Lines().size(), 1u);
 }
 
+TEST_F(LevelFileStoreTest, AWellFormedFileNobodyCanFinishIsRejectedAtLoadNamingTheFile) {
+    const struct {
+        const char* name;
+        const char* text;
+    } unfinishable[] = {{"no floor", "000\n000\n"},
+                        {"floor the rock never reaches", "1100\n0001\n"},
+                        {"only walls in column 0", "0111\n0111\n"},
+                        {"every cell a fixed enemy", "333\n333\n"}};
+    int number = 20;
+    for (const auto& level : unfinishable) {
+        SCOPED_TRACE(level.name);
+        log.Clear();
+        folder.Write(std::to_string(number) + ".txt", level.text);
+        EXPECT_FALSE(store.LevelExists(number));
+        ASSERT_EQ(log.Lines().size(), 1u);
+        EXPECT_NE(log.Lines()[0].find(store.GetLevelPath(number)), std::string::npos) << log.Lines()[0];
+        ++number;
+    }
+    // A file fit to play, for contrast: two rolls paint it.
+    folder.Write("9.txt", "111\n100\n");
+    EXPECT_TRUE(store.LevelExists(9));
+}
+
 TEST_F(LevelFileStoreTest, MissingFileIsNoLevel) {
     engine::Pcg32 random(1);
     EXPECT_FALSE(store.LevelExists(8));

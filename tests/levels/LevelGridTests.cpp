@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <map>
@@ -110,11 +111,19 @@ TEST(LevelGrid, RollFlattensGoblinsAndSacksAndSplatsOldBodies) {
     EXPECT_EQ(slide.length, 5);
     EXPECT_EQ(grid.Blocks(), Grid({"255255", "000000"}));
     EXPECT_EQ(slide.painted, (std::vector<GridPosition>{{0, 1}, {0, 3}}));
-    // delay = travel x 0.4 / length, in floats.
-    EXPECT_EQ(slide.flattened, (std::vector<EnemyContact>{{{0, 1}, 1.0f * 0.4f / 5.0f},
-                                                          {{0, 3}, 3.0f * 0.4f / 5.0f},
-                                                          {{0, 4}, 4.0f * 0.4f / 5.0f}}));
-    EXPECT_EQ(slide.splatted, (std::vector<EnemyContact>{{{0, 2}, 2.0f * 0.4f / 5.0f}, {{0, 5}, 0.4f}}));
+    // The rock crosses a cell every 0.08 s of the 0.4 s roll.
+    const auto cellsAndDelays = [](const std::vector<EnemyContact>& contacts) {
+        std::vector<std::pair<GridPosition, float>> out;
+        for (const EnemyContact& c : contacts) out.emplace_back(c.cell, c.delay);
+        return out;
+    };
+    using ::testing::FloatEq;
+    using ::testing::Pair;
+    EXPECT_THAT(cellsAndDelays(slide.flattened), ::testing::ElementsAre(Pair(GridPosition{0, 1}, FloatEq(0.08f)),
+                                                                        Pair(GridPosition{0, 3}, FloatEq(0.24f)),
+                                                                        Pair(GridPosition{0, 4}, FloatEq(0.32f))));
+    EXPECT_THAT(cellsAndDelays(slide.splatted),
+                ::testing::ElementsAre(Pair(GridPosition{0, 2}, FloatEq(0.16f)), Pair(GridPosition{0, 5}, FloatEq(0.4f))));
     EXPECT_TRUE(grid.IsLevelComplete());
 }
 
@@ -132,7 +141,22 @@ TEST(LevelGrid, RollOfFiveEndingAtAStrongEnemyHitsItAtTheEnd) {
     const SlideResult slide = grid.MovePlayer(Direction::Right, FixedEnemies{{{0, 6}, 's'}});
     EXPECT_EQ(slide.length, 5);
     EXPECT_EQ(slide.damaged, (std::vector<EnemyContact>{{{0, 6}, 0.4f}}));
-    EXPECT_EQ(slide.flattened, (std::vector<EnemyContact>{{{0, 1}, 0.4f / 5.0f}}));
+    ASSERT_EQ(slide.flattened.size(), 1u);
+    EXPECT_EQ(slide.flattened[0].cell, (GridPosition{0, 1}));
+    EXPECT_FLOAT_EQ(slide.flattened[0].delay, 0.08f);
+}
+
+TEST(LevelGrid, EachCellsDelayRisesAlongTheRollAndTheLastIsTheRollTimeForEveryLengthOfALevel) {
+    // A goblin on every cell of a row as long as the largest level's side.
+    for (int length = 1; length <= 22; ++length) {
+        SCOPED_TRACE("roll of " + std::to_string(length));
+        LevelGrid grid(Grid({"1" + std::string(static_cast<size_t>(length), '3')}), {0, 0});
+        const SlideResult slide = grid.MovePlayer(Direction::Right, FlattenEveryEnemy{});
+        ASSERT_EQ(slide.flattened.size(), static_cast<size_t>(length));
+        for (size_t k = 1; k < slide.flattened.size(); ++k) EXPECT_GT(slide.flattened[k].delay, slide.flattened[k - 1].delay);
+        EXPECT_FLOAT_EQ(slide.flattened.back().delay, 0.4f);
+        EXPECT_GT(slide.flattened.front().delay, 0.0f);
+    }
 }
 
 TEST(LevelGrid, WinsOnlyWhenNoUnpaintedFloorIsLeft) {

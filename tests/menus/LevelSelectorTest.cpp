@@ -87,6 +87,14 @@ protected:
         Scroll().SetVerticalNormalizedPosition(normalized);
         Frames(1);
     }
+    // A finger taps only what the list shows: scrolled until the button lies in view, then tapped.
+    void TapInView(const std::string& button) {
+        for (const float at : {1.0f, 0.75f, 0.5f, 0.25f, 0.0f}) {
+            if (ui.CanTap(button)) break;
+            ScrollTo(at);
+        }
+        Tap(button);
+    }
     float ContentY() { return Scroll().Content()->AnchoredPosition().y; }
     float RowPitch() {
         const auto* grid = Scroll().Content()->GetSceneObject().GetComponent<engine::GridLayoutGroup>();
@@ -252,7 +260,7 @@ TEST_F(LevelSelector, ChoosingALevelPlaysItAsAReplayOnlyWhenItWasBeaten) {
     Progress(2, {1, 2});
     for (const auto& c : cases) {
         Open();
-        Tap(c.button);
+        TapInView(c.button);
         EXPECT_EQ(GameManager::Instance->LoadedLevel(), c.level) << c.button;
         EXPECT_EQ(Menu().PlayedFromLevelSelect(), c.replay) << c.button;
         EXPECT_TRUE(Shown("GameUI")) << c.button;
@@ -264,7 +272,7 @@ TEST_F(LevelSelector, AReplayFromTheSelectorEndsBackInTheSelector) {
     LevelFiles(20);
     Progress(2, {1, 2});
     Open();
-    Tap("LevelButton1");
+    TapInView("LevelButton1");
     PlayToTheEnd();
     ASSERT_TRUE(Shown("SelectorButton")) << "the level-complete window offers the way back";
     EXPECT_FALSE(Shown("ContinueButton"));

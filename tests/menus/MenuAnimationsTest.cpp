@@ -24,11 +24,17 @@ protected:
 TEST_F(MenuAnimations, TheBarSlidesInAfterItsDelayAndAHideDuringTheWaitDoesNotCancelIt) {
     engine::RectTransform* bar = engine::CreateUiObject(scene(), "Bar", nullptr);
     bar->GetSceneObject().SetActive(false);
-    auto* slide = bar->GetSceneObject().AddComponent<TopMenuAnimation>();
-    slide->HidePosition = {0.0f, -300.0f};
-    slide->ShowPosition = {0.0f, 0.0f};
     engine::SceneObject* extra = scene().CreateObject("Extra");
-    slide->SetEnableOnAnimationComplete(extra);
+    TopMenuAnimation* slide = nullptr;
+    {
+        engine::Scene::BuildScope build(scene());
+        slide = bar->GetSceneObject().AddComponent<TopMenuAnimation>();
+        TopMenuAnimation::Setup setup;
+        setup.hidePosition = {0.0f, -300.0f};
+        setup.showPosition = {0.0f, 0.0f};
+        setup.enableOnAnimationComplete = extra;
+        slide->Configure(std::move(setup));
+    }
     bar->SetAnchoredPosition({0.0f, 50.0f});
 
     bar->GetSceneObject().SetActive(true);
@@ -51,7 +57,10 @@ TEST_F(MenuAnimations, AWindowAtScaleZeroGrowsEveryTimeItOpens) {
     engine::RectTransform* group = engine::CreateUiObject(scene(), "Card", &window->GetTransform());
     group->GetTransform().SetLocalScale(glm::vec3(0.0f));
     window->GetSceneObject().SetActive(false);
-    window->GetSceneObject().AddComponent<WindowUIAnimation>()->Group = group;
+    {
+        engine::Scene::BuildScope build(scene());
+        window->GetSceneObject().AddComponent<WindowUIAnimation>()->Configure({.group = group});
+    }
     for (int opening = 0; opening < 2; ++opening) {
         window->GetSceneObject().SetActive(true);
         Seconds(0.25f);

@@ -57,6 +57,8 @@ protected:
     void Load() {
         engine.Scenes().LoadSceneNow(GameSceneBuilder::SceneName);
         engine.StepFrames(1);
+        // A finger reaches the menu once its tap blocker has gone and its bar has slid in.
+        for (int i = 0; i < 180 && !(ui.CanTap("PlayButton") && ui.CanTap("SettingsButton")); ++i) engine.StepFrames(1);
     }
     MainMenuHUDManager& Menu() { return *MainMenuHUDManager::Instance; }
 

@@ -135,6 +135,22 @@ INSTANTIATE_TEST_SUITE_P(Menu, SettingsSaved,
                                            SettingsCase{"BothOffAndSoundBackOn", {"SoundButton", "VibrationButton", "SoundButton"}, 1.0f, false}),
                          [](const auto& p) { return p.param.name; });
 
+TEST_F(MenuFlow, TheAdTestPanelIsOnlyInTheSettingsOfADeveloperBuild) {
+    for (const bool developer : {false, true}) {
+        SCOPED_TRACE(developer ? "with developer tools" : "as a player gets it");
+        GameSceneConfig config;
+        config.levelsFolder = folder;
+        config.developerTools = developer;
+        GameSceneBuilder::Register(engine.Scenes(), config);
+        Load();
+        Tap("SettingsButton");
+        Seconds(1.0f);
+        EXPECT_TRUE(ui.CanTap("ResetButton"));
+        EXPECT_EQ(ui.CanTap("AdTestButton"), developer);
+        engine.UnloadScenes();
+    }
+}
+
 TEST_F(MenuFlow, ResetAsksFirstThenErasesEveryKeyAndQuits) {
     store.SetInt("Coin", 900);
     store.SetInt("MaxLevel", 2);

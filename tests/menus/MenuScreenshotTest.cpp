@@ -2,6 +2,7 @@
 // checked at, over the first shipped level. The PNGs land in <build>/screenshots for a human look.
 // Without a display the test skips.
 
+#include "support/DisplayRequired.h"
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -89,10 +90,10 @@ TEST_P(MenuScreenshot, MenuAndSettingsReadOverTheLevel) {
     options.height = size.y;
     std::string error;
     const std::unique_ptr<engine::PlatformSetup> platform = engine::PlatformSetup::Create(options, error);
-    if (!platform) GTEST_SKIP() << "no display: " << error;
-    if (platform->Render().IsNull()) GTEST_SKIP() << "no GL context";
+    GL_CASE_REQUIRES(platform, "no display: " << error);
+    GL_CASE_REQUIRES(!platform->Render().IsNull(), "no GL context");
     // A display smaller than the window shrinks it, and the picture would not be the size checked.
-    if (platform->GetPlatform().ScreenSize() != size) GTEST_SKIP() << "the display cannot hold a " << size.x << "x" << size.y << " window";
+    GL_CASE_REQUIRES(platform->GetPlatform().ScreenSize() == size, "the display cannot hold a " << size.x << "x" << size.y << " window");
 
     engine::KeyValueStore::SetShared(&store);
     store.SetInt("Coin", 1250);

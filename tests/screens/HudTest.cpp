@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "ScreensFixture.h"
+#include "engine/platform/AppPause.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Graphic.h"
 #include "game/menus/CoinFormat.h"
@@ -15,7 +16,9 @@ TEST(CompactCoins, ShortensThousandsAndMillionsWithOneDecimalUnlessItIsZero) {
     const std::pair<int, const char*> cases[] = {{0, "0"},          {999, "999"},         {1000, "1000"},   {1001, "1K"},
                                                  {1050, "1K"},       {1500, "1.5K"},       {2000, "2K"},     {12345, "12.3K"},
                                                  {999999, "1000K"},  {1000000, "1000K"},   {1000001, "1M"},  {2500000, "2.5M"},
-                                                 {-40, "-40"}};
+                                                 {-40, "-40"},
+                                                 // exact halves in binary round away from zero
+                                                 {1250, "1.3K"},     {12250, "12.3K"},     {1250000, "1.3M"}, {2250, "2.3K"}};
     for (const auto& [amount, text] : cases) EXPECT_EQ(FormatCompactCoins(amount), text) << amount;
 }
 
@@ -85,6 +88,24 @@ TEST_F(HudScreen, PausingFreezesTheTimerAndInputWhileALostMarkerStillShrinks) {
     EXPECT_TRUE(SwipeInput::Instance->CanSwipe());
     SecondsAfter(resumed, 6.0);  // stage 2 goes on with the 6 s it had left
     EXPECT_NEAR(TimerFill(), 0.45f, 0.004f);
+}
+
+TEST_F(HudScreen, ComingBackToTheWindowDuringALevelOpensThePauseWindowButNotInTheMenu) {
+    WriteLevel(1, {"11111", "11111"});
+    Load();
+    engine::AppPause::SetPaused(true);  // the window loses focus over the menu
+    engine::AppPause::SetPaused(false);
+    EXPECT_FALSE(Shown("PauseWindow"));
+
+    Play();
+    engine::AppPause::SetPaused(true);
+    Seconds(1.0f);
+    engine::AppPause::SetPaused(false);
+    EXPECT_TRUE(Shown("PauseWindow"));
+    EXPECT_FALSE(SwipeInput::Instance->CanSwipe()) << "play goes on when the player closes the window";
+    Seconds(1.0f);  // the window has grown in
+    Click("ClosePauseWindowButton");
+    EXPECT_TRUE(SwipeInput::Instance->CanSwipe());
 }
 
 TEST_F(HudScreen, TheBarTurnsSeeThroughWhileTheRockIsInTheTopFifthOfTheScreen) {

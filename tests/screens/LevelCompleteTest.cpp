@@ -258,10 +258,10 @@ TEST_F(LevelComplete, TheGoblinLaughsForOnePointOneSecondsWhenEnemiesAreLeftAndT
     WriteTwoMoveLevel();
     Load();
     DeadGoblinUIManager& panel = *Hud().Parts().levelComplete2Controller.Get();
-    engine::Transform& group = panel.Group->GetTransform();
+    engine::Transform& group = panel.Parts().group->GetTransform();
     const glm::vec3 groupPose = group.LocalScale();
-    const glm::vec2 signPose = panel.Sign->AnchoredPosition();
-    const engine::Animator& goblin = *panel.DeadGoblin->GetComponent<engine::Animator>();
+    const glm::vec2 signPose = panel.Parts().sign->AnchoredPosition();
+    const engine::Animator& goblin = *panel.Parts().deadGoblin->GetComponent<engine::Animator>();
     for (int window = 0; window < 2; ++window) {
         EventManager::TriggerEvent("Spawn Enemy", EventArgs{}.Set("position", glm::vec3(0.0f)).Set("gridX", 0).Set("gridY", 3));
         ASSERT_EQ(EnemyManager::Instance()->AliveEnemies(), 1);
@@ -275,13 +275,13 @@ TEST_F(LevelComplete, TheGoblinLaughsForOnePointOneSecondsWhenEnemiesAreLeftAndT
         EXPECT_TRUE(goblin.GetBool("laughin")) << window;
         EXPECT_FLOAT_EQ(group.LocalScale().x, 1.5f);
         SecondsAfter(opened, 2.0);
-        EXPECT_EQ(panel.Sign->AnchoredPosition(), DeadGoblinUIManager::SignDropPosition);
+        EXPECT_EQ(panel.Parts().sign->AnchoredPosition(), DeadGoblinUIManager::SignDropPosition);
         SecondsAfter(opened, 2.95);
         EXPECT_FALSE(goblin.GetBool("laughin"));
         Hud().OnNextLevelTap(true);
         EXPECT_EQ(glm::vec2(group.LocalScale()), glm::vec2(groupPose));
-        EXPECT_EQ(panel.Sign->AnchoredPosition(), signPose);
-        EXPECT_EQ(panel.Continue->GetTransform().LocalScale().x, 0.0f);
+        EXPECT_EQ(panel.Parts().sign->AnchoredPosition(), signPose);
+        EXPECT_EQ(panel.Parts().continueElement->GetTransform().LocalScale().x, 0.0f);
         Seconds(2.5f);
     }
 }

@@ -89,8 +89,13 @@ TEST_F(ScreenTable, HandlersAnswerTapsByName) {
     ASSERT_TRUE(ui.Click("Cell3").ok);
     ASSERT_TRUE(ui.Click("Cell1").ok);
     setup.window->SetActive(true);
+    // The card grows in by the window animation, which this bare engine does not run: as it ends.
+    engine::Transform* card = setup.window->GetTransform().Find("Card");
+    ASSERT_NE(card, nullptr);
+    card->SetLocalScale({1.0f, 1.0f, 1.0f});
     Frames(30);
-    ASSERT_TRUE(ui.Click("ShopCloseButton").ok);
+    const engine::UiSystem::ClickResult close = ui.Click("ShopCloseButton");
+    ASSERT_TRUE(close.ok) << close.error;
     EXPECT_EQ(oks, 1);
     EXPECT_EQ(pressed, (std::vector<int>{2, 0}));
     EXPECT_EQ(closes, 1) << "a window's handler is its close button's";

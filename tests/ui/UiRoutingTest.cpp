@@ -1,6 +1,7 @@
 // Taps and drags reach the topmost control under the finger, and the game learns which gestures the
 // interface took.
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "UiTestSupport.h"
@@ -154,6 +155,35 @@ TEST_F(UiRouting, ClickByNameFlipsACheckBoxAndFocusesAnInputFieldForTyping) {
     wall->SetInteractable(false);
     EXPECT_EQ(ui.Click("toggle 0.1").error, "check box 'toggle 0.1' is not interactable");
     EXPECT_TRUE(wall->IsOn());
+}
+
+TEST_F(UiRouting, ClickByNameIsATapThatWhatIsOnTopTakesAndFailsNamingIt) {
+    int clicks = 0;
+    int over = 0;
+    MakeButton("PlayButton", {0.0f, 0.0f}, clicks);
+    // Another button over the play button's centre takes the tap, and the error says which.
+    MakeButton("Cover", {30.0f, 0.0f}, over);
+    const UiSystem::ClickResult covered = ui.Click("PlayButton");
+    EXPECT_FALSE(covered.ok);
+    EXPECT_THAT(covered.error, ::testing::HasSubstr("Cover"));
+    EXPECT_EQ(clicks, 0);
+    EXPECT_EQ(over, 0) << "a refused click taps nothing";
+
+    // A button placed below the bottom of the window cannot be tapped at all.
+    int below = 0;
+    MakeButton("LowButton", {0.0f, -1200.0f}, below);
+    const UiSystem::ClickResult off = ui.Click("LowButton");
+    EXPECT_FALSE(off.ok);
+    EXPECT_THAT(off.error, ::testing::HasSubstr("off screen"));
+    EXPECT_EQ(below, 0);
+
+    // Where nothing covers it, the tap goes through the pointer routing as a finger's and the gesture is
+    // the interface's.
+    int free = 0;
+    MakeButton("FreeButton", {0.0f, 400.0f}, free);
+    EXPECT_TRUE(ui.Click("FreeButton").ok);
+    EXPECT_EQ(free, 1);
+    EXPECT_TRUE(ui.ConsumedThisGesture(UiSystem::ScriptPointerId));
 }
 
 TEST_F(UiRouting, TouchesFromInputReachTheButtonAndMarkTheGestureAsTheInterfaces) {

@@ -3,6 +3,7 @@
 
 #define STB_IMAGE_WRITE_IMPLEMENTATION
 #define STB_IMAGE_WRITE_STATIC
+#include "support/DisplayRequired.h"
 #include <cstdlib>
 #include <stb_image_write.h>
 
@@ -40,8 +41,8 @@ TEST_P(UiScreenshot, DrawsTheDemoScreenReadably) {
     const glm::ivec2 size = GetParam();
     GlTestContext gl;
     // Only under a real (virtual) X display: other fallbacks SDL may find are slow and leak at exit.
-    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no X display";
-    if (!gl.Open(size.x, size.y)) GTEST_SKIP() << "no display for a GL context: " << gl.Error();
+    GL_CASE_REQUIRES(std::getenv("DISPLAY"), "no X display");
+    GL_CASE_REQUIRES(gl.Open(size.x, size.y), "no display for a GL context: " << gl.Error());
 
     const DemoScene demo = BuildDemoScene(scene());
     Frames(1);

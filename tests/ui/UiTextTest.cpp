@@ -88,6 +88,20 @@ TEST_F(TextLayoutTest, AlignsWrapsAndFitsInsideItsRectangle) {
     label->SetText("Flatten every goblin in the dungeon before the timer runs out, and collect all the coins");
     EXPECT_LT(label->Layout().fontSize, 60.0f);
     EXPECT_TRUE(label->Layout().fits);
+
+    // A word wider than the box shrinks to one line rather than break inside; wrapping still breaks
+    // between words.
+    label->SetWrap(true);
+    for (const char* word : {"Interstitial", "Unbreakableword"}) {
+        label->SetText(word);
+        label->SetAutoSize(true, 10.0f, 140.0f);
+        const TextLayoutResult& one = label->Layout();
+        EXPECT_LT(one.contentSize.y, one.fontSize * 1.5f) << word << " on one line";
+        EXPECT_LE(one.contentSize.x, 600.0f + 1.0f) << word;
+    }
+    label->SetText("Every level coin and rock");
+    label->SetAutoSize(true, 10.0f, 140.0f);
+    EXPECT_GT(label->Layout().contentSize.y, label->Layout().fontSize * 1.5f) << "several lines, broken at spaces";
 }
 
 TEST_F(TextLayoutTest, TypingShowsOnlyTheFirstCharacters) {
