@@ -54,6 +54,12 @@ std::optional<AppOptions> ParseAppOptions(int argc, char** argv, int& exitCode) 
 
     cli.add_option("--level-file", options.levelFile, "Play this level file directly");
     cli.add_flag("--frame-stats", options.frameStats, "Print frames, median and p95 frame time at exit");
+    auto* editorFlag = cli.add_flag("--editor", options.editor,
+                                    "Open the level editor: draw a level and save it into the levels folder (never over an existing level)");
+    cli.add_option("--levels-dir", options.levelsDir,
+                   "Folder of level files the game plays and the editor writes (default: the game's own)")
+        ->check(CLI::ExistingDirectory);
+    editorFlag->excludes(cli.get_option("--autoplay"));
 
     try {
         cli.parse(argc, argv);

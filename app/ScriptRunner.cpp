@@ -88,6 +88,13 @@ void ScriptRunner::Run(const engine::ScriptCommand& command) {
                 Fail(command, why);
             }
             break;
+        case engine::ScriptAction::Type:
+            if (!typeText) {
+                Fail(command, "this build has no interface to type into");
+            } else if (const std::string why = typeText(command.argument); !why.empty()) {
+                Fail(command, why);
+            }
+            break;
         case engine::ScriptAction::Screenshot:
             if (!render_ || render_->IsNull()) {
                 Fail(command, "screenshots need the window backend (run without --headless)");

@@ -35,6 +35,8 @@ public:
 
     // Presses a named button as a tap on it would; returns why not (empty when it was pressed).
     std::function<std::string(const std::string& name)> clickButton;
+    // Types into the focused input field; returns why not (empty when typed).
+    std::function<std::string(const std::string& text)> typeText;
     // Extra fields of an object in the dump (UI text, fill, value, interactable); {} for none.
     std::function<nlohmann::json(const engine::SceneObject& object)> describeObject;
 

@@ -40,6 +40,7 @@
 #include "game/progression/SaveNotices.h"
 #include "game/scenes/AdCheckSceneBuilder.h"
 #include "game/scenes/GameSceneBuilder.h"
+#include "game/scenes/LevelEditorSceneBuilder.h"
 #include "game/scenes/SplashSceneBuilder.h"
 #include "game/scenes/TutorialSceneBuilder.h"
 
@@ -182,20 +183,30 @@ int main(int argc, char** argv) {
     const int uiPass = platform->Render().AddOverlayPass([&uiRenderer](glm::ivec2 viewport) { uiRenderer.Draw(viewport.x, viewport.y); });
     if (scriptRunner) {
         scriptRunner->clickButton = [&ui](const std::string& name) { return ui.Click(name).error; };
+        scriptRunner->typeText = [&ui](const std::string& text) -> std::string {
+            if (!ui.FocusedField()) return "no input field is focused (click one first)";
+            ui.InjectText(text);
+            return {};
+        };
         scriptRunner->describeObject = [](const engine::SceneObject& object) { return engine::UiSystem::DescribeElement(object); };
     }
 
     if (options->seed) game::TickCount::Fix(static_cast<uint32_t>(*options->seed));
+    // Every run starts at the splash, which goes on to the tutorial on a first run and to the game after;
+    // the level editor is a designer's tool and opens at once.
     game::GameSceneConfig sceneConfig;
     sceneConfig.levelFile = options->levelFile;
+    sceneConfig.levelsFolder = options->levelsDir;
+    game::GameSceneConfig tutorialConfig;
+    tutorialConfig.levelsFolder = options->levelsDir;
     sceneConfig.developerTools = options->dev;
-    // Every run starts at the splash, which goes on to the tutorial on a first run and to the game after.
     game::SplashSceneBuilder::Register(engine.Scenes());
-    game::TutorialSceneBuilder::Register(engine.Scenes(), game::GameSceneConfig{});
+    game::TutorialSceneBuilder::Register(engine.Scenes(), tutorialConfig);
     game::GameSceneBuilder::Register(engine.Scenes(), sceneConfig);
     app::LevelFilePlay levelFilePlay;
     if (!options->levelFile.empty() && options->autoplayLevels == 0) engine.AddSystem(levelFilePlay);
     game::AdCheckSceneBuilder::Register(engine.Scenes());
+    game::LevelEditorSceneBuilder::Register(engine.Scenes(), options->levelsDir);
 
     int result = 0;
     if (options->autoplayLevels > 0) {
@@ -206,8 +217,11 @@ int main(int argc, char** argv) {
         autoplay.repeatCommand = RepeatCommand(argc, argv);
         result = game::RunAutoplay(engine, autoplay, std::cout);
     } else {
-        // A level file is played at once: no splash, no tutorial.
-        engine.Scenes().LoadSceneNow(options->levelFile.empty() ? game::SplashSceneBuilder::SceneName : game::GameSceneBuilder::SceneName);
+        // A level file is played at once: no splash, no tutorial; nor is there one for the editor.
+        const char* first = options->editor                ? game::LevelEditorSceneBuilder::SceneName
+                            : options->levelFile.empty() ? game::SplashSceneBuilder::SceneName
+                                                         : game::GameSceneBuilder::SceneName;
+        engine.Scenes().LoadSceneNow(first);
         result = platform->Run(engine);
     }
     if (scriptRunner && scriptRunner->Failures() > 0) result = 1;

@@ -9,6 +9,7 @@
 
 #include "engine/core/Log.h"
 #include "game/core/LevelGrid.h"
+#include "game/editor/LevelCreator.h"
 #include "game/levels/LevelFileParser.h"
 #include "game/levels/LevelFileStore.h"
 #include "game/levels/LevelSetCheck.h"
@@ -86,5 +87,23 @@ void SolveLargestShippedLevel(benchmark::State& state) {
     state.counters["states"] = static_cast<double>(solution.statesExplored);
 }
 BENCHMARK(SolveLargestShippedLevel)->Unit(benchmark::kMillisecond);
+
+// The level editor's check after one tick: verifier and budgeted solver on the largest shipped level,
+// and on the largest grid the editor draws, all floor but a ring of walls (no plan paints its middle).
+void EditorCheckOfADrawnLevel(benchmark::State& state) {
+    BlockMatrix level = LargestLevel();
+    if (state.range(0) == 1) {
+        level = BlockMatrix(LevelCreator::MaxSide, LevelCreator::MaxSide);
+        for (int i = 0; i < LevelCreator::MaxSide; ++i) {
+            for (int j = 0; j < LevelCreator::MaxSide; ++j) {
+                const bool edge = i == 0 || j == 0 || i == LevelCreator::MaxSide - 1 || j == LevelCreator::MaxSide - 1;
+                if (edge && !(j == 0 && i > 0 && i < LevelCreator::MaxSide - 1)) level.At(i, j) = static_cast<int32_t>(BlockState::Solid);
+            }
+        }
+    }
+    for (auto _ : state) benchmark::DoNotOptimize(LevelCreator::CheckDrawnLevel(level).fewestSwipes);
+    state.SetLabel(state.range(0) == 1 ? "30x30 drawn room" : "largest shipped level");
+}
+BENCHMARK(EditorCheckOfADrawnLevel)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -101,3 +101,20 @@ file(WRITE ${CMAKE_BINARY_DIR}/one_row_level.txt "1111\n")
 add_test(NAME app_plays_level_file
   COMMAND ${GAME_EXE} --headless --autoplay 2 --seed 3 --level-file ${CMAKE_BINARY_DIR}/one_row_level.txt --data-dir ${CMAKE_BINARY_DIR}/app-level-file-data)
 set_tests_properties(app_plays_level_file PROPERTIES PASS_REGULAR_EXPRESSION "\"completed\":2,.*\"ok\":true")
+# The level editor driven by a script: sizes and number typed, one wall ticked, saved into a folder of
+# its own; the two rows it logs and the save line show it reached the file.
+set(EDITOR_LEVELS ${CMAKE_BINARY_DIR}/editor-test-levels)
+file(WRITE ${CMAKE_BINARY_DIR}/editor_script.txt
+  "0.1 click RowInput\n0.1 type 2\n0.2 click ColumnInput\n0.2 type 3\n0.3 click LevelNumberInput\n0.3 type 2\n"
+  "0.4 click GenerateButton\n0.5 click toggle 0.0\n0.6 click SaveButton\n0.7 quit\n")
+add_test(NAME app_editor_fresh_folder COMMAND ${CMAKE_COMMAND} -E rm -rf ${EDITOR_LEVELS})
+add_test(NAME app_editor_make_folder COMMAND ${CMAKE_COMMAND} -E make_directory ${EDITOR_LEVELS})
+set_tests_properties(app_editor_fresh_folder PROPERTIES FIXTURES_SETUP editor_folder_clean)
+set_tests_properties(app_editor_make_folder PROPERTIES FIXTURES_SETUP editor_folder DEPENDS app_editor_fresh_folder
+                     FIXTURES_REQUIRED editor_folder_clean)
+add_test(NAME app_editor_saves_a_drawn_level
+  COMMAND ${GAME_EXE} --headless --editor --levels-dir ${EDITOR_LEVELS} --script ${CMAKE_BINARY_DIR}/editor_script.txt
+          --data-dir ${CMAKE_BINARY_DIR}/editor-test-data)
+set_tests_properties(app_editor_saves_a_drawn_level PROPERTIES FIXTURES_REQUIRED editor_folder
+  PASS_REGULAR_EXPRESSION "011\n111\nSaved level 2 to .*editor-test-levels/2.txt")
+set_tests_properties(app_help PROPERTIES PASS_REGULAR_EXPRESSION "--autoplay.*--editor.*--levels-dir")

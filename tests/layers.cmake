@@ -8,6 +8,7 @@ set(GAME_FOLDER_FLOOR
   "ads:core progression"
   "enemies:core audio progression"
   "levels:core enemies progression"
+  "editor:core levels"
   "presentation:core audio enemies levels progression"
   "menus:core ads audio levels presentation progression"
   "screens:core ads audio enemies menus progression"

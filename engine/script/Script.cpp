@@ -129,9 +129,10 @@ std::string ParseLine(std::string_view line, const std::vector<std::string>& wor
         if (!KeyFromName(words[2], command.key)) return fmt::format("'{}' is not a key name", words[2]);
         return {};
     }
-    if (verb == "click") {
-        command.action = ScriptAction::Click;
-        if (args == 0) return "usage: T click OBJECT_NAME";
+    if (verb == "click" || verb == "type") {
+        const bool click = verb == "click";
+        command.action = click ? ScriptAction::Click : ScriptAction::Type;
+        if (args == 0) return click ? "usage: T click OBJECT_NAME" : "usage: T type TEXT";
         command.argument = RestAfterTwoWords(line);
         return {};
     }
@@ -196,6 +197,7 @@ std::string_view ToString(ScriptAction action) {
         case ScriptAction::Key: return "key";
         case ScriptAction::Tap: return "tap";
         case ScriptAction::Click: return "click";
+        case ScriptAction::Type: return "type";
         case ScriptAction::Screenshot: return "screenshot";
         case ScriptAction::Dump: return "dump";
         case ScriptAction::Quit: return "quit";

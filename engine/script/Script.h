@@ -2,10 +2,12 @@
 // Scripted runs: one command a line, "T command args", T in scaled game seconds from the start.
 //   T swipe up|down|left|right     T key NAME (arrows, escape, return, space, f11, ...)
 //   T tap X Y (reference pixels)   T click OBJECT NAME (the rest of the line; a tap at its centre)
-//   T screenshot PATH.png          T dump PATH.json     T quit
+//   T type TEXT (into the focused input field)   T screenshot PATH.png   T dump PATH.json   T quit
 //   T touch down|move|up|cancel X Y [FINGER]   T keydown NAME   T keyup NAME   (raw input, as recorded;
 //   touch points are in the reference frame with y up from the bottom, as touches are, so a recording
 //   made at the reference size plays back bit for bit)
+// A name or text is the rest of the line ("click toggle 0.1", "type 12"); click presses a button,
+// flips a check box or focuses an input field, and type writes into the focused input field.
 // Blank lines and lines starting with '#' are ignored. Every bad line is reported with its number
 // before anything runs.
 
@@ -20,7 +22,7 @@
 
 namespace engine {
 
-enum class ScriptAction { Swipe, Key, Tap, Click, Screenshot, Dump, Quit, Touch, KeyDown, KeyUp };
+enum class ScriptAction { Swipe, Key, Tap, Click, Type, Screenshot, Dump, Quit, Touch, KeyDown, KeyUp };
 enum class ScriptDirection { Up, Down, Left, Right };
 enum class ScriptTouchPhase { Down, Move, Up, Cancel };
 
@@ -40,7 +42,7 @@ struct ScriptCommand {
     ScriptTouchPhase phase = ScriptTouchPhase::Down;  // touch
     int finger = 0;                                   // touch
     Key key = Key::Submit;                            // key, keydown, keyup
-    std::string argument;                             // click: object name; screenshot, dump: path
+    std::string argument;                             // click: object name; type: text; screenshot, dump: path
     int line = 0;
 };
 

@@ -1,6 +1,6 @@
 #pragma once
 // The game's own pictures, painted by IconAtlas at start. Coloured ones (coin, star, lock, goblin)
-// keep their colours under a white tint; the others are white so the image colour paints them.
+// and the enemies keep their colours under a white tint; the others are white so the image colour paints them.
 
 namespace engine {
 
@@ -22,8 +22,12 @@ enum class Icon {
     Check,
     ArrowDown,
     Pause,
+    ShieldGoblin,
+    RoyalGoblin,
+    Golem,
+    Wheel,
 };
-inline constexpr int kIconCount = static_cast<int>(Icon::Pause) + 1;
+inline constexpr int kIconCount = static_cast<int>(Icon::Wheel) + 1;
 
 const char* IconName(Icon icon);
 

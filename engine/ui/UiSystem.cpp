@@ -279,6 +279,16 @@ Button* UiSystem::FindButton(std::string_view name) {
     return nullptr;
 }
 
+namespace {
+
+const char* KindOf(const Selectable& control) {
+    if (dynamic_cast<const InputField*>(&control)) return "input field";
+    if (dynamic_cast<const Toggle*>(&control)) return "check box";
+    return "button";
+}
+
+}  // namespace
+
 std::optional<glm::vec2> UiSystem::TapPoint(std::string_view name) {
     Button* button = FindButton(name);
     if (!button || !button->IsInteractable()) return std::nullopt;
@@ -316,7 +326,26 @@ bool UiSystem::CanTap(std::string_view name) {
 }
 
 UiSystem::ClickResult UiSystem::Click(std::string_view name) {
-    // A tap at the button's centre, routed as a finger's: whatever is on top there takes it.
+    // An input field is focused and a check box flipped (the level editor's); a button gets a tap at
+    // its centre, routed as a finger's: whatever is on top there takes it.
+    UpdateLayout();
+    const auto& nodes = layout_.Nodes();
+    for (auto it = nodes.rbegin(); it != nodes.rend(); ++it) {
+        if (it->object->Name() != name) continue;
+        Selectable* control = it->object->GetComponent<Selectable>();
+        if (!control || !control->IsActiveAndEnabled()) continue;
+        auto* field = dynamic_cast<InputField*>(control);
+        auto* toggle = dynamic_cast<Toggle*>(control);
+        if (!field && !toggle) break;
+        if (!control->IsInteractable()) return {false, fmt::format("{} '{}' is not interactable", KindOf(*control), name)};
+        if (field) {
+            Focus(field);
+        } else {
+            if (FocusedField()) Focus(nullptr);
+            toggle->SetIsOn(!toggle->IsOn());
+        }
+        return {true, {}};
+    }
     glm::vec2 centre{0.0f};
     if (std::string problem = TapProblem(name, centre); !problem.empty()) return {false, std::move(problem)};
     if (FocusedField()) Focus(nullptr);

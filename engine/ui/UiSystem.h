@@ -92,7 +92,8 @@ public:
     // Where a tap reaches the named shown, interactable button (its centre, in touch pixels), or
     // nothing while it is hidden, disabled or covered there by something that takes the tap.
     std::optional<glm::vec2> TapPoint(std::string_view name);
-    // Presses the named button as a tap would; an error if no such button is shown and interactable.
+    // Presses the named button, flips the named check box or focuses the named input field, as a tap
+    // would; an error if no such control is shown and interactable.
     ClickResult Click(std::string_view name);
     // A tap on the named button's centre would reach it now.
     bool CanTap(std::string_view name);

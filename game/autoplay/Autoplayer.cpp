@@ -180,7 +180,10 @@ bool Autoplayer::PlayOneWin(float maxSeconds) {
             if (_failed) return false;
             // Coming back to the window opened the pause window: play on once it can be closed.
             TryPress("ClosePauseWindowButton");
-            if (Landed() && !levels.Grid().IsLevelComplete() && !ButtonShown("ClosePauseWindowButton")) {
+            if (GameHUDManager::Instance->WarningStatus() != GameHUDManager::EnemyWarningStatus::Inactive) {
+                // The enemy health warning holds the rock: read along and tap on, as a player would.
+                if (!TapWarningWhenItTakesTaps()) return false;
+            } else if (Landed() && !levels.Grid().IsLevelComplete() && !ButtonShown("ClosePauseWindowButton")) {
                 const Direction next = _planner.NextMove(levels.Grid());
                 if (next == Direction::NULL_) return Fail("no swipe helps on level " + std::to_string(level));
                 Trace(fmt::format("swipe {}", ToString(next)));
@@ -264,6 +267,10 @@ bool Autoplayer::ReachPlay() {
         if (engine::Time::UnscaledNow() > until) return Fail("timed out finding the way back to a level");
         if (_chaos && LevelGraphicsManager::Instance->IsMoving()) ChaosSwipe("during the landing or the switch", 0.2f);
         if (!HandleAd()) return false;
+        // The enemy health warning holds the rock: read along and tap on, as a player would.
+        if (GameHUDManager::Instance->WarningStatus() != GameHUDManager::EnemyWarningStatus::Inactive && !TapWarningWhenItTakesTaps()) {
+            return false;
+        }
         bool pressed = false;
         for (const std::string& name : ClosingButtons) {
             if (!pressed && ButtonShown(name)) {
@@ -527,6 +534,19 @@ bool Autoplayer::PressButton(const std::string& name) {
     engine::Button* button = object ? object->GetComponent<engine::Button>() : nullptr;
     if (!button || !object->ActiveInHierarchy()) return Fail("no button named '" + name + "' is shown");
     return button->Press() || Fail("button '" + name + "' is not interactable");
+}
+
+// A level that opens the enemy health warning holds the rock until the player has tapped through.
+bool Autoplayer::LandedPastWarning() {
+    if (GameHUDManager::Instance->WarningStatus() != GameHUDManager::EnemyWarningStatus::Inactive) TapWarningWhenItTakesTaps();
+    return Landed();
+}
+
+bool Autoplayer::TapWarningWhenItTakesTaps() {
+    const engine::SceneObject* tap = GameHUDManager::Instance->GetScene().Find(WarningTapName, true);
+    const engine::Button* button = tap ? tap->GetComponent<engine::Button>() : nullptr;
+    if (!button) return Fail("the enemy health warning is open without its tap area");
+    return !button->IsInteractable() || PressButton(WarningTapName);
 }
 
 void Autoplayer::Trace(const std::string& action) {

@@ -57,6 +57,8 @@ private:
     static constexpr const char* ContinueButtonName = "ContinueButton";
     static constexpr const char* AdCloseButtonName = "AdCloseButton";
     static constexpr const char* LevelUpPopupButtonName = "HideLevelUpPopupButton";
+    static constexpr const char* WarningTapName = "EnemyHPWarningTap";
+    static constexpr float WarningAllowance = 4.0f;  // seconds beyond the landing for a warning's two turns
     static constexpr float SplashSeconds = 15.0f;  // the logo, the bar and the next scene's build
     static constexpr float ButtonWaitSeconds = 5.0f;
     static constexpr int MaxScrollDrags = 12;
@@ -94,6 +96,10 @@ private:
     void ChaosSwipe(const char* moment, float chance);
     // One frame, checking the invariants after it.
     bool Step();
+    // The rock has landed and no enemy health warning holds it (tapped through on the way).
+    bool LandedPastWarning();
+    // The warning's tap area, pressed whenever it takes taps.
+    bool TapWarningWhenItTakesTaps();
     bool StepUntil(float maxSeconds, const char* what, const std::function<bool()>& done);
     bool Fail(const std::string& why);
     void Trace(const std::string& action);

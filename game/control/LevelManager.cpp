@@ -9,6 +9,7 @@
 #include "game/enemies/RosterEnemyQuery.h"
 #include "game/levels/LevelLoader.h"
 #include "game/presentation/LevelGraphicsManager.h"
+#include "game/screens/GameHUDManager.h"
 #include "game/progression/SaveManager.h"
 
 namespace game {
@@ -157,7 +158,8 @@ void LevelManager::PlayRockRotate() {
 void LevelManager::PlayRockWoosh() {
     if (GameAudioManager::Instance) GameAudioManager::Instance->PlayRockWoosh();
 }
-// GameHUDManager.EnableEnemyHPWarning(tier), once the HUD is in the scene.
-void LevelManager::EnableEnemyHPWarning(int /*tier*/) {}
+void LevelManager::EnableEnemyHPWarning(int tier) {
+    if (GameHUDManager::Instance) GameHUDManager::Instance->EnableEnemyHPWarning(tier);
+}
 
 }  // namespace game

@@ -57,7 +57,7 @@ void SwipeInput::Start() {
     if (engine::UiSystem* ui = engine::UiSystem::Current()) {
         ui->Navigator().SetGameTakesArrows([self = engine::Ref<SwipeInput>(this)] {
             const SwipeInput* input = self.Get();
-            return input && input->_enableKeyboardInput && input->_inPlay;
+            return input && input->_enableKeyboardInput && input->InPlay();
         });
     }
     _input = engine::Input::Current();
@@ -97,7 +97,7 @@ engine::Routine SwipeInput::DelayedInputStopStart(float time) {
 }
 
 void SwipeInput::DelayedSwipe(const SwipeGesture& gesture) {
-    if (!_canSwipe) return;
+    if (!CanSwipe()) return;
     const float m = MovementMagnitude;
     const glm::vec2 v = gesture.vector;
     Direction accepted = Direction::NULL_;
@@ -113,7 +113,7 @@ void SwipeInput::DelayedSwipe(const SwipeGesture& gesture) {
 }
 
 void SwipeInput::Update() {
-    if (!_enableKeyboardInput || !_canSwipe || !_keyDown) return;
+    if (!_enableKeyboardInput || !CanSwipe() || !_keyDown) return;
     static constexpr std::array<std::pair<std::string_view, Direction>, 4> Keys = {{
         {"right", Direction::Right}, {"left", Direction::Left}, {"down", Direction::Down}, {"up", Direction::Up}}};
     for (const auto& [key, direction] : Keys) {

@@ -38,6 +38,10 @@ public:
         _canSwipe = true;
         _inPlay = true;
     }
+    // A window over the level holds the rock's input while it is open, whatever switches input on
+    // meanwhile (the rock landing, a pause ending).
+    void HoldInput(bool held) { _held = held; }
+    bool InputHeld() const { return _held; }
     // Input off now and on again after `time` seconds.
     void MomentaryCeaseInput(float time);
     engine::Routine DelayedInputStopStart(float time);
@@ -48,9 +52,9 @@ public:
     using GestureFilter = std::function<bool(glm::vec2 startPosition)>;
     void SetGestureFilter(GestureFilter swallow) { _swallowGesture = std::move(swallow); }
 
-    bool CanSwipe() const { return _canSwipe; }
+    bool CanSwipe() const { return _canSwipe && !_held; }
     // Input is on, or off only for a short pause: the rock is in play and the arrow keys roll it.
-    bool InPlay() const { return _inPlay; }
+    bool InPlay() const { return _inPlay && !_held; }
 
 protected:
     void Awake() override;
@@ -60,6 +64,7 @@ protected:
 
 private:
     bool _canSwipe = true;
+    bool _held = false;
     bool _inPlay = true;  // false from StopSwipeCatch to ResumeSwipeCatch
     bool _enableKeyboardInput = false;
     KeyDownTest _keyDown;

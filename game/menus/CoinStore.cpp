@@ -9,14 +9,9 @@
 #include "game/audio/GameAudioManager.h"
 #include "game/core/EventManager.h"
 #include "game/core/Events.h"
+#include "game/menus/DailyRewardManager.h"
 #include "game/menus/MainMenuHUDManager.h"
 #include "game/progression/SaveManager.h"
-
-// The roulette is built beside the shop; once it is part of the game, the shop's button opens it.
-#if __has_include("game/progression/DailyRewardManager.h")
-#include "game/progression/DailyRewardManager.h"
-#define ROCK_SHOP_HAS_DAILY_REWARD 1
-#endif
 
 namespace game {
 namespace {
@@ -50,13 +45,7 @@ engine::Routine CoinStore::PollRewarded() {
 
 bool CoinStore::RewardedAvailable() { return PavrelAdManager::Instance && PavrelAdManager::Instance->IsRewardedAvailable(); }
 
-bool CoinStore::HasDailyReward() {
-#ifdef ROCK_SHOP_HAS_DAILY_REWARD
-    return DailyRewardManager::Instance != nullptr;
-#else
-    return false;
-#endif
-}
+bool CoinStore::HasDailyReward() { return DailyRewardManager::Instance != nullptr; }
 
 void CoinStore::Refresh() {
     const MainMenuHUDManager::RewardRange range = CurrentRange();
@@ -111,9 +100,7 @@ void CoinStore::OnCloseFailWindow() {
 
 void CoinStore::OnDailyRewardPress() {
     Click();
-#ifdef ROCK_SHOP_HAS_DAILY_REWARD
     if (DailyRewardManager* daily = DailyRewardManager::Instance) daily->ActivateDailyReward();
-#endif
 }
 
 void CoinStore::OnRocksPress() {

@@ -1,5 +1,6 @@
 #include "game/progression/SaveManager.h"
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 
@@ -34,6 +35,8 @@ constexpr std::string_view SkinUpgradesKey = "SkinUpgrades";
 constexpr std::string_view NewSkinStatusKey = "NewSkinStatus";
 constexpr std::string_view XPAmountKey = "XPAmount";
 constexpr std::string_view XPLevelKey = "XPLevel";
+constexpr std::string_view DailyRewardDayKey = "DailyRewardDay";
+constexpr std::string_view PendingDailyPrizeKey = "DailyRewardPendingPrize";
 
 const char* TrueFalse(bool value) { return value ? "True" : "False"; }
 
@@ -347,6 +350,32 @@ std::optional<std::vector<std::optional<int>>> SaveManager::RecoverSkinUpgrades(
 }
 
 // --- Erasing ---
+
+std::optional<int> SaveManager::GetDailyRewardDay() {
+    KeyValueStore& store = Store();
+    if (!Holds(store, DailyRewardDayKey, ValueKind::Int)) return std::nullopt;
+    const int day = store.GetInt(DailyRewardDayKey);
+    if (day < 0) {
+        BackUp(store, DailyRewardDayKey, fmt::format("{} is not a calendar day", day));
+        return std::nullopt;
+    }
+    return day;
+}
+void SaveManager::SaveDailyRewardDay(int day) { Store().SetInt(DailyRewardDayKey, day); }
+
+int SaveManager::GetPendingDailyPrize() { return std::max(-1, ReadInt(Store(), PendingDailyPrizeKey, -1)); }
+void SaveManager::SavePendingDailyPrize(int prize) {
+    if (prize < 0) {
+        Store().DeleteKey(PendingDailyPrizeKey);
+    } else {
+        Store().SetInt(PendingDailyPrizeKey, prize);
+    }
+}
+
+void SaveManager::SaveAsOneChange(const std::function<void()>& change) {
+    const Transaction together;
+    change();
+}
 
 void SaveManager::DeletePlayerProfile() {
     Store().DeleteAll();

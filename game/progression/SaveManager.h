@@ -121,6 +121,19 @@ public:
     std::optional<std::vector<std::optional<bool>>> RecoverSkinNewStatus();
     std::optional<std::vector<std::optional<int>>> RecoverSkinUpgrades();
 
+    // --- Daily reward roulette ---
+    // The local calendar day (days since 1970-01-01) of the last roulette prize; nothing before the first.
+    std::optional<int> GetDailyRewardDay();
+    void SaveDailyRewardDay(int day);
+    // The prize the spin under way lands on, so a spin cut short lands on it again; -1 for none.
+    int GetPendingDailyPrize();
+    void SavePendingDailyPrize(int prize);
+
+    // --- Saving several values as one change ---
+    // Runs `change`, whose saves belong together (a prize and the day it was won), as one Transaction:
+    // they land in one commit or not at all.
+    void SaveAsOneChange(const std::function<void()>& change);
+
     // --- Erasing ---
     void DeletePlayerProfile();  // every key of the store
     void DeletePlayerLevel();

@@ -25,6 +25,8 @@
 #include "game/scenes/MainMenuBuilder.h"
 #include "game/scenes/CoinStoreBuilder.h"
 #include "game/scenes/CustomizeScreenBuilder.h"
+#include "game/scenes/DailyRewardBuilder.h"
+#include "game/scenes/EnemyHPWarningBuilder.h"
 #include "game/scenes/LevelHudBuilder.h"
 #include "game/screens/RockPicture.h"
 
@@ -89,13 +91,14 @@ void GameSceneBuilder::Build(engine::Scene& scene, const GameSceneConfig& config
     scene.CreateObject("PavrelAdManager")->AddComponent<PavrelAdManager>();
     scene.CreateObject("AdManager")->AddComponent<AdManager>();
 
-    LevelHudBuilder::Build(scene);
+    EnemyHPWarningBuilder::Build(scene, *LevelHudBuilder::Build(scene));
 
     scene.CreateObject("SwipeInput")->AddComponent<SwipeInput>()->SetKeyMove([](Direction direction) {
         engine::Relay(&LevelManager::MovePlayer, direction);
     });
     scene.CreateObject("GameManager")->AddComponent<GameManager>();
     MainMenuBuilder::Build(scene, materialSets);
+    DailyRewardBuilder::Build(scene, config.dailyClock);
     CustomizeScreenBuilder::Build(scene);
     CoinStoreBuilder::Build(scene);
     if (!config.developerTools) {

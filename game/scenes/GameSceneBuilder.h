@@ -3,6 +3,7 @@
 // camera, swipe input and the game controller, with their scene configuration.
 
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "game/content/EnemyRoster.h"
+#include "game/progression/DailySpinCalendar.h"
 
 namespace game {
 
@@ -20,6 +22,8 @@ struct GameSceneConfig {
     std::filesystem::path levelFile;
     // Level numbers that switch the enemy health warning on, one per tier.
     std::vector<int> enemyHPWarningLevels{content::EnemyHPWarningLevels.begin(), content::EnemyHPWarningLevels.end()};
+    // Where the daily roulette reads the day; the system clock when empty.
+    std::shared_ptr<const DailyClock> dailyClock;
     // Developer tools in the settings (the ad test panel's button); players never see them.
     bool developerTools = false;
 };

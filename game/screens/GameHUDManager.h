@@ -6,7 +6,8 @@
 // player goes on, replays or leaves; completed levels decide when an interstitial ad is shown.
 //
 // Sections: lifecycle | level flow (called by the controller) | timer | level-complete window |
-// going on | pause and bar | rewarded doubling | shop | experience bar and popup (GameHUDManagerXPBar.cpp).
+// going on | pause and bar | rewarded doubling | shop | experience bar and popup (GameHUDManagerXPBar.cpp) |
+// enemy health warning (GameHUDManagerWarning.cpp).
 
 #include <functional>
 #include <optional>
@@ -23,6 +24,7 @@
 #include "engine/tween/TweenHandle.h"
 #include "engine/ui/UiTypes.h"
 #include "game/core/LevelResult.h"
+#include "game/screens/EnemyHPWarningSetup.h"
 
 namespace engine {
 class Button;
@@ -41,6 +43,11 @@ class UiParticleBurst;
 
 class GameHUDManager : public engine::SingleInstance<GameHUDManager> {
 public:
+    // Where the enemy health warning stands; the window shows while it is not Inactive.
+    enum class EnemyWarningStatus { Inactive = 0, GoblinTalking = 1, GolemTalking = 2 };
+    static constexpr float GoblinTextTime = 4.0f;  // seconds to type each speaker's text
+    static constexpr float GolemTextTime = 2.5f;
+
     static constexpr float FirstTimerEnd = 0.2f;   // fill at which each stage ends
     static constexpr float SecondTimerEnd = 0.45f;
     static constexpr float ThirdTimerEnd = 0.7f;
@@ -170,6 +177,18 @@ public:
     // The rocks are sprite names; each goes to a picture slot in order.
     void ShowLevelUpPopup(const std::vector<std::string>& unlocks, int nextUnlockLevel);
 
+    // --- Enemy health warning ---
+    // Given once by the builder; without a window the warning never shows.
+    void ConfigureEnemyHPWarning(EnemyHPWarningSetup setup) { _enemyHPWarning.Give(*this, std::move(setup)); }
+    // Opens the warning with the goblin's turn. Tiers other than 1 and 2 have no enemy to introduce
+    // and show nothing. The rock takes no input until the window closes.
+    void EnableEnemyHPWarning(int warningTier);
+    // The golem's turn.
+    void SwitchEnemyHPWarning();
+    // The window's tap: hurries a text being typed, else goes on to the golem or closes.
+    void OnContinueHPWarningPress();
+    EnemyWarningStatus WarningStatus() const { return _warningStatus; }
+
     // --- State, for the autoplayer and tests ---
     int LevelsPassed() const { return _levelsPassed; }
     int LevelsBeforeAd() const { return _levelsBeforeAd; }
@@ -194,6 +213,13 @@ private:
     engine::Routine AnimateLevelCompleteXPText(float delay, float time, int currentValue, int finalValue);
     engine::Routine UpdateXPLevelTextColor(float runningTime);
     engine::Routine DelayedShowLvlUpPopup(float delay);
+
+    // --- Enemy health warning turns ---
+    void GoblinSpeaks();
+    void GoblinTurnEnds();
+    void GolemSpeaks();
+    void GolemTurnEnds();
+    void SetWarningTapInteractable(bool interactable);
 
     // --- Calls into other managers; each is skipped while its manager is not in the scene ---
     // MainMenuHUDManager
@@ -223,6 +249,14 @@ private:
     float _thirdTimerInterval = 0.0f;
     float _levelStatsAnimationDelay = 0.6f;
     float _levelStatsAnimationTime = 1.0f;
+
+    engine::Configured<EnemyHPWarningSetup> _enemyHPWarning;
+    EnemyWarningStatus _warningStatus = EnemyWarningStatus::Inactive;
+    engine::TweenHandle _levelWarningTextScroll;
+    engine::TweenHandle _goblinBobAnimation;
+    engine::TweenHandle _golemBobAnimation;
+    std::string _goblinSpeech;  // the turns' texts, taken from their labels
+    std::string _golemSpeech;
 };
 
 }  // namespace game

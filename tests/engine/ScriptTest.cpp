@@ -25,6 +25,20 @@ TEST(Script, ParsesEveryCommandAndSortsByTime) {
     EXPECT_EQ(s.commands[6].line, 9);
 }
 
+TEST(Script, AClickedNameAndTypedTextAreTheRestOfTheLine) {
+    const Script s = ParseScript("1 click toggle 2.3\n2 type  12 rows \n3 click   SaveButton\n");
+    ASSERT_TRUE(s.Ok()) << s.errors.front();
+    const struct {
+        ScriptAction action;
+        const char* argument;
+    } expected[] = {{ScriptAction::Click, "toggle 2.3"}, {ScriptAction::Type, "12 rows"}, {ScriptAction::Click, "SaveButton"}};
+    ASSERT_EQ(s.commands.size(), 3u);
+    for (size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(s.commands[i].action, expected[i].action) << i;
+        EXPECT_EQ(s.commands[i].argument, expected[i].argument) << i;
+    }
+}
+
 TEST(Script, ClicksTakeTheRestOfTheLineAsTheNameAndKeysTakeAnyKeyTheGameReads) {
     const Script s = ParseScript(
         "1 click Ad settings  \n"
@@ -56,6 +70,8 @@ TEST(Script, ReportsEveryBadLineWithItsNumber) {
         {"-1 quit", "line 1: '-1' is not a time in seconds"},
         {"1 quit now", "line 1: usage: T quit"},
         {"2", "line 1: a time needs a command after it"},
+        {"1 type", "line 1: usage: T type TEXT"},
+        {"1 click ", "line 1: usage: T click OBJECT_NAME"},
         {"1 touch press 1 2", "line 1: 'press' is not down, move, up or cancel"},
         {"1 touch down 1", "line 1: usage: T touch down|move|up|cancel X Y [FINGER]"},
         {"1 touch up 1 2 10", "line 1: '10' is not a finger from 0 to 9"},

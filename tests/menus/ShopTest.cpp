@@ -402,7 +402,7 @@ TEST_P(ShopWindow, OpensWithAFreeCoinsOfferThatPaysForAVideoOrSaysWhyNot) {
     ASSERT_TRUE(Shown("FreeCoinsOffer"));
     EXPECT_TRUE(Shown("EarnTips"));
     EXPECT_EQ(Label("ShopFreeCoinsAmountText"), "+25-74") << "the menu's free coins below level 20";
-    EXPECT_FALSE(Shown("ShopDailyRewardButton")) << "no roulette in this game yet";
+    EXPECT_TRUE(Shown("ShopDailyRewardButton")) << "the daily roulette has a way in from the shop";
     if (!GetParam().videoReady) {
         EXPECT_FALSE(ButtonNamed("ShopFreeCoinsButton")->Interactable());
         EXPECT_EQ(Label("ShopFreeCoinsStatusText"), "No video right now - back soon");

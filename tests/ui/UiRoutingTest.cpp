@@ -13,7 +13,9 @@
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/Toggle.h"
 #include "engine/ui/UiFactory.h"
 
 namespace uitest {
@@ -131,6 +133,28 @@ TEST_F(UiRouting, ClickByNameFailsClearlyForMissingHiddenOrDisabledButtons) {
     play->GetSceneObject().SetActive(false);
     EXPECT_EQ(ui.Click("PlayButton").error, "no button named 'PlayButton' is shown");
     EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(UiRouting, ClickByNameFlipsACheckBoxAndFocusesAnInputFieldForTyping) {
+    Toggle* wall = CreateToggle(scene(), "toggle 0.1", &canvas->GetTransform(), 60.0f);
+    InputField* rows = CreateInputField(scene(), "RowInput", &canvas->GetTransform(), {300.0f, 100.0f}, "rows",
+                                        ContentType::IntegerNumber);
+    rows->GetComponent<RectTransform>()->SetAnchoredPosition({0.0f, 300.0f});
+    EXPECT_TRUE(ui.Click("toggle 0.1").ok);
+    EXPECT_TRUE(wall->IsOn());
+    EXPECT_TRUE(ui.Click("toggle 0.1").ok);
+    EXPECT_FALSE(wall->IsOn());
+
+    EXPECT_TRUE(ui.Click("RowInput").ok);
+    EXPECT_EQ(ui.FocusedField(), rows);
+    ui.InjectText("12x");
+    EXPECT_EQ(rows->GetText(), "12");
+    EXPECT_TRUE(ui.Click("toggle 0.1").ok);  // a tap elsewhere ends the editing
+    EXPECT_EQ(ui.FocusedField(), nullptr);
+
+    wall->SetInteractable(false);
+    EXPECT_EQ(ui.Click("toggle 0.1").error, "check box 'toggle 0.1' is not interactable");
+    EXPECT_TRUE(wall->IsOn());
 }
 
 TEST_F(UiRouting, ClickByNameIsATapThatWhatIsOnTopTakesAndFailsNamingIt) {

@@ -1,0 +1,260 @@
+#include "game/editor/LevelCreator.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <charconv>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+
+#include <fmt/format.h>
+
+#include "engine/core/Log.h"
+#include "engine/core/Objects.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#include "game/levels/LevelSolver.h"
+#include "game/levels/LevelVerifier.h"
+
+namespace game {
+namespace {
+
+void Show(const engine::Component* component, bool shown) {
+    if (component) component->GetSceneObject().SetActive(shown);
+}
+
+// A drawn level's solver budget: enough to prove the fewest swipes of the game's own levels while a
+// click stays a click; past it the plan found is shown as a count that may not be the fewest.
+constexpr int64_t LiveSolveStates = 60'000;
+
+}  // namespace
+
+void LevelCreator::Start() {
+    Show(_setup->resetButton.Get(), false);
+    Show(_setup->saveButton.Get(), false);
+    if (engine::SceneObject* warning = _setup->saveWarningWindow.Get()) warning->SetActive(false);
+    OnRowInputChange();
+    OnColumnInputChange();
+    OnLevelInputChange();
+}
+
+// --- Inputs ----------------------------------------------------------------------------------------
+
+int LevelCreator::ParseField(const engine::Ref<engine::InputField>& field) {
+    const engine::InputField* input = field.Get();
+    if (!input) return 0;
+    const std::string& text = input->GetText();
+    int value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return error == std::errc{} && end == text.data() + text.size() ? value : 0;
+}
+
+void LevelCreator::OnRowInputChange() {
+    _levelRows = ParseField(_setup->rowInput);
+    RefreshGenerateButton();
+}
+
+void LevelCreator::OnColumnInputChange() {
+    _levelColumns = ParseField(_setup->columnInput);
+    RefreshGenerateButton();
+}
+
+void LevelCreator::RefreshGenerateButton() {
+    const bool sized = _levelRows >= 1 && _levelRows <= MaxSide && _levelColumns >= 1 && _levelColumns <= MaxSide;
+    if (engine::Button* generate = _setup->generateButton.Get()) generate->SetInteractable(sized);
+}
+
+bool LevelCreator::NumberIsFree(int levelNumber) {
+    if (levelNumber < 1 || levelNumber > MaxLevelNumber) return false;
+    // Any file under the name counts, a broken one too: it is someone's work.
+    std::error_code ignored;
+    return !_levels.LevelExists(levelNumber) && !std::filesystem::exists(_levels.GetLevelPath(levelNumber), ignored);
+}
+
+void LevelCreator::OnLevelInputChange() {
+    _levelNumber = ParseField(_setup->levelNumberInput);
+    _canSave = NumberIsFree(_levelNumber);
+    if (engine::Text* label = _setup->levelNumberText.Get()) {
+        label->SetText("Level " + std::to_string(_levelNumber));
+        label->SetColor(_canSave ? FreeNumberColor : TakenNumberColor);
+    }
+    if (engine::Button* save = _setup->saveButton.Get()) save->SetInteractable(_canSave);
+}
+
+// --- Grid ------------------------------------------------------------------------------------------
+
+void LevelCreator::OnLevelGenerateButtonClick() {
+    engine::Toggle* model = _setup->refToggle.Get();
+    engine::SceneObject* panel = _setup->togglePanel.Get();
+    if (!model || !panel || !_setup->toggleTemplate || !_toggles.empty()) return;
+    if (_levelRows < 1 || _levelRows > MaxSide || _levelColumns < 1 || _levelColumns > MaxSide) return;
+    Show(_setup->generateButton.Get(), false);
+    Show(_setup->rowInput.Get(), false);
+    Show(_setup->columnInput.Get(), false);
+    Show(_setup->saveButton.Get(), true);
+    Show(_setup->resetButton.Get(), true);
+
+    float step = _setup->toggleSpacing;
+    glm::vec2 start = model->GetComponent<engine::RectTransform>()->AnchoredPosition() + glm::vec2(step, -step);
+    float scale = 1.0f;
+    if (_setup->gridArea > 0.0f) {
+        const float fitted = std::min(step, _setup->gridArea / static_cast<float>(std::max(_levelRows, _levelColumns) + 1));
+        scale = fitted / step;
+        step = fitted;
+        start = model->GetComponent<engine::RectTransform>()->AnchoredPosition() + glm::vec2(step, -step);
+        start.x += (_setup->gridArea - step * static_cast<float>(_levelColumns + 1)) * 0.5f;
+    }
+    for (int i = 0; i < _levelRows; ++i) {
+        for (int j = 0; j < _levelColumns; ++j) {
+            engine::SceneObject* copy = GetScene().Instantiate(_setup->toggleTemplate, &panel->GetTransform());
+            engine::Toggle* toggle = copy ? copy->GetComponent<engine::Toggle>() : nullptr;
+            if (!toggle) continue;
+            copy->SetName(fmt::format("toggle {}.{}", i, j));
+            if (auto* rect = copy->GetComponent<engine::RectTransform>()) {
+                rect->SetAnchoredPosition(start + glm::vec2(step * static_cast<float>(j), -step * static_cast<float>(i)));
+            }
+            copy->GetTransform().SetLocalScale({scale, scale, 1.0f});
+            toggle->OnValueChanged().AddListener([this](bool) { OnToggleChanged(); });
+            _toggles.emplace_back(toggle);
+        }
+    }
+    Show(model, false);
+    OnToggleChanged();
+}
+
+void LevelCreator::OnResetButtonClick() {
+    for (const engine::Ref<engine::Toggle>& toggle : _toggles) {
+        if (engine::Toggle* t = toggle.Get()) engine::Destroy(&t->GetSceneObject());
+    }
+    _toggles.clear();
+    _lastCheck.reset();
+    if (engine::Text* check = _setup->checkText.Get()) check->SetText("");
+    Show(_setup->refToggle.Get(), true);
+    Show(_setup->generateButton.Get(), true);
+    Show(_setup->rowInput.Get(), true);
+    Show(_setup->columnInput.Get(), true);
+    Show(_setup->saveButton.Get(), false);
+    Show(_setup->resetButton.Get(), false);
+    if (engine::SceneObject* warning = _setup->saveWarningWindow.Get()) warning->SetActive(false);
+}
+
+BlockMatrix LevelCreator::DrawnBlocks() const {
+    BlockMatrix blocks(_levelRows, _levelColumns);
+    for (int i = 0; i < _levelRows; ++i) {
+        for (int j = 0; j < _levelColumns; ++j) {
+            const size_t index = static_cast<size_t>(i * _levelColumns + j);
+            const bool wall = index < _toggles.size() && _toggles[index] && _toggles[index]->IsOn();
+            blocks.SetState({i, j}, wall ? BlockState::Solid : BlockState::Empty);
+        }
+    }
+    return blocks;
+}
+
+void LevelCreator::OnToggleChanged() {
+    if (_toggles.empty()) return;
+    _lastCheck = CheckDrawnLevel(DrawnBlocks());
+    engine::Text* line = _setup->checkText.Get();
+    if (!line) return;
+    if (_lastCheck->fitToPlay) {
+        const std::string swipes = _lastCheck->provenFewest ? fmt::format("fewest swipes {}", _lastCheck->fewestSwipes)
+                                                            : fmt::format("solved in {} swipes", _lastCheck->fewestSwipes);
+        line->SetText("<color=#2E9E3A><b>Playable</b></color>: paintable, no dead ends, " + swipes);
+    } else {
+        line->SetText("<color=#D23A32><b>Not playable</b></color>: " + _lastCheck->fault);
+    }
+}
+
+DrawnLevelCheck LevelCreator::CheckDrawnLevel(const BlockMatrix& blocks) {
+    DrawnLevelCheck check;
+    const LayoutCheck layout = LevelVerifier::CheckLayout(blocks);
+    check.fitToPlay = layout.ok;
+    check.fault = layout.fault;
+    if (!layout.ok) return check;
+    SolveOptions options;
+    options.maxStates = LiveSolveStates;
+    const Solution plan = LevelSolver::SolveLevel(blocks, options);
+    if (plan.solved) {
+        check.fewestSwipes = static_cast<int>(plan.moves.size());
+        check.provenFewest = plan.optimal;
+    }
+    return check;
+}
+
+// --- Saving ----------------------------------------------------------------------------------------
+
+void LevelCreator::OnSaveButtonClick() {
+    if (!_canSave || _toggles.empty()) return;
+    if (!_lastCheck) OnToggleChanged();
+    if (_lastCheck && !_lastCheck->fitToPlay && _setup->saveWarningWindow) {
+        if (engine::Text* text = _setup->saveWarningText.Get()) {
+            text->SetText(fmt::format("Level {} is not playable: {}.<br>Save it anyway?", _levelNumber, _lastCheck->fault));
+        }
+        _setup->saveWarningWindow->SetActive(true);
+        return;
+    }
+    Save();
+}
+
+void LevelCreator::OnSaveAnywayClick() {
+    if (engine::SceneObject* warning = _setup->saveWarningWindow.Get()) warning->SetActive(false);
+    Save();
+}
+
+void LevelCreator::OnKeepEditingClick() {
+    if (engine::SceneObject* warning = _setup->saveWarningWindow.Get()) warning->SetActive(false);
+}
+
+void LevelCreator::Save() {
+    // Checked again at the moment of writing: the number may have been taken since it was typed.
+    OnLevelInputChange();
+    if (!_canSave || _toggles.empty()) return;
+    const std::filesystem::path path = _levels.GetLevelPath(_levelNumber);
+    std::error_code ignored;
+    std::filesystem::create_directories(path.parent_path(), ignored);
+    // "x": the file is created here or the save fails; an existing file is never opened for writing.
+    std::FILE* file = std::fopen(path.c_str(), "wx");
+    if (!file) {
+        engine::Log::Errorf("Level {} was not saved: cannot create {} ({})", _levelNumber, path.string(), std::strerror(errno));
+        OnLevelInputChange();
+        return;
+    }
+    bool written = true;
+    for (const std::string& line : TogglesToLevel(_toggles, _levelRows, _levelColumns)) {
+        written = written && std::fputs(line.c_str(), file) >= 0 && std::fputc('\n', file) != EOF;
+    }
+    written = std::fclose(file) == 0 && written;
+    if (!written) {
+        // Half a level is no level: the file goes, so the number stays free.
+        std::filesystem::remove(path, ignored);
+        engine::Log::Errorf("Level {} was not saved: writing {} failed", _levelNumber, path.string());
+    } else {
+        engine::Log::Info(fmt::format("Saved level {} to {}", _levelNumber, path.string()));
+    }
+    OnLevelInputChange();
+}
+
+std::vector<std::string> LevelCreator::TogglesToLevel(const std::vector<engine::Ref<engine::Toggle>>& toggles, int rows, int columns) {
+    std::vector<bool> ticked;
+    ticked.reserve(toggles.size());
+    for (const engine::Ref<engine::Toggle>& t : toggles) ticked.push_back(t && t->IsOn());
+    return TogglesToLevel(ticked, rows, columns);
+}
+
+std::vector<std::string> LevelCreator::TogglesToLevel(const std::vector<bool>& ticked, int rows, int columns) {
+    std::vector<std::string> lines;
+    for (int i = 0; i < rows; ++i) {
+        std::string line;
+        for (int j = 0; j < columns; ++j) {
+            const size_t index = static_cast<size_t>(i) * static_cast<size_t>(columns) + static_cast<size_t>(j);
+            line += index < ticked.size() && ticked[index] ? '0' : '1';
+        }
+        engine::Log::Info(line);
+        lines.push_back(std::move(line));
+    }
+    return lines;
+}
+
+}  // namespace game

@@ -1,0 +1,267 @@
+#include "game/menus/DailyRewardManager.h"
+
+#include <cmath>
+
+#include <glm/gtc/quaternion.hpp>
+
+#include "engine/core/Log.h"
+#include "engine/core/Objects.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/audio/GameAudioManager.h"
+#include "game/core/Constants.h"
+#include "game/core/EventManager.h"
+#include "game/core/Events.h"
+#include "game/core/TickCount.h"
+#include "game/progression/SaveManager.h"
+#include "game/progression/SkinManager.h"
+
+namespace game {
+namespace {
+
+void Show(const engine::Ref<engine::SceneObject>& object, bool shown) {
+    if (engine::SceneObject* o = object.Get()) o->SetActive(shown);
+}
+void ShowButton(const engine::Ref<engine::Button>& button, bool shown) {
+    if (engine::Button* b = button.Get()) b->GetSceneObject().SetActive(shown);
+}
+GameAudioManager* Audio() { return GameAudioManager::Instance; }
+
+const SystemDailyClock& SystemClock() {
+    static const SystemDailyClock clock;
+    return clock;
+}
+
+}  // namespace
+
+// --- Lifecycle -------------------------------------------------------------------------------------
+
+void DailyRewardManager::Awake() { _random.Seed(TickCount::Milliseconds() ^ 0x5EEDu); }
+
+void DailyRewardManager::Start() {
+    Show(_setup->dailyRewardWindow, false);
+    Show(_setup->prizeShowWindow, false);
+    StartRoutine(RefreshEverySecond());
+}
+
+engine::Routine DailyRewardManager::RefreshEverySecond() {
+    while (true) {
+        RefreshDailyState();
+        co_await engine::WaitForSecondsRealtime(1.0f);
+    }
+}
+
+// --- Window ----------------------------------------------------------------------------------------
+
+void DailyRewardManager::ActivateDailyReward() {
+    if (Spinning()) return;  // the window is open and the wheel turning already
+    Show(_setup->dailyRewardWindow, true);
+    Show(_setup->prizeShowWindow, false);
+    ResetRoulette();
+    RefreshDailyState(true);
+}
+
+bool DailyRewardManager::WindowOpen() const {
+    const engine::SceneObject* window = _setup->dailyRewardWindow.Get();
+    return window && window->ActiveInHierarchy();
+}
+
+void DailyRewardManager::ResetRoulette() {
+    if (engine::RectTransform* wheel = _setup->rouletteHolder.Get()) {
+        std::vector<engine::SceneObject*> slices;
+        for (engine::Transform* child : wheel->GetTransform().Children()) slices.push_back(&child->GetSceneObject());
+        for (engine::SceneObject* slice : slices) engine::DestroyImmediate(slice);
+    }
+    SetWheelAngle(0.0f);
+    RouletteSetup();
+}
+
+void DailyRewardManager::RouletteSetup() {
+    const size_t count = _setup->rewardList.size();
+    _sectorFillAmount = count > 0 ? 1.0f / static_cast<float>(count) : 0.0f;
+    engine::RectTransform* wheel = _setup->rouletteHolder.Get();
+    if (!wheel || !_setup->rouletteSectorTemplate) return;
+    float s = 0.0f;
+    for (size_t i = 0; i < count; ++i) {
+        engine::SceneObject* slice = GetScene().Instantiate(_setup->rouletteSectorTemplate, &wheel->GetTransform());
+        if (!slice) continue;
+        slice->SetName("Prize number " + std::to_string(i));
+        if (auto* image = slice->GetComponent<engine::Image>()) {
+            image->SetFillAmount(_sectorFillAmount);
+            image->SetColor(_setup->rewardList[i].RouletteColor());
+        }
+        slice->GetTransform().SetLocalRotation(glm::angleAxis(glm::radians(s * 360.0f), glm::vec3(0.0f, 0.0f, 1.0f)));
+        PlaceSliceLabel(*slice, _setup->rewardList[i].RewardString(), wheel->SizeDelta().x * 0.5f);
+        s += _sectorFillAmount;
+    }
+}
+
+// A slice's "Label" child, when it has one, reads across the middle of the slice near the rim.
+void DailyRewardManager::PlaceSliceLabel(engine::SceneObject& slice, const std::string& text, float radius) const {
+    engine::Transform* label = nullptr;
+    for (engine::Transform* child : slice.GetTransform().Children()) {
+        if (child->GetSceneObject().Name() == "Label") label = child;
+    }
+    engine::Text* caption = label ? label->GetSceneObject().GetComponent<engine::Text>() : nullptr;
+    if (!caption) return;
+    caption->SetText(text);
+    const float middle = glm::radians(_sectorFillAmount * 180.0f);  // counter-clockwise from the pointer
+    const float r = radius * 0.64f;
+    if (auto* rect = label->GetSceneObject().GetComponent<engine::RectTransform>()) {
+        rect->SetAnchoredPosition({-std::sin(middle) * r, std::cos(middle) * r});
+    }
+    label->SetLocalRotation(glm::angleAxis(middle, glm::vec3(0.0f, 0.0f, 1.0f)));
+}
+
+void DailyRewardManager::SetWheelAngle(float degrees) {
+    _wheelAngle = degrees;
+    if (engine::RectTransform* wheel = _setup->rouletteHolder.Get()) {
+        wheel->GetTransform().SetLocalRotation(glm::angleAxis(glm::radians(degrees), glm::vec3(0.0f, 0.0f, 1.0f)));
+    }
+}
+
+void DailyRewardManager::OnBackButtonClick() {
+    if (Audio()) Audio()->PlayButtonClick();
+    Show(_setup->prizeShowWindow, false);
+    Show(_setup->dailyRewardWindow, false);
+}
+
+void DailyRewardManager::OnExplosionWindowClick() { Show(_setup->prizeShowWindow, false); }
+
+// --- Spinning --------------------------------------------------------------------------------------
+
+int DailyRewardManager::ChooseFromDraw(const std::vector<RouletteReward>& rewards, float r) {
+    float sum = 0.0f;
+    for (size_t i = 0; i < rewards.size(); ++i) {
+        sum += rewards[i].RewardChance();
+        if (r < sum) return static_cast<int>(i);
+    }
+    return -1;
+}
+
+int DailyRewardManager::GetRouletteChoice() {
+    const int choice = ChooseFromDraw(_setup->rewardList, _random.Value());
+    if (choice < 0) engine::Log::Info("Couldn't calculate chances correctly. Partial chances might add up to less than 1.");
+    return choice;
+}
+
+void DailyRewardManager::OnSpinButtonClick() {
+    if (Spinning() || !SpinAvailable()) return;
+    _spinDay = Now().day;
+    // A spin cut short earlier lands where it was going.
+    const int pending = SaveManager::Instance ? SaveManager::Instance->GetPendingDailyPrize() : -1;
+    const bool resumed = pending >= 0 && pending < static_cast<int>(_setup->rewardList.size());
+    const int choice = resumed ? pending : GetRouletteChoice();
+    engine::Log::Info("Roulette result is place number " + std::to_string(choice));
+    // No prize could be chosen: nothing turns, nothing is announced and the day's spin stays.
+    if (choice < 0) return;
+    if (!resumed && SaveManager::Instance) SaveManager::Instance->SavePendingDailyPrize(choice);
+    SpinRoulette(choice);
+    if (engine::Button* spin = _setup->spinButton.Get()) spin->SetInteractable(false);
+}
+
+void DailyRewardManager::SpinRoulette(int finalChoice) {
+    // Never right on a slice's edge, where the pointer would seem to sit between two prizes.
+    const float v = _random.Range(LandingMargin, 1.0f - LandingMargin);
+    const int n = _random.Range(Constants::RouletteSpinMin, Constants::RouletteSpinMax);
+    if (Audio()) Audio()->PlaySlowingRouletteLoop(Constants::RouletteSpinTime);
+    const float turn = ((v + static_cast<float>(finalChoice)) * _sectorFillAmount + static_cast<float>(n)) * -360.0f;
+    const float start = _wheelAngle;
+    _spinTween = engine::Tweens::To<float>([start] { return start; }, [this](float a) { SetWheelAngle(a); }, start + turn,
+                                           Constants::RouletteSpinTime)
+                     .SetTarget(*this)
+                     .OnComplete([this, finalChoice] { GotPrize(finalChoice); });
+}
+
+// --- The prize -------------------------------------------------------------------------------------
+
+void DailyRewardManager::GotPrize(int prizeNumber) {
+    if (Audio()) Audio()->StopRouletteLoop();
+    if (prizeNumber < 0 || prizeNumber >= static_cast<int>(_setup->rewardList.size())) return;
+    const RouletteReward& reward = _setup->rewardList[static_cast<size_t>(prizeNumber)];
+    if (SaveManager* save = SaveManager::Instance) {
+        save->SaveAsOneChange([&] {
+            GivePrize(reward);
+            save->SaveDailyRewardDay(_spinDay);
+            save->SavePendingDailyPrize(-1);
+        });
+    } else {
+        GivePrize(reward);
+    }
+    ShowPrize(prizeNumber);
+    ShowButton(_setup->backButton, true);
+    RefreshDailyState(true);
+}
+
+void DailyRewardManager::GivePrize(const RouletteReward& reward) {
+    if (reward.GiftKind() == RouletteReward::Gift::Skin && GiveSkin(reward.SkinID())) return;
+    if (reward.Coins() != 0) EventManager::TriggerEvent(events::ChangedCoinAmount, EventArgs{}.Set(keys::CoinAmount, reward.Coins()));
+}
+
+bool DailyRewardManager::GiveSkin(int skinID) {
+    if (_setup->grantSkin) {
+        if (const std::optional<bool> given = _setup->grantSkin(skinID)) return *given;
+    }
+    SaveManager* save = SaveManager::Instance;
+    const int skins = SkinManager::Instance() ? SkinManager::Instance()->GetSkinCount() : 0;
+    if (!save || skinID < 0 || skinID >= skins) return false;
+    std::vector<bool> owned = save->GetSkinBoughtStatus().value_or(std::vector<bool>{});
+    owned.resize(std::max(owned.size(), static_cast<size_t>(skins)), false);
+    owned[0] = true;  // the first rock is always the player's
+    if (owned[static_cast<size_t>(skinID)]) return false;
+    owned[static_cast<size_t>(skinID)] = true;
+    save->SaveSkinBoughtStatus(owned);
+    engine::Log::Info("Roulette gave rock skin " + std::to_string(skinID));
+    return true;
+}
+
+void DailyRewardManager::ShowPrize(int prizeNumber) {
+    if (Audio()) Audio()->PlayRewardGotSound();
+    Show(_setup->prizeShowWindow, true);
+    if (engine::RectTransform* burst = _setup->prizeShowExplosion.Get()) {
+        burst->GetTransform().SetLocalScale(glm::vec3(PrizeBurstStartScale));
+        engine::Tweens::Scale(burst->GetTransform(), 1.0f, PrizeBurstTime);
+    }
+    if (engine::Text* text = _setup->prizeShowText.Get()) {
+        text->SetText(_setup->rewardList[static_cast<size_t>(prizeNumber)].RewardString());
+    }
+}
+
+// --- The daily rule --------------------------------------------------------------------------------
+
+LocalMoment DailyRewardManager::Now() const { return _setup->clock ? _setup->clock->Now() : SystemClock().Now(); }
+
+bool DailyRewardManager::SpinAvailable() const {
+    const std::optional<int> last = SaveManager::Instance ? SaveManager::Instance->GetDailyRewardDay() : std::nullopt;
+    return DailySpinCalendar::SpinAvailable(Now(), last);
+}
+
+int64_t DailyRewardManager::SecondsUntilNextSpin() const {
+    const std::optional<int> last = SaveManager::Instance ? SaveManager::Instance->GetDailyRewardDay() : std::nullopt;
+    return DailySpinCalendar::SecondsUntilNextSpin(Now(), last);
+}
+
+void DailyRewardManager::RefreshDailyState(bool force) {
+    const bool available = SpinAvailable();
+    const int64_t seconds = SecondsUntilNextSpin();
+    // An idle menu with a spin waiting changes nothing from one second to the next, and costs nothing.
+    if (!force && _shown.available == available && _shown.wait == seconds) return;
+    _shown = {available, seconds};
+    const std::string wait = DailySpinCalendar::FormatWait(seconds);
+    if (engine::SceneObject* badge = _setup->spinWaitingBadge.Get()) badge->SetActive(available);
+    if (engine::Text* caption = _setup->menuButtonCaption.Get()) caption->SetText(available ? "Spin!" : wait);
+    if (engine::Text* next = _setup->nextSpinText.Get()) {
+        next->SetText(available ? "One free spin a day" : "Next free spin in " + wait);
+    }
+    if (Spinning()) return;
+    if (engine::Button* spin = _setup->spinButton.Get()) spin->SetInteractable(available);
+    // The prize's back button: hidden while a free spin waits to be taken, so the window closes after it.
+    const engine::SceneObject* prize = _setup->prizeShowWindow.Get();
+    const bool prizeShown = prize && prize->ActiveInHierarchy();
+    if (!prizeShown) ShowButton(_setup->backButton, !available);
+}
+
+}  // namespace game

@@ -1,0 +1,179 @@
+// GameHUDManager: the enemy health warning. A goblin slides in and types its text, then a golem takes
+// over; each tap hurries the text being typed or goes on. The rock takes no input meanwhile.
+
+#include "engine/core/Log.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/audio/GameAudioManager.h"
+#include "game/core/SwipeInput.h"
+#include "game/screens/GameHUDManager.h"
+
+namespace game {
+namespace {
+
+constexpr glm::vec2 GoblinArrivesFrom{675.0f, 0.0f};
+constexpr glm::vec2 GolemArrivesFrom{-375.0f, -200.0f};
+constexpr float ArrivalTime = 0.5f;
+constexpr float GoblinArrivalDelay = 0.5f;
+constexpr int TalkLoops = 50;
+
+void Show(const engine::Ref<engine::SceneObject>& object, bool shown) {
+    if (engine::SceneObject* o = object.Get()) o->SetActive(shown);
+}
+void Show(const engine::Ref<engine::RectTransform>& rect, bool shown) {
+    if (engine::RectTransform* r = rect.Get()) r->GetSceneObject().SetActive(shown);
+}
+
+// The label's authored text, leaving it empty for the typing to fill.
+std::string TakeText(const engine::Ref<engine::Text>& label) {
+    engine::Text* text = label.Get();
+    if (!text) return {};
+    std::string taken = text->GetText();
+    text->SetText("");
+    return taken;
+}
+
+void HoldRockInput(bool held) {
+    if (SwipeInput::Instance) SwipeInput::Instance->HoldInput(held);
+}
+
+GameAudioManager* Audio() { return GameAudioManager::Instance; }
+
+}  // namespace
+
+void GameHUDManager::SetWarningTapInteractable(bool interactable) {
+    if (engine::Button* tap = _enemyHPWarning->tap.Get()) tap->SetInteractable(interactable);
+}
+
+void GameHUDManager::EnableEnemyHPWarning(int warningTier) {
+    if (!_enemyHPWarning->window) return;
+    const EnemyHPWarningTier* tier = warningTier == 1 ? &_enemyHPWarning->tier1 : warningTier == 2 ? &_enemyHPWarning->tier2 : nullptr;
+    if (!tier) {
+        // A warning with no enemy to show would only tell the player about nothing.
+        engine::Log::Warningf("Enemy health warning tier {} has no enemy to introduce; nothing shown", warningTier);
+        return;
+    }
+    // A warning opened again (the level replayed) starts from the beginning.
+    _levelWarningTextScroll.Kill();
+    _goblinBobAnimation.Kill();
+    _golemBobAnimation.Kill();
+    for (engine::RectTransform* speaker : {_enemyHPWarning->goblin.Get(), _enemyHPWarning->golem.Get()}) {
+        if (speaker) engine::Tweens::KillTarget(speaker);
+    }
+    if (engine::Image* photo = _enemyHPWarning->enemyPhoto.Get()) photo->SetSprite(tier->enemy);
+    if (engine::Text* name = _enemyHPWarning->enemyName.Get()) name->SetText(tier->enemyName);
+    for (size_t i = 0; i < _enemyHPWarning->hitMarks.size(); ++i) Show(_enemyHPWarning->hitMarks[i], static_cast<int>(i) < tier->hits);
+    if (engine::Text* t = _enemyHPWarning->goblinText.Get()) t->SetText(tier->goblinText);
+    if (engine::Text* t = _enemyHPWarning->golemText.Get()) t->SetText(tier->golemText);
+    _goblinSpeech = TakeText(_enemyHPWarning->goblinText);
+
+    SetWarningTapInteractable(false);
+    Show(_enemyHPWarning->goblin, true);
+    Show(_enemyHPWarning->golem, false);
+    Show(_enemyHPWarning->goblinSpeechBubble, false);
+    Show(_enemyHPWarning->golemSpeechBubble, false);
+    Show(_enemyHPWarning->goblinSpeechImages, false);
+    Show(_enemyHPWarning->golemSpeechImages, false);
+    _warningStatus = EnemyWarningStatus::GoblinTalking;
+    Show(_enemyHPWarning->window, true);
+    HoldRockInput(true);
+
+    engine::RectTransform* goblin = _enemyHPWarning->goblin.Get();
+    if (!goblin) return;
+    goblin->SetAnchoredPosition(GoblinArrivesFrom);
+    engine::Tweens::AnchorPos(*goblin, {0.0f, 0.0f}, ArrivalTime).SetDelay(GoblinArrivalDelay).OnComplete([this] { GoblinSpeaks(); });
+}
+
+void GameHUDManager::GoblinSpeaks() {
+    if (Audio()) Audio()->PlayGoblinTalkLoop();
+    if (engine::RectTransform* goblin = _enemyHPWarning->goblin.Get()) {
+        _goblinBobAnimation = engine::Tweens::ShakeAnchorPos(*goblin, 0.2f, {0.0f, 10.0f}, 2, 90.0f, true)
+                                  .SetLoops(TalkLoops, engine::LoopType::Restart)
+                                  .SetEase(engine::Ease::Linear);
+    }
+    SetWarningTapInteractable(true);
+    Show(_enemyHPWarning->goblinSpeechBubble, true);
+    engine::Text* text = _enemyHPWarning->goblinText.Get();
+    if (!text) {
+        GoblinTurnEnds();
+        return;
+    }
+    _levelWarningTextScroll = engine::Tweens::Text(*text, _goblinSpeech, GoblinTextTime)
+                                  .SetEase(engine::Ease::Linear)
+                                  .OnComplete([this] { GoblinTurnEnds(); });
+}
+
+void GameHUDManager::GoblinTurnEnds() {
+    Show(_enemyHPWarning->goblinSpeechImages, true);
+    if (Audio()) Audio()->StopGoblinTalkLoop();
+    _goblinBobAnimation.Complete();
+    if (engine::RectTransform* goblin = _enemyHPWarning->goblin.Get()) {
+        engine::Tweens::PunchAnchorPos(*goblin, {0.0f, 5.0f}, 1.0f, 0, 0.1f);
+    }
+}
+
+void GameHUDManager::SwitchEnemyHPWarning() {
+    _golemSpeech = TakeText(_enemyHPWarning->golemText);
+    _warningStatus = EnemyWarningStatus::GolemTalking;
+    Show(_enemyHPWarning->goblin, false);
+    Show(_enemyHPWarning->goblinSpeechBubble, false);
+    Show(_enemyHPWarning->golem, true);
+    SetWarningTapInteractable(false);
+
+    engine::RectTransform* golem = _enemyHPWarning->golem.Get();
+    if (!golem) {
+        GolemSpeaks();
+        return;
+    }
+    golem->SetAnchoredPosition(GolemArrivesFrom);
+    engine::Tweens::AnchorPos(*golem, {0.0f, 0.0f}, ArrivalTime).OnComplete([this] { GolemSpeaks(); });
+}
+
+void GameHUDManager::GolemSpeaks() {
+    SetWarningTapInteractable(true);
+    if (Audio()) Audio()->PlayGolemTalkLoop();
+    if (engine::RectTransform* golem = _enemyHPWarning->golem.Get()) {
+        _golemBobAnimation = engine::Tweens::PunchAnchorPos(*golem, {10.0f, 5.0f}, 0.4f, 2, 0.1f)
+                                 .SetLoops(TalkLoops, engine::LoopType::Restart)
+                                 .SetEase(engine::Ease::Linear);
+    }
+    Show(_enemyHPWarning->golemSpeechBubble, true);
+    engine::Text* text = _enemyHPWarning->golemText.Get();
+    if (!text) {
+        GolemTurnEnds();
+        return;
+    }
+    _levelWarningTextScroll = engine::Tweens::Text(*text, _golemSpeech, GolemTextTime)
+                                  .SetEase(engine::Ease::Linear)
+                                  .OnComplete([this] { GolemTurnEnds(); });
+}
+
+void GameHUDManager::GolemTurnEnds() {
+    Show(_enemyHPWarning->golemSpeechImages, true);
+    if (Audio()) Audio()->StopGolemTalkLoop();
+    _golemBobAnimation.Complete();
+    if (engine::RectTransform* golem = _enemyHPWarning->golem.Get()) {
+        engine::Tweens::PunchAnchorPos(*golem, {2.0f, 1.0f}, 1.0f, 0, 0.1f);
+    }
+}
+
+void GameHUDManager::OnContinueHPWarningPress() {
+    // While a speaker is still arriving the tap area takes no taps; a call from code waits the same way.
+    if (const engine::Button* tap = _enemyHPWarning->tap.Get(); tap && !tap->IsInteractable()) return;
+    if (_levelWarningTextScroll.IsActive()) {
+        _levelWarningTextScroll.Complete();
+        return;
+    }
+    if (_warningStatus == EnemyWarningStatus::GolemTalking) {
+        Show(_enemyHPWarning->window, false);
+        _warningStatus = EnemyWarningStatus::Inactive;
+        HoldRockInput(false);
+    } else if (_warningStatus == EnemyWarningStatus::GoblinTalking) {
+        SwitchEnemyHPWarning();
+    }
+}
+
+}  // namespace game

@@ -1,0 +1,198 @@
+// The level editor as a designer drives it: typing sizes and a number, ticking walls, saving into a
+// levels folder that already holds levels, and the live check of the drawn level.
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include <gtest/gtest.h>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Scene.h"
+#include "engine/tween/TweenManager.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#include "engine/ui/UiSystem.h"
+#include "game/editor/LevelCreator.h"
+#include "game/scenes/LevelEditorSceneBuilder.h"
+
+namespace game::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+class LevelEditor : public ::testing::Test {
+protected:
+    LevelEditor() {
+        folder = fs::temp_directory_path() / ("editor_test_" + std::to_string(::getpid()) + "_" + std::to_string(reinterpret_cast<uintptr_t>(this)));
+        fs::create_directories(folder);
+        WriteFile("1.txt", "1111\n1000\n");
+        engine.AddSystem(ui);
+        LevelEditorSceneBuilder::Register(engine.Scenes(), folder);
+        engine.Scenes().LoadSceneNow(LevelEditorSceneBuilder::SceneName);
+        engine.StepFrames(1);
+    }
+    ~LevelEditor() override {
+        engine.UnloadScenes();
+        engine.RemoveSystem(ui);
+        std::error_code ignored;
+        fs::remove_all(folder, ignored);
+    }
+
+    void WriteFile(const std::string& name, const std::string& text) const { std::ofstream(folder / name, std::ios::binary) << text; }
+    std::string ReadFile(const std::string& name) const {
+        std::ifstream in(folder / name, std::ios::binary);
+        std::ostringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+    void Click(const std::string& name) {
+        const engine::UiSystem::ClickResult result = ui.Click(name);
+        ASSERT_TRUE(result.ok) << result.error;
+    }
+    // Into a field as a designer types: a tap on it, then the keys.
+    void Type(const std::string& field, const std::string& text) {
+        Click(field);
+        ui.InjectText(text);
+        engine.StepFrames(1);
+    }
+    // A fresh grid of rows x columns with the given boxes ticked.
+    void Draw(int rows, int columns, std::initializer_list<const char*> walls) {
+        Type("RowInput", std::to_string(rows));
+        Type("ColumnInput", std::to_string(columns));
+        Click("GenerateButton");
+        for (const char* wall : walls) Click(wall);
+    }
+    engine::SceneObject* Find(const std::string& name) { return engine.Scenes().ActiveScene().Find(name, true); }
+    bool SaveReady() { return Find("SaveButton")->GetComponent<engine::Button>()->IsInteractable(); }
+    engine::Text& NumberLabel() { return *Find("LevelNumberText")->GetComponent<engine::Text>(); }
+    std::string CheckLine() { return Find("CheckText")->GetComponent<engine::Text>()->PlainText(); }
+    static LevelCreator& Creator() { return *LevelCreator::Instance; }
+
+    fs::path folder;
+    engine::Engine engine{engine::EngineConfig{}};
+    engine::TweenManager tweens{engine};
+    engine::UiSystem ui{fs::path()};
+};
+
+TEST_F(LevelEditor, ATwoByThreeGridWithTheTopLeftBoxTickedSavesItsTwoLines) {
+    Type("LevelNumberInput", "2");
+    Draw(2, 3, {"toggle 0.0"});
+    ASSERT_EQ(Creator().Toggles().size(), 6u);
+    EXPECT_EQ(Find("toggle 1.2")->Name(), "toggle 1.2");
+    EXPECT_TRUE(Creator().LastCheck()->fitToPlay);  // right, up, left paint it: saved without a question
+    Click("SaveButton");
+    EXPECT_FALSE(Find("SaveWarningWindow")->ActiveInHierarchy());
+    EXPECT_EQ(ReadFile("2.txt"), "011\n111\n");
+    EXPECT_EQ(LevelCreator::TogglesToLevel(std::vector<bool>{true, false, false, false, false, false}, 2, 3),
+              (std::vector<std::string>{"011", "111"}));
+}
+
+TEST_F(LevelEditor, AnExistingNumberShowsRedAndCannotBeSavedAndAFreeOneShowsGreen) {
+    const struct {
+        const char* typed;
+        const char* label;
+        bool free;
+    } cases[] = {// a level of the folder, a free number, no level numbers, and a field that takes four digits
+                 {"1", "Level 1", false},   {"7", "Level 7", true},        {"0", "Level 0", false},
+                 {"-3", "Level -3", false}, {"99999", "Level 9999", true},   {"9999", "Level 9999", true}};
+    Draw(2, 2, {});
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        Find("LevelNumberInput")->GetComponent<engine::InputField>()->SetText("");
+        Type("LevelNumberInput", c.typed);
+        EXPECT_EQ(NumberLabel().GetText(), c.label);
+        EXPECT_EQ(NumberLabel().GetColor(), c.free ? LevelCreator::FreeNumberColor : LevelCreator::TakenNumberColor);
+        EXPECT_EQ(SaveReady(), c.free);
+    }
+    Find("LevelNumberInput")->GetComponent<engine::InputField>()->SetText("1");
+    Creator().OnSaveButtonClick();  // even pressed from code
+    EXPECT_EQ(ReadFile("1.txt"), "1111\n1000\n");
+}
+
+TEST_F(LevelEditor, AfterASaveTheSameNumberCannotBeSavedAgain) {
+    Type("LevelNumberInput", "5");
+    Draw(1, 3, {});
+    Click("SaveButton");
+    EXPECT_EQ(ReadFile("5.txt"), "111\n");
+    EXPECT_FALSE(SaveReady());
+    EXPECT_EQ(NumberLabel().GetColor(), LevelCreator::TakenNumberColor);
+    Click("toggle 0.2");
+    Creator().OnSaveButtonClick();
+    Creator().OnSaveAnywayClick();
+    EXPECT_EQ(ReadFile("5.txt"), "111\n");
+}
+
+TEST_F(LevelEditor, AFileUnderTheNumberIsNeverWrittenOverEvenWhenItIsNoLevel) {
+    WriteFile("6.txt", "not a level\n");
+    Type("LevelNumberInput", "6");
+    EXPECT_FALSE(SaveReady());
+    Draw(1, 2, {});
+    Creator().OnSaveButtonClick();
+    Creator().OnSaveAnywayClick();
+    EXPECT_EQ(ReadFile("6.txt"), "not a level\n");
+}
+
+TEST_F(LevelEditor, TheNumberIsOnlyDigitsSoALevelCanOnlyLandInTheLevelsFolder) {
+    Type("LevelNumberInput", "../8");
+    EXPECT_EQ(Find("LevelNumberInput")->GetComponent<engine::InputField>()->GetText(), "8");
+    Draw(1, 2, {});
+    Click("SaveButton");
+    EXPECT_EQ(ReadFile("8.txt"), "11\n");
+    std::vector<fs::path> files;
+    for (const auto& entry : fs::directory_iterator(folder)) files.push_back(entry.path().filename());
+    EXPECT_EQ(files.size(), 2u);
+    EXPECT_FALSE(fs::exists(folder.parent_path() / "8.txt"));
+}
+
+TEST_F(LevelEditor, TheDrawnLevelIsCheckedOnEveryTickAndAFailingOneAsksBeforeItIsSaved) {
+    Type("LevelNumberInput", "3");
+    // Two rows of two: up, right, down paint it all; no two swipes do.
+    Draw(2, 2, {});
+    ASSERT_TRUE(Creator().LastCheck());
+    EXPECT_TRUE(Creator().LastCheck()->fitToPlay);
+    EXPECT_EQ(Creator().LastCheck()->fewestSwipes, 3);
+    EXPECT_TRUE(Creator().LastCheck()->provenFewest);
+    EXPECT_NE(CheckLine().find("fewest swipes 3"), std::string::npos) << CheckLine();
+
+    Click("toggle 1.0");  // the start column holds one cell, the one a roll can never come back to
+    Click("toggle 0.1");
+    EXPECT_FALSE(Creator().LastCheck()->fitToPlay);
+    EXPECT_NE(CheckLine().find("Not playable"), std::string::npos) << CheckLine();
+
+    Click("SaveButton");
+    EXPECT_TRUE(Find("SaveWarningWindow")->ActiveInHierarchy());
+    EXPECT_FALSE(fs::exists(folder / "3.txt"));
+    Click("KeepEditingButton");
+    EXPECT_FALSE(fs::exists(folder / "3.txt"));
+    Click("SaveButton");
+    Click("SaveAnywayButton");
+    EXPECT_EQ(ReadFile("3.txt"), "10\n01\n");
+}
+
+TEST_F(LevelEditor, ResetTakesTheGridAwayAndBringsTheSizeFieldsBack) {
+    Draw(3, 3, {"toggle 1.1"});
+    EXPECT_FALSE(Find("RowInput")->ActiveInHierarchy());
+    Click("ResetButton");
+    engine.StepFrames(1);
+    EXPECT_TRUE(Creator().Toggles().empty());
+    EXPECT_EQ(Find("toggle 1.1"), nullptr);
+    EXPECT_TRUE(Find("RowInput")->ActiveInHierarchy());
+    EXPECT_TRUE(Find("GenerateButton")->ActiveInHierarchy());
+    EXPECT_FALSE(Find("SaveButton")->ActiveInHierarchy());
+    const struct {
+        const char* rows;
+        bool generates;
+    } sizes[] = {{"0", false}, {"31", false}, {"30", true}};
+    for (const auto& size : sizes) {
+        Find("RowInput")->GetComponent<engine::InputField>()->SetText(size.rows);
+        EXPECT_EQ(Find("GenerateButton")->GetComponent<engine::Button>()->IsInteractable(), size.generates) << size.rows;
+    }
+}
+
+}  // namespace
+}  // namespace game::test
