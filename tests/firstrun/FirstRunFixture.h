@@ -4,6 +4,8 @@
 // the interface system (no fonts), injected touches, and the sound groups with silent clips so that
 // what plays can be counted.
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -82,7 +84,7 @@ protected:
         engine::KeyValueStore::SetShared(&store);
         engine::Screen::SetSize({540, 960});
         TickCount::Fix(4242u);
-        levels = std::filesystem::temp_directory_path() / ("first_run_" + std::to_string(reinterpret_cast<uintptr_t>(this)));
+        levels = std::filesystem::temp_directory_path() / ("first_run_" + std::to_string(::getpid()) + "_" + std::to_string(reinterpret_cast<uintptr_t>(this)));
         std::filesystem::create_directories(levels);
         for (int level = 1; level <= 3; ++level) WriteLevel(level, "11111\n10001\n11111\n");
     }

@@ -79,6 +79,7 @@ TEST(IdleMenu, SixtyIdleFramesAllocateNothing) {
         engine.UnloadScenes();
         platform->Render().RemoveOverlayPass(pass);
         engine.RemoveSystem(ui);
+        platform->Uninstall();  // before the engine goes: the platform was made first, so it outlives it
     }
     engine::KeyValueStore::SetShared(nullptr);
     TickCount::Fix(std::nullopt);

@@ -3,6 +3,8 @@
 // (no fonts), an in-memory store, the ad package and the rating prompt on a fixed day, and a small
 // levels folder.
 
+#include <unistd.h>
+
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -31,7 +33,7 @@ protected:
     MenuFixture() {
         engine::KeyValueStore::SetShared(&store);
         TickCount::Fix(777u);
-        folder = std::filesystem::temp_directory_path() / ("menu_test_" + std::to_string(reinterpret_cast<uintptr_t>(this)));
+        folder = std::filesystem::temp_directory_path() / ("menu_test_" + std::to_string(::getpid()) + "_" + std::to_string(reinterpret_cast<uintptr_t>(this)));
         std::filesystem::create_directories(folder);
         for (int level = 1; level <= 3; ++level) {
             std::ofstream file(folder / (std::to_string(level) + ".txt"), std::ios::binary);
