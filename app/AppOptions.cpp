@@ -34,10 +34,11 @@ std::optional<AppOptions> ParseAppOptions(int argc, char** argv, int& exitCode) 
             },
             "WxH"));
     cli.add_option("--data-dir", options.dataDir, "Folder for the save store and the log")
-        ->check(CLI::Validator([](std::string& value) -> std::string { return value.empty() ? "must not be empty" : ""; },
-                               "DIR"));
+        ->check(
+            CLI::Validator([](std::string& value) -> std::string { return value.empty() ? "must not be empty" : ""; }, "DIR"));
     cli.add_flag("--headless", options.headless, "No window, GPU or sound device; fixed 1/60 s steps");
-    auto* seedOption = cli.add_option("--seed", seed, "Fix the tick count used for fresh level seeds")->check(CLI::NonNegativeNumber);
+    auto* seedOption =
+        cli.add_option("--seed", seed, "Fix the tick count used for fresh level seeds")->check(CLI::NonNegativeNumber);
     cli.add_option("--script", options.scriptPath, "Run the commands of a script file")->check(CLI::ExistingFile);
     cli.add_option("--record", options.recordPath,
                    "Write the session's input to FILE; --script FILE with the same --seed replays it");
@@ -49,13 +50,13 @@ std::optional<AppOptions> ParseAppOptions(int argc, char** argv, int& exitCode) 
     chaosOption->needs(cli.get_option("--autoplay"));
     cli.add_flag("--dev", options.dev, "Developer tools in the settings (the ad test panel)");
     auto* shopFlag = cli.add_flag("--shop", options.autoplayShop, "With --autoplay: spend the coins in the rock shop");
-    cli.add_option("--ads", options.ads, "Ad readiness: ready, none or flaky")
-        ->check(CLI::IsMember({"ready", "none", "flaky"}));
+    cli.add_option("--ads", options.ads, "Ad readiness: ready, none or flaky")->check(CLI::IsMember({"ready", "none", "flaky"}));
 
     cli.add_option("--level-file", options.levelFile, "Play this level file directly");
     cli.add_flag("--frame-stats", options.frameStats, "Print frames, median and p95 frame time at exit");
-    auto* editorFlag = cli.add_flag("--editor", options.editor,
-                                    "Open the level editor: draw a level and save it into the levels folder (never over an existing level)");
+    auto* editorFlag =
+        cli.add_flag("--editor", options.editor,
+                     "Open the level editor: draw a level and save it into the levels folder (never over an existing level)");
     cli.add_option("--levels-dir", options.levelsDir,
                    "Folder of level files the game plays and the editor writes (default: the game's own)")
         ->check(CLI::ExistingDirectory);

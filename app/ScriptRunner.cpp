@@ -19,7 +19,6 @@ constexpr int64_t kScriptFinger = 7;
 // Recorded touches keep their own fingers, apart from the one of swipe and tap lines.
 constexpr int64_t kRecordedFingerBase = 1000;
 
-
 }  // namespace
 
 ScriptRunner::ScriptRunner(engine::Script script, engine::Engine& engine, engine::Platform& platform, engine::Input& input,

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/EngineSystem.h"
 #include <nlohmann/json.hpp>
+#include "engine/core/EngineSystem.h"
 
 #include "engine/core/SceneObject.h"
 #include "engine/script/Script.h"

@@ -14,25 +14,24 @@
 #include "engine/ads/AdCanvasPresenter.h"
 #include "engine/ads/AdMediation.h"
 #include "engine/audio/SoundManager.h"
-#include "engine/review/ReviewCanvasPresenter.h"
-#include "engine/review/ReviewPrompt.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/OsServices.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/PlatformOptions.h"
 #include "engine/platform/PlatformSetup.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/review/ReviewCanvasPresenter.h"
+#include "engine/review/ReviewPrompt.h"
 #include "engine/script/InputRecorder.h"
 #include "engine/script/Script.h"
-#include "engine/core/Time.h"
 #include "engine/store/DataFolderLock.h"
 #include "engine/store/KeyValueStore.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/UiRenderer.h"
 #include "engine/ui/UiSystem.h"
-#include "game/scenes/HouseAds.h"
 #include "game/audio/SoundBank.h"
 #include "game/autoplay/Autoplayer.h"
 #include "game/core/TickCount.h"
@@ -40,6 +39,7 @@
 #include "game/progression/SaveNotices.h"
 #include "game/scenes/AdCheckSceneBuilder.h"
 #include "game/scenes/GameSceneBuilder.h"
+#include "game/scenes/HouseAds.h"
 #include "game/scenes/LevelEditorSceneBuilder.h"
 #include "game/scenes/SplashSceneBuilder.h"
 #include "game/scenes/TutorialSceneBuilder.h"
@@ -78,7 +78,8 @@ int main(int argc, char** argv) {
     if (!options->scriptPath.empty()) {
         script = engine::LoadScript(options->scriptPath);
         if (!script.Ok()) {
-            for (const std::string& error : script.errors) std::fprintf(stderr, "%s: %s\n", options->scriptPath.c_str(), error.c_str());
+            for (const std::string& error : script.errors)
+                std::fprintf(stderr, "%s: %s\n", options->scriptPath.c_str(), error.c_str());
             return 2;
         }
     }
@@ -162,7 +163,8 @@ int main(int argc, char** argv) {
     if (!options->recordPath.empty()) {
         std::vector<std::string> header = {
             fmt::format("{} {}: a recorded session", kApplication, GAME_VERSION),
-            fmt::format("replay: --script {}{}{}", options->recordPath, options->seed ? fmt::format(" --seed {}", *options->seed) : "",
+            fmt::format("replay: --script {}{}{}", options->recordPath,
+                        options->seed ? fmt::format(" --seed {}", *options->seed) : "",
                         options->headless ? " --headless" : fmt::format(" --size {}x{}", options->width, options->height))};
         recorder = engine::InputRecorder::Open(options->recordPath, header, error);
         if (!recorder) {
@@ -180,7 +182,8 @@ int main(int argc, char** argv) {
     adPresenter.SetHouseAds(game::HouseAdLines());
     engine::ReviewCanvasPresenter reviewPresenter(review);
     engine::UiRenderer uiRenderer(ui, platform->Render().IsNull() ? engine::UiBackend::Null : engine::UiBackend::OpenGL);
-    const int uiPass = platform->Render().AddOverlayPass([&uiRenderer](glm::ivec2 viewport) { uiRenderer.Draw(viewport.x, viewport.y); });
+    const int uiPass =
+        platform->Render().AddOverlayPass([&uiRenderer](glm::ivec2 viewport) { uiRenderer.Draw(viewport.x, viewport.y); });
     if (scriptRunner) {
         scriptRunner->clickButton = [&ui](const std::string& name) { return ui.Click(name).error; };
         scriptRunner->typeText = [&ui](const std::string& text) -> std::string {
@@ -188,7 +191,9 @@ int main(int argc, char** argv) {
             ui.InjectText(text);
             return {};
         };
-        scriptRunner->describeObject = [](const engine::SceneObject& object) { return engine::UiSystem::DescribeElement(object); };
+        scriptRunner->describeObject = [](const engine::SceneObject& object) {
+            return engine::UiSystem::DescribeElement(object);
+        };
     }
 
     if (options->seed) game::TickCount::Fix(static_cast<uint32_t>(*options->seed));
@@ -218,7 +223,7 @@ int main(int argc, char** argv) {
         result = game::RunAutoplay(engine, autoplay, std::cout);
     } else {
         // A level file is played at once: no splash, no tutorial; nor is there one for the editor.
-        const char* first = options->editor                ? game::LevelEditorSceneBuilder::SceneName
+        const char* first = options->editor              ? game::LevelEditorSceneBuilder::SceneName
                             : options->levelFile.empty() ? game::SplashSceneBuilder::SceneName
                                                          : game::GameSceneBuilder::SceneName;
         engine.Scenes().LoadSceneNow(first);

@@ -10,10 +10,10 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
+#include "engine/tween/TweenManager.h"
 #include "game/content/EnemyRoster.h"
 #include "game/content/SkinCatalogue.h"
 #include "game/core/EventManager.h"
-#include "engine/tween/TweenManager.h"
 #include "game/presentation/EnemyTweenMotion.h"
 #include "game/progression/SkinManager.h"
 #include "tests/support/FakeEnemyGrid.h"
@@ -26,7 +26,8 @@ constexpr int kEnemies = 700;
 struct CrowdedLevel {
     CrowdedLevel() {
         engine::Log::SetEchoToStderr(false);
-        engine.Scenes().Register("Bench", [](engine::Scene& s) { s.CreateObject("EventManager")->AddComponent<game::EventManager>(); });
+        engine.Scenes().Register("Bench",
+                                 [](engine::Scene& s) { s.CreateObject("EventManager")->AddComponent<game::EventManager>(); });
         engine.Scenes().LoadSceneNow("Bench");
         engine::Scene& scene = engine.Scenes().ActiveScene();
         scene.CreateObject("SkinManager")->AddComponent<game::SkinManager>(game::content::SkinCatalogue());
@@ -54,8 +55,7 @@ void BM_OneSecondOfWandering(benchmark::State& state) {
     CrowdedLevel level;
     const long movesBefore = level.grid.moves;
     for (auto _ : state) level.engine.AdvanceSeconds(1.0f);
-    state.counters["steps_per_second"] =
-        benchmark::Counter(double(level.grid.moves - movesBefore) / double(state.iterations()));
+    state.counters["steps_per_second"] = benchmark::Counter(double(level.grid.moves - movesBefore) / double(state.iterations()));
     state.counters["enemies"] = level.roster->AliveEnemies();
 }
 BENCHMARK(BM_OneSecondOfWandering)->Unit(benchmark::kMillisecond);

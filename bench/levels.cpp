@@ -97,7 +97,8 @@ void EditorCheckOfADrawnLevel(benchmark::State& state) {
         for (int i = 0; i < LevelCreator::MaxSide; ++i) {
             for (int j = 0; j < LevelCreator::MaxSide; ++j) {
                 const bool edge = i == 0 || j == 0 || i == LevelCreator::MaxSide - 1 || j == LevelCreator::MaxSide - 1;
-                if (edge && !(j == 0 && i > 0 && i < LevelCreator::MaxSide - 1)) level.At(i, j) = static_cast<int32_t>(BlockState::Solid);
+                if (edge && !(j == 0 && i > 0 && i < LevelCreator::MaxSide - 1))
+                    level.At(i, j) = static_cast<int32_t>(BlockState::Solid);
             }
         }
     }

@@ -18,8 +18,8 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/store/KeyValueStore.h"
 #include "engine/tween/TweenManager.h"
-#include "game/core/EventManager.h"
 #include "game/control/LevelManager.h"
+#include "game/core/EventManager.h"
 #include "game/core/TickCount.h"
 #include "game/enemies/EnemyManager.h"
 #include "game/scenes/GameSceneBuilder.h"
@@ -35,7 +35,8 @@ public:
         engine::KeyValueStore::SetShared(&store_);
         store_.SetInt("MaxLevel", 39);
         game::TickCount::Fix(99u);
-        folder_ = std::filesystem::temp_directory_path() / ("bench_presentation_" + std::to_string(side) + "_" + std::to_string(enemies));
+        folder_ = std::filesystem::temp_directory_path() /
+                  ("bench_presentation_" + std::to_string(side) + "_" + std::to_string(enemies));
         std::filesystem::create_directories(folder_);
         std::vector<std::string> rows(static_cast<size_t>(side), std::string(static_cast<size_t>(side), '1'));
         engine::Random::InitState(5u);
@@ -85,7 +86,8 @@ private:
 
 void BM_PresentationFrame(benchmark::State& state) {
     PresentationBench bench(50, 700);
-    static constexpr game::Direction kRolls[] = {game::Direction::Up, game::Direction::Right, game::Direction::Down, game::Direction::Left};
+    static constexpr game::Direction kRolls[] = {game::Direction::Up, game::Direction::Right, game::Direction::Down,
+                                                 game::Direction::Left};
     int frame = 0;
     for (auto _ : state) {
         // A roll every half second keeps the trail, the painting and the camera shakes going.

@@ -42,14 +42,16 @@ struct BenchScene {
             block->AddComponent<MeshRenderer>(Meshes::BevelledCube(), i % 7 == 0 ? wall : (i % 2 ? painted : floor));
         }
         for (int i = 0; i < figures; ++i) {
-            SceneObject* figure = FigureBuilder::Build(scene, "Goblin",
-                {{"Body", Meshes::Capsule(), cloth, {0, 0.5f, 0}},
-                 {"Head", Meshes::Sphere(), skin, {0, 1.1f, 0}, glm::vec3(0.5f)},
-                 {"EarLeft", Meshes::Cone(), skin, {-0.3f, 1.1f, 0}, glm::vec3(0.2f)},
-                 {"EarRight", Meshes::Cone(), skin, {0.3f, 1.1f, 0}, glm::vec3(0.2f)},
-                 {"ArmLeft", Meshes::Cylinder(), cloth, {-0.35f, 0.6f, 0}, {0.1f, 0.5f, 0.1f}},
-                 {"ArmRight", Meshes::Cylinder(), cloth, {0.35f, 0.6f, 0}, {0.1f, 0.5f, 0.1f}}});
-            figure->GetTransform().SetPosition({static_cast<float>(i % side) - 25.0f, 1, static_cast<float>((i / side) * 2) - 25.0f});
+            SceneObject* figure =
+                FigureBuilder::Build(scene, "Goblin",
+                                     {{"Body", Meshes::Capsule(), cloth, {0, 0.5f, 0}},
+                                      {"Head", Meshes::Sphere(), skin, {0, 1.1f, 0}, glm::vec3(0.5f)},
+                                      {"EarLeft", Meshes::Cone(), skin, {-0.3f, 1.1f, 0}, glm::vec3(0.2f)},
+                                      {"EarRight", Meshes::Cone(), skin, {0.3f, 1.1f, 0}, glm::vec3(0.2f)},
+                                      {"ArmLeft", Meshes::Cylinder(), cloth, {-0.35f, 0.6f, 0}, {0.1f, 0.5f, 0.1f}},
+                                      {"ArmRight", Meshes::Cylinder(), cloth, {0.35f, 0.6f, 0}, {0.1f, 0.5f, 0.1f}}});
+            figure->GetTransform().SetPosition(
+                {static_cast<float>(i % side) - 25.0f, 1, static_cast<float>((i / side) * 2) - 25.0f});
         }
         for (int i = 0; i < torches; ++i) {
             ParticleSettings fire;

@@ -25,8 +25,8 @@ void BM_ResumeWaitingRoutines(benchmark::State& state) {
     engine.StepFrames(1);
     for (auto _ : state) engine.StepFrames(1);
     state.counters["routines"] = count;
-    state.counters["ns_per_routine"] = benchmark::Counter(static_cast<double>(count),
-        benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.counters["ns_per_routine"] = benchmark::Counter(
+        static_cast<double>(count), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_ResumeWaitingRoutines)->Arg(10000)->Unit(benchmark::kMicrosecond);
 

@@ -114,8 +114,23 @@ void StoreLevelWin(benchmark::State& state, Copy copy) {
     });
     store.FlushLastGoodCopy();
 }
-BENCHMARK_CAPTURE(StoreLevelWin, NoCopy, Copy::None)->Arg(20)->Arg(500)->Iterations(2000)->UseManualTime()->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(StoreLevelWin, CopyInBackground, Copy::InBackground)->Arg(20)->Arg(500)->Iterations(2000)->UseManualTime()->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(StoreLevelWin, CopyWaitedFor, Copy::WaitedFor)->Arg(20)->Arg(500)->Iterations(2000)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(StoreLevelWin, NoCopy, Copy::None)
+    ->Arg(20)
+    ->Arg(500)
+    ->Iterations(2000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(StoreLevelWin, CopyInBackground, Copy::InBackground)
+    ->Arg(20)
+    ->Arg(500)
+    ->Iterations(2000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(StoreLevelWin, CopyWaitedFor, Copy::WaitedFor)
+    ->Arg(20)
+    ->Arg(500)
+    ->Iterations(2000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

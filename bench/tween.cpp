@@ -64,7 +64,10 @@ struct Tweeny {
     Tweeny() {
         tweens.reserve(kTweens);
         for (int i = 0; i < kTweens; ++i) {
-            tweens.push_back(tweeny::from(0.0f).to(1.0f).during(static_cast<uint32_t>(kLongDuration * 1000.0f)).via(tweeny::easing::quadraticOut));
+            tweens.push_back(tweeny::from(0.0f)
+                                 .to(1.0f)
+                                 .during(static_cast<uint32_t>(kLongDuration * 1000.0f))
+                                 .via(tweeny::easing::quadraticOut));
         }
     }
     void Frame() {

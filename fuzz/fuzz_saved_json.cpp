@@ -103,15 +103,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Check(!h.store.HasKey("LevelStatus.backup-2"));
     Check(after == (before.LevelNumber != -1 && before.Nuggets >= ours.Nuggets ? before : ours));
 
-    CheckSkinArray(h, "BoughtSkinStatus", text, game::BoolArrayFromJson, [&] { return h.save.GetSkinBoughtStatus(); },
-                   [&](const auto& values) { h.save.SaveSkinBoughtStatus(values); });
-    CheckSkinArray(h, "SkinUpgrades", text, game::IntArrayFromJson, [&] { return h.save.GetSkinUpgrades(); },
-                   [&](const auto& values) { h.save.SaveSkinUpgradeStatus(values); });
-    CheckSkinArray(h, "NewSkinStatus", text, game::BoolArrayFromJson, [&] { return h.save.GetSkinNewStatus(); },
-                   [&](const auto& values) { h.save.SaveNewSkinStatus(values); });
+    CheckSkinArray(
+        h, "BoughtSkinStatus", text, game::BoolArrayFromJson, [&] { return h.save.GetSkinBoughtStatus(); },
+        [&](const auto& values) { h.save.SaveSkinBoughtStatus(values); });
+    CheckSkinArray(
+        h, "SkinUpgrades", text, game::IntArrayFromJson, [&] { return h.save.GetSkinUpgrades(); },
+        [&](const auto& values) { h.save.SaveSkinUpgradeStatus(values); });
+    CheckSkinArray(
+        h, "NewSkinStatus", text, game::BoolArrayFromJson, [&] { return h.save.GetSkinNewStatus(); },
+        [&](const auto& values) { h.save.SaveNewSkinStatus(values); });
 
-    CheckRecovery(h, "BoughtSkinStatus", text, [&] { return h.save.RecoverSkinBoughtStatus(); }, game::BoolArrayFromJson);
-    CheckRecovery(h, "NewSkinStatus", text, [&] { return h.save.RecoverSkinNewStatus(); }, game::BoolArrayFromJson);
-    CheckRecovery(h, "SkinUpgrades", text, [&] { return h.save.RecoverSkinUpgrades(); }, game::IntArrayFromJson);
+    CheckRecovery(
+        h, "BoughtSkinStatus", text, [&] { return h.save.RecoverSkinBoughtStatus(); }, game::BoolArrayFromJson);
+    CheckRecovery(
+        h, "NewSkinStatus", text, [&] { return h.save.RecoverSkinNewStatus(); }, game::BoolArrayFromJson);
+    CheckRecovery(
+        h, "SkinUpgrades", text, [&] { return h.save.RecoverSkinUpgrades(); }, game::IntArrayFromJson);
     return 0;
 }

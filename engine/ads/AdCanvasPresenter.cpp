@@ -49,8 +49,8 @@ void AdCanvasPresenter::BuildBanner() {
     bannerCanvas_ = &canvas->GetSceneObject();
     Image* strip = CreateImage(*scene, "AdBanner", &canvas->GetTransform(), glm::vec2(0.0f), BannerFace);
     bannerStrip_ = &strip->GetSceneObject();
-    bannerLabel_ = CreateText(*scene, "AdBannerLabel", &strip->GetTransform(), "", DefaultUiStyle().bodySize,
-                              DefaultUiStyle().textLight);
+    bannerLabel_ =
+        CreateText(*scene, "AdBannerLabel", &strip->GetTransform(), "", DefaultUiStyle().bodySize, DefaultUiStyle().textLight);
 }
 
 void AdCanvasPresenter::BannerShown(const BannerState& banner) {

@@ -63,9 +63,7 @@ AdMediation::~AdMediation() {
 // ---- Configuration
 
 AdMediation::NetworkState& AdMediation::State(AdNetwork network) { return networks_[static_cast<size_t>(network)]; }
-const AdMediation::NetworkState& AdMediation::State(AdNetwork network) const {
-    return networks_[static_cast<size_t>(network)];
-}
+const AdMediation::NetworkState& AdMediation::State(AdNetwork network) const { return networks_[static_cast<size_t>(network)]; }
 
 AdMediation::Slot& AdMediation::SlotOf(AdKind kind, AdNetwork network) {
     NetworkState& state = State(network);
@@ -177,9 +175,7 @@ void AdMediation::ShowInterstitial(AdNetwork network, std::string_view placement
 }
 void AdMediation::LoadRewarded(AdNetwork network, std::string_view) { Load(AdKind::Rewarded, network); }
 bool AdMediation::IsRewardedReady(AdNetwork network, std::string_view) const { return IsReady(AdKind::Rewarded, network); }
-void AdMediation::ShowRewarded(AdNetwork network, std::string_view placement) {
-    Show(AdKind::Rewarded, network, placement);
-}
+void AdMediation::ShowRewarded(AdNetwork network, std::string_view placement) { Show(AdKind::Rewarded, network, placement); }
 
 void AdMediation::Show(AdKind kind, AdNetwork network, std::string_view placement) {
     placement = PlacementOrDefault(placement);
@@ -269,8 +265,7 @@ void AdMediation::Deliver() {
                 try {
                     s.listener(event);
                 } catch (const std::exception& e) {
-                    Log::Errorf("Ads: a listener of {} {} failed: {}", AdKindName(event.kind), EventName(event.type),
-                                e.what());
+                    Log::Errorf("Ads: a listener of {} {} failed: {}", AdKindName(event.kind), EventName(event.type), e.what());
                 }
             }
         }

@@ -19,9 +19,8 @@ enum class AdNetwork : int {
 
 enum class AdKind { Banner, Interstitial, Rewarded };
 
-inline constexpr std::array<AdNetwork, 6> AllAdNetworks{AdNetwork::Default,  AdNetwork::AdMob,
-                                                        AdNetwork::AdColony, AdNetwork::AppLovin,
-                                                        AdNetwork::AudienceNetwork, AdNetwork::VendorAds};
+inline constexpr std::array<AdNetwork, 6> AllAdNetworks{AdNetwork::Default,  AdNetwork::AdMob,           AdNetwork::AdColony,
+                                                        AdNetwork::AppLovin, AdNetwork::AudienceNetwork, AdNetwork::VendorAds};
 
 std::string_view AdNetworkName(AdNetwork network);
 std::string_view AdKindName(AdKind kind);

@@ -8,8 +8,7 @@
 
 namespace engine {
 
-SoundClip::SoundClip(std::string name, const WavData& data, bool upload)
-    : name_(std::move(name)), duration_(data.Duration()) {
+SoundClip::SoundClip(std::string name, const WavData& data, bool upload) : name_(std::move(name)), duration_(data.Duration()) {
     if (!upload || data.samples.empty()) return;
     alGetError();
     ALuint buffer = 0;

@@ -86,9 +86,8 @@ int SoundManager::LoadGroup(const SoundGroupSettings& settings, const std::files
 void SoundManager::AddGroup(const SoundGroupSettings& settings, std::span<const WavData> clips) {
     if (Group* old = FindGroup(settings.name)) {
         // Voices point at the old clips: they go with them.
-        const int index = static_cast<int>(std::find_if(groups_.begin(), groups_.end(),
-                                                         [old](const auto& g) { return g.get() == old; }) -
-                                            groups_.begin());
+        const int index = static_cast<int>(
+            std::find_if(groups_.begin(), groups_.end(), [old](const auto& g) { return g.get() == old; }) - groups_.begin());
         for (SoundVoice& voice : voices_) {
             if (voice.Group() == index) voice.Stop();
         }
@@ -137,7 +136,8 @@ void SoundManager::AddDecoded(std::string_view waitFor) const {
     }
     if (!waitFor.empty() && inBatch(queued_)) {
         auto& queued = self->queued_;
-        const auto it = std::find_if(queued.begin(), queued.end(), [waitFor](const QueuedGroup& g) { return g.settings.name == waitFor; });
+        const auto it =
+            std::find_if(queued.begin(), queued.end(), [waitFor](const QueuedGroup& g) { return g.settings.name == waitFor; });
         const QueuedGroup group = *it;
         queued.erase(it);
         self->AddGroup(group.settings, ReadNumbered(group.settings.name, group.folder, true));
@@ -225,9 +225,8 @@ SoundHandle SoundManager::Play(std::string_view groupName, const PlayOptions& op
         return {};
     }
     if (group->clips.empty()) return {};
-    const int index = static_cast<int>(std::find_if(groups_.begin(), groups_.end(),
-                                                     [group](const auto& g) { return g.get() == group; }) -
-                                        groups_.begin());
+    const int index = static_cast<int>(
+        std::find_if(groups_.begin(), groups_.end(), [group](const auto& g) { return g.get() == group; }) - groups_.begin());
     MakeRoom(index);
     const int count = static_cast<int>(group->clips.size());
     int variation = group->nextVariation;
@@ -398,9 +397,7 @@ SoundVoice* SoundManager::FindVoice(SoundHandle handle) {
     return nullptr;
 }
 
-const SoundVoice* SoundManager::FindVoice(SoundHandle handle) const {
-    return const_cast<SoundManager*>(this)->FindVoice(handle);
-}
+const SoundVoice* SoundManager::FindVoice(SoundHandle handle) const { return const_cast<SoundManager*>(this)->FindVoice(handle); }
 
 uint32_t SoundManager::TakeSource() {
     if (!device_.HasContext()) return 0;
@@ -431,15 +428,16 @@ void SoundManager::ReleaseSource(uint32_t source) {
 void SoundManager::MakeRoom(int group) {
     const int limit = groups_[static_cast<size_t>(group)]->settings.maxVoices;
     if (limit > 0) {
-        const auto ofGroup = std::count_if(voices_.begin(), voices_.end(), [group](const SoundVoice& v) { return v.Group() == group; });
+        const auto ofGroup =
+            std::count_if(voices_.begin(), voices_.end(), [group](const SoundVoice& v) { return v.Group() == group; });
         if (ofGroup >= limit) {
             // Voices are kept in start order: the first of the group is its oldest.
             std::find_if(voices_.begin(), voices_.end(), [group](const SoundVoice& v) { return v.Group() == group; })->Stop();
         }
     }
     if (static_cast<int>(voices_.size()) >= MaxVoices) {
-        auto victim = std::find_if(voices_.begin(), voices_.end(),
-                                   [](const SoundVoice& v) { return v.State() == SoundState::Paused; });
+        auto victim =
+            std::find_if(voices_.begin(), voices_.end(), [](const SoundVoice& v) { return v.State() == SoundState::Paused; });
         if (victim == voices_.end()) victim = voices_.begin();
         victim->Stop();
     }

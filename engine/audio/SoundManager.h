@@ -89,11 +89,11 @@ public:
     SoundState State(SoundHandle handle) const;  // Stopped for an ended or empty handle
     float Position(SoundHandle handle) const;    // seconds into the clip; 0 for an ended handle
     float Pitch(SoundHandle handle) const;
-    float Gain(SoundHandle handle) const;        // the voice's own gain, before master and mute
+    float Gain(SoundHandle handle) const;                // the voice's own gain, before master and mute
     std::string_view GroupOf(SoundHandle handle) const;  // empty for an ended handle
     int VariationOf(SoundHandle handle) const;           // -1 for an ended handle
     int ActiveVoiceCount() const { return static_cast<int>(voices_.size()); }
-    int VoiceCount(std::string_view group) const;  // playing or paused voices of the group
+    int VoiceCount(std::string_view group) const;                   // playing or paused voices of the group
     std::vector<SoundHandle> Voices(std::string_view group) const;  // the same, oldest first
 
     // ---- Music

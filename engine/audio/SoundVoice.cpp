@@ -14,15 +14,8 @@ constexpr float MinPitch = 0.05f;
 }  // namespace
 
 SoundVoice::SoundVoice(uint32_t id, int group, int variation, const SoundClip& clip, const VoiceStart& start, uint32_t source)
-    : id_(id),
-      group_(group),
-      variation_(variation),
-      clip_(&clip),
-      source_(source),
-      loop_(start.loop),
-      volume_(start.volume),
-      delay_(std::max(0.0f, start.delay)),
-      pitch_(std::max(MinPitch, start.pitch)) {
+    : id_(id), group_(group), variation_(variation), clip_(&clip), source_(source), loop_(start.loop), volume_(start.volume),
+      delay_(std::max(0.0f, start.delay)), pitch_(std::max(MinPitch, start.pitch)) {
     if (source_ != 0) {
         alSourcei(source_, AL_BUFFER, static_cast<ALint>(clip.Buffer()));
         alSourcei(source_, AL_LOOPING, loop_ ? AL_TRUE : AL_FALSE);

@@ -13,8 +13,8 @@ namespace engine {
 struct VoiceStart {
     float volume = 1.0f;  // group volume times the request's share
     float pitch = 1.0f;
-    float delay = 0.0f;   // seconds before it starts sounding
-    float pan = 0.0f;     // -1 left .. 1 right
+    float delay = 0.0f;  // seconds before it starts sounding
+    float pan = 0.0f;    // -1 left .. 1 right
     bool loop = false;
 };
 

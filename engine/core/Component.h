@@ -75,10 +75,10 @@ private:
     bool awoken_ = false;
     bool started_ = false;
     bool startQueued_ = false;
-    bool enableCalled_ = false;   // OnEnable ran and OnDisable has not yet
+    bool enableCalled_ = false;  // OnEnable ran and OnDisable has not yet
     bool destroyPending_ = false;
     bool destroyed_ = false;
-    bool inert_ = false;          // a second copy of a single-instance component
+    bool inert_ = false;  // a second copy of a single-instance component
 };
 
 }  // namespace engine

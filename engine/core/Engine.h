@@ -15,9 +15,9 @@ namespace engine {
 
 struct EngineConfig {
     bool headless = true;
-    float fixedStep = 1.0f / 60.0f;     // frame time of headless runs, seconds
-    float physicsStep = 0.02f;          // fixed physics step, seconds
-    float maxFrameTime = 0.25f;         // longer frames (a stall, a debugger) are clamped to this
+    float fixedStep = 1.0f / 60.0f;  // frame time of headless runs, seconds
+    float physicsStep = 0.02f;       // fixed physics step, seconds
+    float maxFrameTime = 0.25f;      // longer frames (a stall, a debugger) are clamped to this
 };
 
 class Engine {

@@ -71,15 +71,18 @@ void Lifecycle::CallStart(Component& c) {
 }
 
 void Lifecycle::CallUpdate(Component& c) {
-    if ((c.perFrameHooks_ & Component::kUpdateHook) && c.started_ && c.enableCalled_ && !c.destroyed_) Guard(c.owner_, "Update", [&] { c.Update(); });
+    if ((c.perFrameHooks_ & Component::kUpdateHook) && c.started_ && c.enableCalled_ && !c.destroyed_)
+        Guard(c.owner_, "Update", [&] { c.Update(); });
 }
 
 void Lifecycle::CallLateUpdate(Component& c) {
-    if ((c.perFrameHooks_ & Component::kLateUpdateHook) && c.started_ && c.enableCalled_ && !c.destroyed_) Guard(c.owner_, "LateUpdate", [&] { c.LateUpdate(); });
+    if ((c.perFrameHooks_ & Component::kLateUpdateHook) && c.started_ && c.enableCalled_ && !c.destroyed_)
+        Guard(c.owner_, "LateUpdate", [&] { c.LateUpdate(); });
 }
 
 void Lifecycle::CallFixedUpdate(Component& c) {
-    if ((c.perFrameHooks_ & Component::kFixedUpdateHook) && c.started_ && c.enableCalled_ && !c.destroyed_) Guard(c.owner_, "FixedUpdate", [&] { c.FixedUpdate(); });
+    if ((c.perFrameHooks_ & Component::kFixedUpdateHook) && c.started_ && c.enableCalled_ && !c.destroyed_)
+        Guard(c.owner_, "FixedUpdate", [&] { c.FixedUpdate(); });
 }
 
 }  // namespace engine

@@ -125,8 +125,7 @@ void Log::RemoveListener(int id) {
     std::erase_if(state.listeners, [id](const auto& entry) { return entry.first == id; });
 }
 
-LogCapture::LogCapture()
-    : id_(Log::AddListener([this](LogLevel, std::string_view line) { lines_.emplace_back(line); })) {}
+LogCapture::LogCapture() : id_(Log::AddListener([this](LogLevel, std::string_view line) { lines_.emplace_back(line); })) {}
 
 LogCapture::~LogCapture() { Log::RemoveListener(id_); }
 

@@ -62,8 +62,8 @@ public:
     LogCapture& operator=(const LogCapture&) = delete;
 
     const std::vector<std::string>& Lines() const { return lines_; }
-    int Count(std::string_view line) const;                 // lines equal to `line`
-    bool Contains(std::string_view fragment) const;         // any line containing `fragment`
+    int Count(std::string_view line) const;          // lines equal to `line`
+    bool Contains(std::string_view fragment) const;  // any line containing `fragment`
     void Clear() { lines_.clear(); }
 
 private:

@@ -26,7 +26,7 @@ public:
 
     struct promise_type {
         WaitKind waitKind = WaitKind::None;
-        double resumeAt = 0.0;       // scaled or real time, by waitKind
+        double resumeAt = 0.0;  // scaled or real time, by waitKind
         uint64_t resumeFrame = 0;
         std::function<bool()> until;
         std::coroutine_handle<promise_type> parent;  // the routine awaiting this one

@@ -127,7 +127,8 @@ void RoutineScheduler::ResumeDue() {
         if (!entries_[i].stopped) order.emplace_back(Overdue(entries_[i]), i);
     }
     // Most overdue first, ties in start order (the index): the order a stable sort would give.
-    std::sort(order.begin(), order.end(), [](const auto& a, const auto& b) { return a.first > b.first || (a.first == b.first && a.second < b.second); });
+    std::sort(order.begin(), order.end(),
+              [](const auto& a, const auto& b) { return a.first > b.first || (a.first == b.first && a.second < b.second); });
     for (size_t k = 0; k < order.size(); ++k) {
         const size_t index = order[k].second;
         if (!entries_[index].stopped) Step(index);

@@ -32,8 +32,8 @@ public:
     // Creates an empty, active object (under `parent` when given, keeping local values).
     SceneObject* CreateObject(std::string name, Transform* parent = nullptr);
     // Builds a template at a world position and rotation; its components wake after the build.
-    SceneObject* Instantiate(const Template& objectTemplate, const glm::vec3& position,
-                             const glm::quat& rotation, Transform* parent = nullptr);
+    SceneObject* Instantiate(const Template& objectTemplate, const glm::vec3& position, const glm::quat& rotation,
+                             Transform* parent = nullptr);
     SceneObject* Instantiate(const Template& objectTemplate, Transform* parent = nullptr);
 
     // At the end of the frame.

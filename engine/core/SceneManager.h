@@ -2,8 +2,8 @@
 // Scenes by name: a scene is made by its registered builder. One switch at a time, at the end of a frame.
 // Objects marked to survive scene loads live in a persistent scene beside the active one.
 
-#include <functional>
 #include <array>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>

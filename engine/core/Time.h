@@ -17,15 +17,15 @@ struct TimeState {
 
 class Time {
 public:
-    static float DeltaTime() { return state_.deltaTime; }                  // scaled seconds of this frame
+    static float DeltaTime() { return state_.deltaTime; }  // scaled seconds of this frame
     static float UnscaledDeltaTime() { return state_.unscaledDeltaTime; }
-    static double Now() { return state_.time; }                            // scaled seconds since start
+    static double Now() { return state_.time; }  // scaled seconds since start
     static double UnscaledNow() { return state_.unscaledTime; }
     static float TimeSinceStart() { return static_cast<float>(state_.time); }
     static float TimeScale() { return state_.timeScale; }
     static void SetTimeScale(float scale) { state_.timeScale = scale < 0.0f ? 0.0f : scale; }
     static uint64_t FrameCount() { return state_.frameCount; }
-    static float FixedDeltaTime() { return state_.fixedDeltaTime; }       // physics step, 0.02 s
+    static float FixedDeltaTime() { return state_.fixedDeltaTime; }  // physics step, 0.02 s
 
 private:
     friend class Engine;

@@ -74,18 +74,14 @@ void Transform::MarkDirty() {
 
 glm::mat4 Transform::WorldToLocal() const { return glm::inverse(LocalToWorld()); }
 
-glm::vec3 Transform::Position() const {
-    return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_;
-}
+glm::vec3 Transform::Position() const { return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_; }
 
 void Transform::SetPosition(const glm::vec3& position) {
     localPosition_ = parent_ ? parent_->InverseTransformPoint(position) : position;
     MarkDirty();
 }
 
-glm::quat Transform::Rotation() const {
-    return parent_ ? glm::normalize(parent_->Rotation() * localRotation_) : localRotation_;
-}
+glm::quat Transform::Rotation() const { return parent_ ? glm::normalize(parent_->Rotation() * localRotation_) : localRotation_; }
 
 void Transform::SetRotation(const glm::quat& rotation) {
     localRotation_ = parent_ ? glm::normalize(glm::inverse(parent_->Rotation()) * rotation) : glm::normalize(rotation);
@@ -97,9 +93,7 @@ void Transform::SetEulerAngles(const glm::vec3& degrees) { SetRotation(EulerToQu
 
 glm::vec3 Transform::LossyScale() const { return parent_ ? parent_->LossyScale() * localScale_ : localScale_; }
 
-glm::vec3 Transform::TransformPoint(const glm::vec3& local) const {
-    return glm::vec3(LocalToWorld() * glm::vec4(local, 1.0f));
-}
+glm::vec3 Transform::TransformPoint(const glm::vec3& local) const { return glm::vec3(LocalToWorld() * glm::vec4(local, 1.0f)); }
 
 glm::vec3 Transform::InverseTransformPoint(const glm::vec3& world) const {
     return glm::vec3(WorldToLocal() * glm::vec4(world, 1.0f));

@@ -39,7 +39,7 @@ public:
         localScale_ = scale;
         MarkDirty();
     }
-    glm::vec3 LocalEulerAngles() const;                    // degrees, each in [0, 360)
+    glm::vec3 LocalEulerAngles() const;  // degrees, each in [0, 360)
     void SetLocalEulerAngles(const glm::vec3& degrees);
 
     // World values, derived through the parents.
@@ -47,7 +47,7 @@ public:
     void SetPosition(const glm::vec3& position);
     glm::quat Rotation() const;
     void SetRotation(const glm::quat& rotation);
-    glm::vec3 EulerAngles() const;                         // degrees, each in [0, 360)
+    glm::vec3 EulerAngles() const;  // degrees, each in [0, 360)
     void SetEulerAngles(const glm::vec3& degrees);
     glm::vec3 LossyScale() const;
 
@@ -80,8 +80,8 @@ public:
     const std::vector<Transform*>& Children() const { return children_; }
     int ChildCount() const { return static_cast<int>(children_.size()); }
     Transform* GetChild(int index) const { return children_.at(static_cast<size_t>(index)); }
-    Transform* Find(std::string_view childName) const;     // direct child by name
-    Transform* FindDeep(std::string_view name) const;      // any descendant by name, depth first
+    Transform* Find(std::string_view childName) const;  // direct child by name
+    Transform* FindDeep(std::string_view name) const;   // any descendant by name, depth first
     bool IsChildOf(const Transform& ancestor) const;
     Transform& Root();
     int SiblingIndex() const;

@@ -9,13 +9,11 @@
 namespace engine {
 
 PhysicsWorld::PhysicsWorld()
-    : previous_(current_),
-      configuration_(std::make_unique<btDefaultCollisionConfiguration>()),
+    : previous_(current_), configuration_(std::make_unique<btDefaultCollisionConfiguration>()),
       dispatcher_(std::make_unique<btCollisionDispatcher>(configuration_.get())),
-      broadphase_(std::make_unique<btDbvtBroadphase>()),
-      solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),
-      world_(std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
-                                                       configuration_.get())) {
+      broadphase_(std::make_unique<btDbvtBroadphase>()), solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),
+      world_(
+          std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(), configuration_.get())) {
     world_->setGravity(btVector3(0, btScalar(-9.81), 0));
     current_ = this;
 }

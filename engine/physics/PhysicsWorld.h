@@ -31,7 +31,7 @@ public:
     static PhysicsWorld* Current() { return current_; }
 
     glm::vec3 Gravity() const;
-    void SetGravity(const glm::vec3& gravity);   // default (0, -9.81, 0)
+    void SetGravity(const glm::vec3& gravity);  // default (0, -9.81, 0)
     size_t BodyCount() const { return bodies_.size(); }
 
     void FixedStep(float fixedDeltaTime) override;

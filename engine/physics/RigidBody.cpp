@@ -11,9 +11,7 @@ namespace engine {
 
 namespace {
 btVector3 ToBt(const glm::vec3& v) { return {v.x, v.y, v.z}; }
-glm::vec3 ToGlm(const btVector3& v) {
-    return {static_cast<float>(v.x()), static_cast<float>(v.y()), static_cast<float>(v.z())};
-}
+glm::vec3 ToGlm(const btVector3& v) { return {static_cast<float>(v.x()), static_cast<float>(v.y()), static_cast<float>(v.z())}; }
 btTransform ToBt(const glm::vec3& position, const glm::quat& rotation) {
     return btTransform(btQuaternion(rotation.x, rotation.y, rotation.z, rotation.w), ToBt(position));
 }
@@ -137,8 +135,8 @@ void RigidBody::PushToTransform() {
     const btQuaternion q = pose.getRotation();
     Transform& t = GetTransform();
     t.SetPosition(ToGlm(pose.getOrigin()));
-    t.SetRotation(glm::quat(static_cast<float>(q.w()), static_cast<float>(q.x()), static_cast<float>(q.y()),
-                            static_cast<float>(q.z())));
+    t.SetRotation(
+        glm::quat(static_cast<float>(q.w()), static_cast<float>(q.x()), static_cast<float>(q.y()), static_cast<float>(q.z())));
 }
 
 }  // namespace engine

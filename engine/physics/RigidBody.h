@@ -54,8 +54,8 @@ private:
     void Create(PhysicsWorld& world);
     void DestroyBody();
     void ApplyMassProperties();
-    void PullFromTransform();   // kinematic: transform -> body
-    void PushToTransform();     // dynamic: body -> transform
+    void PullFromTransform();  // kinematic: transform -> body
+    void PushToTransform();    // dynamic: body -> transform
 
     PhysicsWorld* world_ = nullptr;
     std::unique_ptr<btCollisionShape> shape_;

@@ -64,12 +64,8 @@ Gamepads::Pad* Gamepads::Find(SDL_JoystickID id) {
 
 bool Gamepads::HandleEvent(const SDL_Event& event, Input& input) {
     switch (event.type) {
-        case SDL_CONTROLLERDEVICEADDED:
-            Open(event.cdevice.which);
-            return true;
-        case SDL_CONTROLLERDEVICEREMOVED:
-            Close(event.cdevice.which);
-            return true;
+        case SDL_CONTROLLERDEVICEADDED: Open(event.cdevice.which); return true;
+        case SDL_CONTROLLERDEVICEREMOVED: Close(event.cdevice.which); return true;
         case SDL_CONTROLLERBUTTONDOWN:
         case SDL_CONTROLLERBUTTONUP: {
             Key key;
@@ -107,8 +103,7 @@ bool Gamepads::HandleEvent(const SDL_Event& event, Input& input) {
             }
             return true;
         }
-        default:
-            return false;
+        default: return false;
     }
 }
 

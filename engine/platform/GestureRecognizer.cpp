@@ -9,14 +9,14 @@
 namespace engine {
 
 std::string_view SwipeDirectionName(SwipeDirection direction) {
-    static constexpr std::array<std::string_view, 8> names = {"left",    "right",    "up",       "down",
+    static constexpr std::array<std::string_view, 8> names = {"left",    "right",    "up",        "down",
                                                               "up-left", "up-right", "down-left", "down-right"};
     return names[static_cast<size_t>(direction)];
 }
 
 bool IsDiagonal(SwipeDirection direction) {
-    return direction == SwipeDirection::UpLeft || direction == SwipeDirection::UpRight ||
-           direction == SwipeDirection::DownLeft || direction == SwipeDirection::DownRight;
+    return direction == SwipeDirection::UpLeft || direction == SwipeDirection::UpRight || direction == SwipeDirection::DownLeft ||
+           direction == SwipeDirection::DownRight;
 }
 
 int GestureRecognizer::Subscribe(SwipeHandler handler) {
@@ -33,8 +33,8 @@ void GestureRecognizer::Unsubscribe(int id) {
 }
 
 size_t GestureRecognizer::SubscriberCount() const {
-    return static_cast<size_t>(std::count_if(subscribers_.begin(), subscribers_.end(),
-                                             [](const Subscriber& s) { return s.handler != nullptr; }));
+    return static_cast<size_t>(
+        std::count_if(subscribers_.begin(), subscribers_.end(), [](const Subscriber& s) { return s.handler != nullptr; }));
 }
 
 SwipeDirection GestureRecognizer::Classify(const glm::vec2& vector) {

@@ -21,7 +21,7 @@ bool IsDiagonal(SwipeDirection direction);
 
 struct SwipeGesture {
     SwipeDirection direction = SwipeDirection::Right;
-    glm::vec2 vector{0.0f};        // end minus start, pixels, x right, y up
+    glm::vec2 vector{0.0f};  // end minus start, pixels, x right, y up
     glm::vec2 startPosition{0.0f};
     glm::vec2 endPosition{0.0f};
     int fingerId = 0;

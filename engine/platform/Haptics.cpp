@@ -11,8 +11,8 @@ namespace engine {
 namespace {
 
 struct RumblePattern {
-    float low;     // heavy motor, 0..1
-    float high;    // light motor, 0..1
+    float low;   // heavy motor, 0..1
+    float high;  // light motor, 0..1
     uint32_t ms;
 };
 

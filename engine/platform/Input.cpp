@@ -72,11 +72,8 @@ void Input::Apply(const InputEvent& event, std::vector<InputEvent>& deferred) {
             if (held_[keyIndex]) up_[keyIndex] = true;
             held_[keyIndex] = false;
             return;
-        case Type::Text:
-            text_ += event.text;
-            return;
-        default:
-            break;
+        case Type::Text: text_ += event.text; return;
+        default: break;
     }
 
     // Keep a finger's events in order once one of them waits for the next frame.
@@ -131,8 +128,7 @@ void Input::Apply(const InputEvent& event, std::vector<InputEvent>& deferred) {
                 touch->phase = TouchPhase::Canceled;
             }
             return;
-        default:
-            return;
+        default: return;
     }
 }
 

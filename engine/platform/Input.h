@@ -44,7 +44,7 @@ public:
     void InjectTouchCancel(int64_t pointer);
     void InjectKeyDown(Key key);
     void InjectKeyUp(Key key);
-    void InjectKeyPress(Key key);   // down and up: pressed for exactly one frame
+    void InjectKeyPress(Key key);  // down and up: pressed for exactly one frame
     void InjectText(std::string utf8);
     // Told of every raw event once, in the frame it is first applied and in queue order (an event held
     // over to the next frame is not told again): what a replay must feed back, frame for frame.
@@ -55,7 +55,7 @@ public:
     static bool GetKey(Key key);      // held
     static bool GetKeyUp(Key key);    // released this frame
     static int TouchCount();
-    static Touch GetTouch(int index); // a default Touch for an index out of range
+    static Touch GetTouch(int index);  // a default Touch for an index out of range
     static const std::string& TextThisFrame();
 
     const std::vector<Touch>& Touches() const { return touches_; }
@@ -73,10 +73,10 @@ private:
     Platform* source_ = nullptr;
     std::vector<InputEvent> queue_;
     std::vector<InputEvent> applying_;
-    size_t carried_ = 0;              // events at the head of queue_ held over from the last frame
+    size_t carried_ = 0;  // events at the head of queue_ held over from the last frame
     std::function<void(const InputEvent&)> observer_;
     std::vector<Touch> touches_;
-    std::vector<int64_t> pointers_;   // pointer id of each entry in touches_
+    std::vector<int64_t> pointers_;  // pointer id of each entry in touches_
     std::array<bool, kKeyCount> held_{};
     std::array<bool, kKeyCount> down_{};
     std::array<bool, kKeyCount> up_{};

@@ -15,10 +15,10 @@ struct InputEvent {
     enum class Type { TouchDown, TouchMove, TouchUp, TouchCancel, KeyDown, KeyUp, Text };
 
     Type type = Type::KeyDown;
-    int64_t pointer = 0;          // backend's pointer id (SDL finger id, or the mouse); mapped to fingerId
-    glm::vec2 position{0.0f};     // pixels, origin bottom left
+    int64_t pointer = 0;       // backend's pointer id (SDL finger id, or the mouse); mapped to fingerId
+    glm::vec2 position{0.0f};  // pixels, origin bottom left
     Key key = Key::Left;
-    std::string text;             // Text events only (UTF-8)
+    std::string text;  // Text events only (UTF-8)
 };
 
 }  // namespace engine

@@ -5,8 +5,8 @@
 namespace engine {
 
 namespace {
-constexpr std::array<std::string_view, kKeyCount> kNames = {
-    "left", "right", "up", "down", "submit", "cancel", "space", "backspace", "tab", "f11"};
+constexpr std::array<std::string_view, kKeyCount> kNames = {"left",   "right", "up",        "down", "submit",
+                                                            "cancel", "space", "backspace", "tab",  "f11"};
 }
 
 std::string_view KeyName(Key key) {

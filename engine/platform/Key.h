@@ -12,8 +12,8 @@ enum class Key {
     Right,
     Up,
     Down,
-    Submit,     // Return / keypad Enter / pad A
-    Cancel,     // Escape / pad B / Android back
+    Submit,  // Return / keypad Enter / pad A
+    Cancel,  // Escape / pad B / Android back
     Space,
     Backspace,
     Tab,

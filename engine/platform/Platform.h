@@ -21,8 +21,8 @@ public:
     // The newest live backend (haptics and OS services reach it from here).
     static Platform* Current() { return current_; }
 
-    virtual std::string_view BackendName() const = 0;       // "sdl" or "headless"
-    virtual bool HasGraphicsContext() const = 0;            // a current GL context exists
+    virtual std::string_view BackendName() const = 0;  // "sdl" or "headless"
+    virtual bool HasGraphicsContext() const = 0;       // a current GL context exists
     // Moves pending OS events into `input`; window, quit and pause events are handled here.
     virtual void PollEvents(Input& input) = 0;
     virtual void SwapBuffers() = 0;

@@ -14,8 +14,7 @@ bool ParseWindowSize(std::string_view text, int& width, int& height, std::string
     if (ok) {
         const auto [wEnd, wErr] = std::from_chars(text.data(), text.data() + x, w);
         const auto [hEnd, hErr] = std::from_chars(text.data() + x + 1, text.data() + text.size(), h);
-        ok = wErr == std::errc() && hErr == std::errc() && wEnd == text.data() + x &&
-             hEnd == text.data() + text.size();
+        ok = wErr == std::errc() && hErr == std::errc() && wEnd == text.data() + x && hEnd == text.data() + text.size();
     }
     if (!ok) {
         error = fmt::format("Window size \"{}\" is not of the form WxH (for example 540x960)", text);

@@ -12,7 +12,7 @@ enum class WindowMode { Windowed, Fullscreen };
 struct PlatformOptions {
     bool headless = false;
     WindowMode mode = WindowMode::Windowed;
-    int width = 540;    // portrait by default
+    int width = 540;  // portrait by default
     int height = 960;
     std::string title = "Game";
     bool vsync = true;

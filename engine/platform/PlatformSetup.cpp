@@ -66,7 +66,8 @@ PaceSettings PaceSettingsFor(Platform& platform) {
     int display = 0;
     if (auto* window = dynamic_cast<SdlPlatform*>(&platform)) display = std::max(0, SDL_GetWindowDisplayIndex(window->Window()));
     SDL_DisplayMode mode{};
-    if (SDL_GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate >= 30) settings.displayPeriod = 1.0 / mode.refresh_rate;
+    if (SDL_GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate >= 30)
+        settings.displayPeriod = 1.0 / mode.refresh_rate;
     return settings;
 }
 

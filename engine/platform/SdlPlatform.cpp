@@ -82,8 +82,7 @@ bool SdlPlatform::Init(const PlatformOptions& options, std::string& error) {
     }
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options.mode == WindowMode::Fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                               flags);
+    window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
     if (!window_) {
         error = fmt::format("Could not open a window: {}", SDL_GetError());
         return false;
@@ -94,8 +93,7 @@ bool SdlPlatform::Init(const PlatformOptions& options, std::string& error) {
         return false;
     }
     if (epoxy_gl_version() < 33) {
-        error = fmt::format("OpenGL 3.3 is needed; this driver offers {}.{}", epoxy_gl_version() / 10,
-                            epoxy_gl_version() % 10);
+        error = fmt::format("OpenGL 3.3 is needed; this driver offers {}.{}", epoxy_gl_version() / 10, epoxy_gl_version() % 10);
         return false;
     }
     if (options.vsync) {
@@ -140,9 +138,7 @@ void SdlPlatform::PollEvents(Input& input) {
     while (SDL_PollEvent(&event)) {
         if (gamepads_.HandleEvent(event, input)) continue;
         switch (event.type) {
-            case SDL_QUIT:
-                Quit();
-                break;
+            case SDL_QUIT: Quit(); break;
             case SDL_APP_WILLENTERBACKGROUND:
                 inBackground_ = true;
                 UpdatePause();
@@ -151,9 +147,7 @@ void SdlPlatform::PollEvents(Input& input) {
                 inBackground_ = false;
                 UpdatePause();
                 break;
-            case SDL_WINDOWEVENT:
-                HandleWindowEvent(event.window);
-                break;
+            case SDL_WINDOWEVENT: HandleWindowEvent(event.window); break;
             case SDL_KEYDOWN:
             case SDL_KEYUP: {
                 if (event.key.repeat) break;
@@ -167,9 +161,7 @@ void SdlPlatform::PollEvents(Input& input) {
                 }
                 break;
             }
-            case SDL_TEXTINPUT:
-                input.InjectText(event.text.text);
-                break;
+            case SDL_TEXTINPUT: input.InjectText(event.text.text); break;
             case SDL_MOUSEBUTTONDOWN:
                 if (event.button.button == SDL_BUTTON_LEFT && !mouseDown_) {
                     mouseDown_ = true;
@@ -194,8 +186,7 @@ void SdlPlatform::PollEvents(Input& input) {
             case SDL_FINGERUP:
                 input.InjectTouchUp(event.tfinger.fingerId, TouchToPixels(event.tfinger.x, event.tfinger.y));
                 break;
-            default:
-                break;
+            default: break;
         }
     }
 }
@@ -203,9 +194,7 @@ void SdlPlatform::PollEvents(Input& input) {
 void SdlPlatform::HandleWindowEvent(const SDL_WindowEvent& event) {
     switch (event.event) {
         case SDL_WINDOWEVENT_SIZE_CHANGED:
-        case SDL_WINDOWEVENT_RESIZED:
-            RefreshDrawableSize();
-            break;
+        case SDL_WINDOWEVENT_RESIZED: RefreshDrawableSize(); break;
         case SDL_WINDOWEVENT_MINIMIZED:
             minimised_ = true;
             UpdatePause();
@@ -226,14 +215,11 @@ void SdlPlatform::HandleWindowEvent(const SDL_WindowEvent& event) {
             focusLost_ = hadFocus_;
             UpdatePause();
             break;
-        default:
-            break;
+        default: break;
     }
 }
 
-void SdlPlatform::UpdatePause() {
-    AppPause::SetPaused(minimised_ || inBackground_ || (pauseOnFocusLoss_ && focusLost_));
-}
+void SdlPlatform::UpdatePause() { AppPause::SetPaused(minimised_ || inBackground_ || (pauseOnFocusLoss_ && focusLost_)); }
 
 void SdlPlatform::SwapBuffers() { SDL_GL_SwapWindow(window_); }
 

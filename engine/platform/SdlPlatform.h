@@ -58,7 +58,7 @@ private:
     glm::ivec2 windowSize_{0};
     bool minimised_ = false;
     bool focusLost_ = false;
-    bool hadFocus_ = false;       // a window that never had focus (no window manager) is not paused
+    bool hadFocus_ = false;  // a window that never had focus (no window manager) is not paused
     bool inBackground_ = false;
     bool pauseOnFocusLoss_ = true;
     bool mouseDown_ = false;

@@ -9,9 +9,9 @@ namespace engine {
 enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
 
 struct Touch {
-    int fingerId = 0;              // small and stable while the finger is down; the mouse is finger 0
+    int fingerId = 0;  // small and stable while the finger is down; the mouse is finger 0
     glm::vec2 position{0.0f};
-    glm::vec2 deltaPosition{0.0f}; // movement since the previous frame
+    glm::vec2 deltaPosition{0.0f};  // movement since the previous frame
     glm::vec2 startPosition{0.0f};
     TouchPhase phase = TouchPhase::Began;
 };

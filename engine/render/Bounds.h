@@ -17,14 +17,22 @@ struct Bounds {
     glm::vec3 Center() const { return (min + max) * 0.5f; }
     glm::vec3 Size() const { return max - min; }
     glm::vec3 Extents() const { return (max - min) * 0.5f; }
-    bool Contains(const glm::vec3& p) const { return glm::all(glm::lessThanEqual(min, p)) && glm::all(glm::lessThanEqual(p, max)); }
+    bool Contains(const glm::vec3& p) const {
+        return glm::all(glm::lessThanEqual(min, p)) && glm::all(glm::lessThanEqual(p, max));
+    }
     void Encapsulate(const glm::vec3& p) {
         min = glm::min(min, p);
         max = glm::max(max, p);
     }
     std::array<glm::vec3, 8> Corners() const {
-        return {{{min.x, min.y, min.z}, {max.x, min.y, min.z}, {min.x, max.y, min.z}, {max.x, max.y, min.z},
-                 {min.x, min.y, max.z}, {max.x, min.y, max.z}, {min.x, max.y, max.z}, {max.x, max.y, max.z}}};
+        return {{{min.x, min.y, min.z},
+                 {max.x, min.y, min.z},
+                 {min.x, max.y, min.z},
+                 {max.x, max.y, min.z},
+                 {min.x, min.y, max.z},
+                 {max.x, min.y, max.z},
+                 {min.x, max.y, max.z},
+                 {max.x, max.y, max.z}}};
     }
     // The box around this box after `m` (rotation widens it, as renderer bounds do).
     Bounds Transformed(const glm::mat4& m) const {

@@ -27,9 +27,7 @@ Camera* Camera::Main() {
     return best;
 }
 
-glm::ivec2 Camera::PixelSize() const {
-    return (pixelSize_.x > 0 && pixelSize_.y > 0) ? pixelSize_ : Screen::Size();
-}
+glm::ivec2 Camera::PixelSize() const { return (pixelSize_.x > 0 && pixelSize_.y > 0) ? pixelSize_ : Screen::Size(); }
 
 float Camera::Aspect() const {
     const glm::ivec2 size = PixelSize();

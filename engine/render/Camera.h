@@ -17,11 +17,11 @@ namespace engine {
 
 class Camera : public Component {
 public:
-    float fieldOfView = 60.0f;     // vertical, degrees
+    float fieldOfView = 60.0f;  // vertical, degrees
     float nearClip = 0.3f;
     float farClip = 1000.0f;
     glm::vec4 backgroundColor{0.19f, 0.30f, 0.47f, 1.0f};
-    int depth = 0;                 // the lowest depth among enabled cameras is the main one
+    int depth = 0;  // the lowest depth among enabled cameras is the main one
 
     ~Camera() override;
 

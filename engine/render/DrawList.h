@@ -30,9 +30,9 @@ struct MeshInstance {
 };
 
 struct MeshBatch {
-    std::shared_ptr<const Mesh> mesh;       // what is drawn: the renderers' mesh or a coarser level of it
-    std::shared_ptr<const Mesh> baseMesh;   // the renderers' own mesh
-    float largestPixels = 0.0f;             // the largest copy's size on screen, which picks the level
+    std::shared_ptr<const Mesh> mesh;      // what is drawn: the renderers' mesh or a coarser level of it
+    std::shared_ptr<const Mesh> baseMesh;  // the renderers' own mesh
+    float largestPixels = 0.0f;            // the largest copy's size on screen, which picks the level
     const Material* material = nullptr;
     std::vector<MeshInstance> instances;
 };

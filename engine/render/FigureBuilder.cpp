@@ -16,8 +16,7 @@ SceneObject* FigureBuilder::AddPart(Scene& scene, Transform* parent, const Figur
     return object;
 }
 
-SceneObject* FigureBuilder::Build(Scene& scene, std::string name, const std::vector<FigurePart>& parts,
-                                  Transform* parent) {
+SceneObject* FigureBuilder::Build(Scene& scene, std::string name, const std::vector<FigurePart>& parts, Transform* parent) {
     SceneObject* root = scene.CreateObject(name, parent);
     std::vector<SceneObject*> made;
     made.reserve(parts.size());

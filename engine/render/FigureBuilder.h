@@ -21,16 +21,16 @@ struct FigurePart {
     FigurePart(std::string partName, std::shared_ptr<const Mesh> partMesh, std::shared_ptr<Material> partMaterial,
                const glm::vec3& localPosition = glm::vec3(0.0f), const glm::vec3& localScale = glm::vec3(1.0f),
                const glm::vec3& localEulerAngles = glm::vec3(0.0f), std::string parentPart = {})
-        : name(std::move(partName)), mesh(std::move(partMesh)), material(std::move(partMaterial)),
-          position(localPosition), scale(localScale), eulerAngles(localEulerAngles), parent(std::move(parentPart)) {}
+        : name(std::move(partName)), mesh(std::move(partMesh)), material(std::move(partMaterial)), position(localPosition),
+          scale(localScale), eulerAngles(localEulerAngles), parent(std::move(parentPart)) {}
 
     std::string name;
     std::shared_ptr<const Mesh> mesh;
     std::shared_ptr<Material> material;
-    glm::vec3 position{0.0f};      // local, relative to its parent part
+    glm::vec3 position{0.0f};  // local, relative to its parent part
     glm::vec3 scale{1.0f};
-    glm::vec3 eulerAngles{0.0f};   // degrees
-    std::string parent;            // name of an earlier part; empty for the root
+    glm::vec3 eulerAngles{0.0f};  // degrees
+    std::string parent;           // name of an earlier part; empty for the root
 };
 
 class FigureBuilder {
@@ -38,8 +38,7 @@ public:
     // One part under `parent` (a root object when null).
     static SceneObject* AddPart(Scene& scene, Transform* parent, const FigurePart& part);
     // A root object named `name` with every part below it; unknown parent names attach to the root.
-    static SceneObject* Build(Scene& scene, std::string name, const std::vector<FigurePart>& parts,
-                              Transform* parent = nullptr);
+    static SceneObject* Build(Scene& scene, std::string name, const std::vector<FigurePart>& parts, Transform* parent = nullptr);
 };
 
 }  // namespace engine

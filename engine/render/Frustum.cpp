@@ -5,7 +5,7 @@ namespace engine {
 namespace {
 // Points a hair outside a plane (rounding of the matrix product) still count as on it.
 constexpr float kTolerance = 1e-4f;
-}
+}  // namespace
 
 Frustum Frustum::FromViewProjection(const glm::mat4& m) {
     // Rows of the matrix (glm is column-major: m[column][row]).

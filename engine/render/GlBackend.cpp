@@ -138,8 +138,8 @@ GlBackend::GpuMesh& GlBackend::Upload(const std::shared_ptr<const Mesh>& mesh) {
     glBindVertexArray(gpu.vao);
     glGenBuffers(1, &gpu.vertexBuffer);
     glBindBuffer(GL_ARRAY_BUFFER, gpu.vertexBuffer);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh->Vertices().size() * sizeof(Vertex)),
-                 mesh->Vertices().data(), GL_STATIC_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh->Vertices().size() * sizeof(Vertex)), mesh->Vertices().data(),
+                 GL_STATIC_DRAW);
     glEnableVertexAttribArray(0);
     glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<const void*>(offsetof(Vertex, position)));
     glEnableVertexAttribArray(1);
@@ -304,8 +304,7 @@ bool GlBackend::ReadPixels(glm::ivec2& size, std::vector<uint8_t>& rgba) {
     const size_t row = static_cast<size_t>(size.x) * 4;
     rgba.resize(bottomUp.size());
     for (int y = 0; y < size.y; ++y) {
-        std::memcpy(rgba.data() + static_cast<size_t>(y) * row,
-                    bottomUp.data() + static_cast<size_t>(size.y - 1 - y) * row, row);
+        std::memcpy(rgba.data() + static_cast<size_t>(y) * row, bottomUp.data() + static_cast<size_t>(size.y - 1 - y) * row, row);
     }
     return true;
 }

@@ -19,7 +19,7 @@ public:
     LightType type = LightType::Point;
     glm::vec3 color{1.0f};
     float intensity = 1.0f;
-    float range = 10.0f;            // point lights only, world units
+    float range = 10.0f;  // point lights only, world units
 
     Light() = default;
     Light(LightType lightType, const glm::vec3& lightColor, float lightIntensity, float lightRange = 10.0f)

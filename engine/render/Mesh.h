@@ -37,7 +37,7 @@ public:
     static int LodForPixels(float pixels) { return pixels < kLodPixels[1] ? 2 : pixels < kLodPixels[0] ? 1 : 0; }
 
     const std::string& Name() const { return name_; }
-    uint64_t Id() const { return id_; }   // unique per mesh for the process lifetime
+    uint64_t Id() const { return id_; }  // unique per mesh for the process lifetime
     const std::vector<Vertex>& Vertices() const { return vertices_; }
     const std::vector<uint32_t>& Indices() const { return indices_; }
     const Bounds& LocalBounds() const { return bounds_; }

@@ -15,7 +15,8 @@ std::shared_ptr<Mesh> CombineLevel(std::string name, const std::vector<MeshPlace
         const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(part.transform)));
         const auto base = static_cast<uint32_t>(vertices.size());
         for (const Vertex& v : source.Vertices()) {
-            vertices.push_back({glm::vec3(part.transform * glm::vec4(v.position, 1.0f)), glm::normalize(normalMatrix * v.normal)});
+            vertices.push_back(
+                {glm::vec3(part.transform * glm::vec4(v.position, 1.0f)), glm::normalize(normalMatrix * v.normal)});
         }
         for (const uint32_t index : source.Indices()) indices.push_back(base + index);
     }
@@ -26,8 +27,10 @@ std::shared_ptr<Mesh> CombineLevel(std::string name, const std::vector<MeshPlace
 
 std::shared_ptr<const Mesh> CombineMeshes(const std::string& name, const std::vector<MeshPlacement>& parts) {
     auto mesh = CombineLevel(name, parts, 0);
-    const bool anyLods = std::any_of(parts.begin(), parts.end(), [](const MeshPlacement& p) { return p.mesh && p.mesh->HasLods(); });
-    const bool anyDropped = std::any_of(parts.begin(), parts.end(), [](const MeshPlacement& p) { return p.coarsestLevel < 2 || p.finestLevel > 0; });
+    const bool anyLods =
+        std::any_of(parts.begin(), parts.end(), [](const MeshPlacement& p) { return p.mesh && p.mesh->HasLods(); });
+    const bool anyDropped =
+        std::any_of(parts.begin(), parts.end(), [](const MeshPlacement& p) { return p.coarsestLevel < 2 || p.finestLevel > 0; });
     if (anyLods || anyDropped) mesh->SetLods(CombineLevel(name + " (medium)", parts, 1), CombineLevel(name + " (low)", parts, 2));
     return mesh;
 }

@@ -63,14 +63,16 @@ std::vector<uint8_t> RenderPortrait(const std::vector<PortraitPart>& parts, cons
             const glm::vec3 p = glm::vec3(part.model * glm::vec4(v.position, 1.0f));
             screen.push_back({{(p.x - centre.x) * scale + static_cast<float>(big) * 0.5f,
                                static_cast<float>(big) * 0.5f - (p.y - centre.y) * scale, p.z},
-                              normalMatrix * v.normal, p});
+                              normalMatrix * v.normal,
+                              p});
         }
         const std::vector<uint32_t>& indices = part.mesh->Indices();
         for (size_t t = 0; t + 2 < indices.size(); t += 3) {
             const ShadedVertex& a = screen[indices[t]];
             const ShadedVertex& b = screen[indices[t + 1]];
             const ShadedVertex& c = screen[indices[t + 2]];
-            const float area = (b.screen.x - a.screen.x) * (c.screen.y - a.screen.y) - (b.screen.y - a.screen.y) * (c.screen.x - a.screen.x);
+            const float area =
+                (b.screen.x - a.screen.x) * (c.screen.y - a.screen.y) - (b.screen.y - a.screen.y) * (c.screen.x - a.screen.x);
             if (std::abs(area) < 1e-8f) continue;
             // Faces turned away from the viewer (outward normal along +z) are hidden behind the front ones.
             if (glm::cross(b.world - a.world, c.world - a.world).z >= 0.0f) continue;
@@ -83,8 +85,10 @@ std::vector<uint8_t> RenderPortrait(const std::vector<PortraitPart>& parts, cons
                 for (int x = x0; x <= x1; ++x) {
                     const float px = static_cast<float>(x) + 0.5f;
                     const float py = static_cast<float>(y) + 0.5f;
-                    const float w0 = ((b.screen.x - px) * (c.screen.y - py) - (b.screen.y - py) * (c.screen.x - px)) * inverseArea;
-                    const float w1 = ((c.screen.x - px) * (a.screen.y - py) - (c.screen.y - py) * (a.screen.x - px)) * inverseArea;
+                    const float w0 =
+                        ((b.screen.x - px) * (c.screen.y - py) - (b.screen.y - py) * (c.screen.x - px)) * inverseArea;
+                    const float w1 =
+                        ((c.screen.x - px) * (a.screen.y - py) - (c.screen.y - py) * (a.screen.x - px)) * inverseArea;
                     const float w2 = 1.0f - w0 - w1;
                     if (w0 < 0.0f || w1 < 0.0f || w2 < 0.0f) continue;
                     const float z = w0 * a.screen.z + w1 * b.screen.z + w2 * c.screen.z;
@@ -106,14 +110,16 @@ std::vector<uint8_t> RenderPortrait(const std::vector<PortraitPart>& parts, cons
             float covered = 0.0f;
             for (int sy = 0; sy < ss; ++sy) {
                 for (int sx = 0; sx < ss; ++sx) {
-                    const size_t i = static_cast<size_t>(y * ss + sy) * static_cast<size_t>(big) + static_cast<size_t>(x * ss + sx);
+                    const size_t i =
+                        static_cast<size_t>(y * ss + sy) * static_cast<size_t>(big) + static_cast<size_t>(x * ss + sx);
                     if (depth[i] == std::numeric_limits<float>::max()) continue;
                     sum += Shade(normals[i], parts[owner[i]], settings.lighting);
                     covered += 1.0f;
                 }
             }
             uint8_t* px = &out[(static_cast<size_t>(y) * static_cast<size_t>(size) + static_cast<size_t>(x)) * 4];
-            for (int k = 0; k < 3; ++k) px[k] = static_cast<uint8_t>(std::lround(std::clamp(sum[k] / samples, 0.0f, 1.0f) * 255.0f));
+            for (int k = 0; k < 3; ++k)
+                px[k] = static_cast<uint8_t>(std::lround(std::clamp(sum[k] / samples, 0.0f, 1.0f) * 255.0f));
             px[3] = static_cast<uint8_t>(std::lround(covered / samples * 255.0f));
         }
     }

@@ -23,9 +23,9 @@ struct PortraitPart {
 };
 
 struct PortraitSettings {
-    int size = 192;          // pixels per side
-    float margin = 0.08f;    // empty border, as a share of the side
-    int supersampling = 2;   // samples per pixel along each axis
+    int size = 192;         // pixels per side
+    float margin = 0.08f;   // empty border, as a share of the side
+    int supersampling = 2;  // samples per pixel along each axis
     LightingSettings lighting;
 };
 

@@ -87,13 +87,12 @@ std::shared_ptr<const Mesh> Meshes::BuildBevelledCube(float bevel) {
 
 std::shared_ptr<const Mesh> Meshes::BuildIcosphere(int subdivisions, float noise, uint32_t seed) {
     const float t = (1.0f + std::sqrt(5.0f)) / 2.0f;
-    std::vector<glm::vec3> points = {{-1, t, 0}, {1, t, 0}, {-1, -t, 0}, {1, -t, 0}, {0, -1, t}, {0, 1, t},
-                                     {0, -1, -t}, {0, 1, -t}, {t, 0, -1}, {t, 0, 1}, {-t, 0, -1}, {-t, 0, 1}};
+    std::vector<glm::vec3> points = {{-1, t, 0},  {1, t, 0},  {-1, -t, 0}, {1, -t, 0}, {0, -1, t},  {0, 1, t},
+                                     {0, -1, -t}, {0, 1, -t}, {t, 0, -1},  {t, 0, 1},  {-t, 0, -1}, {-t, 0, 1}};
     for (glm::vec3& p : points) p = glm::normalize(p);
     std::vector<std::array<uint32_t, 3>> faces = {
-        {0, 11, 5}, {0, 5, 1},  {0, 1, 7},   {0, 7, 10}, {0, 10, 11}, {1, 5, 9}, {5, 11, 4},
-        {11, 10, 2}, {10, 7, 6}, {7, 1, 8},  {3, 9, 4},  {3, 4, 2},   {3, 2, 6}, {3, 6, 8},
-        {3, 8, 9},  {4, 9, 5},  {2, 4, 11}, {6, 2, 10}, {8, 6, 7},   {9, 8, 1}};
+        {0, 11, 5}, {0, 5, 1}, {0, 1, 7}, {0, 7, 10}, {0, 10, 11}, {1, 5, 9}, {5, 11, 4}, {11, 10, 2}, {10, 7, 6}, {7, 1, 8},
+        {3, 9, 4},  {3, 4, 2}, {3, 2, 6}, {3, 6, 8},  {3, 8, 9},   {4, 9, 5}, {2, 4, 11}, {6, 2, 10},  {8, 6, 7},  {9, 8, 1}};
     const int levels = std::clamp(subdivisions, 0, 5);
     for (int level = 0; level < levels; ++level) {
         std::map<std::pair<uint32_t, uint32_t>, uint32_t> midpoints;
@@ -209,8 +208,10 @@ std::shared_ptr<const Mesh> Meshes::BuildCapsule(int segments, int ringsPerCap) 
     MeshBuilder builder;
     // Latitude rows from the top pole to the bottom pole; the two middle rows are the body's ends.
     std::vector<std::pair<float, float>> rows;  // (latitude angle, y offset of its cap centre)
-    for (int k = 0; k <= rings; ++k) rows.emplace_back(kPi / 2.0f - (kPi / 2.0f) * static_cast<float>(k) / static_cast<float>(rings), halfBody);
-    for (int k = 0; k <= rings; ++k) rows.emplace_back(-(kPi / 2.0f) * static_cast<float>(k) / static_cast<float>(rings), -halfBody);
+    for (int k = 0; k <= rings; ++k)
+        rows.emplace_back(kPi / 2.0f - (kPi / 2.0f) * static_cast<float>(k) / static_cast<float>(rings), halfBody);
+    for (int k = 0; k <= rings; ++k)
+        rows.emplace_back(-(kPi / 2.0f) * static_cast<float>(k) / static_cast<float>(rings), -halfBody);
     std::vector<std::vector<uint32_t>> grid;
     for (const auto& [lat, yOffset] : rows) {
         std::vector<uint32_t> row;
@@ -278,7 +279,8 @@ std::shared_ptr<const Mesh> Meshes::BuildChamferedCube(float bevel) {
     };
     for (int axis = 0; axis < 3; ++axis) {
         for (const float sign : {-1.0f, 1.0f}) {
-            builder.AddFlatQuad(corner(axis, sign, -1, -1), corner(axis, sign, 1, -1), corner(axis, sign, 1, 1), corner(axis, sign, -1, 1));
+            builder.AddFlatQuad(corner(axis, sign, -1, -1), corner(axis, sign, 1, -1), corner(axis, sign, 1, 1),
+                                corner(axis, sign, -1, 1));
         }
     }
     // One flat facet along each of the twelve edges and one triangle at each of the eight corners.
@@ -309,7 +311,8 @@ std::shared_ptr<const Mesh> Meshes::BuildChamferedCube(float bevel) {
     for (const float sx : {-1.0f, 1.0f}) {
         for (const float sy : {-1.0f, 1.0f}) {
             for (const float sz : {-1.0f, 1.0f}) {
-                builder.AddFlatTriangle({sx * h, sy * inner, sz * inner}, {sx * inner, sy * h, sz * inner}, {sx * inner, sy * inner, sz * h});
+                builder.AddFlatTriangle({sx * h, sy * inner, sz * inner}, {sx * inner, sy * h, sz * inner},
+                                        {sx * inner, sy * inner, sz * h});
             }
         }
     }

@@ -16,14 +16,14 @@
 namespace engine {
 
 struct ParticleBurst {
-    float time = 0.0f;   // seconds into the cycle
+    float time = 0.0f;  // seconds into the cycle
     int count = 10;
 };
 
 enum class ParticleShape { Point, Sphere, Cone };
 
 struct ParticleSettings {
-    float duration = 1.0f;          // one emission cycle, seconds
+    float duration = 1.0f;  // one emission cycle, seconds
     bool looping = false;
     bool playOnAwake = true;
     glm::vec2 startLifetime{1.0f, 1.0f};  // min, max seconds
@@ -31,17 +31,17 @@ struct ParticleSettings {
     glm::vec2 startSize{0.2f, 0.3f};      // min, max world units
     glm::vec4 startColor{1.0f};
     glm::vec4 endColorFactor{1.0f, 1.0f, 1.0f, 0.0f};  // colour over life: start colour times this at death
-    float endSizeFactor = 1.0f;           // size over life: start size times this at death
-    float gravityModifier = 0.0f;         // times 9.81 units/s^2 downwards
-    float rateOverTime = 0.0f;            // particles per second while emitting
+    float endSizeFactor = 1.0f;                        // size over life: start size times this at death
+    float gravityModifier = 0.0f;                      // times 9.81 units/s^2 downwards
+    float rateOverTime = 0.0f;                         // particles per second while emitting
     std::vector<ParticleBurst> bursts;
     ParticleShape shape = ParticleShape::Cone;
-    float coneAngle = 25.0f;              // degrees from the axis
-    float radius = 0.1f;                  // spawn radius around the object
+    float coneAngle = 25.0f;  // degrees from the axis
+    float radius = 0.1f;      // spawn radius around the object
     glm::vec3 shapeRotation{0.0f};
     int maxParticles = 1000;
-    bool additive = false;                // glows add light instead of covering
-    bool destroyWhenDone = false;         // remove the object once stopped and empty
+    bool additive = false;         // glows add light instead of covering
+    bool destroyWhenDone = false;  // remove the object once stopped and empty
 };
 
 struct Particle {

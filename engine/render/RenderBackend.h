@@ -11,11 +11,11 @@ namespace engine {
 
 struct RenderStats {
     int drawCalls = 0;
-    int batches = 0;       // mesh batches drawn (one call each)
-    int instances = 0;     // mesh instances drawn
-    long triangles = 0;    // mesh triangles drawn, every instance counted
+    int batches = 0;     // mesh batches drawn (one call each)
+    int instances = 0;   // mesh instances drawn
+    long triangles = 0;  // mesh triangles drawn, every instance counted
     int particles = 0;
-    int culled = 0;        // renderers outside the view volume
+    int culled = 0;  // renderers outside the view volume
 };
 
 class RenderBackend {

@@ -5,10 +5,10 @@
 
 #include <filesystem>
 #include <functional>
-#include <utility>
-#include <vector>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/core/EngineSystem.h"
 #include "engine/render/Renderer.h"

@@ -49,7 +49,8 @@ const DrawList& Renderer::BuildDrawList(glm::ivec2 viewport) {
 
     // Same material next to each other, so backends change state least.
     auto byLook = [](const MeshBatch* a, const MeshBatch* b) {
-        if (a->material->RenderOrder() != b->material->RenderOrder()) return a->material->RenderOrder() < b->material->RenderOrder();
+        if (a->material->RenderOrder() != b->material->RenderOrder())
+            return a->material->RenderOrder() < b->material->RenderOrder();
         return a->material != b->material ? a->material < b->material : a->mesh->Id() < b->mesh->Id();
     };
     std::sort(list_.opaque.begin(), list_.opaque.end(), byLook);
@@ -80,7 +81,8 @@ void Renderer::GatherLights(const glm::vec3& cameraPosition) {
         const glm::vec3 db = b->GetTransform().Position() - cameraPosition;
         return glm::dot(da, da) < glm::dot(db, db);
     };
-    std::partial_sort(pointLights_.begin(), pointLights_.begin() + static_cast<std::ptrdiff_t>(count), pointLights_.end(), nearer);
+    std::partial_sort(pointLights_.begin(), pointLights_.begin() + static_cast<std::ptrdiff_t>(count), pointLights_.end(),
+                      nearer);
     list_.pointLightCount = static_cast<int>(count);
     for (size_t i = 0; i < count; ++i) {
         const Light& light = *pointLights_[i];
@@ -135,8 +137,8 @@ void Renderer::GatherRenderers(bool cull, const Frustum* frustum, const Camera& 
 MeshBatch& Renderer::BatchFor(MeshRenderer& renderer, const std::shared_ptr<const Mesh>& mesh, const Material* material) {
     // Most renderers keep their look from frame to frame: their slot from last time saves the lookup.
     size_t slot = renderer.batchSlot_;
-    if (renderer.batchMesh_ != mesh.get() || renderer.batchMaterial_ != material || renderer.batchGeneration_ != batchGeneration_ ||
-        slot >= batches_.size()) {
+    if (renderer.batchMesh_ != mesh.get() || renderer.batchMaterial_ != material ||
+        renderer.batchGeneration_ != batchGeneration_ || slot >= batches_.size()) {
         const BatchKey key{mesh->Id(), material};
         auto [it, inserted] = batchIndex_.try_emplace(key, batches_.size());
         if (inserted) batches_.push_back(std::make_unique<MeshBatch>());

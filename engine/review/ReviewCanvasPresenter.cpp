@@ -38,8 +38,7 @@ void ReviewCanvasPresenter::Build() {
     Text* title = CreateText(scene, "ReviewTitle", inside, "Enjoying the game?", style.titleSize, style.textDark);
     title->SetBold(true);
     title->GetComponent<RectTransform>()->SetFixed({0.5f, 1.0f}, {780.0f, 120.0f}, {0.0f, -50.0f});
-    Text* body = CreateText(scene, "ReviewBody", inside, "A rating in the store helps us a lot.", style.bodySize,
-                            style.textDark);
+    Text* body = CreateText(scene, "ReviewBody", inside, "A rating in the store helps us a lot.", style.bodySize, style.textDark);
     body->SetWrap(true);
     body->GetComponent<RectTransform>()->SetFixed({0.5f, 1.0f}, {760.0f, 140.0f}, {0.0f, -190.0f});
 

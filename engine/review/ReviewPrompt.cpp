@@ -28,9 +28,7 @@ ReviewPrompt::~ReviewPrompt() {
     if (current_ == this) current_ = nullptr;
 }
 
-int ReviewPrompt::CurrentYear() const {
-    return static_cast<int>(std::chrono::year_month_day(today_()).year());
-}
+int ReviewPrompt::CurrentYear() const { return static_cast<int>(std::chrono::year_month_day(today_()).year()); }
 
 bool ReviewPrompt::IsStopped() const { return store_.GetInt(NeverAskKey, 0) == 1; }
 

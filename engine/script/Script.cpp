@@ -27,9 +27,10 @@ bool ParseFloat(const std::string& text, float& out) {
 }
 
 bool ParseDirection(const std::string& word, ScriptDirection& out) {
-    static constexpr std::pair<std::string_view, ScriptDirection> kNames[] = {
-        {"up", ScriptDirection::Up}, {"down", ScriptDirection::Down},
-        {"left", ScriptDirection::Left}, {"right", ScriptDirection::Right}};
+    static constexpr std::pair<std::string_view, ScriptDirection> kNames[] = {{"up", ScriptDirection::Up},
+                                                                              {"down", ScriptDirection::Down},
+                                                                              {"left", ScriptDirection::Left},
+                                                                              {"right", ScriptDirection::Right}};
     for (const auto& [name, direction] : kNames) {
         if (word == name) {
             out = direction;
@@ -66,9 +67,10 @@ bool ParseKey(const std::string& word, Key& key) {
 }
 
 bool ParseTouchPhase(const std::string& word, ScriptTouchPhase& out) {
-    static constexpr std::pair<std::string_view, ScriptTouchPhase> kNames[] = {
-        {"down", ScriptTouchPhase::Down}, {"move", ScriptTouchPhase::Move},
-        {"up", ScriptTouchPhase::Up}, {"cancel", ScriptTouchPhase::Cancel}};
+    static constexpr std::pair<std::string_view, ScriptTouchPhase> kNames[] = {{"down", ScriptTouchPhase::Down},
+                                                                               {"move", ScriptTouchPhase::Move},
+                                                                               {"up", ScriptTouchPhase::Up},
+                                                                               {"cancel", ScriptTouchPhase::Cancel}};
     for (const auto& [name, phase] : kNames) {
         if (word == name) {
             out = phase;
@@ -99,7 +101,8 @@ std::string ParseLine(std::string_view line, const std::vector<std::string>& wor
         command.action = ScriptAction::Key;
         if (std::string e = expect(1, "key NAME (up, down, left, right, escape, return, space, f11, ...)"); !e.empty()) return e;
         std::string name = words[2];
-        std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+        std::transform(name.begin(), name.end(), name.begin(),
+                       [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
         if (!ParseKey(name, command.key)) return fmt::format("'{}' is not a key the game reads", words[2]);
         ParseDirection(name, command.direction);
         return {};
@@ -230,11 +233,13 @@ glm::vec2 TouchFromTapPoint(glm::vec2 point, glm::ivec2 screen) {
 }
 
 glm::vec2 RecordedPointFromTouch(glm::vec2 touch, glm::ivec2 screen) {
-    return {touch.x * (kReferenceWidth / static_cast<float>(screen.x)), touch.y * (kReferenceHeight / static_cast<float>(screen.y))};
+    return {touch.x * (kReferenceWidth / static_cast<float>(screen.x)),
+            touch.y * (kReferenceHeight / static_cast<float>(screen.y))};
 }
 
 glm::vec2 TouchFromRecordedPoint(glm::vec2 point, glm::ivec2 screen) {
-    return {point.x * (static_cast<float>(screen.x) / kReferenceWidth), point.y * (static_cast<float>(screen.y) / kReferenceHeight)};
+    return {point.x * (static_cast<float>(screen.x) / kReferenceWidth),
+            point.y * (static_cast<float>(screen.y) / kReferenceHeight)};
 }
 
 }  // namespace engine

@@ -124,8 +124,8 @@ const std::string& KeyValueStore::LastFailure() const { return connection_->last
 bool KeyValueStore::SetInt(std::string_view key, int value) {
     const std::string what = fmt::format("write \"{}\"", key);
     if (!WriteAllowed(what)) return false;
-    return WriteDone(Put(connection_->put.get(), key, ValueKind::Int, [value](Use& use) { sqlite3_bind_int(use.Get(), 3, value); }),
-                     what);
+    return WriteDone(
+        Put(connection_->put.get(), key, ValueKind::Int, [value](Use& use) { sqlite3_bind_int(use.Get(), 3, value); }), what);
 }
 
 bool KeyValueStore::SetFloat(std::string_view key, float value) {

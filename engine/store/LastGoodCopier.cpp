@@ -84,9 +84,10 @@ bool LastGoodCopier::WriteCopy(const fs::path& storePath) {
         // in place by a rename once it is whole and checked, so a kill mid-copy leaves the older
         // copies as they were.
         sqlite3* raw = nullptr;
-        bool written = sqlite3_open_v2(target.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
-                                       nullptr) == SQLITE_OK &&
-                       sqlite3_exec(raw, "PRAGMA journal_mode=OFF; PRAGMA synchronous=OFF;", nullptr, nullptr, nullptr) == SQLITE_OK;
+        bool written =
+            sqlite3_open_v2(target.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr) ==
+                SQLITE_OK &&
+            sqlite3_exec(raw, "PRAGMA journal_mode=OFF; PRAGMA synchronous=OFF;", nullptr, nullptr, nullptr) == SQLITE_OK;
         Database copy(raw);
         if (written) {
             sqlite3_backup* backup = sqlite3_backup_init(raw, "main", rawSource, "main");

@@ -87,8 +87,7 @@ OpenResult OpenConnection(const std::string& name, bool inMemory) {
         return Fail(raw, code, "integrity check failed");
     }
     if (rows.size() != 1 || rows[0] != "ok") {
-        return Failure(OpenFailure::Damaged,
-                       fmt::format("integrity check failed: {}", rows.empty() ? "no answer" : rows[0]));
+        return Failure(OpenFailure::Damaged, fmt::format("integrity check failed: {}", rows.empty() ? "no answer" : rows[0]));
     }
     // SQLite quietly opens a file it may not write read-only; a store that cannot keep progress
     // must say so rather than fail at the first save.

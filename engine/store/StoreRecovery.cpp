@@ -147,7 +147,8 @@ KeyValueStore KeyValueStore::Open(const fs::path& path) {
     if (emptyFile && HasLastGoodCopy(path)) {
         opened = {nullptr, OpenFailure::Damaged, "the file is empty (0 bytes)"};
     } else {
-        if (emptyFile) Log::Warningf("store: {} is empty (0 bytes) and there is no copy to restore; starting a fresh store", path.string());
+        if (emptyFile)
+            Log::Warningf("store: {} is empty (0 bytes) and there is no copy to restore; starting a fresh store", path.string());
         opened = OpenConnection(path.string(), false);
     }
     if (opened.db) {
@@ -159,9 +160,11 @@ KeyValueStore KeyValueStore::Open(const fs::path& path) {
     switch (opened.failure) {
         case OpenFailure::None:
         case OpenFailure::Damaged: break;
-        case OpenFailure::InUse: return inMemory(StoreCondition::InUse, "is in use by another process (" + opened.problem + ")", true);
+        case OpenFailure::InUse:
+            return inMemory(StoreCondition::InUse, "is in use by another process (" + opened.problem + ")", true);
         case OpenFailure::NewerVersion:
-            return inMemory(StoreCondition::NewerVersion, "was written by a newer version of the game (" + opened.problem + ")", false);
+            return inMemory(StoreCondition::NewerVersion, "was written by a newer version of the game (" + opened.problem + ")",
+                            false);
         case OpenFailure::Access:
             if (!ExistsWithCompanions(path)) {
                 return inMemory(StoreCondition::Unavailable, "cannot be created (" + opened.problem + ")", false);
@@ -197,8 +200,8 @@ KeyValueStore KeyValueStore::Open(const fs::path& path) {
     if (!fresh.db) return inMemory(StoreCondition::Unavailable, "cannot be started afresh (" + fresh.problem + ")", false);
     report.condition = StoreCondition::Reset;
     report.problem = opened.problem;
-    Log::Warningf("store: {} is not a usable store ({}); moved it to {} and started a fresh store", path.string(),
-                  opened.problem, movedTo->string());
+    Log::Warningf("store: {} is not a usable store ({}); moved it to {} and started a fresh store", path.string(), opened.problem,
+                  movedTo->string());
     return KeyValueStore(std::make_unique<Connection>(std::move(fresh.db)), path, std::move(report));
 }
 

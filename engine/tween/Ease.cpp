@@ -35,9 +35,13 @@ float OutElastic(float t) {
 
 // Mirrors an ease-in into the matching ease-out and in-out, so each curve is written once.
 template <class In>
-float Out(In in, float t) { return 1.0f - in(1.0f - t); }
+float Out(In in, float t) {
+    return 1.0f - in(1.0f - t);
+}
 template <class In>
-float InOut(In in, float t) { return t < 0.5f ? in(2.0f * t) * 0.5f : 1.0f - in(2.0f - 2.0f * t) * 0.5f; }
+float InOut(In in, float t) {
+    return t < 0.5f ? in(2.0f * t) * 0.5f : 1.0f - in(2.0f - 2.0f * t) * 0.5f;
+}
 
 float InSine(float t) { return 1.0f - std::cos(t * kPi * 0.5f); }
 float InQuad(float t) { return t * t; }
@@ -87,10 +91,10 @@ float EvaluateCurve(Ease ease, float t) {
 
 const char* EaseName(Ease ease) {
     static constexpr const char* kNames[] = {
-        "Linear",    "InSine",     "OutSine",      "InOutSine",  "InQuad",     "OutQuad",     "InOutQuad",
-        "InCubic",   "OutCubic",   "InOutCubic",   "InQuart",    "OutQuart",   "InOutQuart",  "InExpo",
-        "OutExpo",   "InOutExpo",  "InCirc",       "OutCirc",    "InOutCirc",  "InBack",      "OutBack",
-        "InOutBack", "InElastic",  "OutElastic",   "InOutElastic", "InBounce", "OutBounce",   "InOutBounce",
+        "Linear",    "InSine",    "OutSine",    "InOutSine",    "InQuad",    "OutQuad",    "InOutQuad",
+        "InCubic",   "OutCubic",  "InOutCubic", "InQuart",      "OutQuart",  "InOutQuart", "InExpo",
+        "OutExpo",   "InOutExpo", "InCirc",     "OutCirc",      "InOutCirc", "InBack",     "OutBack",
+        "InOutBack", "InElastic", "OutElastic", "InOutElastic", "InBounce",  "OutBounce",  "InOutBounce",
     };
     const auto index = static_cast<size_t>(ease);
     return index < std::size(kNames) ? kNames[index] : "Unknown";

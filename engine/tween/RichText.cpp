@@ -14,9 +14,12 @@ size_t TagLength(std::string_view text, size_t at) {
 size_t CodePointLength(std::string_view text, size_t at) {
     const auto lead = static_cast<unsigned char>(text[at]);
     size_t n = 1;
-    if (lead >= 0xF0) n = 4;
-    else if (lead >= 0xE0) n = 3;
-    else if (lead >= 0xC0) n = 2;
+    if (lead >= 0xF0)
+        n = 4;
+    else if (lead >= 0xE0)
+        n = 3;
+    else if (lead >= 0xC0)
+        n = 2;
     return at + n <= text.size() ? n : text.size() - at;
 }
 

@@ -59,8 +59,7 @@ public:
     // True when a callable of type F is stored without an allocation.
     template <class F>
     static constexpr bool FitsInline() {
-        return sizeof(F) <= Capacity && alignof(F) <= alignof(std::max_align_t) &&
-               std::is_nothrow_move_constructible_v<F>;
+        return sizeof(F) <= Capacity && alignof(F) <= alignof(std::max_align_t) && std::is_nothrow_move_constructible_v<F>;
     }
 
 private:

@@ -98,14 +98,14 @@ Self& TweenControls<Self>::SetUpdate(bool unscaled) {
     return Me();
 }
 
-#define TWEEN_CALLBACK_SETTER(Name, field)                              \
-    template <class Self>                                               \
-    Self& TweenControls<Self>::Name(TweenCallback callback) {           \
-        if (TweenRecord* r = Record()) {                                \
-            Manager()->Extras(slot_).field = std::move(callback);       \
-            r->hasCallbacks = true;                                     \
-        }                                                               \
-        return Me();                                                    \
+#define TWEEN_CALLBACK_SETTER(Name, field)                        \
+    template <class Self>                                         \
+    Self& TweenControls<Self>::Name(TweenCallback callback) {     \
+        if (TweenRecord* r = Record()) {                          \
+            Manager()->Extras(slot_).field = std::move(callback); \
+            r->hasCallbacks = true;                               \
+        }                                                         \
+        return Me();                                              \
     }
 TWEEN_CALLBACK_SETTER(OnStart, onStart)
 TWEEN_CALLBACK_SETTER(OnUpdate, onUpdate)

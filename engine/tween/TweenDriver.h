@@ -29,7 +29,7 @@ public:
     static constexpr size_t kBlockSize = 256;
     static void* Take() {
         std::vector<void*>& free = FreeList();
-        if (free.empty()) return ::operator new(kBlockSize, std::align_val_t{alignof(std::max_align_t)});
+        if (free.empty()) return ::operator new (kBlockSize, std::align_val_t{alignof(std::max_align_t)});
         void* block = free.back();
         free.pop_back();
         return block;
@@ -72,8 +72,8 @@ public:
             driver_ = d;
             return *d;
         } else {
-            auto* owner = ::new (static_cast<void*>(storage_)) std::unique_ptr<TweenDriver>(
-                std::make_unique<D>(std::forward<Args>(args)...));
+            auto* owner = ::new (static_cast<void*>(storage_))
+                std::unique_ptr<TweenDriver>(std::make_unique<D>(std::forward<Args>(args)...));
             driver_ = owner->get();
             return static_cast<D&>(*driver_);
         }

@@ -415,7 +415,8 @@ int TweenManager::ForEachTopLevel(Match match, bool complete) {
 }
 
 int TweenManager::Kill(std::string_view id, bool complete) {
-    return ForEachTopLevel([id](const TweenRecord&, const TweenExtras& x) { return x.hasStringId && x.stringId == id; }, complete);
+    return ForEachTopLevel([id](const TweenRecord&, const TweenExtras& x) { return x.hasStringId && x.stringId == id; },
+                           complete);
 }
 int TweenManager::Kill(int id, bool complete) {
     return ForEachTopLevel([id](const TweenRecord&, const TweenExtras& x) { return x.hasIntId && x.intId == id; }, complete);

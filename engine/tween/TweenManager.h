@@ -133,7 +133,7 @@ private:
     uint32_t serial_;
     std::vector<std::unique_ptr<Chunk>> chunks_;
     std::vector<uint32_t> free_;
-    std::vector<uint32_t> active_;      // top-level records in creation order
+    std::vector<uint32_t> active_;  // top-level records in creation order
     std::vector<uint32_t> toRelease_;
     bool updating_ = false;
     bool needsCompaction_ = false;  // something ended or joined a sequence since the last compaction

@@ -24,7 +24,9 @@ inline glm::quat Lerp(const glm::quat& a, const glm::quat& b, float t) { return 
 
 // The end value of a relative tween: start plus offset (rotations compose).
 template <class T>
-T AddOffset(const T& start, const T& offset) { return start + offset; }
+T AddOffset(const T& start, const T& offset) {
+    return start + offset;
+}
 inline glm::quat AddOffset(const glm::quat& start, const glm::quat& offset) { return offset * start; }
 
 }  // namespace engine

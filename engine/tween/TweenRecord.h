@@ -25,23 +25,23 @@ struct TweenRecord {
     enum class Kind : uint8_t { Tween, Sequence, Callback };
 
     // Hot.
-    double position = 0.0;   // seconds since the run began, delay included
+    double position = 0.0;  // seconds since the run began, delay included
     float delay = 0.0f;
-    float duration = 0.0f;   // of one loop; a sequence's grows as it is built
+    float duration = 0.0f;         // of one loop; a sequence's grows as it is built
     float inverseDuration = 0.0f;  // set at the start, for the update's fast path
-    int loops = 1;           // -1 loops for ever
+    int loops = 1;                 // -1 loops for ever
     int loopsDone = 0;
     uint32_t generation = 1;
     Ease ease = kDefaultEase;
     LoopType loopType = LoopType::Restart;
     Kind kind = Kind::Tween;
-    bool live = false;       // in use and not killed
-    bool started = false;    // start values read and OnStart run
+    bool live = false;     // in use and not killed
+    bool started = false;  // start values read and OnStart run
     bool paused = false;
     bool relative = false;
     bool unscaled = false;
-    bool nested = false;     // driven by its sequence, not by the manager
-    bool done = false;       // inside a sequence: reached its end this run
+    bool nested = false;  // driven by its sequence, not by the manager
+    bool done = false;    // inside a sequence: reached its end this run
     bool hasCallbacks = false;
     std::shared_ptr<LifeToken> targetToken;
     DriverSlot driver;
@@ -63,7 +63,7 @@ struct TweenExtras {
     uint32_t firstChild = kNoTween;
     uint32_t lastChild = kNoTween;
     uint32_t nextSibling = kNoTween;
-    double startInParent = 0.0;  // where a child begins on its sequence's timeline
+    double startInParent = 0.0;    // where a child begins on its sequence's timeline
     double lastAppendStart = 0.0;  // a sequence's: where its last appended item began (for Join)
 
     void Clear() {

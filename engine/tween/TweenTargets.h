@@ -34,6 +34,8 @@ concept HasAnchoredPosition = requires(T& t, const glm::vec2& p) {
 };
 
 template <class T>
-concept HasText = requires(T& t, const std::string& s) { t.SetText(s); };
+concept HasText = requires(T& t, const std::string& s) {
+    t.SetText(s);
+};
 
 }  // namespace engine

@@ -8,37 +8,55 @@ namespace {
 
 // Getters and setters of a transform's parts; each holds only the transform's address, so the
 // tween's driver fits its record without an allocation.
-auto Position(Transform& t) { return [p = &t] { return p->Position(); }; }
-auto SetPosition(Transform& t) { return [p = &t](const glm::vec3& v) { p->SetPosition(v); }; }
-auto LocalPosition(Transform& t) { return [p = &t] { return p->LocalPosition(); }; }
-auto SetLocalPosition(Transform& t) { return [p = &t](const glm::vec3& v) { p->SetLocalPosition(v); }; }
-auto Rotation(Transform& t) { return [p = &t] { return p->Rotation(); }; }
-auto SetRotation(Transform& t) { return [p = &t](const glm::quat& q) { p->SetRotation(q); }; }
-auto LocalRotation(Transform& t) { return [p = &t] { return p->LocalRotation(); }; }
-auto SetLocalRotation(Transform& t) { return [p = &t](const glm::quat& q) { p->SetLocalRotation(q); }; }
-auto LocalScale(Transform& t) { return [p = &t] { return p->LocalScale(); }; }
-auto SetLocalScale(Transform& t) { return [p = &t](const glm::vec3& v) { p->SetLocalScale(v); }; }
+auto Position(Transform& t) {
+    return [p = &t] { return p->Position(); };
+}
+auto SetPosition(Transform& t) {
+    return [p = &t](const glm::vec3& v) { p->SetPosition(v); };
+}
+auto LocalPosition(Transform& t) {
+    return [p = &t] { return p->LocalPosition(); };
+}
+auto SetLocalPosition(Transform& t) {
+    return [p = &t](const glm::vec3& v) { p->SetLocalPosition(v); };
+}
+auto Rotation(Transform& t) {
+    return [p = &t] { return p->Rotation(); };
+}
+auto SetRotation(Transform& t) {
+    return [p = &t](const glm::quat& q) { p->SetRotation(q); };
+}
+auto LocalRotation(Transform& t) {
+    return [p = &t] { return p->LocalRotation(); };
+}
+auto SetLocalRotation(Transform& t) {
+    return [p = &t](const glm::quat& q) { p->SetLocalRotation(q); };
+}
+auto LocalScale(Transform& t) {
+    return [p = &t] { return p->LocalScale(); };
+}
+auto SetLocalScale(Transform& t) {
+    return [p = &t](const glm::vec3& v) { p->SetLocalScale(v); };
+}
 
 // One axis of the world or local position.
 template <bool World>
 TweenHandle MoveAxis(Transform& t, int axis, float end, float duration) {
-    return Tweens::To<float>(
-        [p = &t, axis] { return (World ? p->Position() : p->LocalPosition())[axis]; },
-        [p = &t, axis](float v) {
-            glm::vec3 pos = World ? p->Position() : p->LocalPosition();
-            pos[axis] = v;
-            if constexpr (World) {
-                p->SetPosition(pos);
-            } else {
-                p->SetLocalPosition(pos);
-            }
-        },
-        end, duration);
+    return Tweens::To<float>([p = &t, axis] { return (World ? p->Position() : p->LocalPosition())[axis]; },
+                             [p = &t, axis](float v) {
+                                 glm::vec3 pos = World ? p->Position() : p->LocalPosition();
+                                 pos[axis] = v;
+                                 if constexpr (World) {
+                                     p->SetPosition(pos);
+                                 } else {
+                                     p->SetLocalPosition(pos);
+                                 }
+                             },
+                             end, duration);
 }
 
 template <class Getter, class Setter>
-TweenHandle VibrateRotation(Getter getter, Setter setter, const glm::vec3& degrees, float duration,
-                            const VibrationShape& shape) {
+TweenHandle VibrateRotation(Getter getter, Setter setter, const glm::vec3& degrees, float duration, const VibrationShape& shape) {
     TweenManager* m = Tweens::Manager();
     if (!m) return {};
     auto turn = [](const glm::quat& base, const glm::vec3& offset) { return base * Transform::EulerToQuat(offset); };
@@ -84,16 +102,28 @@ TweenHandle Tweens::BindTransform(TweenHandle handle, Transform& t) {
 TweenHandle Tweens::Move(Transform& t, const glm::vec3& end, float duration) {
     return BindTransform(To<glm::vec3>(Position(t), SetPosition(t), end, duration), t);
 }
-TweenHandle Tweens::MoveX(Transform& t, float end, float duration) { return BindTransform(MoveAxis<true>(t, 0, end, duration), t); }
-TweenHandle Tweens::MoveY(Transform& t, float end, float duration) { return BindTransform(MoveAxis<true>(t, 1, end, duration), t); }
-TweenHandle Tweens::MoveZ(Transform& t, float end, float duration) { return BindTransform(MoveAxis<true>(t, 2, end, duration), t); }
+TweenHandle Tweens::MoveX(Transform& t, float end, float duration) {
+    return BindTransform(MoveAxis<true>(t, 0, end, duration), t);
+}
+TweenHandle Tweens::MoveY(Transform& t, float end, float duration) {
+    return BindTransform(MoveAxis<true>(t, 1, end, duration), t);
+}
+TweenHandle Tweens::MoveZ(Transform& t, float end, float duration) {
+    return BindTransform(MoveAxis<true>(t, 2, end, duration), t);
+}
 
 TweenHandle Tweens::LocalMove(Transform& t, const glm::vec3& end, float duration) {
     return BindTransform(To<glm::vec3>(LocalPosition(t), SetLocalPosition(t), end, duration), t);
 }
-TweenHandle Tweens::LocalMoveX(Transform& t, float end, float duration) { return BindTransform(MoveAxis<false>(t, 0, end, duration), t); }
-TweenHandle Tweens::LocalMoveY(Transform& t, float end, float duration) { return BindTransform(MoveAxis<false>(t, 1, end, duration), t); }
-TweenHandle Tweens::LocalMoveZ(Transform& t, float end, float duration) { return BindTransform(MoveAxis<false>(t, 2, end, duration), t); }
+TweenHandle Tweens::LocalMoveX(Transform& t, float end, float duration) {
+    return BindTransform(MoveAxis<false>(t, 0, end, duration), t);
+}
+TweenHandle Tweens::LocalMoveY(Transform& t, float end, float duration) {
+    return BindTransform(MoveAxis<false>(t, 1, end, duration), t);
+}
+TweenHandle Tweens::LocalMoveZ(Transform& t, float end, float duration) {
+    return BindTransform(MoveAxis<false>(t, 2, end, duration), t);
+}
 
 TweenHandle Tweens::Rotate(Transform& t, const glm::vec3& endDegrees, float duration) {
     return RotateQuaternion(t, Transform::EulerToQuat(endDegrees), duration);
@@ -117,7 +147,8 @@ TweenHandle Tweens::PunchPosition(Transform& t, const glm::vec3& punch, float du
     return BindTransform(Punch<glm::vec3>(LocalPosition(t), SetLocalPosition(t), punch, duration, vibrato, elasticity), t);
 }
 TweenHandle Tweens::PunchRotation(Transform& t, const glm::vec3& punch, float duration, int vibrato, float elasticity) {
-    return BindTransform(VibrateRotation(LocalRotation(t), SetLocalRotation(t), punch, duration, PunchShape(vibrato, elasticity)), t);
+    return BindTransform(VibrateRotation(LocalRotation(t), SetLocalRotation(t), punch, duration, PunchShape(vibrato, elasticity)),
+                         t);
 }
 TweenHandle Tweens::PunchScale(Transform& t, const glm::vec3& punch, float duration, int vibrato, float elasticity) {
     return BindTransform(Punch<glm::vec3>(LocalScale(t), SetLocalScale(t), punch, duration, vibrato, elasticity), t);
@@ -125,7 +156,8 @@ TweenHandle Tweens::PunchScale(Transform& t, const glm::vec3& punch, float durat
 
 TweenHandle Tweens::ShakePosition(Transform& t, float duration, const glm::vec3& strength, int vibrato, float randomness,
                                   bool fadeOut) {
-    return BindTransform(Shake<glm::vec3>(LocalPosition(t), SetLocalPosition(t), duration, strength, vibrato, randomness, fadeOut), t);
+    return BindTransform(
+        Shake<glm::vec3>(LocalPosition(t), SetLocalPosition(t), duration, strength, vibrato, randomness, fadeOut), t);
 }
 TweenHandle Tweens::ShakePosition(Transform& t, float duration, float strength, int vibrato, float randomness, bool fadeOut) {
     return ShakePosition(t, duration, glm::vec3(strength), vibrato, randomness, fadeOut);

@@ -52,7 +52,8 @@ public:
     }
     // Offsets that spring back (vec2 or vec3 values).
     template <class T, class Getter, class Setter>
-    static TweenHandle Punch(Getter getter, Setter setter, const T& punch, float duration, int vibrato = 10, float elasticity = 1.0f) {
+    static TweenHandle Punch(Getter getter, Setter setter, const T& punch, float duration, int vibrato = 10,
+                             float elasticity = 1.0f) {
         VibrationShape shape;
         shape.kind = VibrationShape::Kind::Punch;
         shape.vibrato = vibrato;
@@ -93,10 +94,13 @@ public:
     static TweenHandle Scale(Transform& t, float end, float duration);
     static TweenHandle Scale(Transform& t, const glm::vec3& end, float duration);
     // Local position offset that springs back; vibrato in swings per second, elasticity 0 to 1.
-    static TweenHandle PunchPosition(Transform& t, const glm::vec3& punch, float duration, int vibrato = 10, float elasticity = 1.0f);
+    static TweenHandle PunchPosition(Transform& t, const glm::vec3& punch, float duration, int vibrato = 10,
+                                     float elasticity = 1.0f);
     // Euler degrees about the own axes.
-    static TweenHandle PunchRotation(Transform& t, const glm::vec3& punch, float duration, int vibrato = 10, float elasticity = 1.0f);
-    static TweenHandle PunchScale(Transform& t, const glm::vec3& punch, float duration, int vibrato = 10, float elasticity = 1.0f);
+    static TweenHandle PunchRotation(Transform& t, const glm::vec3& punch, float duration, int vibrato = 10,
+                                     float elasticity = 1.0f);
+    static TweenHandle PunchScale(Transform& t, const glm::vec3& punch, float duration, int vibrato = 10,
+                                  float elasticity = 1.0f);
     // Local position; strength per axis; randomness in degrees, 0 to 180.
     static TweenHandle ShakePosition(Transform& t, float duration, const glm::vec3& strength, int vibrato = 10,
                                      float randomness = 90.0f, bool fadeOut = true);
@@ -115,24 +119,32 @@ public:
     template <HasColor T>
     static TweenHandle Color(T& target, const glm::vec4& end, float duration) {
         return Bind(To<glm::vec4>([p = &target] { return glm::vec4(p->Color()); },
-                                  [p = &target](const glm::vec4& c) { p->SetColor(c); }, end, duration), target);
+                                  [p = &target](const glm::vec4& c) { p->SetColor(c); }, end, duration),
+                    target);
     }
     // Only the alpha of the colour.
     template <HasColor T>
     static TweenHandle Fade(T& target, float alpha, float duration) {
         return Bind(To<float>([p = &target] { return glm::vec4(p->Color()).a; },
-                              [p = &target](float a) { glm::vec4 c = p->Color(); c.a = a; p->SetColor(c); }, alpha, duration),
+                              [p = &target](float a) {
+                                  glm::vec4 c = p->Color();
+                                  c.a = a;
+                                  p->SetColor(c);
+                              },
+                              alpha, duration),
                     target);
     }
     template <HasFillAmount T>
     static TweenHandle Fill(T& target, float end, float duration) {
         return Bind(To<float>([p = &target] { return static_cast<float>(p->FillAmount()); },
-                              [p = &target](float v) { p->SetFillAmount(v); }, end, duration), target);
+                              [p = &target](float v) { p->SetFillAmount(v); }, end, duration),
+                    target);
     }
     template <HasValue T>
     static TweenHandle Value(T& target, float end, float duration) {
         return Bind(To<float>([p = &target] { return static_cast<float>(p->Value()); },
-                              [p = &target](float v) { p->SetValue(v); }, end, duration), target);
+                              [p = &target](float v) { p->SetValue(v); }, end, duration),
+                    target);
     }
     template <HasAnchoredPosition T>
     static TweenHandle AnchorPos(T& target, const glm::vec2& end, float duration) {
@@ -141,24 +153,36 @@ public:
     template <HasAnchoredPosition T>
     static TweenHandle AnchorPosX(T& target, float end, float duration) {
         return Bind(To<float>([p = &target] { return glm::vec2(p->AnchoredPosition()).x; },
-                              [p = &target](float x) { glm::vec2 a = p->AnchoredPosition(); a.x = x; p->SetAnchoredPosition(a); },
-                              end, duration), target);
+                              [p = &target](float x) {
+                                  glm::vec2 a = p->AnchoredPosition();
+                                  a.x = x;
+                                  p->SetAnchoredPosition(a);
+                              },
+                              end, duration),
+                    target);
     }
     template <HasAnchoredPosition T>
     static TweenHandle AnchorPosY(T& target, float end, float duration) {
         return Bind(To<float>([p = &target] { return glm::vec2(p->AnchoredPosition()).y; },
-                              [p = &target](float y) { glm::vec2 a = p->AnchoredPosition(); a.y = y; p->SetAnchoredPosition(a); },
-                              end, duration), target);
+                              [p = &target](float y) {
+                                  glm::vec2 a = p->AnchoredPosition();
+                                  a.y = y;
+                                  p->SetAnchoredPosition(a);
+                              },
+                              end, duration),
+                    target);
     }
     template <HasAnchoredPosition T>
-    static TweenHandle PunchAnchorPos(T& target, const glm::vec2& punch, float duration, int vibrato = 10, float elasticity = 1.0f) {
+    static TweenHandle PunchAnchorPos(T& target, const glm::vec2& punch, float duration, int vibrato = 10,
+                                      float elasticity = 1.0f) {
         return Bind(Punch<glm::vec2>(AnchorGetter(target), AnchorSetter(target), punch, duration, vibrato, elasticity), target);
     }
     template <HasAnchoredPosition T>
     static TweenHandle ShakeAnchorPos(T& target, float duration, const glm::vec2& strength, int vibrato = 10,
                                       float randomness = 90.0f, bool fadeOut = true) {
-        return Bind(Shake<glm::vec2>(AnchorGetter(target), AnchorSetter(target), duration, strength, vibrato, randomness, fadeOut),
-                    target);
+        return Bind(
+            Shake<glm::vec2>(AnchorGetter(target), AnchorSetter(target), duration, strength, vibrato, randomness, fadeOut),
+            target);
     }
     // Types `text` into the label over `duration`; rich-text tags are never cut.
     template <HasText T>
@@ -203,9 +227,13 @@ private:
         return handle;
     }
     template <class T>
-    static auto AnchorGetter(T& target) { return [p = &target] { return glm::vec2(p->AnchoredPosition()); }; }
+    static auto AnchorGetter(T& target) {
+        return [p = &target] { return glm::vec2(p->AnchoredPosition()); };
+    }
     template <class T>
-    static auto AnchorSetter(T& target) { return [p = &target](const glm::vec2& a) { p->SetAnchoredPosition(a); }; }
+    static auto AnchorSetter(T& target) {
+        return [p = &target](const glm::vec2& a) { p->SetAnchoredPosition(a); };
+    }
     static TweenHandle BindTransform(TweenHandle handle, Transform& t);
 };
 

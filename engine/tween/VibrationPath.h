@@ -21,10 +21,10 @@ namespace engine {
 struct VibrationShape {
     enum class Kind : uint8_t { Punch, Shake };
     Kind kind = Kind::Punch;
-    int vibrato = 10;         // swings per second
-    float elasticity = 1.0f;  // punch: how far back past the start, 0 to 1
-    float randomness = 90.0f; // shake: degrees of spread between swings, 0 to 180
-    bool fadeOut = true;      // shake: swings shrink towards the end
+    int vibrato = 10;          // swings per second
+    float elasticity = 1.0f;   // punch: how far back past the start, 0 to 1
+    float randomness = 90.0f;  // shake: degrees of spread between swings, 0 to 180
+    bool fadeOut = true;       // shake: swings shrink towards the end
 };
 
 // Offsets of type T (glm::vec2 or glm::vec3), generated on demand so long shakes keep no table.

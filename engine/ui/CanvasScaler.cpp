@@ -6,8 +6,7 @@
 namespace engine {
 
 float CanvasScaler::ScaleFactorFor(const glm::vec2& screenSize) const {
-    if (screenSize.x <= 0.0f || screenSize.y <= 0.0f || referenceResolution_.x <= 0.0f ||
-        referenceResolution_.y <= 0.0f) {
+    if (screenSize.x <= 0.0f || screenSize.y <= 0.0f || referenceResolution_.x <= 0.0f || referenceResolution_.y <= 0.0f) {
         return 1.0f;
     }
     if (mode_ == ScaleMode::Expand) return std::min(screenSize.x / referenceResolution_.x, screenSize.y / referenceResolution_.y);

@@ -55,8 +55,10 @@ void Dropdown::OnDisable() {
 
 void Dropdown::OnPointerClick(const PointerEventData&) {
     if (!IsInteractable()) return;
-    if (IsExpanded()) Hide();
-    else Show();
+    if (IsExpanded())
+        Hide();
+    else
+        Show();
 }
 
 void Dropdown::Show() {

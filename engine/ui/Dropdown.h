@@ -18,7 +18,7 @@ public:
     const std::vector<std::string>& Options() const { return options_; }
     void SetOptions(std::vector<std::string> options);
     int Value() const { return value_; }
-    void SetValue(int index);               // clamped to the options; notifies on change
+    void SetValue(int index);  // clamped to the options; notifies on change
     void SetValueWithoutNotify(int index);
     std::string SelectedText() const;
     void SetCaption(Text* caption);

@@ -49,8 +49,7 @@ std::array<glm::vec2, 4> FullFan(const Rect& rect) {
 
 bool FillsWhole(FillMethod method, float amount) { return method == FillMethod::None || amount >= 1.0f; }
 
-std::vector<glm::vec2> FillPolygon(const Rect& rect, FillMethod method, FillOrigin origin, bool clockwise,
-                                   float amount) {
+std::vector<glm::vec2> FillPolygon(const Rect& rect, FillMethod method, FillOrigin origin, bool clockwise, float amount) {
     amount = std::clamp(amount, 0.0f, 1.0f);
     const glm::vec2 lo = rect.Min(), hi = rect.Max();
     if (FillsWhole(method, amount)) {

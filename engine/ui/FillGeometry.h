@@ -24,8 +24,7 @@ std::array<glm::vec2, 4> FullFan(const Rect& rect);
 bool FillsWhole(FillMethod method, float amount);
 
 // A fan: triangles (0, i, i + 1). Empty when nothing shows.
-std::vector<glm::vec2> FillPolygon(const Rect& rect, FillMethod method, FillOrigin origin, bool clockwise,
-                                   float amount);
+std::vector<glm::vec2> FillPolygon(const Rect& rect, FillMethod method, FillOrigin origin, bool clockwise, float amount);
 
 // Area of a fan from FillPolygon.
 float FanArea(const std::vector<glm::vec2>& fan);

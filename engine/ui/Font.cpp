@@ -63,8 +63,8 @@ const GlyphInfo& Font::Glyph(char32_t code) {
     info.drawable = true;
     info.size = {static_cast<float>(w), static_cast<float>(h)};
     info.offset = {static_cast<float>(slot->bitmap_left), static_cast<float>(slot->bitmap_top - h)};
-    info.uv = Rect{static_cast<float>(x) / aw, static_cast<float>(y) / ah, static_cast<float>(w) / aw,
-                   static_cast<float>(h) / ah};
+    info.uv =
+        Rect{static_cast<float>(x) / aw, static_cast<float>(y) / ah, static_cast<float>(w) / aw, static_cast<float>(h) / ah};
     return info;
 }
 

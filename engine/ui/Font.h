@@ -18,11 +18,11 @@ namespace engine {
 class GlyphAtlas;
 
 struct GlyphInfo {
-    bool drawable = false;      // false for spaces and glyphs that did not fit the atlas
+    bool drawable = false;  // false for spaces and glyphs that did not fit the atlas
     float advance = 0.0f;
-    glm::vec2 offset{0.0f};     // from the pen position on the baseline to the quad's lower-left corner
-    glm::vec2 size{0.0f};       // quad size
-    Rect uv{};                  // in the atlas, normalised, y down as stored
+    glm::vec2 offset{0.0f};  // from the pen position on the baseline to the quad's lower-left corner
+    glm::vec2 size{0.0f};    // quad size
+    Rect uv{};               // in the atlas, normalised, y down as stored
 };
 
 class Font {

@@ -18,8 +18,8 @@ struct UiDrawContext {
     UiDrawList& list;
     const RectTransform& rect;
     glm::mat3 localToScreen;
-    float alpha;                 // product of the canvas groups above
-    UiResources* resources;      // null without fonts and icons
+    float alpha;             // product of the canvas groups above
+    UiResources* resources;  // null without fonts and icons
 };
 
 class Graphic : public Component {

@@ -14,9 +14,9 @@ namespace engine {
 
 const char* IconName(Icon icon) {
     static constexpr std::array<const char*, kIconCount> kNames{
-        "None", "Coin",  "Star",  "Lock",  "Home",  "Shop",      "Settings", "Sound", "SoundOff",
-        "Vibration", "VibrationOff", "Goblin", "Close", "Play", "Check", "ArrowDown", "Pause",
-        "ShieldGoblin", "RoyalGoblin", "Golem", "Wheel"};
+        "None",  "Coin",      "Star",      "Lock",         "Home",        "Shop",  "Settings",
+        "Sound", "SoundOff",  "Vibration", "VibrationOff", "Goblin",      "Close", "Play",
+        "Check", "ArrowDown", "Pause",     "ShieldGoblin", "RoyalGoblin", "Golem", "Wheel"};
     const int i = static_cast<int>(icon);
     return (i >= 0 && i < kIconCount) ? kNames[static_cast<size_t>(i)] : "None";
 }
@@ -51,7 +51,7 @@ float Polygon(vec2 p, std::initializer_list<vec2> points) {
         const vec2 w = p - v[i];
         const vec2 b = w - e * std::clamp(glm::dot(w, e) / glm::dot(e, e), 0.0f, 1.0f);
         d = std::min(d, glm::dot(b, b));
-        const bool c1 = p.y >= v[i].y, c2 = p.y < v[j].y, c3 = e.x * w.y > e.y * w.x;
+        const bool c1 = p.y >= v[i].y, c2 = p.y<v[j].y, c3 = e.x * w.y> e.y * w.x;
         if ((c1 && c2 && c3) || (!c1 && !c2 && !c3)) s = -s;
     }
     return s * std::sqrt(d);
@@ -115,8 +115,9 @@ public:
         for (int y = 0; y < size_; ++y) {
             for (int x = 0; x < size_; ++x) {
                 const float* px = &rgba_[static_cast<size_t>(y * size_ + x) * 4];
-                uint8_t* out = &atlas[(static_cast<size_t>(cellY + y) * static_cast<size_t>(atlasWidth) +
-                                       static_cast<size_t>(cellX + x)) * 4];
+                uint8_t* out =
+                    &atlas[(static_cast<size_t>(cellY + y) * static_cast<size_t>(atlasWidth) + static_cast<size_t>(cellX + x)) *
+                           4];
                 for (int c = 0; c < 4; ++c) out[c] = static_cast<uint8_t>(std::lround(std::clamp(px[c], 0.0f, 1.0f) * 255.0f));
             }
         }
@@ -158,43 +159,52 @@ void PaintLock(Painter& p) {
     const auto body = [](vec2 q) { return Box(q, vec2(0.5f, 0.33f), vec2(0.31f, 0.24f), 0.07f); };
     p.Outlined(body, Rgb(0xF2B630), Rgb(0xA8700E), 0.03f);
     p.Layer([](vec2 q) { return Box(q, vec2(0.5f, 0.45f), vec2(0.26f, 0.05f), 0.04f); }, Color(1.0f, 1.0f, 1.0f, 0.25f));
-    p.Layer([](vec2 q) {
-        return Union(Circle(q, vec2(0.5f, 0.36f), 0.065f), Polygon(q, {{0.455f, 0.2f}, {0.545f, 0.2f}, {0.52f, 0.34f}, {0.48f, 0.34f}}));
-    }, Rgb(0x5A3A08));
+    p.Layer(
+        [](vec2 q) {
+            return Union(Circle(q, vec2(0.5f, 0.36f), 0.065f),
+                         Polygon(q, {{0.455f, 0.2f}, {0.545f, 0.2f}, {0.52f, 0.34f}, {0.48f, 0.34f}}));
+        },
+        Rgb(0x5A3A08));
 }
 
 void PaintHome(Painter& p) {
-    p.Layer([](vec2 q) {
-        const float roof = Polygon(q, {{0.1f, 0.5f}, {0.5f, 0.88f}, {0.9f, 0.5f}}) - 0.035f;
-        const float chimney = Box(q, vec2(0.72f, 0.78f), vec2(0.055f, 0.1f), 0.015f);
-        const float walls = Box(q, vec2(0.5f, 0.33f), vec2(0.28f, 0.22f), 0.04f);
-        const float door = Box(q, vec2(0.5f, 0.2f), vec2(0.075f, 0.13f), 0.03f);
-        return Subtract(Union(Union(roof, walls), chimney), door);
-    }, kWhite);
+    p.Layer(
+        [](vec2 q) {
+            const float roof = Polygon(q, {{0.1f, 0.5f}, {0.5f, 0.88f}, {0.9f, 0.5f}}) - 0.035f;
+            const float chimney = Box(q, vec2(0.72f, 0.78f), vec2(0.055f, 0.1f), 0.015f);
+            const float walls = Box(q, vec2(0.5f, 0.33f), vec2(0.28f, 0.22f), 0.04f);
+            const float door = Box(q, vec2(0.5f, 0.2f), vec2(0.075f, 0.13f), 0.03f);
+            return Subtract(Union(Union(roof, walls), chimney), door);
+        },
+        kWhite);
 }
 
 void PaintShop(Painter& p) {
-    p.Layer([](vec2 q) {
-        const float handle = Arc(q, vec2(0.5f, 0.64f), 0.15f, 0.045f, 0.0f, 180.0f);
-        const float bag = Polygon(q, {{0.2f, 0.12f}, {0.8f, 0.12f}, {0.75f, 0.6f}, {0.25f, 0.6f}}) - 0.05f;
-        const float holes = Union(Circle(q, vec2(0.35f, 0.5f), 0.04f), Circle(q, vec2(0.65f, 0.5f), 0.04f));
-        return Union(Subtract(bag, holes), handle);
-    }, kWhite);
+    p.Layer(
+        [](vec2 q) {
+            const float handle = Arc(q, vec2(0.5f, 0.64f), 0.15f, 0.045f, 0.0f, 180.0f);
+            const float bag = Polygon(q, {{0.2f, 0.12f}, {0.8f, 0.12f}, {0.75f, 0.6f}, {0.25f, 0.6f}}) - 0.05f;
+            const float holes = Union(Circle(q, vec2(0.35f, 0.5f), 0.04f), Circle(q, vec2(0.65f, 0.5f), 0.04f));
+            return Union(Subtract(bag, holes), handle);
+        },
+        kWhite);
 }
 
 void PaintSettings(Painter& p) {
-    p.Layer([](vec2 q) {
-        const vec2 c(0.5f);
-        float teeth = 1e9f;
-        for (int i = 0; i < 8; ++i) {
-            const float a = static_cast<float>(i) * kPi / 4.0f;
-            const vec2 dir(std::cos(a), std::sin(a));
-            const vec2 local(glm::dot(q - c, dir), glm::dot(q - c, vec2(-dir.y, dir.x)));
-            teeth = Union(teeth, Box(local, vec2(0.33f, 0.0f), vec2(0.1f, 0.075f), 0.025f));
-        }
-        const float gear = Union(Circle(q, c, 0.31f), teeth);
-        return Subtract(gear, Circle(q, c, 0.13f));
-    }, kWhite);
+    p.Layer(
+        [](vec2 q) {
+            const vec2 c(0.5f);
+            float teeth = 1e9f;
+            for (int i = 0; i < 8; ++i) {
+                const float a = static_cast<float>(i) * kPi / 4.0f;
+                const vec2 dir(std::cos(a), std::sin(a));
+                const vec2 local(glm::dot(q - c, dir), glm::dot(q - c, vec2(-dir.y, dir.x)));
+                teeth = Union(teeth, Box(local, vec2(0.33f, 0.0f), vec2(0.1f, 0.075f), 0.025f));
+            }
+            const float gear = Union(Circle(q, c, 0.31f), teeth);
+            return Subtract(gear, Circle(q, c, 0.13f));
+        },
+        kWhite);
 }
 
 float Speaker(vec2 q) {
@@ -204,37 +214,41 @@ float Speaker(vec2 q) {
 }
 
 void PaintSound(Painter& p, bool off) {
-    p.Layer([off](vec2 q) {
-        float d = Speaker(q);
-        if (off) {
-            d = Union(d, Capsule(q, vec2(0.62f, 0.36f), vec2(0.86f, 0.64f), 0.045f));
-            d = Union(d, Capsule(q, vec2(0.62f, 0.64f), vec2(0.86f, 0.36f), 0.045f));
-        } else {
-            d = Union(d, Arc(q, vec2(0.5f, 0.5f), 0.16f, 0.045f, -50.0f, 50.0f));
-            d = Union(d, Arc(q, vec2(0.5f, 0.5f), 0.32f, 0.045f, -50.0f, 50.0f));
-        }
-        return d;
-    }, kWhite);
+    p.Layer(
+        [off](vec2 q) {
+            float d = Speaker(q);
+            if (off) {
+                d = Union(d, Capsule(q, vec2(0.62f, 0.36f), vec2(0.86f, 0.64f), 0.045f));
+                d = Union(d, Capsule(q, vec2(0.62f, 0.64f), vec2(0.86f, 0.36f), 0.045f));
+            } else {
+                d = Union(d, Arc(q, vec2(0.5f, 0.5f), 0.16f, 0.045f, -50.0f, 50.0f));
+                d = Union(d, Arc(q, vec2(0.5f, 0.5f), 0.32f, 0.045f, -50.0f, 50.0f));
+            }
+            return d;
+        },
+        kWhite);
 }
 
 void PaintVibration(Painter& p, bool off) {
-    p.Layer([off](vec2 q) {
-        const float phone = Subtract(Box(q, vec2(0.5f), vec2(0.16f, 0.3f), 0.06f),
-                                     Box(q, vec2(0.5f, 0.53f), vec2(0.1f, 0.2f), 0.02f));
-        float d = Union(phone, Circle(q, vec2(0.5f, 0.27f), 0.025f));
-        for (const float side : {-1.0f, 1.0f}) {
-            const float x0 = 0.5f + side * 0.25f, x1 = 0.5f + side * 0.36f;
-            d = Union(d, Capsule(q, vec2(x0, 0.62f), vec2(x1, 0.56f), 0.03f));
-            d = Union(d, Capsule(q, vec2(x1, 0.56f), vec2(x0, 0.5f), 0.03f));
-            d = Union(d, Capsule(q, vec2(x0, 0.5f), vec2(x1, 0.44f), 0.03f));
-            d = Union(d, Capsule(q, vec2(x1, 0.44f), vec2(x0, 0.38f), 0.03f));
-        }
-        if (off) {
-            d = Subtract(d, Capsule(q, vec2(0.14f, 0.14f), vec2(0.86f, 0.86f), 0.08f));
-            d = Union(d, Capsule(q, vec2(0.16f, 0.16f), vec2(0.84f, 0.84f), 0.04f));
-        }
-        return d;
-    }, kWhite);
+    p.Layer(
+        [off](vec2 q) {
+            const float phone =
+                Subtract(Box(q, vec2(0.5f), vec2(0.16f, 0.3f), 0.06f), Box(q, vec2(0.5f, 0.53f), vec2(0.1f, 0.2f), 0.02f));
+            float d = Union(phone, Circle(q, vec2(0.5f, 0.27f), 0.025f));
+            for (const float side : {-1.0f, 1.0f}) {
+                const float x0 = 0.5f + side * 0.25f, x1 = 0.5f + side * 0.36f;
+                d = Union(d, Capsule(q, vec2(x0, 0.62f), vec2(x1, 0.56f), 0.03f));
+                d = Union(d, Capsule(q, vec2(x1, 0.56f), vec2(x0, 0.5f), 0.03f));
+                d = Union(d, Capsule(q, vec2(x0, 0.5f), vec2(x1, 0.44f), 0.03f));
+                d = Union(d, Capsule(q, vec2(x1, 0.44f), vec2(x0, 0.38f), 0.03f));
+            }
+            if (off) {
+                d = Subtract(d, Capsule(q, vec2(0.14f, 0.14f), vec2(0.86f, 0.86f), 0.08f));
+                d = Union(d, Capsule(q, vec2(0.16f, 0.16f), vec2(0.84f, 0.84f), 0.04f));
+            }
+            return d;
+        },
+        kWhite);
 }
 
 // A painter drawing into a part of the cell: shapes in 0..1 land scaled by `scale` at `offset`.
@@ -265,9 +279,12 @@ void PaintGoblinHead(P& p) {
     };
     const auto head = [](vec2 q) { return Circle(q, vec2(0.5f, 0.45f), 0.32f); };
     p.Outlined([&](vec2 q) { return Union(ears(q), head(q)); }, skin, edge, 0.03f);
-    p.Layer([](vec2 q) { return Union(Polygon(q, {{0.12f, 0.69f}, {0.28f, 0.58f}, {0.27f, 0.5f}}) - 0.01f,
-                                      Polygon(q, {{0.88f, 0.69f}, {0.73f, 0.5f}, {0.72f, 0.58f}}) - 0.01f); },
-            Rgb(0xE38C8C, 0.6f));
+    p.Layer(
+        [](vec2 q) {
+            return Union(Polygon(q, {{0.12f, 0.69f}, {0.28f, 0.58f}, {0.27f, 0.5f}}) - 0.01f,
+                         Polygon(q, {{0.88f, 0.69f}, {0.73f, 0.5f}, {0.72f, 0.58f}}) - 0.01f);
+        },
+        Rgb(0xE38C8C, 0.6f));
     p.Layer([](vec2 q) { return Circle(q, vec2(0.5f, 0.62f), 0.16f); }, Color(1.0f, 1.0f, 1.0f, 0.12f));
     for (const float x : {0.38f, 0.62f}) {
         p.Layer([x](vec2 q) { return Circle(q, vec2(x, 0.52f), 0.085f); }, kWhite);
@@ -302,7 +319,10 @@ void PaintRoyalGoblin(Painter& p) {
     Placed head(p, vec2(0.06f, 0.0f), 0.88f);
     PaintGoblinHead(head);
     const auto crown = [](vec2 q) {
-        return Polygon(q, {{0.26f, 0.66f}, {0.74f, 0.66f}, {0.8f, 0.93f}, {0.65f, 0.8f}, {0.5f, 0.97f}, {0.35f, 0.8f}, {0.2f, 0.93f}}) - 0.015f;
+        return Polygon(
+                   q,
+                   {{0.26f, 0.66f}, {0.74f, 0.66f}, {0.8f, 0.93f}, {0.65f, 0.8f}, {0.5f, 0.97f}, {0.35f, 0.8f}, {0.2f, 0.93f}}) -
+               0.015f;
     };
     p.Outlined(crown, Rgb(0xFFC727), Rgb(0xA8700E), 0.025f);
     p.Layer([](vec2 q) { return Box(q, vec2(0.5f, 0.69f), vec2(0.25f, 0.035f), 0.02f); }, Rgb(0xE39A16));
@@ -319,16 +339,22 @@ void PaintWheel(Painter& p) {
     p.Layer([&](vec2 q) { return Circle(q, c, 0.42f); }, Rgb(0xA8700E));
     for (int i = 0; i < 6; ++i) {
         const float from = 90.0f + 60.0f * static_cast<float>(i);
-        p.Layer([&, from](vec2 q) {
-            const vec2 d = q - c;
-            const float a = std::atan2(d.y, d.x) * 180.0f / kPi;
-            const float delta = std::fmod(a - from - 30.0f + 900.0f, 360.0f) - 180.0f;
-            return std::abs(delta) <= 30.0f ? Circle(q, c, 0.36f) : 1.0f;
-        }, slices[static_cast<size_t>(i)]);
+        p.Layer(
+            [&, from](vec2 q) {
+                const vec2 d = q - c;
+                const float a = std::atan2(d.y, d.x) * 180.0f / kPi;
+                const float delta = std::fmod(a - from - 30.0f + 900.0f, 360.0f) - 180.0f;
+                return std::abs(delta) <= 30.0f ? Circle(q, c, 0.36f) : 1.0f;
+            },
+            slices[static_cast<size_t>(i)]);
     }
     p.Layer([&](vec2 q) { return std::abs(Circle(q, c, 0.37f)) - 0.025f; }, Rgb(0xFFD54A));
     p.Outlined([&](vec2 q) { return Circle(q, c, 0.07f); }, Rgb(0xFFD54A), Rgb(0xA8700E), 0.02f);
-    p.Outlined([](vec2 q) { return Polygon(q, {{0.42f, 0.97f}, {0.58f, 0.97f}, {0.5f, 0.8f}}) - 0.01f; }, Rgb(0xFF5E5B), Rgb(0x8A2422), 0.02f);
+    p.Outlined(
+        [](vec2 q) {
+            return Polygon(q, {{0.42f, 0.97f}, {0.58f, 0.97f}, {0.5f, 0.8f}}) - 0.01f;
+        },
+        Rgb(0xFF5E5B), Rgb(0x8A2422), 0.02f);
 }
 
 // The golem: a block of mossy stone with a heavy brow, glowing eyes and a crack down its face.
@@ -348,17 +374,23 @@ void PaintGolem(Painter& p) {
         p.Layer([x](vec2 q) { return Circle(q, vec2(x - 0.015f, 0.515f), 0.018f); }, kWhite);
     }
     p.Layer([](vec2 q) { return Box(q, vec2(0.5f, 0.29f), vec2(0.17f, 0.05f), 0.035f); }, Rgb(0x2A2622));  // mouth
-    p.Layer([](vec2 q) {
-        return Union(Capsule(q, vec2(0.72f, 0.84f), vec2(0.66f, 0.7f), 0.012f), Capsule(q, vec2(0.66f, 0.7f), vec2(0.7f, 0.64f), 0.012f));
-    }, edge);
+    p.Layer(
+        [](vec2 q) {
+            return Union(Capsule(q, vec2(0.72f, 0.84f), vec2(0.66f, 0.7f), 0.012f),
+                         Capsule(q, vec2(0.66f, 0.7f), vec2(0.7f, 0.64f), 0.012f));
+        },
+        edge);
     p.Layer([](vec2 q) { return Capsule(q, vec2(0.22f, 0.34f), vec2(0.3f, 0.24f), 0.012f); }, edge);
     p.Layer([](vec2 q) { return Box(q, vec2(0.38f, 0.8f), vec2(0.12f, 0.025f), 0.02f); }, Color(1.0f, 1.0f, 1.0f, 0.18f));
 }
 
 void PaintClose(Painter& p) {
-    p.Layer([](vec2 q) {
-        return Union(Capsule(q, vec2(0.25f), vec2(0.75f), 0.075f), Capsule(q, vec2(0.25f, 0.75f), vec2(0.75f, 0.25f), 0.075f));
-    }, kWhite);
+    p.Layer(
+        [](vec2 q) {
+            return Union(Capsule(q, vec2(0.25f), vec2(0.75f), 0.075f),
+                         Capsule(q, vec2(0.25f, 0.75f), vec2(0.75f, 0.25f), 0.075f));
+        },
+        kWhite);
 }
 
 void PaintPlay(Painter& p) {
@@ -366,23 +398,30 @@ void PaintPlay(Painter& p) {
 }
 
 void PaintCheck(Painter& p) {
-    p.Layer([](vec2 q) {
-        return Union(Capsule(q, vec2(0.2f, 0.5f), vec2(0.42f, 0.27f), 0.075f),
-                     Capsule(q, vec2(0.42f, 0.27f), vec2(0.82f, 0.72f), 0.075f));
-    }, kWhite);
+    p.Layer(
+        [](vec2 q) {
+            return Union(Capsule(q, vec2(0.2f, 0.5f), vec2(0.42f, 0.27f), 0.075f),
+                         Capsule(q, vec2(0.42f, 0.27f), vec2(0.82f, 0.72f), 0.075f));
+        },
+        kWhite);
 }
 
 void PaintArrowDown(Painter& p) {
-    p.Layer([](vec2 q) {
-        return Union(Capsule(q, vec2(0.22f, 0.64f), vec2(0.5f, 0.36f), 0.07f),
-                     Capsule(q, vec2(0.5f, 0.36f), vec2(0.78f, 0.64f), 0.07f));
-    }, kWhite);
+    p.Layer(
+        [](vec2 q) {
+            return Union(Capsule(q, vec2(0.22f, 0.64f), vec2(0.5f, 0.36f), 0.07f),
+                         Capsule(q, vec2(0.5f, 0.36f), vec2(0.78f, 0.64f), 0.07f));
+        },
+        kWhite);
 }
 
 void PaintPause(Painter& p) {
-    p.Layer([](vec2 q) {
-        return Union(Box(q, vec2(0.36f, 0.5f), vec2(0.08f, 0.27f), 0.05f), Box(q, vec2(0.64f, 0.5f), vec2(0.08f, 0.27f), 0.05f));
-    }, kWhite);
+    p.Layer(
+        [](vec2 q) {
+            return Union(Box(q, vec2(0.36f, 0.5f), vec2(0.08f, 0.27f), 0.05f),
+                         Box(q, vec2(0.64f, 0.5f), vec2(0.08f, 0.27f), 0.05f));
+        },
+        kWhite);
 }
 
 void Paint(Icon icon, Painter& p) {

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/ui/PictureStore.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiDrawList.h"
-#include "engine/ui/PictureStore.h"
 #include "engine/ui/UiResources.h"
 
 namespace engine {

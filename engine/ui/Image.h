@@ -18,7 +18,10 @@ public:
     ImageShape Shape() const { return shape_; }
     void SetShape(ImageShape shape) { shape_ = shape; }
     float CornerRadius() const { return cornerRadius_; }
-    void SetCornerRadius(float radius) { cornerRadius_ = radius; shape_ = ImageShape::RoundedRect; }
+    void SetCornerRadius(float radius) {
+        cornerRadius_ = radius;
+        shape_ = ImageShape::RoundedRect;
+    }
     float RingThickness() const { return ringThickness_; }
     void SetRingThickness(float thickness) { ringThickness_ = thickness; }
     Icon Sprite() const { return sprite_; }
@@ -41,10 +44,15 @@ public:
     void SetFillClockwise(bool clockwise) { fillClockwise_ = clockwise; }
 
     // An edge of `width` canvas units around the shape (0: none).
-    void SetOutline(float width, const Color& color) { outlineWidth_ = width; outlineColor_ = color; }
+    void SetOutline(float width, const Color& color) {
+        outlineWidth_ = width;
+        outlineColor_ = color;
+    }
     // A blurred copy under the shape, moved by `offset` (canvas units); alpha 0 turns it off.
     void SetShadow(const glm::vec2& offset, float softness, const Color& color) {
-        shadowOffset_ = offset; shadowSoftness_ = softness; shadowColor_ = color;
+        shadowOffset_ = offset;
+        shadowSoftness_ = softness;
+        shadowColor_ = color;
     }
 
     void Populate(UiDrawContext& context) override;

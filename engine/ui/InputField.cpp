@@ -17,7 +17,10 @@ bool IsNumberPrefix(const std::string& s, bool decimal) {
         const char c = s[i];
         if (c >= '0' && c <= '9') continue;
         if (c == '-' && i == 0) continue;
-        if (c == '.' && decimal && !dot) { dot = true; continue; }
+        if (c == '.' && decimal && !dot) {
+            dot = true;
+            continue;
+        }
         return false;
     }
     return true;
@@ -54,10 +57,21 @@ void InputField::InsertText(std::string_view utf8) {
     for (const char32_t code : DecodeUtf8(utf8)) {
         if (code < 0x20) continue;
         std::string one;
-        if (code < 0x80) one.push_back(static_cast<char>(code));
-        else if (code < 0x800) { one.push_back(static_cast<char>(0xC0 | (code >> 6))); one.push_back(static_cast<char>(0x80 | (code & 0x3F))); }
-        else if (code < 0x10000) { one.push_back(static_cast<char>(0xE0 | (code >> 12))); one.push_back(static_cast<char>(0x80 | ((code >> 6) & 0x3F))); one.push_back(static_cast<char>(0x80 | (code & 0x3F))); }
-        else { one.push_back(static_cast<char>(0xF0 | (code >> 18))); one.push_back(static_cast<char>(0x80 | ((code >> 12) & 0x3F))); one.push_back(static_cast<char>(0x80 | ((code >> 6) & 0x3F))); one.push_back(static_cast<char>(0x80 | (code & 0x3F))); }
+        if (code < 0x80)
+            one.push_back(static_cast<char>(code));
+        else if (code < 0x800) {
+            one.push_back(static_cast<char>(0xC0 | (code >> 6)));
+            one.push_back(static_cast<char>(0x80 | (code & 0x3F)));
+        } else if (code < 0x10000) {
+            one.push_back(static_cast<char>(0xE0 | (code >> 12)));
+            one.push_back(static_cast<char>(0x80 | ((code >> 6) & 0x3F)));
+            one.push_back(static_cast<char>(0x80 | (code & 0x3F)));
+        } else {
+            one.push_back(static_cast<char>(0xF0 | (code >> 18)));
+            one.push_back(static_cast<char>(0x80 | ((code >> 12) & 0x3F)));
+            one.push_back(static_cast<char>(0x80 | ((code >> 6) & 0x3F)));
+            one.push_back(static_cast<char>(0x80 | (code & 0x3F)));
+        }
         if (Accepts(result + one)) result += one;
     }
     SetText(std::move(result));

@@ -17,7 +17,7 @@ enum class ContentType { Standard, IntegerNumber, DecimalNumber };
 class InputField : public Selectable {
 public:
     const std::string& GetText() const { return text_; }
-    void SetText(std::string text);              // filtered; notifies value-changed on change
+    void SetText(std::string text);  // filtered; notifies value-changed on change
     void SetTextWithoutNotify(std::string text);
     ContentType GetContentType() const { return contentType_; }
     void SetContentType(ContentType type) { contentType_ = type; }
@@ -25,7 +25,10 @@ public:
 
     // The label that shows the text, and the graphic shown while it is empty.
     void SetTextComponent(Text* text);
-    void SetPlaceholder(Graphic* placeholder) { placeholder_ = placeholder; Refresh(); }
+    void SetPlaceholder(Graphic* placeholder) {
+        placeholder_ = placeholder;
+        Refresh();
+    }
 
     bool IsFocused() const { return focused_; }
     void InsertText(std::string_view utf8);

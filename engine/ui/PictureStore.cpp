@@ -50,7 +50,8 @@ std::vector<uint8_t> PictureStore::PixelsOf(const std::string& name) const {
     const size_t y0 = static_cast<size_t>((it->second / kColumns) * kCell);
     const size_t width = static_cast<size_t>(Width());
     const size_t row = static_cast<size_t>(kCell) * 4;
-    for (size_t y = 0; y < static_cast<size_t>(kCell); ++y) std::memcpy(&rgba[y * row], &pixels_[((y0 + y) * width + x0) * 4], row);
+    for (size_t y = 0; y < static_cast<size_t>(kCell); ++y)
+        std::memcpy(&rgba[y * row], &pixels_[((y0 + y) * width + x0) * 4], row);
     return rgba;
 }
 

@@ -16,9 +16,9 @@ namespace engine {
 
 class PictureStore {
 public:
-    static constexpr int kCell = 192;    // pixels per side of every picture
+    static constexpr int kCell = 192;  // pixels per side of every picture
     static constexpr int kColumns = 6;
-    static constexpr int kRows = 6;      // room for 36 pictures
+    static constexpr int kRows = 6;  // room for 36 pictures
 
     // The one store of the process.
     static PictureStore& Shared();

@@ -10,10 +10,10 @@ namespace engine {
 enum class PointerPhase { Down, Move, Up, Cancel, Scroll };
 
 struct PointerEvent {
-    int pointerId = 0;              // 0 for the mouse and the first finger
+    int pointerId = 0;  // 0 for the mouse and the first finger
     PointerPhase phase = PointerPhase::Down;
-    glm::vec2 position{0.0f};       // drawable pixels, origin bottom left
-    glm::vec2 scrollDelta{0.0f};    // wheel steps for Scroll, y up
+    glm::vec2 position{0.0f};     // drawable pixels, origin bottom left
+    glm::vec2 scrollDelta{0.0f};  // wheel steps for Scroll, y up
 };
 
 // Keys a focused text field reacts to; characters come as text.

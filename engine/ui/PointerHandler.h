@@ -10,9 +10,9 @@ namespace engine {
 
 struct PointerEventData {
     int pointerId = 0;
-    glm::vec2 position{0.0f};       // drawable pixels, origin bottom left
+    glm::vec2 position{0.0f};  // drawable pixels, origin bottom left
     glm::vec2 pressPosition{0.0f};
-    glm::vec2 delta{0.0f};          // since the previous event of this pointer
+    glm::vec2 delta{0.0f};  // since the previous event of this pointer
     glm::vec2 scrollDelta{0.0f};
 };
 

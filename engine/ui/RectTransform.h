@@ -21,7 +21,10 @@ public:
     const glm::vec2& SizeDelta() const { return sizeDelta_; }
     void SetAnchorMin(const glm::vec2& a) { anchorMin_ = a; }
     void SetAnchorMax(const glm::vec2& a) { anchorMax_ = a; }
-    void SetAnchors(const glm::vec2& min, const glm::vec2& max) { anchorMin_ = min; anchorMax_ = max; }
+    void SetAnchors(const glm::vec2& min, const glm::vec2& max) {
+        anchorMin_ = min;
+        anchorMax_ = max;
+    }
     void SetPivot(const glm::vec2& p) { pivot_ = p; }
     void SetSizeDelta(const glm::vec2& s) { sizeDelta_ = s; }
 

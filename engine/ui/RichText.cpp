@@ -35,11 +35,29 @@ std::string_view Unquote(std::string_view v) {
 
 // Applies the tag between '<' and '>'; false when it is not one of ours.
 bool ApplyTag(std::string_view tag, Style& style, std::vector<TextRun>& runs) {
-    if (tag == "b") { ++style.bold; return true; }
-    if (tag == "/b") { if (style.bold == 0) return false; --style.bold; return true; }
-    if (tag == "br" || tag == "br/" || tag == "br /") { Append(runs, style, "\n"); return true; }
-    if (tag == "/color") { if (style.colors.empty()) return false; style.colors.pop_back(); return true; }
-    if (tag == "/size") { if (style.sizes.empty()) return false; style.sizes.pop_back(); return true; }
+    if (tag == "b") {
+        ++style.bold;
+        return true;
+    }
+    if (tag == "/b") {
+        if (style.bold == 0) return false;
+        --style.bold;
+        return true;
+    }
+    if (tag == "br" || tag == "br/" || tag == "br /") {
+        Append(runs, style, "\n");
+        return true;
+    }
+    if (tag == "/color") {
+        if (style.colors.empty()) return false;
+        style.colors.pop_back();
+        return true;
+    }
+    if (tag == "/size") {
+        if (style.sizes.empty()) return false;
+        style.sizes.pop_back();
+        return true;
+    }
     if (tag.starts_with("color=")) {
         const auto color = ParseColor(Unquote(tag.substr(6)));
         if (!color) return false;
@@ -65,7 +83,10 @@ std::vector<TextRun> ParseRichText(std::string_view text) {
     size_t plainStart = 0;
     size_t i = 0;
     while (i < text.size()) {
-        if (text[i] != '<') { ++i; continue; }
+        if (text[i] != '<') {
+            ++i;
+            continue;
+        }
         const size_t close = text.find('>', i + 1);
         if (close == std::string_view::npos) break;
         const std::string_view tag = text.substr(i + 1, close - i - 1);
@@ -98,19 +119,40 @@ std::u32string DecodeUtf8(std::string_view s) {
         const auto c = static_cast<unsigned char>(s[i]);
         int extra = 0;
         char32_t code = 0;
-        if (c < 0x80) { code = c; }
-        else if ((c >> 5) == 0x6) { code = c & 0x1F; extra = 1; }
-        else if ((c >> 4) == 0xE) { code = c & 0x0F; extra = 2; }
-        else if ((c >> 3) == 0x1E) { code = c & 0x07; extra = 3; }
-        else { out.push_back(U'\uFFFD'); ++i; continue; }
+        if (c < 0x80) {
+            code = c;
+        } else if ((c >> 5) == 0x6) {
+            code = c & 0x1F;
+            extra = 1;
+        } else if ((c >> 4) == 0xE) {
+            code = c & 0x0F;
+            extra = 2;
+        } else if ((c >> 3) == 0x1E) {
+            code = c & 0x07;
+            extra = 3;
+        } else {
+            out.push_back(U'\uFFFD');
+            ++i;
+            continue;
+        }
         bool ok = true;
         for (int k = 1; k <= extra; ++k) {
-            if (i + static_cast<size_t>(k) >= s.size()) { ok = false; break; }
+            if (i + static_cast<size_t>(k) >= s.size()) {
+                ok = false;
+                break;
+            }
             const auto cc = static_cast<unsigned char>(s[i + static_cast<size_t>(k)]);
-            if ((cc >> 6) != 0x2) { ok = false; break; }
+            if ((cc >> 6) != 0x2) {
+                ok = false;
+                break;
+            }
             code = (code << 6) | (cc & 0x3F);
         }
-        if (!ok) { out.push_back(U'\uFFFD'); ++i; continue; }
+        if (!ok) {
+            out.push_back(U'\uFFFD');
+            ++i;
+            continue;
+        }
         out.push_back(code);
         i += static_cast<size_t>(extra) + 1;
     }

@@ -15,10 +15,10 @@ namespace engine {
 
 // A stretch of text in one style; line breaks are "\n" inside the text.
 struct TextRun {
-    std::string text;             // UTF-8
-    std::optional<Color> color;   // none: the label's colour
+    std::string text;            // UTF-8
+    std::optional<Color> color;  // none: the label's colour
     bool bold = false;
-    float size = 0.0f;            // 0: the label's size
+    float size = 0.0f;  // 0: the label's size
     friend bool operator==(const TextRun&, const TextRun&) = default;
 };
 

@@ -55,8 +55,10 @@ void ScrollRect::ScrollIntoView(const RectTransform& child) {
     const float bottom = view->ScreenToLocal({shown.x, shown.y}).y;
     const Rect local = view->LocalRect();
     float move = 0.0f;
-    if (top > local.y + local.height) move = local.y + local.height - top;
-    else if (bottom < local.y) move = local.y - bottom;
+    if (top > local.y + local.height)
+        move = local.y + local.height - top;
+    else if (bottom < local.y)
+        move = local.y - bottom;
     if (move == 0.0f) return;
     velocity_ = 0.0f;
     float y = ContentY() + move;

@@ -31,7 +31,7 @@ public:
     // Moves the content the least that shows all of `child` (one of its descendants) in the view.
     void ScrollIntoView(const RectTransform& child);
     glm::vec2 NormalizedPosition() const { return {0.0f, VerticalNormalizedPosition()}; }
-    float Velocity() const { return velocity_; }   // canvas units per second, content moving up
+    float Velocity() const { return velocity_; }  // canvas units per second, content moving up
     void StopMovement() { velocity_ = 0.0f; }
     // Puts the content at anchored y `y` as if it had been there all along: a drag in progress goes on
     // from there under the finger, a glide keeps its speed, and no value change is reported for it.

@@ -23,9 +23,15 @@ public:
 
     // The graphic that shows the state (by default the object's own).
     Graphic* TargetGraphic() const;
-    void SetTargetGraphic(Graphic* graphic) { targetGraphic_ = graphic; RefreshTint(); }
+    void SetTargetGraphic(Graphic* graphic) {
+        targetGraphic_ = graphic;
+        RefreshTint();
+    }
     const ColorBlock& Colors() const { return colors_; }
-    void SetColors(const ColorBlock& colors) { colors_ = colors; RefreshTint(); }
+    void SetColors(const ColorBlock& colors) {
+        colors_ = colors;
+        RefreshTint();
+    }
     bool IsPressed() const { return pressed_; }
 
     bool WantsPress() const override { return true; }

@@ -15,17 +15,26 @@ public:
     float MaxValue() const { return max_; }
     void SetRange(float min, float max);
     bool WholeNumbers() const { return wholeNumbers_; }
-    void SetWholeNumbers(bool whole) { wholeNumbers_ = whole; SetValueWithoutNotify(value_); }
+    void SetWholeNumbers(bool whole) {
+        wholeNumbers_ = whole;
+        SetValueWithoutNotify(value_);
+    }
 
     float Value() const { return value_; }
-    void SetValue(float value);               // clamped (and rounded for whole numbers); notifies on change
+    void SetValue(float value);  // clamped (and rounded for whole numbers); notifies on change
     void SetValueWithoutNotify(float value);
     float NormalizedValue() const;
     void SetNormalizedValue(float t) { SetValue(min_ + (max_ - min_) * t); }
 
     // Children of the bar: the fill stretches from the left to the value, the handle is centred on it.
-    void SetFillRect(RectTransform* fill) { fill_ = fill; UpdateVisuals(); }
-    void SetHandleRect(RectTransform* handle) { handle_ = handle; UpdateVisuals(); }
+    void SetFillRect(RectTransform* fill) {
+        fill_ = fill;
+        UpdateVisuals();
+    }
+    void SetHandleRect(RectTransform* handle) {
+        handle_ = handle;
+        UpdateVisuals();
+    }
     RectTransform* FillRect() const { return fill_.Get(); }
     RectTransform* HandleRect() const { return handle_.Get(); }
 

@@ -20,21 +20,42 @@ public:
     void SetRichText(bool rich);
 
     float FontSize() const { return settings_.fontSize; }
-    void SetFontSize(float size) { settings_.fontSize = size; dirty_ = true; }
+    void SetFontSize(float size) {
+        settings_.fontSize = size;
+        dirty_ = true;
+    }
     bool Bold() const { return settings_.bold; }
-    void SetBold(bool bold) { settings_.bold = bold; dirty_ = true; }
+    void SetBold(bool bold) {
+        settings_.bold = bold;
+        dirty_ = true;
+    }
     TextAnchor Alignment() const { return settings_.alignment; }
-    void SetAlignment(TextAnchor alignment) { settings_.alignment = alignment; dirty_ = true; }
+    void SetAlignment(TextAnchor alignment) {
+        settings_.alignment = alignment;
+        dirty_ = true;
+    }
     bool Wrap() const { return settings_.wrap; }
-    void SetWrap(bool wrap) { settings_.wrap = wrap; dirty_ = true; }
-    void SetLineSpacing(float spacing) { settings_.lineSpacing = spacing; dirty_ = true; }
+    void SetWrap(bool wrap) {
+        settings_.wrap = wrap;
+        dirty_ = true;
+    }
+    void SetLineSpacing(float spacing) {
+        settings_.lineSpacing = spacing;
+        dirty_ = true;
+    }
     // Best fit: the largest size from minSize to maxSize that fits the rectangle.
     void SetAutoSize(bool enabled, float minSize = 10.0f, float maxSize = 60.0f);
     bool AutoSize() const { return settings_.autoSize; }
 
     // Outline `width` canvas units wide (0: none).
-    void SetOutline(float width, const Color& color) { outlineWidth_ = width; outlineColor_ = color; }
-    void SetShadow(const glm::vec2& offset, const Color& color) { shadowOffset_ = offset; shadowColor_ = color; }
+    void SetOutline(float width, const Color& color) {
+        outlineWidth_ = width;
+        outlineColor_ = color;
+    }
+    void SetShadow(const glm::vec2& offset, const Color& color) {
+        shadowOffset_ = offset;
+        shadowColor_ = color;
+    }
 
     // Typing effects show only the first `count` characters (line breaks not counted); -1 shows all.
     void SetVisibleCharacters(int count) { visibleCharacters_ = count; }

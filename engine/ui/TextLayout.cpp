@@ -56,8 +56,8 @@ std::vector<Char> Flatten(const std::vector<TextRun>& runs, const TextSettings& 
 }
 
 // Breaks the characters into lines and measures them; returns the total height.
-float BreakLines(const std::vector<Char>& chars, const TextSettings& s, float fontSize, float maxWidth,
-                 UiResources* resources, std::vector<Line>& lines) {
+float BreakLines(const std::vector<Char>& chars, const TextSettings& s, float fontSize, float maxWidth, UiResources* resources,
+                 std::vector<Line>& lines) {
     lines.clear();
     std::vector<Metrics> m(chars.size());
     for (size_t i = 0; i < chars.size(); ++i) m[i] = Measure(resources, chars[i]);
@@ -126,8 +126,8 @@ bool Fits(const std::vector<Line>& lines, float height, const Rect& box) {
 
 }  // namespace
 
-void LayoutText(const std::vector<TextRun>& runs, const TextSettings& settings, const Rect& box,
-                UiResources* resources, TextLayoutResult& out) {
+void LayoutText(const std::vector<TextRun>& runs, const TextSettings& settings, const Rect& box, UiResources* resources,
+                TextLayoutResult& out) {
     out.glyphs.clear();
     std::vector<Line> lines;
     float fontSize = settings.fontSize;
@@ -158,7 +158,8 @@ void LayoutText(const std::vector<TextRun>& runs, const TextSettings& settings, 
 
     out.fontSize = fontSize;
     out.fits = Fits(lines, totalHeight, box);
-    out.characterCount = static_cast<int>(std::count_if(chars.begin(), chars.end(), [](const Char& c) { return c.code != U'\n'; }));
+    out.characterCount =
+        static_cast<int>(std::count_if(chars.begin(), chars.end(), [](const Char& c) { return c.code != U'\n'; }));
     float maxWidth = 0.0f;
     for (const Line& line : lines) maxWidth = std::max(maxWidth, line.width);
     out.contentSize = {maxWidth, totalHeight};

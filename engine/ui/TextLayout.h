@@ -12,23 +12,23 @@ namespace engine {
 class UiResources;
 
 struct TextSettings {
-    float fontSize = 40.0f;             // canvas units per em
+    float fontSize = 40.0f;  // canvas units per em
     bool bold = false;
     Color color{1.0f};
     TextAnchor alignment = TextAnchor::MiddleCenter;
-    bool wrap = true;                   // break lines at spaces to stay inside the width
-    float lineSpacing = 1.0f;           // multiplies the font's line height
-    bool autoSize = false;              // best fit: the largest size in [minSize, maxSize] that fits
+    bool wrap = true;          // break lines at spaces to stay inside the width
+    float lineSpacing = 1.0f;  // multiplies the font's line height
+    bool autoSize = false;     // best fit: the largest size in [minSize, maxSize] that fits
     float minSize = 10.0f;
     float maxSize = 60.0f;
 };
 
 struct LaidGlyph {
-    Rect quad;          // local space
-    Rect uv;            // glyph atlas
+    Rect quad;  // local space
+    Rect uv;    // glyph atlas
     Color color;
-    float scale;        // canvas units per field pixel
-    int charIndex;      // counts every character but line breaks, for typing effects
+    float scale;    // canvas units per field pixel
+    int charIndex;  // counts every character but line breaks, for typing effects
 };
 
 struct TextLayoutResult {
@@ -40,7 +40,7 @@ struct TextLayoutResult {
 };
 
 // `resources` may be null (no fonts): characters then take a nominal width and draw nothing.
-void LayoutText(const std::vector<TextRun>& runs, const TextSettings& settings, const Rect& box,
-                UiResources* resources, TextLayoutResult& out);
+void LayoutText(const std::vector<TextRun>& runs, const TextSettings& settings, const Rect& box, UiResources* resources,
+                TextLayoutResult& out);
 
 }  // namespace engine

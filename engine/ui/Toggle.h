@@ -9,9 +9,12 @@ namespace engine {
 class Toggle : public Selectable {
 public:
     bool IsOn() const { return isOn_; }
-    void SetIsOn(bool on);               // runs the value-changed listeners when it changes
+    void SetIsOn(bool on);  // runs the value-changed listeners when it changes
     void SetIsOnWithoutNotify(bool on);
-    void SetCheckGraphic(Graphic* graphic) { check_ = graphic; Refresh(); }
+    void SetCheckGraphic(Graphic* graphic) {
+        check_ = graphic;
+        Refresh();
+    }
     UiEvent<bool>& OnValueChanged() { return onValueChanged_; }
 
     void OnPointerClick(const PointerEventData& e) override;

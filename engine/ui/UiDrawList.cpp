@@ -26,8 +26,7 @@ void UiDrawList::AddShape(const glm::mat3& localToScreen, const UiShape& shape) 
 
 void UiDrawList::AddShapeFan(const glm::mat3& localToScreen, const UiShape& shape, std::span<const glm::vec2> fan) {
     if (fan.size() < 3) return;
-    if (batches_.empty() || batches_.back().clipped != clipped_ ||
-        (clipped_ && !(batches_.back().clip == clip_))) {
+    if (batches_.empty() || batches_.back().clipped != clipped_ || (clipped_ && !(batches_.back().clip == clip_))) {
         batches_.push_back({static_cast<uint32_t>(indices_.size()), 0, clipped_, clip_});
     }
     const Rect& r = shape.rect;

@@ -27,10 +27,10 @@ enum class ShapeKind : int {
 struct UiVertex {
     glm::vec2 position;  // screen pixels
     glm::vec2 uv;
-    glm::vec4 color;     // straight alpha
-    glm::vec2 local;     // position relative to the shape's centre, in the shape's own units
+    glm::vec4 color;  // straight alpha
+    glm::vec2 local;  // position relative to the shape's centre, in the shape's own units
     glm::vec4 shape;
-    glm::vec2 kind;      // (ShapeKind, edge softness in shape units; 0 for a crisp one-pixel edge)
+    glm::vec2 kind;  // (ShapeKind, edge softness in shape units; 0 for a crisp one-pixel edge)
 };
 
 struct UiBatch {

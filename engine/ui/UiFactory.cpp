@@ -85,8 +85,8 @@ Button* CreateButton(Scene& scene, std::string name, Transform* parent, std::str
     return button;
 }
 
-Button* CreateIconButton(Scene& scene, std::string name, Transform* parent, Icon icon, float diameter,
-                         const Color& face, const UiStyle& style) {
+Button* CreateIconButton(Scene& scene, std::string name, Transform* parent, Icon icon, float diameter, const Color& face,
+                         const UiStyle& style) {
     Image* image = CreateImage(scene, std::move(name), parent, glm::vec2(diameter), face);
     image->SetShape(ImageShape::Circle);
     image->SetShadow({0.0f, -style.lipDepth * 0.75f}, 0.0f, Darker(face, 0.3f));
@@ -99,8 +99,8 @@ Button* CreateIconButton(Scene& scene, std::string name, Transform* parent, Icon
     return button;
 }
 
-Slider* CreateSlider(Scene& scene, std::string name, Transform* parent, const glm::vec2& size, const Color& fill,
-                     bool withHandle, const UiStyle& style) {
+Slider* CreateSlider(Scene& scene, std::string name, Transform* parent, const glm::vec2& size, const Color& fill, bool withHandle,
+                     const UiStyle& style) {
     const float radius = size.y * 0.5f;
     Image* track = CreateImage(scene, std::move(name), parent, size, style.track);
     track->SetCornerRadius(radius);
@@ -124,7 +124,8 @@ Slider* CreateSlider(Scene& scene, std::string name, Transform* parent, const gl
     Image* shine = CreateImage(scene, "Shine", &fillRect->GetTransform(), glm::vec2(0.0f), Color(1.0f, 1.0f, 1.0f, 0.28f));
     shine->SetCornerRadius((radius - 6.0f) * 0.4f);
     shine->SetRaycastTarget(false);
-    shine->GetComponent<RectTransform>()->SetStretch({radius * 0.5f, (size.y - 12.0f) * 0.55f}, {radius * 0.5f, (size.y - 12.0f) * 0.15f});
+    shine->GetComponent<RectTransform>()->SetStretch({radius * 0.5f, (size.y - 12.0f) * 0.55f},
+                                                     {radius * 0.5f, (size.y - 12.0f) * 0.15f});
 
     if (withHandle) {
         RectTransform* slide = CreateUiObject(scene, "Handle Slide Area", &object.GetTransform());
@@ -178,8 +179,8 @@ ScrollRect* CreateScrollView(Scene& scene, std::string name, Transform* parent, 
     return scroll;
 }
 
-InputField* CreateInputField(Scene& scene, std::string name, Transform* parent, const glm::vec2& size,
-                             std::string placeholder, ContentType type, const UiStyle& style) {
+InputField* CreateInputField(Scene& scene, std::string name, Transform* parent, const glm::vec2& size, std::string placeholder,
+                             ContentType type, const UiStyle& style) {
     Image* box = CreateImage(scene, std::move(name), parent, size, Rgb(0xFFFFFF));
     box->SetCornerRadius(std::min(style.buttonRadius, size.y * 0.5f));
     box->SetOutline(5.0f, style.panelEdge);
@@ -206,7 +207,8 @@ Dropdown* CreateDropdown(Scene& scene, std::string name, Transform* parent, cons
     box->SetShadow({0.0f, -8.0f}, 0.0f, Darker(style.panelEdge, 0.15f));
     SceneObject& object = box->GetSceneObject();
     Dropdown* dropdown = object.AddComponent<Dropdown>();
-    Text* caption = CreateText(scene, "Label", &object.GetTransform(), "", style.bodySize, style.textDark, TextAnchor::MiddleLeft);
+    Text* caption =
+        CreateText(scene, "Label", &object.GetTransform(), "", style.bodySize, style.textDark, TextAnchor::MiddleLeft);
     caption->GetComponent<RectTransform>()->SetStretch({32.0f, 0.0f}, {size.y, 0.0f});
     Image* arrow = CreateImage(scene, "Arrow", &object.GetTransform(), glm::vec2(size.y * 0.5f), style.accent);
     arrow->SetSprite(Icon::ArrowDown);

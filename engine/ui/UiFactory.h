@@ -35,9 +35,9 @@ struct UiStyle {
     Color textDark = Rgb(0x4B3526);
     Color textLight = Rgb(0xFFFFFF);
     Color textOutline = Rgb(0x3A2A1E, 0.85f);
-    Color primary = Rgb(0x5BC94A);     // go on, play
-    Color secondary = Rgb(0x3CA2F0);   // other actions
-    Color danger = Rgb(0xFF5E5B);      // close, refuse
+    Color primary = Rgb(0x5BC94A);    // go on, play
+    Color secondary = Rgb(0x3CA2F0);  // other actions
+    Color danger = Rgb(0xFF5E5B);     // close, refuse
     Color gold = Rgb(0xFFC233);
     Color accent = Rgb(0xFF9A1F);
     Color accentSoft = Rgb(0xFFE3B8);
@@ -67,14 +67,14 @@ Image* CreateImage(Scene& scene, std::string name, Transform* parent, const glm:
 Image* CreatePanel(Scene& scene, std::string name, Transform* parent, const glm::vec2& size,
                    const UiStyle& style = DefaultUiStyle());
 // A label stretched over its parent.
-Text* CreateText(Scene& scene, std::string name, Transform* parent, std::string text, float size,
-                 const Color& color, TextAnchor alignment = TextAnchor::MiddleCenter);
+Text* CreateText(Scene& scene, std::string name, Transform* parent, std::string text, float size, const Color& color,
+                 TextAnchor alignment = TextAnchor::MiddleCenter);
 // A rounded button with a lip and a white bold label child named "Label".
 Button* CreateButton(Scene& scene, std::string name, Transform* parent, std::string label, const glm::vec2& size,
                      const Color& face, const UiStyle& style = DefaultUiStyle());
 // A round button with an icon child named "Icon".
-Button* CreateIconButton(Scene& scene, std::string name, Transform* parent, Icon icon, float diameter,
-                         const Color& face, const UiStyle& style = DefaultUiStyle());
+Button* CreateIconButton(Scene& scene, std::string name, Transform* parent, Icon icon, float diameter, const Color& face,
+                         const UiStyle& style = DefaultUiStyle());
 // A pill bar: "Background" track, "Fill Area"/"Fill", and a round "Handle" when `withHandle`.
 Slider* CreateSlider(Scene& scene, std::string name, Transform* parent, const glm::vec2& size, const Color& fill,
                      bool withHandle = true, const UiStyle& style = DefaultUiStyle());
@@ -82,8 +82,8 @@ Slider* CreateSlider(Scene& scene, std::string name, Transform* parent, const gl
 Toggle* CreateToggle(Scene& scene, std::string name, Transform* parent, float size, const UiStyle& style = DefaultUiStyle());
 // A vertical scroll view: "Viewport" (clipping) with a top-anchored "Content" of the view's width.
 ScrollRect* CreateScrollView(Scene& scene, std::string name, Transform* parent, const glm::vec2& size);
-InputField* CreateInputField(Scene& scene, std::string name, Transform* parent, const glm::vec2& size,
-                             std::string placeholder, ContentType type, const UiStyle& style = DefaultUiStyle());
+InputField* CreateInputField(Scene& scene, std::string name, Transform* parent, const glm::vec2& size, std::string placeholder,
+                             ContentType type, const UiStyle& style = DefaultUiStyle());
 Dropdown* CreateDropdown(Scene& scene, std::string name, Transform* parent, const glm::vec2& size,
                          std::vector<std::string> options, const UiStyle& style = DefaultUiStyle());
 

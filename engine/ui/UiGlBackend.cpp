@@ -213,7 +213,8 @@ void UiGlBackend::UploadAtlases(UiResources* resources) {
     GlyphAtlas& glyphs = resources->Glyphs();
     if (glyphs.Dirty()) {
         glBindTexture(GL_TEXTURE_2D, glyphTexture_);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, glyphs.Width(), glyphs.Height(), 0, GL_RED, GL_UNSIGNED_BYTE, glyphs.Pixels().data());
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, glyphs.Width(), glyphs.Height(), 0, GL_RED, GL_UNSIGNED_BYTE,
+                     glyphs.Pixels().data());
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -223,7 +224,8 @@ void UiGlBackend::UploadAtlases(UiResources* resources) {
     if (!iconsUploaded_) {
         const IconAtlas& icons = resources->Icons();
         glBindTexture(GL_TEXTURE_2D, iconTexture_);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, icons.Width(), icons.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE, icons.Pixels().data());
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, icons.Width(), icons.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     icons.Pixels().data());
         const std::vector<MipLevel> mips = BuildMipChain(icons.Pixels(), icons.Width(), icons.Height());
         for (size_t i = 0; i < mips.size(); ++i) {
             glTexImage2D(GL_TEXTURE_2D, static_cast<GLint>(i + 1), GL_RGBA8, mips[i].width, mips[i].height, 0, GL_RGBA,
@@ -265,9 +267,11 @@ void UiGlBackend::Render(const UiDrawList& list, int width, int height, UiResour
 
     glBindVertexArray(vao_);
     glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.Vertices().size() * sizeof(UiVertex)), list.Vertices().data(), GL_STREAM_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.Vertices().size() * sizeof(UiVertex)), list.Vertices().data(),
+                 GL_STREAM_DRAW);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ebo_);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.Indices().size() * sizeof(uint32_t)), list.Indices().data(), GL_STREAM_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.Indices().size() * sizeof(uint32_t)),
+                 list.Indices().data(), GL_STREAM_DRAW);
 
     for (const UiBatch& batch : list.Batches()) {
         if (batch.indexCount == 0) continue;
@@ -286,8 +290,10 @@ void UiGlBackend::Render(const UiDrawList& list, int width, int height, UiResour
     if (depth) glEnable(GL_DEPTH_TEST);
     if (cull) glEnable(GL_CULL_FACE);
     if (!blend) glDisable(GL_BLEND);
-    if (scissor) glEnable(GL_SCISSOR_TEST);
-    else glDisable(GL_SCISSOR_TEST);
+    if (scissor)
+        glEnable(GL_SCISSOR_TEST);
+    else
+        glDisable(GL_SCISSOR_TEST);
 }
 
 }  // namespace engine

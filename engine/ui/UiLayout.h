@@ -20,13 +20,13 @@ class SceneObject;
 struct UiNode {
     SceneObject* object = nullptr;
     RectTransform* rect = nullptr;
-    Graphic* graphic = nullptr;     // the element's own graphic, if any
+    Graphic* graphic = nullptr;  // the element's own graphic, if any
     Canvas* canvas = nullptr;
     float alpha = 1.0f;
-    bool interactable = true;       // no canvas group above forbids it
+    bool interactable = true;  // no canvas group above forbids it
     bool blocksRaycasts = true;
     bool clipped = false;
-    Rect clip{};                    // screen pixels, origin bottom left
+    Rect clip{};  // screen pixels, origin bottom left
 };
 
 class UiLayout {

@@ -72,11 +72,11 @@ void UiNavigator::Focus(const Candidate& candidate) {
     showing_ = true;
     if (candidate.scrolledOut) {
         if (ScrollRect* scroll = EnclosingScrollView(candidate.control->GetSceneObject())) {
-            if (const auto* rect = candidate.control->GetSceneObject().GetComponent<RectTransform>()) scroll->ScrollIntoView(*rect);
+            if (const auto* rect = candidate.control->GetSceneObject().GetComponent<RectTransform>())
+                scroll->ScrollIntoView(*rect);
         }
     }
 }
-
 
 void UiNavigator::Move(const std::vector<Candidate>& candidates, glm::vec2 direction) {
     const Candidate* from = Find(candidates, focus_.Get());
@@ -109,7 +109,8 @@ void UiNavigator::Activate(Selectable& control) {
     } else if (auto* slider = dynamic_cast<Slider*>(&control)) {
         if (IsSwitch(*slider)) slider->SetValue(slider->Value() >= slider->MaxValue() ? slider->MinValue() : slider->MaxValue());
     } else if (auto* dropdown = dynamic_cast<Dropdown*>(&control)) {
-        if (!dropdown->Options().empty()) dropdown->SetValue((dropdown->Value() + 1) % static_cast<int>(dropdown->Options().size()));
+        if (!dropdown->Options().empty())
+            dropdown->SetValue((dropdown->Value() + 1) % static_cast<int>(dropdown->Options().size()));
     } else if (auto* field = dynamic_cast<InputField*>(&control)) {
         ui_.Focus(field);
     }
@@ -200,7 +201,8 @@ void UiNavigator::Press(NavKey key) {
         Activate(*focused);
         return;
     }
-    if (auto* slider = dynamic_cast<Slider*>(focused); slider && !IsSwitch(*slider) && (key == NavKey::Left || key == NavKey::Right)) {
+    if (auto* slider = dynamic_cast<Slider*>(focused);
+        slider && !IsSwitch(*slider) && (key == NavKey::Left || key == NavKey::Right)) {
         const float step = (slider->MaxValue() - slider->MinValue()) * 0.1f;
         slider->SetValue(slider->Value() + (key == NavKey::Right ? step : -step));
         return;

@@ -46,8 +46,8 @@ public:
 private:
     struct Candidate {
         Selectable* control;
-        Rect rect;           // on screen, pixels, y up
-        bool scrolledOut;    // inside a scroll view, outside its view
+        Rect rect;         // on screen, pixels, y up
+        bool scrolledOut;  // inside a scroll view, outside its view
     };
     std::vector<Candidate> Candidates();
     const Candidate* Find(const std::vector<Candidate>& candidates, const Selectable* control) const;

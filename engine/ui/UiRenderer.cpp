@@ -1,12 +1,12 @@
 #include "engine/ui/UiRenderer.h"
 
-#include "engine/core/SceneObject.h"
 #include <algorithm>
+#include "engine/core/SceneObject.h"
 
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/Selectable.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
 #include "engine/ui/UiGlBackend.h"
 #include "engine/ui/UiSystem.h"
 

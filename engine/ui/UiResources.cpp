@@ -27,12 +27,9 @@ struct UiResources::FreeTypeLibrary {
     }
 };
 
-std::filesystem::path UiResources::DefaultFontDirectory() {
-    return OsServices::BundleDataDir() / "fonts";
-}
+std::filesystem::path UiResources::DefaultFontDirectory() { return OsServices::BundleDataDir() / "fonts"; }
 
-UiResources::UiResources(const std::filesystem::path& fontDirectory)
-    : library_(std::make_unique<FreeTypeLibrary>()) {
+UiResources::UiResources(const std::filesystem::path& fontDirectory) : library_(std::make_unique<FreeTypeLibrary>()) {
     regular_.Load(library_->handle, fontDirectory / "DejaVuSans.ttf", glyphs_);
     bold_.Load(library_->handle, fontDirectory / "DejaVuSans-Bold.ttf", glyphs_);
 }

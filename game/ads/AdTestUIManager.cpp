@@ -82,7 +82,8 @@ void AdTestUIManager::ShowRewardedAd(int network) {
     PavrelAdManager* ads = PavrelAdManager::Instance;
     const std::optional<AdNetwork> chosen = NetworkNumbered(network);
     if (!ads || !chosen) return;
-    ads->ShowRewardedAd(*chosen, [this] { RewardedSuccessCallback(); }, [this] { RewardedFailCallback(); }, {});
+    ads->ShowRewardedAd(
+        *chosen, [this] { RewardedSuccessCallback(); }, [this] { RewardedFailCallback(); }, {});
 }
 
 void AdTestUIManager::HideBanner() {
@@ -103,9 +104,11 @@ void AdTestUIManager::CheckAvailability() {
     };
     const Row rows[] = {
         {AdNetwork::AdMob, _setup->AdmobInterstitialButton, _setup->AdmobRewardedButton, &_setup->AdmobBannerButton},
-        {AdNetwork::VendorAds, _setup->VendorAdsInterstitialButton, _setup->VendorAdsRewardedButton, &_setup->VendorAdsBannerButton},
+        {AdNetwork::VendorAds, _setup->VendorAdsInterstitialButton, _setup->VendorAdsRewardedButton,
+         &_setup->VendorAdsBannerButton},
         {AdNetwork::AdColony, _setup->AdColonyInterstitialButton, _setup->AdColonyRewardedButton, nullptr},
-        {AdNetwork::AudienceNetwork, _setup->AudienceNWInterstitialButton, _setup->AudienceNWRewardedButton, &_setup->AudienceNWBannerButton},
+        {AdNetwork::AudienceNetwork, _setup->AudienceNWInterstitialButton, _setup->AudienceNWRewardedButton,
+         &_setup->AudienceNWBannerButton},
         {AdNetwork::AppLovin, _setup->AppLovinInterstitialButton, _setup->AppLovinRewardedButton, &_setup->AppLovinBannerButton},
     };
     for (const Row& row : rows) {

@@ -19,9 +19,9 @@ namespace game {
 
 class AdTestUIManager : public engine::SingleInstance<AdTestUIManager> {
 public:
-    float LoadTime = 20.0f;   // seconds between two background loading passes
-    float CheckTime = 5.0f;   // seconds between availability checks; also the delay before loading and the banner
-    float lastCheck = 0.0f;   // engine time of the last check
+    float LoadTime = 20.0f;  // seconds between two background loading passes
+    float CheckTime = 5.0f;  // seconds between availability checks; also the delay before loading and the banner
+    float lastCheck = 0.0f;  // engine time of the last check
 
     // Scene configuration, given once by Configure inside the build scope: each network's three buttons
     // and the two signs of a rewarded test's outcome (optional).

@@ -56,14 +56,12 @@ void PavrelAdManager::StartAdLayer(AdMediation& ads) {
     }
     LoadInterstitialAds(AdNetwork::Default, {});
     subscribedTo_ = &ads;
-    subscriptions_.push_back(ads.Subscribe(AdKind::Rewarded, AdEventType::Completed, [this](const AdEvent& e) {
-        OnRewardedAdSeen(e.network, e.placement);
-    }));
+    subscriptions_.push_back(ads.Subscribe(AdKind::Rewarded, AdEventType::Completed,
+                                           [this](const AdEvent& e) { OnRewardedAdSeen(e.network, e.placement); }));
     // A rewarded ad that could not play counts as not watched: the caller's failure callback runs.
     for (const AdEventType notWatched : {AdEventType::Skipped, AdEventType::Failed}) {
-        subscriptions_.push_back(ads.Subscribe(AdKind::Rewarded, notWatched, [this](const AdEvent& e) {
-            OnRewardedAdSkipped(e.network, e.placement);
-        }));
+        subscriptions_.push_back(ads.Subscribe(AdKind::Rewarded, notWatched,
+                                               [this](const AdEvent& e) { OnRewardedAdSkipped(e.network, e.placement); }));
     }
 }
 
@@ -90,8 +88,7 @@ void PavrelAdManager::ShowBanner() {
     }
 }
 
-void PavrelAdManager::ShowBanner(Network network, engine::BannerPosition position,
-                                 std::optional<engine::BannerSize> size) {
+void PavrelAdManager::ShowBanner(Network network, engine::BannerPosition position, std::optional<engine::BannerSize> size) {
     AdMediation* ads = Ads();
     if (!ads) return;
     ads->HideBanner();

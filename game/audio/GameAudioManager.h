@@ -9,8 +9,8 @@
 #include "engine/audio/SoundHandle.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
-#include "engine/core/SingleInstance.h"
 #include "engine/core/Routine.h"
+#include "engine/core/SingleInstance.h"
 #include "game/core/Constants.h"
 
 namespace engine {
@@ -21,12 +21,12 @@ namespace game {
 
 class GameAudioManager : public engine::SingleInstance<GameAudioManager> {
 public:
-    static constexpr float MusicStartDelay = 1.0f;      // seconds after creation
-    static constexpr float WinDuckVolume = 0.35f;       // playlist master volume under a win jingle
-    static constexpr float WinDuckTime = 4.0f;          // seconds until the music comes back up
+    static constexpr float MusicStartDelay = 1.0f;  // seconds after creation
+    static constexpr float WinDuckVolume = 0.35f;   // playlist master volume under a win jingle
+    static constexpr float WinDuckTime = 4.0f;      // seconds until the music comes back up
     static constexpr float LevelUpFanfareDelay = 0.15f;
     static constexpr float RoulettePitchDrop = -0.7f;
-    static constexpr float XPBarSoundLength = 1.3f;     // seconds of clip for a full bar
+    static constexpr float XPBarSoundLength = 1.3f;  // seconds of clip for a full bar
     static constexpr float XPBarFadeTime = 0.2f;
     // How far a sound at the screen's edge leans to its side: not all the way, so a phone's one
     // speaker or a player on headphones still hears both.
@@ -63,8 +63,8 @@ public:
     void WinLevelWithEnemiesLeft();
 
     // ---- Held sounds
-    void PlayRumbleLoop();     // resumes the held rumble where it paused, else starts one
-    void StopRumbleLoop();     // pauses and keeps it
+    void PlayRumbleLoop();  // resumes the held rumble where it paused, else starts one
+    void StopRumbleLoop();  // pauses and keeps it
     void PlayGoblinTalkLoop();
     void StopGoblinTalkLoop();
     void PlayGolemTalkLoop();

@@ -58,8 +58,8 @@ bool SceneIs(engine::Engine& engine, const char* name) { return engine.Scenes().
 bool Landed() { return SwipeInput::Instance->CanSwipe() && !LevelGraphicsManager::Instance->IsMoving(); }
 
 // Buttons a restless player may tap once a level is won; each leads somewhere the run must come back from.
-const std::vector<std::string> BetweenLevelButtons = {"RestartLevelButton", "RewardedButton", "BackToMenuButton",
-                                                      "ShopButton", "CustomizeButton"};
+const std::vector<std::string> BetweenLevelButtons = {"RestartLevelButton", "RewardedButton", "BackToMenuButton", "ShopButton",
+                                                      "CustomizeButton"};
 // Windows that close with one tap, in the order they are looked for.
 const std::vector<std::string> ClosingButtons = {"HideLevelUpPopupButton", "HideRewardedWindowButton", "HideRewardButton",
                                                  "CloseShopsButton", "ClosePauseWindowButton"};
@@ -91,8 +91,12 @@ int Autoplayer::Run(const AutoplayOptions& options) {
     // The last win is left as the others are, up to the next level's landing.
     ok = ok && ReachPlay();
 
-    nlohmann::json summary = {{"summary", true},      {"levels", options.levels}, {"completed", _completed},
-                              {"moves", _totalMoves}, {"stars", _totalStars},     {"flattened", _totalFlattened},
+    nlohmann::json summary = {{"summary", true},
+                              {"levels", options.levels},
+                              {"completed", _completed},
+                              {"moves", _totalMoves},
+                              {"stars", _totalStars},
+                              {"flattened", _totalFlattened},
                               {"coins", GameManager::Instance->CurrentCoinAmount() - _startBalance + _shopSpent},
                               {"spent", _shopSpent},
                               {"ok", ok}};
@@ -138,7 +142,8 @@ bool Autoplayer::PlayTutorial(float maxSeconds) {
         if (!Step()) return false;
     }
     const double seconds = engine::Time::Now() - start;
-    if (!StepUntil(ContinueWaitSeconds, "the tutorial's continue button", [] { return GameHUDManager::Instance->ContinueButtonsShown(); })) {
+    if (!StepUntil(ContinueWaitSeconds, "the tutorial's continue button",
+                   [] { return GameHUDManager::Instance->ContinueButtonsShown(); })) {
         return false;
     }
     // Counted once each roll's bump is over, by now.
@@ -268,7 +273,8 @@ bool Autoplayer::ReachPlay() {
         if (_chaos && LevelGraphicsManager::Instance->IsMoving()) ChaosSwipe("during the landing or the switch", 0.2f);
         if (!HandleAd()) return false;
         // The enemy health warning holds the rock: read along and tap on, as a player would.
-        if (GameHUDManager::Instance->WarningStatus() != GameHUDManager::EnemyWarningStatus::Inactive && !TapWarningWhenItTakesTaps()) {
+        if (GameHUDManager::Instance->WarningStatus() != GameHUDManager::EnemyWarningStatus::Inactive &&
+            !TapWarningWhenItTakesTaps()) {
             return false;
         }
         bool pressed = false;
@@ -278,7 +284,8 @@ bool Autoplayer::ReachPlay() {
                 pressed = true;
             }
         }
-        if (!pressed && game.CompletedLevel() && GameHUDManager::Instance->ContinueButtonsShown() && ButtonShown(ContinueButtonName)) {
+        if (!pressed && game.CompletedLevel() && GameHUDManager::Instance->ContinueButtonsShown() &&
+            ButtonShown(ContinueButtonName)) {
             Trace(std::string("click ") + ContinueButtonName);
             if (!PressButton(ContinueButtonName)) return false;
         } else if (!pressed && ButtonShown("PlayButton")) {
@@ -347,7 +354,9 @@ bool Autoplayer::VisitShop(int& spent) {
     if (choice.kind == ShopChoice::Nothing) return true;
 
     // Half a second between presses, as a player's eye needs for the window and popup to open.
-    const auto settle = [this] { for (int i = 0; i < 30; ++i) Step(); };
+    const auto settle = [this] {
+        for (int i = 0; i < 30; ++i) Step();
+    };
     if (!PressButton("CustomizeButton")) return false;
     settle();
     const std::string id = std::to_string(choice.skinID);
@@ -362,8 +371,7 @@ bool Autoplayer::VisitShop(int& spent) {
         case ShopChoice::Select:
             if (!PressButton("SkinButton" + id)) return false;
             break;
-        case ShopChoice::Nothing:
-            break;
+        case ShopChoice::Nothing: break;
     }
     settle();
     if (!PressButton("CustomizeCloseButton")) return false;
@@ -391,8 +399,8 @@ bool Autoplayer::ScrollIntoView(const std::string& scrollName, const std::string
         const glm::vec2 centre = rect->ScreenRect().Center();
         // Well inside the view, so the whole button takes the tap.
         const float margin = rect->ScreenRect().height * 0.5f;
-        const float below = (view.y + margin) - centre.y;                  // > 0: under the view's bottom
-        const float above = centre.y - (view.y + view.height - margin);    // > 0: over its top
+        const float below = (view.y + margin) - centre.y;                // > 0: under the view's bottom
+        const float above = centre.y - (view.y + view.height - margin);  // > 0: over its top
         if (below <= 0.0f && above <= 0.0f) return true;
         // A finger's drag over the grid, at most most of the view's height, held still before it
         // lifts so the list stops where the finger left it.
@@ -441,9 +449,7 @@ void Autoplayer::Swipe(Direction direction) {
     // the rock setting off is the answer.
     const auto moves = [] { return GameManager::Instance ? GameManager::Instance->LevelPlayerMoves() : -1; };
     const int before = moves();
-    const auto answered = [&] {
-        return GameManager::Instance ? moves() != before : LevelGraphicsManager::Instance->IsMoving();
-    };
+    const auto answered = [&] { return GameManager::Instance ? moves() != before : LevelGraphicsManager::Instance->IsMoving(); };
     for (int i = 0; i < SwipeAnswerFrames && !answered(); ++i) Step();
 }
 
@@ -461,7 +467,8 @@ bool Autoplayer::Step() {
     _engine.Tick(_chaos ? _chaos->FrameSeconds() : _engine.Config().fixedStep);
     if (!_invariants) return true;  // the tutorial, before the game scene's bus
     if (const auto broken = _invariants->CheckFrame()) return Fail(*broken);
-    if (_invariants->LevelInPlay() && ButtonShown("PlayButton")) return Fail("the menu's play button can be tapped during a level");
+    if (_invariants->LevelInPlay() && ButtonShown("PlayButton"))
+        return Fail("the menu's play button can be tapped during a level");
     return true;
 }
 

@@ -59,7 +59,7 @@ private:
     static constexpr const char* LevelUpPopupButtonName = "HideLevelUpPopupButton";
     static constexpr const char* WarningTapName = "EnemyHPWarningTap";
     static constexpr float WarningAllowance = 4.0f;  // seconds beyond the landing for a warning's two turns
-    static constexpr float SplashSeconds = 15.0f;  // the logo, the bar and the next scene's build
+    static constexpr float SplashSeconds = 15.0f;    // the logo, the bar and the next scene's build
     static constexpr float ButtonWaitSeconds = 5.0f;
     static constexpr int MaxScrollDrags = 12;
     static constexpr int ScrollDragSteps = 8;

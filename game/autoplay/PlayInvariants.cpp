@@ -13,7 +13,8 @@ int MarkedLivingEnemies(const LevelGrid& grid) {
     for (int i = 0; i < grid.Rows(); ++i) {
         for (int j = 0; j < grid.Columns(); ++j) {
             const BlockState s = grid.State({i, j});
-            marked += (s == BlockState::EmptyEnemy || s == BlockState::PaintedEnemy || s == BlockState::FlattenedAndEnemy) ? 1 : 0;
+            marked +=
+                (s == BlockState::EmptyEnemy || s == BlockState::PaintedEnemy || s == BlockState::FlattenedAndEnemy) ? 1 : 0;
         }
     }
     return marked;
@@ -86,7 +87,8 @@ void PlayInvariants::OnCoins(const EventArgs& args) {
 std::optional<std::string> PlayInvariants::CheckFrame() {
     if (_broken) return _broken;
     const GameManager* game = GameManager::Instance;
-    if (game && game->CurrentCoinAmount() < 0) Break("the coin balance went negative: " + std::to_string(game->CurrentCoinAmount()));
+    if (game && game->CurrentCoinAmount() < 0)
+        Break("the coin balance went negative: " + std::to_string(game->CurrentCoinAmount()));
     if (SaveManager* save = SaveManager::Instance) {
         const int reached = save->GetMaxLevelPast();
         if (reached < _maxLevelSeen) {

@@ -37,10 +37,10 @@ private:
     void OnLevelEnd(const EventArgs&);
     void Break(const std::string& why);
 
-    bool _won = false;               // between "Level Complete" and the next level's start
-    bool _paintedOut = false;        // the last counted move left nothing to paint
-    bool _started = false;           // "Reset Level Coins" has started play of the level set up
-    bool _tearingDown = false;       // the level explodes and its enemies go, until the next one starts
+    bool _won = false;          // between "Level Complete" and the next level's start
+    bool _paintedOut = false;   // the last counted move left nothing to paint
+    bool _started = false;      // "Reset Level Coins" has started play of the level set up
+    bool _tearingDown = false;  // the level explodes and its enemies go, until the next one starts
     int _maxLevelSeen = 0;
     std::optional<std::string> _broken;
     EventListener _completeListener;

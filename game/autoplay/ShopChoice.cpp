@@ -1,8 +1,8 @@
 #include "game/autoplay/ShopChoice.h"
 
 #include "game/progression/ExpManager.h"
-#include "game/screens/ShopManager.h"
 #include "game/progression/SkinManager.h"
+#include "game/screens/ShopManager.h"
 
 namespace game {
 namespace {

@@ -55,49 +55,56 @@ const Looks& Look() {
 
 // Shapes about the origin; x right, y forward, -z up.
 struct Shapes {
-    MeshPtr body = MeshKit::Combine("Goblin Body", {
-        {Meshes::Capsule(), {0.0f, 0.0f, -0.34f}, {0.86f, 0.56f, 0.72f}, {90.0f, 0.0f, 0.0f}},          // tunic
-        {Meshes::Capsule(), {-0.27f, 0.04f, -0.36f}, {0.26f, 0.36f, 0.26f}, {90.0f, 0.0f, -25.0f}},     // arms
-        {Meshes::Capsule(), {0.27f, 0.04f, -0.36f}, {0.26f, 0.36f, 0.26f}, {90.0f, 0.0f, 25.0f}},
-        {Meshes::Capsule(), {-0.1f, 0.0f, -0.06f}, {0.3f, 0.2f, 0.3f}, {90.0f, 0.0f, 0.0f}, 1},        // feet
-        {Meshes::Capsule(), {0.1f, 0.0f, -0.06f}, {0.3f, 0.2f, 0.3f}, {90.0f, 0.0f, 0.0f}, 1},
-    });
-    MeshPtr head = MeshKit::Combine("Goblin Head", {
-        {Meshes::Sphere(), {0.0f, 0.0f, 0.0f}, {0.46f, 0.42f, 0.42f}},
-        {Meshes::Cone(), {-0.3f, -0.02f, -0.04f}, {0.13f, 0.36f, 0.07f}, {0.0f, 0.0f, 100.0f}},       // ears, long and pointed
-        {Meshes::Cone(), {0.3f, -0.02f, -0.04f}, {0.13f, 0.36f, 0.07f}, {0.0f, 0.0f, -100.0f}},
-        {Meshes::Cone(), {0.0f, 0.22f, 0.02f}, {0.09f, 0.16f, 0.09f}, {0.0f, 0.0f, 0.0f}, 1},            // nose
-        {Meshes::Sphere(), {-0.25f, 0.0f, 0.08f}, {0.11f, 0.11f, 0.11f}, {0.0f, 0.0f, 0.0f}, 1},         // hands
-        {Meshes::Sphere(), {0.25f, 0.0f, 0.08f}, {0.11f, 0.11f, 0.11f}, {0.0f, 0.0f, 0.0f}, 1},
-    });
+    MeshPtr body = MeshKit::Combine(
+        "Goblin Body", {
+                           {Meshes::Capsule(), {0.0f, 0.0f, -0.34f}, {0.86f, 0.56f, 0.72f}, {90.0f, 0.0f, 0.0f}},       // tunic
+                           {Meshes::Capsule(), {-0.27f, 0.04f, -0.36f}, {0.26f, 0.36f, 0.26f}, {90.0f, 0.0f, -25.0f}},  // arms
+                           {Meshes::Capsule(), {0.27f, 0.04f, -0.36f}, {0.26f, 0.36f, 0.26f}, {90.0f, 0.0f, 25.0f}},
+                           {Meshes::Capsule(), {-0.1f, 0.0f, -0.06f}, {0.3f, 0.2f, 0.3f}, {90.0f, 0.0f, 0.0f}, 1},  // feet
+                           {Meshes::Capsule(), {0.1f, 0.0f, -0.06f}, {0.3f, 0.2f, 0.3f}, {90.0f, 0.0f, 0.0f}, 1},
+                       });
+    MeshPtr head = MeshKit::Combine(
+        "Goblin Head",
+        {
+            {Meshes::Sphere(), {0.0f, 0.0f, 0.0f}, {0.46f, 0.42f, 0.42f}},
+            {Meshes::Cone(), {-0.3f, -0.02f, -0.04f}, {0.13f, 0.36f, 0.07f}, {0.0f, 0.0f, 100.0f}},  // ears, long and pointed
+            {Meshes::Cone(), {0.3f, -0.02f, -0.04f}, {0.13f, 0.36f, 0.07f}, {0.0f, 0.0f, -100.0f}},
+            {Meshes::Cone(), {0.0f, 0.22f, 0.02f}, {0.09f, 0.16f, 0.09f}, {0.0f, 0.0f, 0.0f}, 1},     // nose
+            {Meshes::Sphere(), {-0.25f, 0.0f, 0.08f}, {0.11f, 0.11f, 0.11f}, {0.0f, 0.0f, 0.0f}, 1},  // hands
+            {Meshes::Sphere(), {0.25f, 0.0f, 0.08f}, {0.11f, 0.11f, 0.11f}, {0.0f, 0.0f, 0.0f}, 1},
+        });
     // From afar an eye is a pixel or two: a small square facing the camera shows it as well as a ball.
-    MeshPtr eyes = MeshKit::Combine("Goblin Eyes", {
-        {Meshes::Sphere(), {-0.09f, 0.17f, -0.07f}, glm::vec3(0.1f), {0.0f, 0.0f, 0.0f}, 1},
-        {Meshes::Sphere(), {0.09f, 0.17f, -0.07f}, glm::vec3(0.1f), {0.0f, 0.0f, 0.0f}, 1},
-        {Meshes::Quad(), {-0.09f, 0.17f, -0.12f}, glm::vec3(0.1f), {0.0f, 0.0f, 0.0f}, 2, 2},
-        {Meshes::Quad(), {0.09f, 0.17f, -0.12f}, glm::vec3(0.1f), {0.0f, 0.0f, 0.0f}, 2, 2},
-    });
+    MeshPtr eyes =
+        MeshKit::Combine("Goblin Eyes", {
+                                            {Meshes::Sphere(), {-0.09f, 0.17f, -0.07f}, glm::vec3(0.1f), {0.0f, 0.0f, 0.0f}, 1},
+                                            {Meshes::Sphere(), {0.09f, 0.17f, -0.07f}, glm::vec3(0.1f), {0.0f, 0.0f, 0.0f}, 1},
+                                            {Meshes::Quad(), {-0.09f, 0.17f, -0.12f}, glm::vec3(0.1f), {0.0f, 0.0f, 0.0f}, 2, 2},
+                                            {Meshes::Quad(), {0.09f, 0.17f, -0.12f}, glm::vec3(0.1f), {0.0f, 0.0f, 0.0f}, 2, 2},
+                                        });
     MeshPtr crown = [] {
         std::vector<PlacedShape> parts{{Meshes::Cylinder(), {0.0f, 0.0f, -0.22f}, {0.34f, 0.09f, 0.34f}, {90.0f, 0.0f, 0.0f}}};
         for (int i = 0; i < 5; ++i) {
             const float a = glm::radians(72.0f * static_cast<float>(i));
-            parts.push_back({Meshes::Cone(), {0.14f * std::sin(a), 0.14f * std::cos(a), -0.31f}, {0.08f, 0.14f, 0.08f}, {-90.0f, 0.0f, 0.0f}});
+            parts.push_back({Meshes::Cone(),
+                             {0.14f * std::sin(a), 0.14f * std::cos(a), -0.31f},
+                             {0.08f, 0.14f, 0.08f},
+                             {-90.0f, 0.0f, 0.0f}});
         }
         return MeshKit::Combine("Crown", parts);
     }();
     MeshPtr helmet = MeshKit::Combine("Helmet", {{Meshes::Sphere(), {0.0f, -0.02f, -0.12f}, {0.5f, 0.48f, 0.3f}}});
     MeshPtr shield = MeshKit::Combine("Shield", {
-        {Meshes::Cylinder(), {0.0f, 0.0f, 0.0f}, {0.62f, 0.07f, 0.62f}},
-        {Meshes::Cylinder(), {0.0f, 0.03f, 0.0f}, {0.48f, 0.05f, 0.48f}},
-        {Meshes::Sphere(), {0.0f, 0.06f, 0.0f}, {0.16f, 0.1f, 0.16f}},
-    });
+                                                    {Meshes::Cylinder(), {0.0f, 0.0f, 0.0f}, {0.62f, 0.07f, 0.62f}},
+                                                    {Meshes::Cylinder(), {0.0f, 0.03f, 0.0f}, {0.48f, 0.05f, 0.48f}},
+                                                    {Meshes::Sphere(), {0.0f, 0.06f, 0.0f}, {0.16f, 0.1f, 0.16f}},
+                                                });
     // A plump sack sagging on the floor, pinched at the neck, its cloth flaring above the knot in six
     // folds: from above, where the camera sees it, a star of cloth on a round belly.
     MeshPtr sack = [] {
         std::vector<PlacedShape> parts{
-            {Meshes::Sphere(), {0.0f, 0.0f, -0.22f}, {0.74f, 0.7f, 0.5f}},                                // the heavy belly
-            {Meshes::Cone(), {0.0f, 0.0f, -0.47f}, {0.46f, 0.22f, 0.46f}, {-90.0f, 0.0f, 0.0f}},          // narrowing to the neck
-            {Meshes::Cylinder(), {0.0f, 0.0f, -0.6f}, {0.13f, 0.1f, 0.13f}, {90.0f, 0.0f, 0.0f}},          // the neck
+            {Meshes::Sphere(), {0.0f, 0.0f, -0.22f}, {0.74f, 0.7f, 0.5f}},                         // the heavy belly
+            {Meshes::Cone(), {0.0f, 0.0f, -0.47f}, {0.46f, 0.22f, 0.46f}, {-90.0f, 0.0f, 0.0f}},   // narrowing to the neck
+            {Meshes::Cylinder(), {0.0f, 0.0f, -0.6f}, {0.13f, 0.1f, 0.13f}, {90.0f, 0.0f, 0.0f}},  // the neck
         };
         for (int i = 0; i < 6; ++i) {
             const float a = glm::radians(60.0f * static_cast<float>(i) + 15.0f);
@@ -105,19 +112,28 @@ struct Shapes {
             // Each fold leans out and up from the knot.
             const glm::vec3 lean = glm::normalize(out * 0.9f + glm::vec3(0.0f, 0.0f, -1.0f));
             const glm::vec3 euler = engine::Transform::QuatToEuler(glm::rotation(glm::vec3(0.0f, 1.0f, 0.0f), lean));
-            parts.push_back({Meshes::Cone(), out * 0.07f + lean * 0.1f + glm::vec3(0.0f, 0.0f, -0.64f), {0.14f, 0.22f, 0.07f}, euler, i % 2 == 0 ? 2 : 1});
+            parts.push_back({Meshes::Cone(),
+                             out * 0.07f + lean * 0.1f + glm::vec3(0.0f, 0.0f, -0.64f),
+                             {0.14f, 0.22f, 0.07f},
+                             euler,
+                             i % 2 == 0 ? 2 : 1});
         }
         return MeshKit::Combine("Coin Sack", parts);
     }();
-    MeshPtr sackCord = MeshKit::Combine("Sack Cord", {
-        {Meshes::Cylinder(), {0.0f, 0.0f, -0.58f}, {0.22f, 0.07f, 0.22f}, {90.0f, 0.0f, 0.0f}},
-        {Meshes::Capsule(), {0.12f, 0.1f, -0.5f}, {0.07f, 0.26f, 0.07f}, {-30.0f, 0.0f, 30.0f}, 1},  // the loose end
-    });
-    MeshPtr coin = MeshKit::Combine("Coin", {{Meshes::Cylinder(), {0.0f, 0.0f, 0.0f}, {0.36f, 0.06f, 0.36f}, {90.0f, 0.0f, 0.0f}}});
+    MeshPtr sackCord = MeshKit::Combine(
+        "Sack Cord",
+        {
+            {Meshes::Cylinder(), {0.0f, 0.0f, -0.58f}, {0.22f, 0.07f, 0.22f}, {90.0f, 0.0f, 0.0f}},
+            {Meshes::Capsule(), {0.12f, 0.1f, -0.5f}, {0.07f, 0.26f, 0.07f}, {-30.0f, 0.0f, 30.0f}, 1},  // the loose end
+        });
+    MeshPtr coin =
+        MeshKit::Combine("Coin", {{Meshes::Cylinder(), {0.0f, 0.0f, 0.0f}, {0.36f, 0.06f, 0.36f}, {90.0f, 0.0f, 0.0f}}});
     MeshPtr blood = [] {
         std::vector<PlacedShape> parts;
-        const float spots[][3] = {{0.0f, 0.0f, 0.7f}, {0.3f, 0.22f, 0.22f}, {-0.32f, 0.12f, 0.18f}, {0.12f, -0.36f, 0.2f}, {-0.22f, -0.28f, 0.14f}};
-        for (const auto& s : spots) parts.push_back({Meshes::Cylinder(), {s[0], s[1], -0.015f}, {s[2], 0.02f, s[2] * 0.8f}, {90.0f, 0.0f, 0.0f}});
+        const float spots[][3] = {
+            {0.0f, 0.0f, 0.7f}, {0.3f, 0.22f, 0.22f}, {-0.32f, 0.12f, 0.18f}, {0.12f, -0.36f, 0.2f}, {-0.22f, -0.28f, 0.14f}};
+        for (const auto& s : spots)
+            parts.push_back({Meshes::Cylinder(), {s[0], s[1], -0.015f}, {s[2], 0.02f, s[2] * 0.8f}, {90.0f, 0.0f, 0.0f}});
         return MeshKit::Combine("Blood Splatter", parts);
     }();
 };
@@ -158,7 +174,8 @@ FigureRefs BuildGoblin(engine::Scene& scene, engine::SceneObject& root, EnemyTyp
     const char* headpiece = damageHide ? damageHide : (type == EnemyType::Royal ? "Crown" : nullptr);
     if (headpiece) {
         const bool crown = std::string_view(headpiece) == "Crown";
-        engine::SceneObject* piece = Part(scene, *refs.head, headpiece, crown ? shape.crown : shape.helmet, crown ? look.gold : look.iron);
+        engine::SceneObject* piece =
+            Part(scene, *refs.head, headpiece, crown ? shape.crown : shape.helmet, crown ? look.gold : look.iron);
         if (damageHide) refs.damageHide = piece;
     }
     if (shield || type == EnemyType::Shield) {
@@ -178,12 +195,14 @@ FigureRefs BuildCoinBag(engine::Scene& scene, engine::SceneObject& root, const c
     Part(scene, *refs.model, "Sack", Shape().sack, look.sack);
     Part(scene, *refs.model, "Cord", Shape().sackCord, look.cord);
     // A gold coin sewn on the belly, where the camera sees it, and coins spilt at the foot.
-    engine::SceneObject* badge = Part(scene, *refs.model, "Badge", Shape().coin, look.gold, {0.0f, -0.34f, -0.3f}, glm::vec3(0.7f));
+    engine::SceneObject* badge =
+        Part(scene, *refs.model, "Badge", Shape().coin, look.gold, {0.0f, -0.34f, -0.3f}, glm::vec3(0.7f));
     badge->GetTransform().SetLocalEulerAngles({20.0f, 0.0f, 0.0f});
     Part(scene, *refs.model, "Coins", Shape().coin, look.gold, {0.34f, -0.3f, -0.03f}, glm::vec3(0.75f));
     Part(scene, *refs.model, "SpiltCoin", Shape().coin, look.gold, {0.46f, -0.12f, -0.05f}, glm::vec3(0.6f));
     refs.head = refs.model;
-    if (damageHide) refs.damageHide = Part(scene, *refs.model, damageHide, Shape().coin, look.gold, {-0.24f, 0.22f, -0.4f}, glm::vec3(0.7f));
+    if (damageHide)
+        refs.damageHide = Part(scene, *refs.model, damageHide, Shape().coin, look.gold, {-0.24f, 0.22f, -0.4f}, glm::vec3(0.7f));
     FlattenedRemains(scene, root, refs);
     return refs;
 }

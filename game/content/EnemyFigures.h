@@ -11,11 +11,11 @@
 namespace game::content {
 
 struct FigureRefs {
-    engine::SceneObject* model = nullptr;       // the standing figure
+    engine::SceneObject* model = nullptr;  // the standing figure
     engine::SceneObject* head = nullptr;
     engine::SceneObject* shield = nullptr;
     engine::SceneObject* damageHide = nullptr;
-    engine::SceneObject* flattened = nullptr;    // hidden until the kill
+    engine::SceneObject* flattened = nullptr;  // hidden until the kill
     engine::SceneObject* bloodSplatter = nullptr;
 };
 

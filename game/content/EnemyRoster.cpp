@@ -39,8 +39,8 @@ EnemyManager* BuildEnemyRoster(engine::Scene& scene, IEnemyGrid* grid, IEnemyMot
     EnemyManager::Setup setup;
     for (PoolData& data : Pools()) {
         engine::SceneObject* poolObject = scene.CreateObject(data.name, &root->GetTransform());
-        setup.enemyPools.emplace_back(poolObject->AddComponent<EnemyPool>(std::move(data.templates),
-                                                                          data.minLevelAppearance, data.spawnWeight));
+        setup.enemyPools.emplace_back(
+            poolObject->AddComponent<EnemyPool>(std::move(data.templates), data.minLevelAppearance, data.spawnWeight));
     }
     setup.enemyHolder = scene.CreateObject("EnemyHolder");
     setup.damageTextTemplate = DamageText();

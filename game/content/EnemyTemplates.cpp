@@ -5,16 +5,16 @@
 #include <memory>
 #include <string>
 
-#include "engine/core/SceneObject.h"
 #include "engine/anim/Animator.h"
+#include "engine/core/SceneObject.h"
 #include "game/content/Effects.h"
 #include "game/content/EnemyFigures.h"
-#include "game/presentation/GlyphLabel.h"
-#include "game/presentation/GoblinAnimation.h"
-#include "game/presentation/ScoreIndicator.h"
 #include "game/enemies/Enemy.h"
 #include "game/enemies/EnemyAnimator.h"
 #include "game/enemies/EnemyHealthBar.h"
+#include "game/presentation/GlyphLabel.h"
+#include "game/presentation/GoblinAnimation.h"
+#include "game/presentation/ScoreIndicator.h"
 
 namespace game::content {
 
@@ -42,8 +42,8 @@ EnemyTemplate EnemyFigure(std::string name, const EnemyValues& values, const cha
     engine::Template build = [name, values, damageHide](engine::Scene& scene) {
         engine::SceneObject* root = scene.CreateObject(name);
         const bool bag = values.type == EnemyType::CoinBag;
-        const FigureRefs figure = bag ? BuildCoinBag(scene, *root, damageHide)
-                                      : BuildGoblin(scene, *root, values.type, damageHide, values.hasShield);
+        const FigureRefs figure =
+            bag ? BuildCoinBag(scene, *root, damageHide) : BuildGoblin(scene, *root, values.type, damageHide, values.hasShield);
         EnemyParts parts;
         parts.model = figure.model;
         parts.damageHide = figure.damageHide;
@@ -61,7 +61,8 @@ EnemyTemplate EnemyFigure(std::string name, const EnemyValues& values, const cha
         // not the object's address, so a replay builds the same figures.
         static unsigned figuresBuilt = 0;
         const float phase = std::fmod(static_cast<float>(figuresBuilt++) * 2.3999632f, 6.2831853f);
-        root->AddComponent<engine::Animator>(std::make_unique<GoblinAnimation>(GoblinParts{figure.model, figure.head, figure.shield}, phase));
+        root->AddComponent<engine::Animator>(
+            std::make_unique<GoblinAnimation>(GoblinParts{figure.model, figure.head, figure.shield}, phase));
         parts.animator = root->AddComponent<EnemyAnimator>();
         parts.droppedCoin = DroppedCoinFigure();
         parts.droppedCoinParticle = CoinBurst();

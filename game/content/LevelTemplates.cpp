@@ -19,9 +19,9 @@ namespace {
 
 using engine::Meshes;
 
-constexpr float kFloorDepth = 0.4f;   // slabs reach this far behind the floor plane (+z)
-constexpr float kWallHeight = 0.9f;   // walls rise this far towards the camera (-z)
-constexpr float kGap = 0.05f;         // grout between stones
+constexpr float kFloorDepth = 0.4f;  // slabs reach this far behind the floor plane (+z)
+constexpr float kWallHeight = 0.9f;  // walls rise this far towards the camera (-z)
+constexpr float kGap = 0.05f;        // grout between stones
 
 PlacedShape Slab(float x, float y, float w, float h, float sink = 0.0f) {
     return {Meshes::BevelledCube(), {x, y, kFloorDepth * 0.5f + sink}, {w, h, kFloorDepth}};
@@ -43,10 +43,12 @@ const std::vector<std::shared_ptr<const engine::Mesh>>& FloorMeshes() {
         const float half = 0.5f - kGap;
         std::vector<std::shared_ptr<const engine::Mesh>> m;
         m.push_back(MeshKit::Combine("Floor Slab", Stones({Slab(0.0f, 0.0f, full, full)})));
-        m.push_back(MeshKit::Combine("Floor Flagstones", Stones({Slab(-0.25f, 0.25f, half, half), Slab(0.25f, 0.25f, half, half, 0.02f),
-                                                                 Slab(-0.25f, -0.25f, half, half, 0.015f), Slab(0.25f, -0.25f, half, half)})));
-        m.push_back(MeshKit::Combine("Floor Bricks", Stones({Slab(0.0f, 0.25f, full, half, 0.01f), Slab(-0.3f, -0.25f, 0.4f - kGap, half),
-                                                             Slab(0.2f, -0.25f, 0.6f - kGap, half, 0.02f)})));
+        m.push_back(MeshKit::Combine("Floor Flagstones",
+                                     Stones({Slab(-0.25f, 0.25f, half, half), Slab(0.25f, 0.25f, half, half, 0.02f),
+                                             Slab(-0.25f, -0.25f, half, half, 0.015f), Slab(0.25f, -0.25f, half, half)})));
+        m.push_back(
+            MeshKit::Combine("Floor Bricks", Stones({Slab(0.0f, 0.25f, full, half, 0.01f), Slab(-0.3f, -0.25f, 0.4f - kGap, half),
+                                                     Slab(0.2f, -0.25f, 0.6f - kGap, half, 0.02f)})));
         return m;
     }();
     return meshes;
@@ -57,10 +59,11 @@ const std::shared_ptr<const engine::Mesh>& WallMesh() {
         // A block with a raised, bevelled cap: the cap takes the light from the upper left and the
         // lower step its shadow, so walls read as walls even in a flat colour.
         const float total = kWallHeight + kFloorDepth;
-        return MeshKit::Combine("Wall Block", {
-            {Meshes::BevelledCube(), {0.0f, 0.0f, kFloorDepth - total * 0.5f}, {1.0f, 1.0f, total}},
-            {Meshes::BevelledCube(), {0.0f, 0.0f, -kWallHeight - 0.02f}, {0.82f, 0.82f, 0.16f}},
-        });
+        return MeshKit::Combine("Wall Block",
+                                {
+                                    {Meshes::BevelledCube(), {0.0f, 0.0f, kFloorDepth - total * 0.5f}, {1.0f, 1.0f, total}},
+                                    {Meshes::BevelledCube(), {0.0f, 0.0f, -kWallHeight - 0.02f}, {0.82f, 0.82f, 0.16f}},
+                                });
     }();
     return mesh;
 }
@@ -123,20 +126,24 @@ engine::Template WallTorch() {
         m->SetUnlit(true);
         return m;
     }();
-    static const auto bracket = MeshKit::Combine("Torch Bracket", {
-        {Meshes::BevelledCube(), {-0.47f, 0.0f, -0.55f}, {0.08f, 0.22f, 0.3f}},
-        {Meshes::BevelledCube(), {-0.38f, 0.0f, -0.55f}, {0.18f, 0.07f, 0.07f}},
-    });
-    static const auto stick = MeshKit::Combine("Torch Stick", {
-        {Meshes::Cylinder(), {-0.28f, 0.0f, -0.6f}, {0.09f, 0.34f, 0.09f}, {0.0f, 0.0f, -60.0f}},
-    });
-    static const auto fire = MeshKit::Combine("Torch Fire", {
-        {Meshes::Cone(), {-0.15f, 0.06f, -0.62f}, {0.16f, 0.26f, 0.16f}, {0.0f, 0.0f, -40.0f}},
-    });
+    static const auto bracket =
+        MeshKit::Combine("Torch Bracket", {
+                                              {Meshes::BevelledCube(), {-0.47f, 0.0f, -0.55f}, {0.08f, 0.22f, 0.3f}},
+                                              {Meshes::BevelledCube(), {-0.38f, 0.0f, -0.55f}, {0.18f, 0.07f, 0.07f}},
+                                          });
+    static const auto stick = MeshKit::Combine(
+        "Torch Stick", {
+                           {Meshes::Cylinder(), {-0.28f, 0.0f, -0.6f}, {0.09f, 0.34f, 0.09f}, {0.0f, 0.0f, -60.0f}},
+                       });
+    static const auto fire =
+        MeshKit::Combine("Torch Fire", {
+                                           {Meshes::Cone(), {-0.15f, 0.06f, -0.62f}, {0.16f, 0.26f, 0.16f}, {0.0f, 0.0f, -40.0f}},
+                                       });
     return [](engine::Scene& scene) {
         engine::SceneObject* torch = scene.CreateObject("Torch");
         torch->SetTag("LevelBlock");
-        auto part = [&](const char* name, const std::shared_ptr<const engine::Mesh>& mesh, const std::shared_ptr<engine::Material>& material) {
+        auto part = [&](const char* name, const std::shared_ptr<const engine::Mesh>& mesh,
+                        const std::shared_ptr<engine::Material>& material) {
             engine::SceneObject* object = scene.CreateObject(name, &torch->GetTransform());
             object->AddComponent<engine::MeshRenderer>(mesh, material);
             return object;

@@ -55,7 +55,8 @@ glm::mat4 Along(const glm::vec3& direction, float distance, const glm::vec3& sca
     const glm::vec3 d = glm::normalize(direction);
     const glm::quat toDirection = glm::rotation(glm::vec3(0.0f, 1.0f, 0.0f), d);
     const glm::quat spin = glm::angleAxis(glm::radians(spinDegrees), glm::vec3(0.0f, 1.0f, 0.0f));
-    return glm::translate(glm::mat4(1.0f), d * distance) * glm::mat4_cast(toDirection * spin) * glm::scale(glm::mat4(1.0f), scale);
+    return glm::translate(glm::mat4(1.0f), d * distance) * glm::mat4_cast(toDirection * spin) *
+           glm::scale(glm::mat4(1.0f), scale);
 }
 
 std::vector<TransformedShape> SurfacePieces(const RockLook& look) {
@@ -65,14 +66,14 @@ std::vector<TransformedShape> SurfacePieces(const RockLook& look) {
     static const std::shared_ptr<const engine::Mesh> sphere = engine::Meshes::BuildIcosphere(1, 0.0f, 0u);
     switch (look.surface) {
         case RockSurface::Lumps:
-        case RockSurface::Facets:
-            break;
+        case RockSurface::Facets: break;
         case RockSurface::Strata:
             // Bands of darker stone round the rock, each tilted a little differently.
             for (const float y : {-0.24f, -0.02f, 0.2f}) {
-                const glm::mat4 tilt = glm::rotate(glm::mat4(1.0f), glm::radians(scatter.Between(-14.0f, 14.0f)), glm::vec3(0, 0, 1));
-                pieces.push_back({engine::Meshes::Cylinder(),
-                                  tilt * glm::translate(glm::mat4(1.0f), {0.0f, y, 0.0f}) * glm::scale(glm::mat4(1.0f), {0.9f, 0.06f, 0.9f})});
+                const glm::mat4 tilt =
+                    glm::rotate(glm::mat4(1.0f), glm::radians(scatter.Between(-14.0f, 14.0f)), glm::vec3(0, 0, 1));
+                pieces.push_back({engine::Meshes::Cylinder(), tilt * glm::translate(glm::mat4(1.0f), {0.0f, y, 0.0f}) *
+                                                                  glm::scale(glm::mat4(1.0f), {0.9f, 0.06f, 0.9f})});
             }
             break;
         case RockSurface::Moss:
@@ -100,7 +101,8 @@ std::vector<TransformedShape> SurfacePieces(const RockLook& look) {
             for (const glm::vec3& d : SpreadDirections(9, scatter)) {
                 const float length = scatter.Between(0.32f, 0.5f);
                 const float width = scatter.Between(0.13f, 0.19f);
-                pieces.push_back({engine::Meshes::Cone(), Along(d, 0.36f + length * 0.5f, {width, length, width}, scatter.Between(0.0f, 90.0f))});
+                pieces.push_back({engine::Meshes::Cone(),
+                                  Along(d, 0.36f + length * 0.5f, {width, length, width}, scatter.Between(0.0f, 90.0f))});
             }
             break;
         case RockSurface::Glow:

@@ -20,13 +20,13 @@ struct RockTrailLook {
 };
 
 struct RockLook {
-    std::string name;            // the rock object's name
-    glm::vec4 body;              // the body's colour
-    glm::vec3 bodyGlow{0.0f};    // light of its own
+    std::string name;          // the rock object's name
+    glm::vec4 body;            // the body's colour
+    glm::vec3 bodyGlow{0.0f};  // light of its own
     RockSurface surface = RockSurface::Lumps;
-    glm::vec4 detail{1.0f};      // the surface pieces' colour
+    glm::vec4 detail{1.0f};  // the surface pieces' colour
     glm::vec3 detailGlow{0.0f};
-    uint32_t seed = 1;           // its own lumps and placement of the pieces
+    uint32_t seed = 1;  // its own lumps and placement of the pieces
     RockTrailLook trail;
 };
 

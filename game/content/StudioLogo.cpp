@@ -93,7 +93,8 @@ ui::Widget Pebble(int cracks, bool glowing) {
 // One half of the pebble, `side` -1 for the left; `apart` how far it has moved out, tilting as it goes.
 ui::Widget PebbleHalf(float side, float apart) {
     const bool left = side < 0.0f;
-    return Round(left ? "LeftHalf" : "RightHalf", PebbleSize, {side * apart, PebbleY - apart * 0.12f}, Stone, side * apart * 0.08f)
+    return Round(left ? "LeftHalf" : "RightHalf", PebbleSize, {side * apart, PebbleY - apart * 0.12f}, Stone,
+                 side * apart * 0.08f)
         .Edge(12.0f, StoneEdge)
         .Then([left](engine::SceneObject& made) {
             auto* image = made.GetComponent<engine::Image>();
@@ -110,9 +111,10 @@ ui::Widget PebbleHalf(float side, float apart) {
 
 std::vector<ui::Widget> ForgedStar(float size) {
     std::vector<ui::Widget> parts = Glow(size * 2.0f, Gold);
-    parts.push_back(Shape("Star", engine::ImageShape::Star, glm::vec2(size), {0.0f, PebbleY}, Gold)
-                        .Edge(size * 0.05f, Rgb(0xC97A0A))
-                        .With({Shape("StarCore", engine::ImageShape::Star, glm::vec2(size * 0.5f), {0.0f, size * 0.03f}, HeatCore)}));
+    parts.push_back(
+        Shape("Star", engine::ImageShape::Star, glm::vec2(size), {0.0f, PebbleY}, Gold)
+            .Edge(size * 0.05f, Rgb(0xC97A0A))
+            .With({Shape("StarCore", engine::ImageShape::Star, glm::vec2(size * 0.5f), {0.0f, size * 0.03f}, HeatCore)}));
     return parts;
 }
 
@@ -130,7 +132,9 @@ std::vector<ui::Widget> Sparks(int count, float radius) {
 
 std::vector<ui::Widget> Wordmark() {
     return {
-        ui::Label("StudioName", "PEBBLE FORGE", 104.0f, Gold).Edge(8.0f, Rgb(0x3A2A1E)).At(ui::Centre, {0.0f, -290.0f}, {1040.0f, 140.0f}),
+        ui::Label("StudioName", "PEBBLE FORGE", 104.0f, Gold)
+            .Edge(8.0f, Rgb(0x3A2A1E))
+            .At(ui::Centre, {0.0f, -290.0f}, {1040.0f, 140.0f}),
         ui::Label("StudioLine", "GAMES FROM THE DEEP", 42.0f, Rgb(0xD9CBE8)).At(ui::Centre, {0.0f, -385.0f}, {1000.0f, 70.0f}),
     };
 }

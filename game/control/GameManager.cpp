@@ -10,20 +10,20 @@
 #include "engine/core/Time.h"
 #include "engine/platform/Haptics.h"
 #include "game/audio/GameAudioManager.h"
-#include "game/core/EventManager.h"
 #include "game/control/LevelManager.h"
+#include "game/core/EventManager.h"
 #include "game/core/LevelResult.h"
 #include "game/core/SwipeInput.h"
 #include "game/enemies/EnemyManager.h"
 #include "game/levels/LevelLoader.h"
-#include "game/presentation/CameraManager.h"
 #include "game/menus/MainMenuHUDManager.h"
+#include "game/presentation/CameraManager.h"
 #include "game/presentation/LevelGraphicsManager.h"
 #include "game/progression/ExpManager.h"
 #include "game/progression/SaturatingMath.h"
 #include "game/progression/SaveManager.h"
-#include "game/screens/ShopManager.h"
 #include "game/screens/GameHUDManager.h"
+#include "game/screens/ShopManager.h"
 
 namespace game {
 namespace {
@@ -126,7 +126,8 @@ void GameManager::OnPlayerMoveEnd(const EventArgs&) {
 void GameManager::OnPlayerMove(const EventArgs& args) {
     if (!_isTiming) {
         _isTiming = true;
-        const auto walkable = static_cast<float>(LevelManager::Instance ? LevelManager::Instance->CurrentLevelWalkableTiles() : 0);
+        const auto walkable =
+            static_cast<float>(LevelManager::Instance ? LevelManager::Instance->CurrentLevelWalkableTiles() : 0);
         // 32-bit floats, in this order: the stages end 0.35, 0.7 and 1.2 seconds per walkable cell in.
         const float first = walkable * 0.35f;
         const float second = walkable * 0.7f - first;
@@ -147,14 +148,16 @@ engine::Routine GameManager::DelayedOnPlayerMove(Direction direction, uint64_t m
     Relay(&CameraManager::DirectedShakeCamera, direction);
     Relay(&GameAudioManager::PlayRockBump);
     Vibrate(HapticStyle::Rigid);
-    if (LevelGraphicsManager::Instance) Relay(&Hud::UpdateGameHUDBarTransparency, LevelGraphicsManager::Instance->GetPlayerPosition());
+    if (LevelGraphicsManager::Instance)
+        Relay(&Hud::UpdateGameHUDBarTransparency, LevelGraphicsManager::Instance->GetPlayerPosition());
     if (LevelManager::Instance && !_leavingLevel) LevelManager::Instance->CheckWin();
 }
 
 // --- Enemy reactions -------------------------------------------------------------------------------
 
 void GameManager::SpawnEnemy(const EventArgs& args) {
-    Relay(&EnemyManager::SpawnEnemy, _loadedLevel, args.GetVector(keys::Position), args.GetInt(keys::GridX), args.GetInt(keys::GridY));
+    Relay(&EnemyManager::SpawnEnemy, _loadedLevel, args.GetVector(keys::Position), args.GetInt(keys::GridX),
+          args.GetInt(keys::GridY));
 }
 
 void GameManager::EliminateEnemy(const EventArgs& args) {
@@ -165,7 +168,8 @@ void GameManager::EliminateEnemy(const EventArgs& args) {
     const EnemyType type = EnemiesGetEnemyType(enemy, pos);
     if (type != EnemyType::CoinBag) _levelGoblinsFlattened += 1;
     _currentEliminatedEnemies.push_back(type);
-    if (EnemyManager* roster = EnemyManager::Instance(); roster && enemy) roster->PreEliminateEnemy(enemy, direction, delay / 3.0f);
+    if (EnemyManager* roster = EnemyManager::Instance(); roster && enemy)
+        roster->PreEliminateEnemy(enemy, direction, delay / 3.0f);
     const uint64_t id = _nextElimination++;
     _pendingEliminations.push_back({id, enemy, direction, _movesStarted});
     StartRoutine(DelayedEliminateEnemy(delay, id));
@@ -324,13 +328,18 @@ void GameManager::OnLevelComplete(const EventArgs&) {
     if (alive <= 0) MultiplyCoinAmount(1.1f);
     if (leveledUp) UpdateLevelThings();
 
-    if (save) save->SetLevelStatus(_loadedLevel, stars, _levelGoblins, _levelGoblinsFlattened, _levelCoinAmount, _levelPlayerMoves);
+    if (save)
+        save->SetLevelStatus(_loadedLevel, stars, _levelGoblins, _levelGoblinsFlattened, _levelCoinAmount, _levelPlayerMoves);
     _coinsAwaitingWin = 0;
     if (save) save->SaveCoinAmount(_currentCoinAmount);
     if (save) save->SaveCoinsAwaitingWin(0);
-    Relay(&Hud::ShowLevelResult, LevelResult{.stars = stars, .enemiesRemaining = alive > 0, .leveledUp = leveledUp,
-                                             .coins = _levelCoinAmount, .flattened = _levelGoblinsFlattened,
-                                             .moves = _levelPlayerMoves, .xp = xp});
+    Relay(&Hud::ShowLevelResult, LevelResult{.stars = stars,
+                                             .enemiesRemaining = alive > 0,
+                                             .leveledUp = leveledUp,
+                                             .coins = _levelCoinAmount,
+                                             .flattened = _levelGoblinsFlattened,
+                                             .moves = _levelPlayerMoves,
+                                             .xp = xp});
     // After the window: opening it shows the menu's bars at the new level, which they then count up to.
     Relay(&Menu::UpdateBars, Hud::LevelEndBarDelay);
     _lastLevelStars = stars;

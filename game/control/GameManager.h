@@ -13,9 +13,9 @@
 #include <vector>
 
 #include "engine/core/Component.h"
-#include "engine/core/SingleInstance.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/SingleInstance.h"
 #include "game/core/Constants.h"
 #include "game/core/EventArgs.h"
 #include "game/core/GridPosition.h"

@@ -9,8 +9,8 @@
 #include "game/enemies/RosterEnemyQuery.h"
 #include "game/levels/LevelLoader.h"
 #include "game/presentation/LevelGraphicsManager.h"
-#include "game/screens/GameHUDManager.h"
 #include "game/progression/SaveManager.h"
+#include "game/screens/GameHUDManager.h"
 
 namespace game {
 namespace {
@@ -82,8 +82,8 @@ void LevelManager::MovePlayer(Direction direction) {
     if (_grid.IsLevelComplete()) return;
     const EnemyManager* roster = EnemyManager::Instance();
     const SlideResult slide = _enemyRules ? _grid.MovePlayer(direction, *_enemyRules)
-                              : roster     ? _grid.MovePlayer(direction, RosterEnemyQuery(*roster))
-                                           : _grid.MovePlayer(direction, GridOnlyRules);
+                              : roster    ? _grid.MovePlayer(direction, RosterEnemyQuery(*roster))
+                                          : _grid.MovePlayer(direction, GridOnlyRules);
     LevelGraphicsManager* graphics = LevelGraphicsManager::Instance;
 
     // Announced in every case; the list holds at most the enemy that stopped the rock.

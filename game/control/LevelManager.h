@@ -54,7 +54,9 @@ public:
     void ChangeBlockState(GridPosition block, BlockState finalBlockState) { _grid.ChangeBlockState(block, finalBlockState); }
     int CalculateCrossableTiles() const { return _grid.CalculateCrossableTiles(); }
     float EmptyOverPaintablePositions() const { return _grid.EmptyOverPaintablePositions(); }
-    static GridPosition PlayerStartingPosition(const Level& level) { return LevelGrid::PlayerStartingPosition(level.LevelBlocks()); }
+    static GridPosition PlayerStartingPosition(const Level& level) {
+        return LevelGrid::PlayerStartingPosition(level.LevelBlocks());
+    }
 
     const LevelGrid& Grid() const { return _grid; }
     GridPosition PlayerPos() const { return _grid.PlayerPos(); }

@@ -31,7 +31,9 @@ public:
     friend bool operator==(const BlockMatrix&, const BlockMatrix&) = default;
 
 private:
-    size_t Index(int row, int column) const { return static_cast<size_t>(row) * static_cast<size_t>(columns_) + static_cast<size_t>(column); }
+    size_t Index(int row, int column) const {
+        return static_cast<size_t>(row) * static_cast<size_t>(columns_) + static_cast<size_t>(column);
+    }
 
     int rows_ = 0;
     int columns_ = 0;

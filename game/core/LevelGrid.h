@@ -6,10 +6,10 @@
 
 #include <array>
 
+#include "game/core/BlockMatrix.h"
 #include "game/core/EnemyQuery.h"
 #include "game/core/GridPosition.h"
 #include "game/core/SlideResult.h"
-#include "game/core/BlockMatrix.h"
 
 namespace game {
 

@@ -114,8 +114,8 @@ void SwipeInput::DelayedSwipe(const SwipeGesture& gesture) {
 
 void SwipeInput::Update() {
     if (!_enableKeyboardInput || !CanSwipe() || !_keyDown) return;
-    static constexpr std::array<std::pair<std::string_view, Direction>, 4> Keys = {{
-        {"right", Direction::Right}, {"left", Direction::Left}, {"down", Direction::Down}, {"up", Direction::Up}}};
+    static constexpr std::array<std::pair<std::string_view, Direction>, 4> Keys = {
+        {{"right", Direction::Right}, {"left", Direction::Left}, {"down", Direction::Down}, {"up", Direction::Up}}};
     for (const auto& [key, direction] : Keys) {
         if (!_keyDown(key)) continue;
         if (engine::UiSystem* ui = engine::UiSystem::Current(); ui && !ui->Navigator().ArrowsForGame()) return;

@@ -236,7 +236,8 @@ void LevelCreator::Save() {
     OnLevelInputChange();
 }
 
-std::vector<std::string> LevelCreator::TogglesToLevel(const std::vector<engine::Ref<engine::Toggle>>& toggles, int rows, int columns) {
+std::vector<std::string> LevelCreator::TogglesToLevel(const std::vector<engine::Ref<engine::Toggle>>& toggles, int rows,
+                                                      int columns) {
     std::vector<bool> ticked;
     ticked.reserve(toggles.size());
     for (const engine::Ref<engine::Toggle>& t : toggles) ticked.push_back(t && t->IsOn());

@@ -31,15 +31,15 @@ namespace game {
 
 // What the check of a drawn level found.
 struct DrawnLevelCheck {
-    bool fitToPlay = false;   // paintable whole, free of dead ends, a start cell in column 0
-    std::string fault;        // why not
-    int fewestSwipes = -1;    // -1 when no plan paints it all
+    bool fitToPlay = false;  // paintable whole, free of dead ends, a start cell in column 0
+    std::string fault;       // why not
+    int fewestSwipes = -1;   // -1 when no plan paints it all
     bool provenFewest = false;
 };
 
 class LevelCreator : public engine::SingleInstance<LevelCreator> {
 public:
-    static constexpr int MaxSide = 30;          // rows and columns the screen draws
+    static constexpr int MaxSide = 30;  // rows and columns the screen draws
     static constexpr int MaxLevelNumber = 9999;
     static constexpr float ToggleSpacing = 35.0f;  // canvas units between boxes at the model's size
     static constexpr engine::Color FreeNumberColor{0.0f, 1.0f, 0.0f, 1.0f};
@@ -90,7 +90,8 @@ public:
     void OnKeepEditingClick();
 
     // Lines of the level file: "0" for a ticked box (a wall), "1" for floor; each line is logged.
-    static std::vector<std::string> TogglesToLevel(const std::vector<engine::Ref<engine::Toggle>>& toggles, int rows, int columns);
+    static std::vector<std::string> TogglesToLevel(const std::vector<engine::Ref<engine::Toggle>>& toggles, int rows,
+                                                   int columns);
     static std::vector<std::string> TogglesToLevel(const std::vector<bool>& ticked, int rows, int columns);
     static DrawnLevelCheck CheckDrawnLevel(const BlockMatrix& blocks);
 

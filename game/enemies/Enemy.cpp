@@ -98,10 +98,10 @@ void Enemy::OnKill() {
 void Enemy::SpinCoin(engine::Ref<engine::SceneObject> coin) {
     engine::SceneObject* live = coin.Get();
     if (!live) return;
-    engine::TweenHandle spin = engine::Tweens::RotateBy(live->GetTransform(), glm::vec3(0.0f, CoinSpinDegrees, 0.0f),
-                                                        engine::Space::World, CoinSpinTime)
-                                   .SetEase(engine::Ease::InSine)
-                                   .OnComplete([this, coin] { DisappearCoin(coin.Get()); });
+    engine::TweenHandle spin =
+        engine::Tweens::RotateBy(live->GetTransform(), glm::vec3(0.0f, CoinSpinDegrees, 0.0f), engine::Space::World, CoinSpinTime)
+            .SetEase(engine::Ease::InSine)
+            .OnComplete([this, coin] { DisappearCoin(coin.Get()); });
     // Without a running tween manager the coin still goes, at the end of the spin's time.
     if (!spin) StartRoutine(DisappearCoinLater(coin));
 }

@@ -39,7 +39,7 @@ struct EnemyParts {
 
 class Enemy : public engine::Component {
 public:
-    static constexpr float RecoveryDelay = 0.4f;      // a hit goblin stands still this long
+    static constexpr float RecoveryDelay = 0.4f;  // a hit goblin stands still this long
     static constexpr float HealthBarGlideTime = 0.2f;
     static constexpr float CoinSpinTime = 0.8f;
     static constexpr float CoinSpinDegrees = 540.0f;  // one and a half turns about the world y axis
@@ -88,8 +88,7 @@ private:
     engine::Routine DisappearCoinLater(engine::Ref<engine::SceneObject> coin);
     bool IsCoinBag() const { return _values.type == EnemyType::CoinBag; }
     void SetTrigger(const char* name);
-    engine::SceneObject* SpawnCopy(const engine::Template& objectTemplate, const glm::vec3& position,
-                                   const glm::quat& rotation);
+    engine::SceneObject* SpawnCopy(const engine::Template& objectTemplate, const glm::vec3& position, const glm::quat& rotation);
 
     Direction _facing = Direction::Up;
     bool _eliminated = false;

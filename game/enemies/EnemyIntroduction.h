@@ -13,7 +13,7 @@ struct EnemyHPWarningTier {
     std::string enemyName;                      // the caption under the picture
     std::string goblinText;                     // rich text, typed letter by letter
     std::string golemText;
-    int hits = 2;                               // hits a plain rock needs, shown as marks in the goblin's row
+    int hits = 2;  // hits a plain rock needs, shown as marks in the goblin's row
 };
 
 }  // namespace game

@@ -9,8 +9,8 @@
 #include "engine/core/Random.h"
 #include "game/audio/GameAudioManager.h"
 #include "game/core/EventManager.h"
-#include "game/enemies/WeightedPick.h"
 #include "game/enemies/IScoreText.h"
+#include "game/enemies/WeightedPick.h"
 #include "game/progression/SkinManager.h"
 
 namespace game {
@@ -320,7 +320,8 @@ void EnemyManager::EliminateEnemy(engine::SceneObject* enemy, Direction directio
         SpawnDamageText(CurrentRockDamage(), transform.Position());
         script->OnKill(direction);
     }
-    EventManager::TriggerEvent(events::ChangedCoinAmount, EventArgs{}.Set(keys::CoinAmount, static_cast<int32_t>(script->CoinValue())));
+    EventManager::TriggerEvent(events::ChangedCoinAmount,
+                               EventArgs{}.Set(keys::CoinAmount, static_cast<int32_t>(script->CoinValue())));
 }
 
 void EnemyManager::SplatEnemy(engine::SceneObject* enemy, Direction direction) {
@@ -332,7 +333,8 @@ void EnemyManager::SplatEnemy(engine::SceneObject* enemy, Direction direction) {
 
 void EnemyManager::SpawnDamageText(int damageAmount, const glm::vec3& pos) {
     if (!_setup->damageTextTemplate) return;
-    engine::SceneObject* text = GetScene().Instantiate(_setup->damageTextTemplate, pos + DamageTextOffset, glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+    engine::SceneObject* text =
+        GetScene().Instantiate(_setup->damageTextTemplate, pos + DamageTextOffset, glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
     if (!text) return;
     for (const auto& component : text->Components()) {
         if (auto* label = dynamic_cast<IScoreText*>(component.get())) {

@@ -15,9 +15,9 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Configured.h"
-#include "engine/core/SingleInstance.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Scene.h"
+#include "engine/core/SingleInstance.h"
 #include "game/core/Constants.h"
 #include "game/core/GridPosition.h"
 #include "game/enemies/Enemy.h"
@@ -36,12 +36,12 @@ struct EnemyEntry {
 
 class EnemyManager : public engine::SingleInstance<EnemyManager> {
 public:
-    static constexpr int MoveAttempts = 10;        // picks per wander pass before it gives up
+    static constexpr int MoveAttempts = 10;  // picks per wander pass before it gives up
     static constexpr int MaxMovingEnemies = 6;
     // An enemy's turn and step take 0.4 s at most; this leaves it at least 0.08 s on its new cell.
     static constexpr float MovePauseTime = 0.48f;
     static constexpr float RotateEnemyTime = 0.3f;
-    static const glm::vec3 DamageTextOffset;      // (0, 0.5, -1.2): above the figure, towards the camera
+    static const glm::vec3 DamageTextOffset;  // (0, 0.5, -1.2): above the figure, towards the camera
 
     // The interfaces are not owned; each must outlive the roster's use of it.
     struct Setup {

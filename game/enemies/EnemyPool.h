@@ -21,9 +21,7 @@ struct EnemyTemplate {
 class EnemyPool : public engine::Component {
 public:
     EnemyPool(std::vector<EnemyTemplate> enemyTemplates, int minLevelAppearance, float spawnWeight)
-        : _enemyTemplates(std::move(enemyTemplates)),
-          _minLevelAppearance(minLevelAppearance),
-          _spawnWeight(spawnWeight) {}
+        : _enemyTemplates(std::move(enemyTemplates)), _minLevelAppearance(minLevelAppearance), _spawnWeight(spawnWeight) {}
 
     int MinLevelAppearance() const { return _minLevelAppearance; }
     float SpawnWeight() const { return _spawnWeight; }

@@ -12,8 +12,8 @@ class IEnemyMotion {
 public:
     virtual ~IEnemyMotion() = default;
     // A wander step of `time` seconds: a turn (0.3 of it) when the facing changes, then the step (0.7).
-    virtual void RotateAndMoveEnemy(engine::SceneObject& enemy, GridPosition endPos, Direction startDir,
-                                    Direction endDir, float time) = 0;
+    virtual void RotateAndMoveEnemy(engine::SceneObject& enemy, GridPosition endPos, Direction startDir, Direction endDir,
+                                    float time) = 0;
     // A turn on the spot about the enemy's own z axis over `time` seconds.
     virtual void RotateEnemy(engine::SceneObject& enemy, Direction startDir, Direction endDir, float time) = 0;
     // Jumps every running turn or step of the enemy to its end.

@@ -13,9 +13,7 @@ public:
     bool EnemyCanMove(GridPosition position, Direction direction) const override {
         return grid_.EnemyCanMove(position, direction);
     }
-    void EnemyMoved(GridPosition startPosition, GridPosition finalPos) override {
-        grid_.EnemyMoved(startPosition, finalPos);
-    }
+    void EnemyMoved(GridPosition startPosition, GridPosition finalPos) override { grid_.EnemyMoved(startPosition, finalPos); }
 
 private:
     LevelGrid& grid_;

@@ -55,8 +55,8 @@ void CoinBalanceCalculator::CalculateCoinYields(int repetitions) {
         accCoins += avgCoins;
         accXP += avgXP;
         _rows.push_back({n, avgCoins, accCoins, avgXP, accXP});
-        _output += "Level " + std::to_string(n) + " \t" + std::to_string(avgCoins) + "\t" + std::to_string(accCoins) +
-                   "\t" + std::to_string(avgXP) + "\t" + std::to_string(accXP) + "\n";
+        _output += "Level " + std::to_string(n) + " \t" + std::to_string(avgCoins) + "\t" + std::to_string(accCoins) + "\t" +
+                   std::to_string(avgXP) + "\t" + std::to_string(accXP) + "\n";
     }
 }
 

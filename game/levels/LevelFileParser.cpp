@@ -43,16 +43,14 @@ ParsedLevelFile LevelFileParser::Parse(std::string_view text) {
     for (int i = 0; i < rows; ++i) {
         const std::string_view line = lines[static_cast<size_t>(i)];
         if (static_cast<int>(line.size()) != columns) {
-            return {std::nullopt,
-                    fmt::format("line {} holds {} cells where line 1 holds {}", i + 1, line.size(), columns)};
+            return {std::nullopt, fmt::format("line {} holds {} cells where line 1 holds {}", i + 1, line.size(), columns)};
         }
         for (int j = 0; j < columns; ++j) {
             const char c = line[static_cast<size_t>(j)];
             if (!IsFileCell(c)) {
                 const std::string shown = (c >= 0x20 && c < 0x7f) ? fmt::format("'{}'", c)
                                                                   : fmt::format("byte 0x{:02x}", static_cast<unsigned char>(c));
-                return {std::nullopt, fmt::format("line {}, column {} holds {}, not a cell digit 0 to 3", i + 1,
-                                                  j + 1, shown)};
+                return {std::nullopt, fmt::format("line {}, column {} holds {}, not a cell digit 0 to 3", i + 1, j + 1, shown)};
             }
             blocks.At(i, j) = c - '0';
         }

@@ -66,7 +66,7 @@ private:
     BundleAccess access_;
     std::filesystem::path levelsFolder_;
     std::filesystem::path singleFile_;  // when set, the file of every level number
-    std::set<std::string> reported_;  // faults already logged, so a broken file is one log line
+    std::set<std::string> reported_;    // faults already logged, so a broken file is one log line
 };
 
 }  // namespace game

@@ -8,8 +8,6 @@ std::optional<Level> LevelLoader::ReadLevel(int lvlNumber, bool randomize) {
     return _store.ReadLevel(lvlNumber, randomize, engine::Random::Shared());
 }
 
-std::optional<int> LevelLoader::DrawRandomLevelNumber() {
-    return _store.DrawRandomLevelNumber(engine::Random::Shared());
-}
+std::optional<int> LevelLoader::DrawRandomLevelNumber() { return _store.DrawRandomLevelNumber(engine::Random::Shared()); }
 
 }  // namespace game

@@ -58,8 +58,7 @@ CellSet LevelSolver::Unpainted(const SlideGraph& graph, const BlockMatrix& block
     return unpainted;
 }
 
-Solution LevelSolver::SolveFrom(const SlideGraph& graph, int vertex, const CellSet& unpainted,
-                                const SolveOptions& options) {
+Solution LevelSolver::SolveFrom(const SlideGraph& graph, int vertex, const CellSet& unpainted, const SolveOptions& options) {
     Solution solution;
     if (unpainted.Empty()) {
         solution.solved = solution.optimal = true;
@@ -184,7 +183,8 @@ std::vector<Direction> LevelSolver::GreedyPlan(const SlideGraph& graph, int vert
         }
         if (found < 0) return {};
         std::vector<Direction> path;
-        for (int v = found; from[static_cast<size_t>(v)] >= 0; v = from[static_cast<size_t>(v)]) path.push_back(via[static_cast<size_t>(v)]);
+        for (int v = found; from[static_cast<size_t>(v)] >= 0; v = from[static_cast<size_t>(v)])
+            path.push_back(via[static_cast<size_t>(v)]);
         std::reverse(path.begin(), path.end());
         path.push_back(foundDirection);
         for (const Direction d : path) {

@@ -33,8 +33,7 @@ public:
     static Direction NextMove(const LevelGrid& grid, const SolveOptions& options = {});
 
     // The search itself: from `vertex` of `graph` with `unpainted` (floor indices) still to paint.
-    static Solution SolveFrom(const SlideGraph& graph, int vertex, const CellSet& unpainted,
-                              const SolveOptions& options = {});
+    static Solution SolveFrom(const SlideGraph& graph, int vertex, const CellSet& unpainted, const SolveOptions& options = {});
     // A plan that always goes to the nearest roll that paints something; empty when that cannot finish.
     static std::vector<Direction> GreedyPlan(const SlideGraph& graph, int vertex, CellSet unpainted);
     // The floor cells of `blocks` that are still unpainted, as floor indices of `graph`.

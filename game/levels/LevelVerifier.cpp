@@ -73,7 +73,8 @@ LayoutCheck SearchForDeadEnds(const SlideGraph& graph, const CellSet& start) {
         if (canFinish[static_cast<size_t>(s)]) continue;
         if (s == 0) return {false, "no sequence of swipes paints every floor cell"};
         std::vector<Direction> moves;
-        for (int k = s; parent[static_cast<size_t>(k)] >= 0; k = parent[static_cast<size_t>(k)]) moves.push_back(move[static_cast<size_t>(k)]);
+        for (int k = s; parent[static_cast<size_t>(k)] >= 0; k = parent[static_cast<size_t>(k)])
+            moves.push_back(move[static_cast<size_t>(k)]);
         std::reverse(moves.begin(), moves.end());
         return {false, fmt::format("dead end: after {} the rock at {} can no longer paint the rest", Moves(moves),
                                    ToString(graph.Vertex(store.Vertex(s))))};
@@ -118,8 +119,8 @@ LayoutCheck LevelVerifier::CheckReach(const BlockMatrix& blocks) {
     while (!work.empty()) {
         const GridPosition p = work.back();
         work.pop_back();
-        for (const GridPosition next : {GridPosition{p.x - 1, p.y}, GridPosition{p.x + 1, p.y}, GridPosition{p.x, p.y - 1},
-                                        GridPosition{p.x, p.y + 1}}) {
+        for (const GridPosition next :
+             {GridPosition{p.x - 1, p.y}, GridPosition{p.x + 1, p.y}, GridPosition{p.x, p.y - 1}, GridPosition{p.x, p.y + 1}}) {
             if (!blocks.Contains(next) || blocks.State(next) == BlockState::Solid || seen[index(next)]) continue;
             seen[index(next)] = 1;
             work.push_back(next);
@@ -134,7 +135,8 @@ LayoutCheck LevelVerifier::CheckReach(const BlockMatrix& blocks) {
         }
     }
     if (cutOff == 0) return {true, {}};
-    const std::string cells = cutOff == 1 ? "cell " + ToString(first) : fmt::format("cell {} and {} more", ToString(first), cutOff - 1);
+    const std::string cells =
+        cutOff == 1 ? "cell " + ToString(first) : fmt::format("cell {} and {} more", ToString(first), cutOff - 1);
     return {false, cells + " walled off from the start cell: the rock can never get there"};
 }
 
@@ -169,8 +171,8 @@ LayoutCheck LevelVerifier::CheckLayout(const BlockMatrix& blocks) {
             missed.RemoveAll(later);
             missed.RemoveAll(first.cells);
             if (!missed.Empty()) {
-                return {false, fmt::format("dead end: a first swipe {} leaves {} unpaintable", ToString(d),
-                                           Cells(graph, missed))};
+                return {false,
+                        fmt::format("dead end: a first swipe {} leaves {} unpaintable", ToString(d), Cells(graph, missed))};
             }
         }
         return {true, {}};

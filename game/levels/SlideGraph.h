@@ -45,8 +45,7 @@ public:
     // Fewest swipes between vertices, -1 when there is no way.
     int Distance(int from, int to) const { return distance_[static_cast<size_t>(from * VertexCount() + to)]; }
 
-    static constexpr std::array<Direction, 4> Directions = {Direction::Up, Direction::Right, Direction::Down,
-                                                            Direction::Left};
+    static constexpr std::array<Direction, 4> Directions = {Direction::Up, Direction::Right, Direction::Down, Direction::Left};
 
 private:
     int columns_ = 0;

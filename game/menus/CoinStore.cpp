@@ -69,8 +69,13 @@ void CoinStore::OnFreeCoinsPress() {
     }
     if (engine::Button* button = _setup->freeCoinsButton.Get()) button->SetInteractable(false);
     const engine::Ref<CoinStore> self(this);
-    PavrelAdManager::Instance->ShowRewardedAd([self] { if (self) self->FreeCoinsSuccess(); },
-                                              [self] { if (self) self->FreeCoinsFailed(); });
+    PavrelAdManager::Instance->ShowRewardedAd(
+        [self] {
+            if (self) self->FreeCoinsSuccess();
+        },
+        [self] {
+            if (self) self->FreeCoinsFailed();
+        });
 }
 
 void CoinStore::FreeCoinsSuccess() {

@@ -24,12 +24,12 @@ public:
 
     struct Setup {
         engine::Ref<engine::Button> freeCoinsButton;
-        engine::Ref<engine::Text> freeCoinsAmountText;   // "+25-75", the coins a video pays now
-        engine::Ref<engine::Text> freeCoinsStatusText;   // whether a video is ready
+        engine::Ref<engine::Text> freeCoinsAmountText;  // "+25-75", the coins a video pays now
+        engine::Ref<engine::Text> freeCoinsStatusText;  // whether a video is ready
         engine::Ref<engine::SceneObject> rewardWindow;
-        engine::Ref<engine::Text> rewardCoinText;        // "+N" once paid
+        engine::Ref<engine::Text> rewardCoinText;  // "+N" once paid
         engine::Ref<engine::SceneObject> failWindow;
-        engine::Ref<engine::Button> dailyRewardButton;   // shown only when the game has the roulette
+        engine::Ref<engine::Button> dailyRewardButton;  // shown only when the game has the roulette
     };
     void Configure(Setup setup) { _setup.Give(*this, std::move(setup)); }
 

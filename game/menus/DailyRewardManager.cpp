@@ -198,7 +198,8 @@ void DailyRewardManager::GotPrize(int prizeNumber) {
 
 void DailyRewardManager::GivePrize(const RouletteReward& reward) {
     if (reward.GiftKind() == RouletteReward::Gift::Skin && GiveSkin(reward.SkinID())) return;
-    if (reward.Coins() != 0) EventManager::TriggerEvent(events::ChangedCoinAmount, EventArgs{}.Set(keys::CoinAmount, reward.Coins()));
+    if (reward.Coins() != 0)
+        EventManager::TriggerEvent(events::ChangedCoinAmount, EventArgs{}.Set(keys::CoinAmount, reward.Coins()));
 }
 
 bool DailyRewardManager::GiveSkin(int skinID) {

@@ -10,8 +10,8 @@
 
 #include <cstdint>
 #include <functional>
-#include <optional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -42,8 +42,8 @@ public:
     static constexpr float LandingMargin = 0.1f;  // share of a slice kept clear of the pointer at each edge
 
     struct Setup {
-        engine::Ref<engine::SceneObject> dailyRewardWindow;   // the whole roulette window, hidden at start
-        engine::Ref<engine::RectTransform> rouletteHolder;    // the wheel: slices are its children, it turns
+        engine::Ref<engine::SceneObject> dailyRewardWindow;  // the whole roulette window, hidden at start
+        engine::Ref<engine::RectTransform> rouletteHolder;   // the wheel: slices are its children, it turns
         engine::Ref<engine::SceneObject> prizeShowWindow;
         engine::Ref<engine::RectTransform> prizeShowExplosion;  // the burst behind the prize text
         engine::Ref<engine::Button> spinButton;

@@ -17,9 +17,7 @@ namespace {
 
 bool LevelExists(int level) { return LevelLoader::Instance && LevelLoader::Instance->LevelExists(level); }
 
-LevelStatus StatusOf(int level) {
-    return SaveManager::Instance ? SaveManager::Instance->GetLevelStatus(level) : LevelStatus{};
-}
+LevelStatus StatusOf(int level) { return SaveManager::Instance ? SaveManager::Instance->GetLevelStatus(level) : LevelStatus{}; }
 
 bool Played(const LevelStatus& status) { return status.LevelNumber != -1; }
 
@@ -70,7 +68,8 @@ int LevelSelectorScroll::InitializeLevelSelector(int levelNumber) {
         }
     }
     const LevelStatus current = StatusOf(levelNumber);
-    if (LevelButton* button = AddButton()) button->Setup(levelNumber, Played(current), Played(current) ? current.Nuggets : 0, true, true);
+    if (LevelButton* button = AddButton())
+        button->Setup(levelNumber, Played(current), Played(current) ? current.Nuggets : 0, true, true);
 
     unlockedLevel = false;
     for (int level = levelNumber + 1; level <= levelNumber + LevelsAround && LevelExists(level); ++level) {

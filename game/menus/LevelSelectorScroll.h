@@ -9,9 +9,9 @@
 
 #include "engine/core/Configured.h"
 #include "engine/core/Ref.h"
-#include "engine/core/SingleInstance.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/SingleInstance.h"
 
 namespace engine {
 class GridLayoutGroup;
@@ -26,11 +26,11 @@ class LevelButton;
 class LevelSelectorScroll : public engine::SingleInstance<LevelSelectorScroll> {
 public:
     struct Setup {
-        engine::Ref<engine::ScrollRect> scrollRect;             // the vertical scroll view (its own object's)
-        engine::Ref<engine::GridLayoutGroup> contentGridLayout; // its cell height sets the scrolling
-        engine::Ref<engine::RectTransform> contentPanel;        // the scrolled content
-        engine::Template levelButtonTemplate;                   // a button with a LevelButton
-        engine::Ref<engine::SceneObject> buttonHolder;          // parent of the level buttons
+        engine::Ref<engine::ScrollRect> scrollRect;              // the vertical scroll view (its own object's)
+        engine::Ref<engine::GridLayoutGroup> contentGridLayout;  // its cell height sets the scrolling
+        engine::Ref<engine::RectTransform> contentPanel;         // the scrolled content
+        engine::Template levelButtonTemplate;                    // a button with a LevelButton
+        engine::Ref<engine::SceneObject> buttonHolder;           // parent of the level buttons
     };
     void Configure(Setup setup) { _setup.Give(*this, std::move(setup)); }
 

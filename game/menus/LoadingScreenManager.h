@@ -7,8 +7,8 @@
 
 #include "engine/core/Configured.h"
 #include "engine/core/Ref.h"
-#include "engine/core/SingleInstance.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/SingleInstance.h"
 #include "game/menus/ResourceLoad.h"
 
 namespace engine {
@@ -22,8 +22,8 @@ public:
     static constexpr float GrowTime = 0.25f;
 
     struct Setup {
-        engine::Ref<engine::SceneObject> loadingScreen;  // grown in from scale 0
-        engine::Ref<engine::Image> loadingBarFill;       // the bar's fill amount
+        engine::Ref<engine::SceneObject> loadingScreen;                   // grown in from scale 0
+        engine::Ref<engine::Image> loadingBarFill;                        // the bar's fill amount
         std::function<std::shared_ptr<ResourceLoad>()> makeResourceLoad;  // the empty load when unset
     };
     void Configure(Setup setup) { _setup.Give(*this, std::move(setup)); }

@@ -47,7 +47,8 @@ void MainMenuHUDManager::Awake() { StartRoutine(RewardedAdPoll()); }
 void MainMenuHUDManager::Start() {
     ShowBars();
     EnableTapping(TapUnblockDelay);
-    if (_setup->rateUsButton) _setup->rateUsButton->SetInteractable(engine::ReviewPrompt::Current() && engine::ReviewPrompt::Current()->CanRequest());
+    if (_setup->rateUsButton)
+        _setup->rateUsButton->SetInteractable(engine::ReviewPrompt::Current() && engine::ReviewPrompt::Current()->CanRequest());
     SaveManager* save = SaveManager::Instance;
     SetCoinCounter(save ? save->GetCoinAmount() : 0);
     LevelHud((save ? save->GetMaxLevelPast() : 0) + 1);
@@ -350,8 +351,13 @@ void MainMenuHUDManager::OnRewardedAdPressed() {
     EmitTapParticles();
     if (RewardedAvailable()) {
         const engine::Ref<MainMenuHUDManager> self(this);
-        PavrelAdManager::Instance->ShowRewardedAd([self] { if (self) self->RewardSuccess(); },
-                                                  [self] { if (self) self->RewardFailed(); });
+        PavrelAdManager::Instance->ShowRewardedAd(
+            [self] {
+                if (self) self->RewardSuccess();
+            },
+            [self] {
+                if (self) self->RewardFailed();
+            });
         return;
     }
     RewardFailed();
@@ -408,7 +414,8 @@ void MainMenuHUDManager::OnRateUsButtonPressed() {
 void MainMenuHUDManager::RatingCallback(engine::ReviewAnswer answer) {
     if (_setup->rateUsButton) _setup->rateUsButton->SetInteractable(false);
     if (answer == engine::ReviewAnswer::Rate) RewardSuccess();
-    if (answer == engine::ReviewAnswer::Refuse && engine::ReviewPrompt::Current()) engine::ReviewPrompt::Current()->NeverAskAgain();
+    if (answer == engine::ReviewAnswer::Refuse && engine::ReviewPrompt::Current())
+        engine::ReviewPrompt::Current()->NeverAskAgain();
 }
 
 // --- Reset progress --------------------------------------------------------------------------------
@@ -443,7 +450,8 @@ void MainMenuHUDManager::OnAdTestPressed() {
 }
 
 void MainMenuHUDManager::OnLevelSkinNumberSet() {
-    if (_setup->levelSkinDropdown && LevelGraphicsManager::Instance) LevelGraphicsManager::Instance->SetLevelMaterials(_setup->levelSkinDropdown->Value());
+    if (_setup->levelSkinDropdown && LevelGraphicsManager::Instance)
+        LevelGraphicsManager::Instance->SetLevelMaterials(_setup->levelSkinDropdown->Value());
 }
 
 void MainMenuHUDManager::SkinSelect(int selectedSkin) {

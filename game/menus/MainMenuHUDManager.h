@@ -67,28 +67,28 @@ public:
         engine::Ref<engine::SceneObject> levelText;   // the level line over the play button
         std::array<MenuScreen, 4> screens;            // shop, customize, settings, level selector: ScreenCode - 1
         engine::Ref<engine::SceneObject> customizeButtonNewItemIndicator;  // badge on the customize button
-        engine::Ref<engine::SceneObject> levelSelectButton;               // wobbles when pressed
-        float uiRockFallTime = 0.35f;                      // seconds a screen's rock takes to fall
-        engine::Ref<engine::Button> rewardedAdButton;      // free coins for a video
-        engine::Ref<engine::SceneObject> rewardSuccess;    // window: the coins won
-        engine::Ref<engine::Text> rewardSuccessCoinText;   // "+<coins>" on it
-        engine::Ref<engine::SceneObject> rewardFailed;     // window: no video to watch
-        engine::Ref<engine::Button> rateUsButton;          // open while the rating prompt may ask
-        engine::Ref<engine::Slider> volumeSlider;          // the sound switch, 0 or 1
-        engine::Ref<engine::Slider> vibrationSlider;       // the vibration switch, 0 or 1
-        engine::Ref<engine::InputField> levelSetField;     // none in this build
-        engine::Ref<engine::Dropdown> levelSkinDropdown;   // the dungeon's look
-        engine::Ref<engine::SceneObject> menuBars;         // coins, player level, experience
-        engine::Ref<engine::Text> mainCoinCounterText;     // the coin balance
-        engine::Ref<engine::Text> mainLevelText;           // the player level in its badge
-        engine::Ref<UiParticleBurst> mainLevelUpAnimation; // sparks round the badge on a level-up
-        engine::Ref<engine::Slider> mainExpSlider;         // experience within the player level
-        engine::Ref<engine::SceneObject> menuUI;           // the menu's own root
-        engine::Ref<engine::SceneObject> gameUI;           // the level's interface root
-        engine::Ref<engine::SceneObject> credits;          // the credits window
-        engine::Ref<engine::SceneObject> resetConfirmWindow;  // asks before erasing progress
-        engine::Ref<ToggleableButton> soundIcon;           // shows the sound setting beside its switch
-        engine::Ref<ToggleableButton> vibrationIcon;       // shows the vibration setting beside its switch
+        engine::Ref<engine::SceneObject> levelSelectButton;                // wobbles when pressed
+        float uiRockFallTime = 0.35f;                                      // seconds a screen's rock takes to fall
+        engine::Ref<engine::Button> rewardedAdButton;                      // free coins for a video
+        engine::Ref<engine::SceneObject> rewardSuccess;                    // window: the coins won
+        engine::Ref<engine::Text> rewardSuccessCoinText;                   // "+<coins>" on it
+        engine::Ref<engine::SceneObject> rewardFailed;                     // window: no video to watch
+        engine::Ref<engine::Button> rateUsButton;                          // open while the rating prompt may ask
+        engine::Ref<engine::Slider> volumeSlider;                          // the sound switch, 0 or 1
+        engine::Ref<engine::Slider> vibrationSlider;                       // the vibration switch, 0 or 1
+        engine::Ref<engine::InputField> levelSetField;                     // none in this build
+        engine::Ref<engine::Dropdown> levelSkinDropdown;                   // the dungeon's look
+        engine::Ref<engine::SceneObject> menuBars;                         // coins, player level, experience
+        engine::Ref<engine::Text> mainCoinCounterText;                     // the coin balance
+        engine::Ref<engine::Text> mainLevelText;                           // the player level in its badge
+        engine::Ref<UiParticleBurst> mainLevelUpAnimation;                 // sparks round the badge on a level-up
+        engine::Ref<engine::Slider> mainExpSlider;                         // experience within the player level
+        engine::Ref<engine::SceneObject> menuUI;                           // the menu's own root
+        engine::Ref<engine::SceneObject> gameUI;                           // the level's interface root
+        engine::Ref<engine::SceneObject> credits;                          // the credits window
+        engine::Ref<engine::SceneObject> resetConfirmWindow;               // asks before erasing progress
+        engine::Ref<ToggleableButton> soundIcon;                           // shows the sound setting beside its switch
+        engine::Ref<ToggleableButton> vibrationIcon;                       // shows the vibration setting beside its switch
     };
     void Configure(Setup setup) { _setup.Give(*this, std::move(setup)); }
 

@@ -19,8 +19,8 @@ void Place(engine::RectTransform* rect, const glm::vec2& anchor, const glm::vec2
     rect->SetPivot({0.5f, 0.5f});
 }
 
-WindowShell CreateWindowShell(engine::Scene& scene, const std::string& name, engine::Transform* parent,
-                              const std::string& title, const WindowLook& look) {
+WindowShell CreateWindowShell(engine::Scene& scene, const std::string& name, engine::Transform* parent, const std::string& title,
+                              const WindowLook& look) {
     const engine::UiStyle& style = engine::DefaultUiStyle();
     WindowShell shell;
     engine::RectTransform* root = engine::CreateUiObject(scene, name, parent);
@@ -28,7 +28,8 @@ WindowShell CreateWindowShell(engine::Scene& scene, const std::string& name, eng
     shell.root = &root->GetSceneObject();
 
     // Dims the level and keeps its taps from reaching the buttons under the window.
-    engine::Image* backdrop = engine::CreateImage(scene, "Backdrop", &root->GetTransform(), glm::vec2(0.0f), Rgb(0x140E24, 0.55f));
+    engine::Image* backdrop =
+        engine::CreateImage(scene, "Backdrop", &root->GetTransform(), glm::vec2(0.0f), Rgb(0x140E24, 0.55f));
     backdrop->GetComponent<engine::RectTransform>()->SetStretch({0.0f, look.backdropBottomInset}, {0.0f, 0.0f});
 
     engine::Image* card = engine::CreatePanel(scene, "Card", &root->GetTransform(), look.cardSize);
@@ -53,7 +54,8 @@ WindowShell CreateWindowShell(engine::Scene& scene, const std::string& name, eng
     heading->SetOutline(4.0f, engine::Darker(look.ribbon, 0.5f));
 
     if (!look.closeButtonName.empty()) {
-        shell.closeButton = engine::CreateIconButton(scene, look.closeButtonName, shell.card, engine::Icon::Close, 110.0f, style.danger);
+        shell.closeButton =
+            engine::CreateIconButton(scene, look.closeButtonName, shell.card, engine::Icon::Close, 110.0f, style.danger);
         Place(shell.closeButton->GetComponent<engine::RectTransform>(), {1.0f, 1.0f}, {110.0f, 110.0f}, {-20.0f, -10.0f});
         shell.closeButton->SetCancelRole(engine::CancelRole::ClosesWindow);
     }
@@ -104,8 +106,8 @@ engine::Text* CreateValuePill(engine::Scene& scene, const std::string& name, eng
     return value;
 }
 
-engine::Text* CreateOutlinedLabel(engine::Scene& scene, const std::string& name, engine::Transform* parent, const std::string& text,
-                                  float size, const Color& color) {
+engine::Text* CreateOutlinedLabel(engine::Scene& scene, const std::string& name, engine::Transform* parent,
+                                  const std::string& text, float size, const Color& color) {
     engine::Text* label = engine::CreateText(scene, name, parent, text, size, color);
     label->SetBold(true);
     label->SetOutline(size * 0.09f, Rgb(0x2A1C3A, 0.95f));

@@ -22,9 +22,9 @@ class Transform;
 namespace game::menu {
 
 struct WindowShell {
-    engine::SceneObject* root = nullptr;     // hidden at first; shown and hidden as a whole
-    engine::Transform* card = nullptr;       // the content goes here
-    engine::Button* closeButton = nullptr;   // null when the window has none
+    engine::SceneObject* root = nullptr;    // hidden at first; shown and hidden as a whole
+    engine::Transform* card = nullptr;      // the content goes here
+    engine::Button* closeButton = nullptr;  // null when the window has none
 };
 
 struct WindowLook {
@@ -32,16 +32,16 @@ struct WindowLook {
     float cardTop = -330.0f;           // the card's top edge below the screen's top
     float backdropBottomInset = 0.0f;  // leaves the navigation bar uncovered and usable
     engine::Color ribbon{1.0f};
-    std::string closeButtonName;       // none when empty
+    std::string closeButtonName;  // none when empty
 };
 
 // A window named `name` under `parent` with `title` on its ribbon; the card grows in each time it opens.
-WindowShell CreateWindowShell(engine::Scene& scene, const std::string& name, engine::Transform* parent,
-                              const std::string& title, const WindowLook& look);
+WindowShell CreateWindowShell(engine::Scene& scene, const std::string& name, engine::Transform* parent, const std::string& title,
+                              const WindowLook& look);
 
 // A round grey rock with a few dents, centred on `position` from the parent's top edge.
-engine::RectTransform* CreateRock(engine::Scene& scene, const std::string& name, engine::Transform* parent,
-                                  float diameter, const glm::vec2& position);
+engine::RectTransform* CreateRock(engine::Scene& scene, const std::string& name, engine::Transform* parent, float diameter,
+                                  const glm::vec2& position);
 
 // A dark see-through pill with an icon hanging over its left end and a bold white value.
 engine::Text* CreateValuePill(engine::Scene& scene, const std::string& name, engine::Transform* parent, engine::Icon icon,

@@ -7,9 +7,9 @@
 #include <deque>
 #include <string>
 
+#include "engine/core/Configured.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SingleInstance.h"
-#include "engine/core/Configured.h"
 
 namespace engine {
 class SceneObject;

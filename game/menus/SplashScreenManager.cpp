@@ -7,8 +7,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/menus/LoadingBar.h"
-#include "game/progression/SaveManager.h"
 #include "game/menus/UiParticleBurst.h"
+#include "game/progression/SaveManager.h"
 
 namespace game {
 namespace {
@@ -55,7 +55,7 @@ void SplashScreenManager::AnimateLogo() {
         .AppendInterval(SequenceLength - HopTimes[2] - HopTime)
         .AppendCallback([this] { LoadResources(); });
     for (int i = 0; i < 3; ++i) sequence.InsertCallback(PictureTimes[i], [this, i] { Hop(i); });
-    sequence.SetTarget(*this);  // ends with the splash
+    sequence.SetTarget(*this);       // ends with the splash
     if (!sequence) LoadResources();  // no tween manager runs here: straight to the load
 }
 

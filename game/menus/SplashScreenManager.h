@@ -10,9 +10,9 @@
 
 #include "engine/core/Configured.h"
 #include "engine/core/Ref.h"
-#include "engine/core/SingleInstance.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/SingleInstance.h"
 #include "engine/tween/SequenceHandle.h"
 #include "game/menus/ResourceLoad.h"
 
@@ -28,13 +28,13 @@ class UiParticleBurst;
 class SplashScreenManager : public engine::SingleInstance<SplashScreenManager> {
 public:
     struct Setup {
-        engine::Ref<engine::SceneObject> canvas;                // parent of the tap bursts
-        engine::Ref<engine::RectTransform> pavrelLogo;          // the logo, grown from scale 0
-        engine::Ref<engine::SceneObject> loadingScreen;         // hidden at scale 0 until the logo is done
-        engine::Template tapParticles;                          // copied under each new touch
-        engine::Ref<engine::Image> loadingBarFill;              // the bar's fill amount
-        std::vector<engine::Ref<engine::SceneObject>> logos;    // the logo's pictures, at least six
-        engine::Ref<UiParticleBurst> particles;                 // played at each hop
+        engine::Ref<engine::SceneObject> canvas;              // parent of the tap bursts
+        engine::Ref<engine::RectTransform> pavrelLogo;        // the logo, grown from scale 0
+        engine::Ref<engine::SceneObject> loadingScreen;       // hidden at scale 0 until the logo is done
+        engine::Template tapParticles;                        // copied under each new touch
+        engine::Ref<engine::Image> loadingBarFill;            // the bar's fill amount
+        std::vector<engine::Ref<engine::SceneObject>> logos;  // the logo's pictures, at least six
+        engine::Ref<UiParticleBurst> particles;               // played at each hop
         // Makes the load the bar watches; the empty load when unset.
         std::function<std::shared_ptr<ResourceLoad>()> makeResourceLoad;
     };

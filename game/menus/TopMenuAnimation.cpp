@@ -20,9 +20,10 @@ void TopMenuAnimation::OnDisable() {
 engine::Routine TopMenuAnimation::DelayedShow() {
     co_await engine::WaitForSeconds(_setup->delay);
     if (!_myTransform) co_return;
-    engine::Tweens::AnchorPos(*_myTransform, _setup->showPosition, _setup->animationTime).OnComplete([extra = _setup->enableOnAnimationComplete] {
-        if (extra) extra->SetActive(true);
-    });
+    engine::Tweens::AnchorPos(*_myTransform, _setup->showPosition, _setup->animationTime)
+        .OnComplete([extra = _setup->enableOnAnimationComplete] {
+            if (extra) extra->SetActive(true);
+        });
 }
 
 void TopMenuAnimation::HideNavBar() {

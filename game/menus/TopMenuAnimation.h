@@ -20,7 +20,8 @@ public:
         glm::vec2 showPosition{0.0f};  // anchored position while shown
         float delay = 1.5f;            // seconds before sliding in
         float animationTime = 0.2f;    // seconds of a slide
-        engine::Ref<engine::SceneObject> enableOnAnimationComplete;  // shown when a slide-in completes, hidden with the bar; optional
+        engine::Ref<engine::SceneObject>
+            enableOnAnimationComplete;  // shown when a slide-in completes, hidden with the bar; optional
     };
     void Configure(Setup setup) { _setup.Give(*this, std::move(setup)); }
 

@@ -56,7 +56,8 @@ void UiParticleBurst::Play() {
         spark->SetColor(SparkColor(static_cast<int>(n)));
 
         const float lifetime = _settings.lifetime;
-        engine::Tweens::AnchorPos(*rect, {std::cos(angle) * reach, std::sin(angle) * reach}, lifetime).SetEase(engine::Ease::OutQuad);
+        engine::Tweens::AnchorPos(*rect, {std::cos(angle) * reach, std::sin(angle) * reach}, lifetime)
+            .SetEase(engine::Ease::OutQuad);
         engine::Tweens::Scale(spark->GetTransform(), 0.2f, lifetime).SetEase(engine::Ease::InQuad);
         engine::Tweens::To<float>([spark] { return spark->GetColor().a; },
                                   [spark](float a) {

@@ -21,11 +21,11 @@ struct UiBurstSettings {
     int count = 10;
     float distance = 150.0f;  // canvas units a spark travels
     float sparkSize = 34.0f;
-    float lifetime = 0.45f;   // seconds
+    float lifetime = 0.45f;             // seconds
     std::vector<engine::Color> colors;  // taken in turn by the sparks; white when empty
     bool starsAmongDots = false;        // every other spark a star instead of a dot
     bool playOnStart = true;
-    bool destroyWhenDone = true;        // a one-off burst takes its object away with it
+    bool destroyWhenDone = true;  // a one-off burst takes its object away with it
 };
 
 class UiParticleBurst : public engine::Component {

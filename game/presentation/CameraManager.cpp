@@ -70,7 +70,8 @@ bool CameraManager::ObjIsFullyVisible(const engine::MeshRenderer& renderer, cons
     const float bottom = size.y * BannerBottomShare;
     const float top = size.y * (1.0f - HudTopShare);
     for (int corner = 0; corner < 8; ++corner) {
-        const glm::vec3 p{corner & 1 ? box.max.x : box.min.x, corner & 2 ? box.max.y : box.min.y, corner & 4 ? box.max.z : box.min.z};
+        const glm::vec3 p{corner & 1 ? box.max.x : box.min.x, corner & 2 ? box.max.y : box.min.y,
+                          corner & 4 ? box.max.z : box.min.z};
         const float y = camera.WorldToScreenPoint(p).y;
         if (y < bottom || y > top) return false;
     }

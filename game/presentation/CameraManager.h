@@ -10,8 +10,8 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Configured.h"
-#include "engine/core/SingleInstance.h"
 #include "engine/core/Ref.h"
+#include "engine/core/SingleInstance.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/core/Constants.h"
@@ -20,8 +20,8 @@ namespace game {
 
 class CameraManager : public engine::SingleInstance<CameraManager> {
 public:
-    static constexpr float StepLength = 2.0f;       // per frame while framing
-    static constexpr float FieldOfView = 90.0f;     // vertical, degrees
+    static constexpr float StepLength = 2.0f;    // per frame while framing
+    static constexpr float FieldOfView = 90.0f;  // vertical, degrees
     // Shares of the screen's height the level must leave free: the HUD's bar at the top, the ad
     // banner at the bottom (both are laid out on a 1920-unit-high canvas whatever the window's shape,
     // so a landscape window, where the level is limited by the height, keeps them clear too).

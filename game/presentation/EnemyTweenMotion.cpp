@@ -5,8 +5,8 @@
 
 namespace game {
 
-void EnemyTweenMotion::TurnAndStep(engine::SceneObject& enemy, const glm::vec3& target, Direction startDir,
-                                   Direction endDir, float time) {
+void EnemyTweenMotion::TurnAndStep(engine::SceneObject& enemy, const glm::vec3& target, Direction startDir, Direction endDir,
+                                   float time) {
     engine::Transform& t = enemy.GetTransform();
     engine::Tweens::CompleteTarget(&t);
     const int angle = GetRotationFromDirections(startDir, endDir);
@@ -26,8 +26,8 @@ void EnemyTweenMotion::Turn(engine::SceneObject& enemy, Direction startDir, Dire
     engine::Tweens::RotateBy(enemy.GetTransform(), {0.0f, 0.0f, angle}, engine::Space::Self, time);
 }
 
-void EnemyTweenMotion::RotateAndMoveEnemy(engine::SceneObject& enemy, GridPosition endPos, Direction startDir,
-                                          Direction endDir, float time) {
+void EnemyTweenMotion::RotateAndMoveEnemy(engine::SceneObject& enemy, GridPosition endPos, Direction startDir, Direction endDir,
+                                          float time) {
     TurnAndStep(enemy, _cellToWorld(endPos) + glm::vec3(0.0f, Constants::EnemyYOffset, 0.0f), startDir, endDir, time);
 }
 
@@ -35,8 +35,6 @@ void EnemyTweenMotion::RotateEnemy(engine::SceneObject& enemy, Direction startDi
     Turn(enemy, startDir, endDir, time);
 }
 
-void EnemyTweenMotion::CompleteEnemyMotion(engine::SceneObject& enemy) {
-    engine::Tweens::CompleteTarget(&enemy.GetTransform());
-}
+void EnemyTweenMotion::CompleteEnemyMotion(engine::SceneObject& enemy) { engine::Tweens::CompleteTarget(&enemy.GetTransform()); }
 
 }  // namespace game

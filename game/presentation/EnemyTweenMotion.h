@@ -25,7 +25,8 @@ public:
     void CompleteEnemyMotion(engine::SceneObject& enemy) override;
 
     // The same motions for callers that already know the world target.
-    static void TurnAndStep(engine::SceneObject& enemy, const glm::vec3& target, Direction startDir, Direction endDir, float time);
+    static void TurnAndStep(engine::SceneObject& enemy, const glm::vec3& target, Direction startDir, Direction endDir,
+                            float time);
     static void Turn(engine::SceneObject& enemy, Direction startDir, Direction endDir, float time);
 
 private:

@@ -11,8 +11,8 @@
 #include "engine/physics/RigidBody.h"
 #include "engine/platform/Haptics.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/tween/Tweens.h"
 #include "engine/tween/TweenManager.h"
+#include "engine/tween/Tweens.h"
 #include "game/audio/GameAudioManager.h"
 #include "game/core/EventManager.h"
 #include "game/core/SwipeInput.h"
@@ -32,9 +32,7 @@ constexpr const char* LevelBlockTag = "LevelBlock";
 constexpr const char* PlayerTag = "Player";
 constexpr int MaxSide = LevelFileParser::MaxSide;
 
-bool IsOpen(const BlockMatrix& blocks, GridPosition p) {
-    return blocks.Contains(p) && blocks.State(p) != BlockState::Solid;
-}
+bool IsOpen(const BlockMatrix& blocks, GridPosition p) { return blocks.Contains(p) && blocks.State(p) != BlockState::Solid; }
 
 // A plain object tagged as the level's own, for scenes configured without art.
 engine::Template PlainBlock(const char* name) {
@@ -98,8 +96,8 @@ void LevelGraphicsManager::BuildLevel(const Level& level) {
     const int rows = level.LevelRows();
     const int columns = level.LevelColumns();
     if (rows > MaxSide || columns > MaxSide) {
-        engine::Log::Errorf("A level of {} x {} cells is larger than the {} x {} that can be shown", rows, columns,
-                            MaxSide, MaxSide);
+        engine::Log::Errorf("A level of {} x {} cells is larger than the {} x {} that can be shown", rows, columns, MaxSide,
+                            MaxSide);
         return;
     }
     _paintableCubes.assign(static_cast<size_t>(rows), std::vector<Ref<PaintableLevelBlock>>(static_cast<size_t>(columns)));
@@ -112,16 +110,16 @@ void LevelGraphicsManager::BuildLevel(const Level& level) {
     _currentUnpaintedFloorMaterial = static_cast<size_t>(_currentSkin) < _setup->unpaintedFloorMaterials.size()
                                          ? _setup->unpaintedFloorMaterials[static_cast<size_t>(_currentSkin)]
                                          : nullptr;
-    const std::shared_ptr<engine::Material> painted =
-        static_cast<size_t>(_currentSkin) < _setup->paintedFloorMaterials.size() ? _setup->paintedFloorMaterials[static_cast<size_t>(_currentSkin)] : nullptr;
+    const std::shared_ptr<engine::Material> painted = static_cast<size_t>(_currentSkin) < _setup->paintedFloorMaterials.size()
+                                                          ? _setup->paintedFloorMaterials[static_cast<size_t>(_currentSkin)]
+                                                          : nullptr;
 
     // Torches keep their distance: a few pools of warm light, not a lit corridor. The draws for each
     // candidate wall stay as they were, so a stored seed still rebuilds the same enemies.
     std::vector<GridPosition> torches;
     auto roomForTorch = [&torches](GridPosition cell) {
-        return std::none_of(torches.begin(), torches.end(), [cell](GridPosition t) {
-            return std::abs(t.x - cell.x) + std::abs(t.y - cell.y) < TorchSpacing;
-        });
+        return std::none_of(torches.begin(), torches.end(),
+                            [cell](GridPosition t) { return std::abs(t.x - cell.x) + std::abs(t.y - cell.y) < TorchSpacing; });
     };
 
     // Positions accumulate by repeated addition, so a rebuilt level lands on exactly the same floats.
@@ -146,8 +144,7 @@ void LevelGraphicsManager::BuildLevel(const Level& level) {
                 if (!(left && right) && engine::Random::Value() < Constants::TorchQtyFactor) {
                     const float v = engine::Random::Value();
                     const bool noTurn = (v <= 0.5f && !left) || (v > 0.5f && right);
-                    const glm::quat turn = noTurn ? glm::quat(1, 0, 0, 0)
-                                                  : engine::Transform::EulerToQuat({0.0f, 0.0f, 180.0f});
+                    const glm::quat turn = noTurn ? glm::quat(1, 0, 0, 0) : engine::Transform::EulerToQuat({0.0f, 0.0f, 180.0f});
                     if (roomForTorch({r, c})) {
                         torches.push_back({r, c});
                         Create(_setup->torchTemplate, p, turn);
@@ -215,9 +212,7 @@ void LevelGraphicsManager::PaintPos(GridPosition position) {
     if (PaintableLevelBlock* tile = PaintableAt(position)) tile->Paint();
 }
 
-void LevelGraphicsManager::RandomizeLevelMaterials() {
-    _currentSkin = engine::Random::Range(0, MaterialSetCount());
-}
+void LevelGraphicsManager::RandomizeLevelMaterials() { _currentSkin = engine::Random::Range(0, MaterialSetCount()); }
 
 void LevelGraphicsManager::SetLevelMaterials(int materialNumber) {
     _currentSkin = (materialNumber >= 0 && materialNumber < MaterialSetCount()) ? materialNumber : 0;
@@ -325,11 +320,11 @@ engine::Transform* LevelGraphicsManager::BeginRockMove(Direction direction) {
     return &rock;
 }
 
-void LevelGraphicsManager::RollRock(engine::Transform& rock, const glm::vec3& target, Direction direction,
-                                    float rotations, bool plainRoll) {
-    engine::Tweens::Move(rock, target, Constants::PlayerMoveTime)
-        .SetEase(engine::Ease::Linear)
-        .OnComplete([this, plainRoll] { FinishMove(plainRoll); });
+void LevelGraphicsManager::RollRock(engine::Transform& rock, const glm::vec3& target, Direction direction, float rotations,
+                                    bool plainRoll) {
+    engine::Tweens::Move(rock, target, Constants::PlayerMoveTime).SetEase(engine::Ease::Linear).OnComplete([this, plainRoll] {
+        FinishMove(plainRoll);
+    });
     RotatePlayer(direction, rotations);
 }
 
@@ -338,11 +333,12 @@ glm::vec3 LevelGraphicsManager::RockRestingPosition(GridPosition cell) const {
 }
 
 void LevelGraphicsManager::MovePlayer(GridPosition finalPos, Direction direction, float rotations) {
-    if (engine::Transform* rock = BeginRockMove(direction)) RollRock(*rock, RockRestingPosition(finalPos), direction, rotations, true);
+    if (engine::Transform* rock = BeginRockMove(direction))
+        RollRock(*rock, RockRestingPosition(finalPos), direction, rotations, true);
 }
 
-void LevelGraphicsManager::MoveAndBounceBackPlayer(GridPosition finalPos, GridPosition /*bounceFromPos*/,
-                                                   Direction direction, float rotations) {
+void LevelGraphicsManager::MoveAndBounceBackPlayer(GridPosition finalPos, GridPosition /*bounceFromPos*/, Direction direction,
+                                                   float rotations) {
     engine::Transform* rock = BeginRockMove(direction);
     if (!rock) return;
     const glm::vec3 target = RockRestingPosition(finalPos);
@@ -364,7 +360,8 @@ void LevelGraphicsManager::RotatePlayer(Direction direction, float rotations) {
         case Direction::Left: added = {0.0f, a, 0.0f}; break;
         case Direction::NULL_: return;
     }
-    if (engine::Transform* body = RockBody()) engine::Tweens::RotateBy(*body, added, engine::Space::World, Constants::PlayerMoveTime);
+    if (engine::Transform* body = RockBody())
+        engine::Tweens::RotateBy(*body, added, engine::Space::World, Constants::PlayerMoveTime);
 }
 
 void LevelGraphicsManager::EnablePlayerMoveParticles(Direction direction) {
@@ -446,8 +443,8 @@ int LevelGraphicsManager::GetRotationFromDirections(Direction startDir, Directio
     }
 }
 
-void LevelGraphicsManager::RotateAndMoveEnemy(SceneObject* enemy, GridPosition endPos, Direction startDir,
-                                              Direction endDir, float time) {
+void LevelGraphicsManager::RotateAndMoveEnemy(SceneObject* enemy, GridPosition endPos, Direction startDir, Direction endDir,
+                                              float time) {
     if (!enemy) return;
     const glm::vec3 target = PositionToXYZ(endPos) + glm::vec3(0.0f, Constants::EnemyYOffset, 0.0f);
     EnemyTweenMotion::TurnAndStep(*enemy, target, startDir, endDir, time);
@@ -485,7 +482,9 @@ void LevelGraphicsManager::HighlightUnpaintedFloors() {
     const float alpha = gentle ? HighlightAlpha * 0.5f : HighlightAlpha;
     const float rise = gentle ? GentleHighlightRiseTime : HighlightRiseTime;
     _unpaintedHighlightSequence = engine::Tweens::Sequence();
-    _unpaintedHighlightSequence.Append(engine::Tweens::To<glm::vec4>(get, set, glm::vec4(c.r, c.g, c.b, alpha), rise).SetEase(gentle ? engine::Ease::InOutSine : engine::Ease::OutQuad))
+    _unpaintedHighlightSequence
+        .Append(engine::Tweens::To<glm::vec4>(get, set, glm::vec4(c.r, c.g, c.b, alpha), rise)
+                    .SetEase(gentle ? engine::Ease::InOutSine : engine::Ease::OutQuad))
         .Append(engine::Tweens::To<glm::vec4>(get, set, c, HighlightFallTime).SetEase(engine::Ease::InCubic))
         .SetTarget(*this);
 }
@@ -525,7 +524,8 @@ void LevelGraphicsManager::Throw(SceneObject& object, glm::vec3 from, float spre
     }
     body->Release();
     const float s = engine::Random::Range(0.5f, 1.0f);
-    const glm::vec3 torque(engine::Random::Range(10.0f, 50.0f), engine::Random::Range(10.0f, 50.0f), engine::Random::Range(10.0f, 50.0f));
+    const glm::vec3 torque(engine::Random::Range(10.0f, 50.0f), engine::Random::Range(10.0f, 50.0f),
+                           engine::Random::Range(10.0f, 50.0f));
     body->AddForce(d * spreadForce * s, engine::ForceMode::Force);
     body->AddTorque(torque * rotateFactor, engine::ForceMode::Force);
 }

@@ -30,14 +30,14 @@ class LevelGraphicsManager : public engine::SingleInstance<LevelGraphicsManager>
 public:
     // Scene configuration, given once by Configure inside the build scope; the code only reads it.
     struct Setup {
-        engine::Ref<engine::SceneObject> levelHolder;   // parent of every cell object
-        engine::Ref<engine::SceneObject> frameHolder;   // parent of every frame block
-        engine::Ref<engine::SceneObject> refCube;       // cell (0, 0): its position, its world scale the pitch
-        std::vector<engine::Template> floorTemplates;   // floor tile variants, each with a PaintableLevelBlock
-        engine::Template solidCubeTemplate;             // wall block; carries the tag "LevelBlock" itself
-        engine::Template torchTemplate;                 // hangs on the wall to the left of its cell
-        engine::Template rockCrashParticle;             // burst where the rock lands
-        engine::Template playerTemplate;                // the rock when no skin catalogue is in the scene
+        engine::Ref<engine::SceneObject> levelHolder;  // parent of every cell object
+        engine::Ref<engine::SceneObject> frameHolder;  // parent of every frame block
+        engine::Ref<engine::SceneObject> refCube;      // cell (0, 0): its position, its world scale the pitch
+        std::vector<engine::Template> floorTemplates;  // floor tile variants, each with a PaintableLevelBlock
+        engine::Template solidCubeTemplate;            // wall block; carries the tag "LevelBlock" itself
+        engine::Template torchTemplate;                // hangs on the wall to the left of its cell
+        engine::Template rockCrashParticle;            // burst where the rock lands
+        engine::Template playerTemplate;               // the rock when no skin catalogue is in the scene
         // The material sets, indexed alike; the wall list's length is the number of sets.
         std::vector<std::shared_ptr<engine::Material>> wallMaterials;
         std::vector<std::shared_ptr<engine::Material>> unpaintedFloorMaterials;

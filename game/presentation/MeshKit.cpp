@@ -25,7 +25,8 @@ std::shared_ptr<const engine::Mesh> MeshKit::Combine(std::string name, const std
     parts.reserve(shapes.size());
     for (const PlacedShape& shape : shapes) {
         const glm::mat4 rotation = glm::mat4_cast(engine::Transform::EulerToQuat(shape.eulerDegrees));
-        parts.push_back({shape.mesh, glm::translate(glm::mat4(1.0f), shape.position) * rotation * glm::scale(glm::mat4(1.0f), shape.scale),
+        parts.push_back({shape.mesh,
+                         glm::translate(glm::mat4(1.0f), shape.position) * rotation * glm::scale(glm::mat4(1.0f), shape.scale),
                          shape.coarsestLevel, shape.finestLevel});
     }
     return engine::CombineMeshes(name, parts);
@@ -39,20 +40,75 @@ using Stroke = std::vector<glm::vec2>;
 // letter a number: a flag and a foot on the 1, a short bar for the minus, round turns elsewhere.
 const std::map<char, std::vector<Stroke>>& GlyphStrokes() {
     static const std::map<char, std::vector<Stroke>> strokes = {
-        {'0', {{{0.15f, 0.0f}, {0.45f, 0.0f}, {0.6f, 0.15f}, {0.6f, 0.85f}, {0.45f, 1.0f}, {0.15f, 1.0f}, {0.0f, 0.85f}, {0.0f, 0.15f}, {0.15f, 0.0f}}}},
+        {'0',
+         {{{0.15f, 0.0f},
+           {0.45f, 0.0f},
+           {0.6f, 0.15f},
+           {0.6f, 0.85f},
+           {0.45f, 1.0f},
+           {0.15f, 1.0f},
+           {0.0f, 0.85f},
+           {0.0f, 0.15f},
+           {0.15f, 0.0f}}}},
         {'1', {{{0.08f, 0.78f}, {0.33f, 1.0f}, {0.33f, 0.0f}}, {{0.08f, 0.0f}, {0.58f, 0.0f}}}},
         {'2', {{{0.0f, 0.82f}, {0.15f, 1.0f}, {0.45f, 1.0f}, {0.6f, 0.85f}, {0.6f, 0.65f}, {0.0f, 0.0f}, {0.6f, 0.0f}}}},
-        {'3', {{{0.0f, 0.88f}, {0.15f, 1.0f}, {0.45f, 1.0f}, {0.6f, 0.85f}, {0.6f, 0.65f}, {0.45f, 0.52f}, {0.2f, 0.52f}},
-               {{0.45f, 0.52f}, {0.6f, 0.37f}, {0.6f, 0.15f}, {0.45f, 0.0f}, {0.15f, 0.0f}, {0.0f, 0.12f}}}},
+        {'3',
+         {{{0.0f, 0.88f}, {0.15f, 1.0f}, {0.45f, 1.0f}, {0.6f, 0.85f}, {0.6f, 0.65f}, {0.45f, 0.52f}, {0.2f, 0.52f}},
+          {{0.45f, 0.52f}, {0.6f, 0.37f}, {0.6f, 0.15f}, {0.45f, 0.0f}, {0.15f, 0.0f}, {0.0f, 0.12f}}}},
         {'4', {{{0.45f, 0.0f}, {0.45f, 1.0f}, {0.0f, 0.35f}, {0.6f, 0.35f}}}},
-        {'5', {{{0.58f, 1.0f}, {0.05f, 1.0f}, {0.0f, 0.56f}, {0.4f, 0.6f}, {0.6f, 0.45f}, {0.6f, 0.15f}, {0.45f, 0.0f}, {0.15f, 0.0f}, {0.0f, 0.12f}}}},
-        {'6', {{{0.55f, 0.95f}, {0.4f, 1.0f}, {0.15f, 1.0f}, {0.0f, 0.8f}, {0.0f, 0.15f}, {0.15f, 0.0f}, {0.45f, 0.0f}, {0.6f, 0.15f},
-                {0.6f, 0.4f}, {0.45f, 0.55f}, {0.15f, 0.55f}, {0.0f, 0.4f}}}},
+        {'5',
+         {{{0.58f, 1.0f},
+           {0.05f, 1.0f},
+           {0.0f, 0.56f},
+           {0.4f, 0.6f},
+           {0.6f, 0.45f},
+           {0.6f, 0.15f},
+           {0.45f, 0.0f},
+           {0.15f, 0.0f},
+           {0.0f, 0.12f}}}},
+        {'6',
+         {{{0.55f, 0.95f},
+           {0.4f, 1.0f},
+           {0.15f, 1.0f},
+           {0.0f, 0.8f},
+           {0.0f, 0.15f},
+           {0.15f, 0.0f},
+           {0.45f, 0.0f},
+           {0.6f, 0.15f},
+           {0.6f, 0.4f},
+           {0.45f, 0.55f},
+           {0.15f, 0.55f},
+           {0.0f, 0.4f}}}},
         {'7', {{{0.0f, 1.0f}, {0.6f, 1.0f}, {0.2f, 0.0f}}}},
-        {'8', {{{0.3f, 0.52f}, {0.05f, 0.64f}, {0.05f, 0.88f}, {0.2f, 1.0f}, {0.4f, 1.0f}, {0.55f, 0.88f}, {0.55f, 0.64f}, {0.3f, 0.52f},
-                {0.0f, 0.38f}, {0.0f, 0.12f}, {0.15f, 0.0f}, {0.45f, 0.0f}, {0.6f, 0.12f}, {0.6f, 0.38f}, {0.3f, 0.52f}}}},
-        {'9', {{{0.05f, 0.05f}, {0.2f, 0.0f}, {0.45f, 0.0f}, {0.6f, 0.2f}, {0.6f, 0.85f}, {0.45f, 1.0f}, {0.15f, 1.0f}, {0.0f, 0.85f},
-                {0.0f, 0.6f}, {0.15f, 0.45f}, {0.45f, 0.45f}, {0.6f, 0.6f}}}},
+        {'8',
+         {{{0.3f, 0.52f},
+           {0.05f, 0.64f},
+           {0.05f, 0.88f},
+           {0.2f, 1.0f},
+           {0.4f, 1.0f},
+           {0.55f, 0.88f},
+           {0.55f, 0.64f},
+           {0.3f, 0.52f},
+           {0.0f, 0.38f},
+           {0.0f, 0.12f},
+           {0.15f, 0.0f},
+           {0.45f, 0.0f},
+           {0.6f, 0.12f},
+           {0.6f, 0.38f},
+           {0.3f, 0.52f}}}},
+        {'9',
+         {{{0.05f, 0.05f},
+           {0.2f, 0.0f},
+           {0.45f, 0.0f},
+           {0.6f, 0.2f},
+           {0.6f, 0.85f},
+           {0.45f, 1.0f},
+           {0.15f, 1.0f},
+           {0.0f, 0.85f},
+           {0.0f, 0.6f},
+           {0.15f, 0.45f},
+           {0.45f, 0.45f},
+           {0.6f, 0.6f}}}},
         {'-', {{{0.1f, 0.5f}, {0.5f, 0.5f}}}},
         {'+', {{{0.05f, 0.5f}, {0.55f, 0.5f}}, {{0.3f, 0.25f}, {0.3f, 0.75f}}}},
     };
@@ -87,8 +143,9 @@ std::shared_ptr<const engine::Mesh> MeshKit::Glyph(char character) {
     if (auto it = cache.find(character); it != cache.end()) return it->second;
     const auto& strokes = GlyphStrokes();
     const auto found = strokes.find(character);
-    auto mesh = Combine(std::string("Glyph ") + character,
-                        found == strokes.end() ? std::vector<PlacedShape>{} : StrokeShapes(found->second, kGlyphStroke, 0.1f, 0.0f));
+    auto mesh =
+        Combine(std::string("Glyph ") + character,
+                found == strokes.end() ? std::vector<PlacedShape>{} : StrokeShapes(found->second, kGlyphStroke, 0.1f, 0.0f));
     cache.emplace(character, mesh);
     return mesh;
 }

@@ -10,8 +10,8 @@
 namespace game {
 
 struct LocalMoment {
-    int day = 0;           // local calendar day, days since 1970-01-01
-    int secondOfDay = 0;   // 0 .. 86399 since local midnight
+    int day = 0;          // local calendar day, days since 1970-01-01
+    int secondOfDay = 0;  // 0 .. 86399 since local midnight
 };
 
 // Where the roulette reads the time; tests give their own.

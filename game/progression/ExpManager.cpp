@@ -33,8 +33,8 @@ int ExpManager::CalculateXPFromLevel(int level) {
     return static_cast<int>(std::ceil(curve)) * 10;
 }
 
-int ExpManager::LevelFinishedXP(const ExperienceValues& values, int levelTiles,
-                                const std::vector<EnemyType>& eliminatedEnemies, int nuggetsEarned) {
+int ExpManager::LevelFinishedXP(const ExperienceValues& values, int levelTiles, const std::vector<EnemyType>& eliminatedEnemies,
+                                int nuggetsEarned) {
     int xp = SaturatingToInt(values.tileXP * static_cast<float>(levelTiles), "level XP");
     for (const EnemyType type : eliminatedEnemies) {
         switch (type) {

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "engine/core/Component.h"
-#include "engine/core/SingleInstance.h"
 #include "engine/core/Ref.h"
+#include "engine/core/SingleInstance.h"
 #include "game/core/Constants.h"
 #include "game/progression/ExperienceValues.h"
 
@@ -25,8 +25,8 @@ public:
     static constexpr int MaxPlayerLevel = 10000;
 
     // A finished level's XP (tiles, enemies, nugget bonus) with these values, granting nothing.
-    static int LevelFinishedXP(const ExperienceValues& values, int levelTiles,
-                               const std::vector<EnemyType>& eliminatedEnemies, int nuggetsEarned);
+    static int LevelFinishedXP(const ExperienceValues& values, int levelTiles, const std::vector<EnemyType>& eliminatedEnemies,
+                               int nuggetsEarned);
     // Grants a finished level's XP (tiles, enemies, nugget bonus) and returns it.
     int AddLevelFinishedXP(int levelTiles, const std::vector<EnemyType>& eliminatedEnemies, int nuggetsEarned);
     // Adds XP, levelling up as often as it reaches the threshold, and saves.

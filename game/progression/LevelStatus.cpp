@@ -99,7 +99,8 @@ private:
         }
         const size_t digits = at_ - start;
         if (digits == 0 || digits > 10 || (digits > 1 && text_[start] == '0') || (negative && value == 0)) return std::nullopt;
-        if (at_ < text_.size() && (text_[at_] == '.' || text_[at_] == 'e' || text_[at_] == 'E' || (text_[at_] >= '0' && text_[at_] <= '9'))) {
+        if (at_ < text_.size() &&
+            (text_[at_] == '.' || text_[at_] == 'e' || text_[at_] == 'E' || (text_[at_] >= '0' && text_[at_] <= '9'))) {
             return std::nullopt;
         }
         value = negative ? -value : value;

@@ -12,10 +12,7 @@ namespace game {
 class PlayerSkin {
 public:
     PlayerSkin(engine::Template rockObject, int damage, int price, int unlockLevel, std::string buttonSprite)
-        : _rockObject(std::move(rockObject)),
-          _damage(damage),
-          _price(price),
-          _unlockLevel(unlockLevel),
+        : _rockObject(std::move(rockObject)), _damage(damage), _price(price), _unlockLevel(unlockLevel),
           _buttonSprite(std::move(buttonSprite)) {}
 
     // The rock copied into the level as the player's piece.

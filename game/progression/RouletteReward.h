@@ -32,7 +32,8 @@ public:
 
 private:
     RouletteReward(engine::Color color, std::string text, float chance, Gift gift, int coins, int skinID)
-        : _rouletteColor(color), _rewardString(std::move(text)), _rewardChance(chance), _gift(gift), _coins(coins), _skinID(skinID) {}
+        : _rouletteColor(color), _rewardString(std::move(text)), _rewardChance(chance), _gift(gift), _coins(coins),
+          _skinID(skinID) {}
 
     engine::Color _rouletteColor;
     std::string _rewardString;

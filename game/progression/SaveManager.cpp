@@ -56,8 +56,8 @@ void BackUp(KeyValueStore& store, std::string_view key, std::string_view reason)
         const std::string backupKey = fmt::format("{}.backup-{}", key, n);
         if (store.HasKey(backupKey)) continue;
         if (store.RenameKey(key, backupKey)) {
-            Log::Warningf("Saved \"{}\" cannot be read ({}); kept it as \"{}\" and carrying on without it", key,
-                          reason, backupKey);
+            Log::Warningf("Saved \"{}\" cannot be read ({}); kept it as \"{}\" and carrying on without it", key, reason,
+                          backupKey);
             SaveNotices::Raise(SaveNotices::Repaired(key, backupKey));
         } else {
             Log::Errorf("Saved \"{}\" cannot be read ({}) and could not be kept as \"{}\"", key, reason, backupKey);
@@ -256,8 +256,8 @@ void SaveManager::SetLevelStatus(int level, int nuggets, int enemies, int enemie
         // Levels are completed in order, so the list is normally one short. Should earlier results be
         // missing (a backed-up list), they are held as "not played" so this one still lands at its level.
         if (list.size() < index) {
-            Log::Warningf("SaveManager: level {} completed with {} earlier results saved; the others count as not played",
-                          level, list.size());
+            Log::Warningf("SaveManager: level {} completed with {} earlier results saved; the others count as not played", level,
+                          list.size());
         }
         LevelStatus notPlayed;
         notPlayed.LevelNumber = -1;

@@ -47,7 +47,7 @@ public:
 
     // The vibration setting as last loaded or saved; haptics play only while it is true.
     bool _vibrationStatus = false;
-    std::optional<bool> _reducedMotion;   // loaded on first use
+    std::optional<bool> _reducedMotion;  // loaded on first use
     std::optional<bool> _patternedPaint;
 
     // --- Tutorial and ad consent ---

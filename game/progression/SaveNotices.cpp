@@ -35,25 +35,27 @@ void SaveNotices::RaiseForStore(const engine::KeyValueStore& store) {
     switch (report.condition) {
         case StoreCondition::Healthy: return;
         case StoreCondition::Restored:
-            Raise(fmt::format("Your saved progress was damaged and has been restored from the last good copy. "
-                              "The damaged file was kept in {} as {}",
-                              report.movedAside.parent_path().string(), report.movedAside.filename().string()));
+            Raise(
+                fmt::format("Your saved progress was damaged and has been restored from the last good copy. "
+                            "The damaged file was kept in {} as {}",
+                            report.movedAside.parent_path().string(), report.movedAside.filename().string()));
             return;
         case StoreCondition::Reset:
-            Raise(fmt::format("Your saved progress was damaged and there was no good copy, so the game starts afresh. "
-                              "The damaged file was kept in {} as {}",
-                              report.movedAside.parent_path().string(), report.movedAside.filename().string()));
+            Raise(
+                fmt::format("Your saved progress was damaged and there was no good copy, so the game starts afresh. "
+                            "The damaged file was kept in {} as {}",
+                            report.movedAside.parent_path().string(), report.movedAside.filename().string()));
             return;
         case StoreCondition::ReadOnly:
-            Raise("Progress cannot be saved: the save file cannot be written. Your progress so far is shown, "
-                  "but nothing from this session will be kept.");
+            Raise(
+                "Progress cannot be saved: the save file cannot be written. Your progress so far is shown, "
+                "but nothing from this session will be kept.");
             return;
-        case StoreCondition::InUse:
-            Raise("Progress cannot be saved: the save file is in use by another program.");
-            return;
+        case StoreCondition::InUse: Raise("Progress cannot be saved: the save file is in use by another program."); return;
         case StoreCondition::NewerVersion:
-            Raise("Progress cannot be saved: it was made by a newer version of the game, which is needed to go on with it. "
-                  "The file is left untouched.");
+            Raise(
+                "Progress cannot be saved: it was made by a newer version of the game, which is needed to go on with it. "
+                "The file is left untouched.");
             return;
         case StoreCondition::Unavailable:
             Raise("Progress cannot be saved: the save folder cannot be used. Nothing from this session will be kept.");

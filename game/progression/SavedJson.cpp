@@ -22,8 +22,10 @@ int NestingDepth(std::string_view text, int limit) {
     for (size_t i = 0; i < text.size() && deepest <= limit; ++i) {
         const char c = text[i];
         if (inString) {
-            if (c == '\\') ++i;
-            else if (c == '"') inString = false;
+            if (c == '\\')
+                ++i;
+            else if (c == '"')
+                inString = false;
         } else if (c == '"') {
             inString = true;
         } else if (c == '[' || c == '{') {
@@ -71,8 +73,7 @@ std::optional<int> SavedInt32(const nlohmann::json& value) {
 namespace {
 
 template <class T, class Convert>
-std::optional<std::vector<T>> ArrayFromJson(std::string_view text, std::string& error, const char* elementKind,
-                                            Convert convert) {
+std::optional<std::vector<T>> ArrayFromJson(std::string_view text, std::string& error, const char* elementKind, Convert convert) {
     const std::optional<nlohmann::json> parsed = ParseSavedJson(text, error);
     if (!parsed) return std::nullopt;
     if (!parsed->is_array()) {
@@ -105,7 +106,8 @@ std::vector<std::string_view> ArrayTokens(std::string_view text) {
         const size_t comma = body.find(',');
         std::string_view token = body.substr(0, comma);
         const size_t first = token.find_first_not_of(kSpace);
-        token = first == std::string_view::npos ? std::string_view{} : token.substr(first, token.find_last_not_of(kSpace) - first + 1);
+        token = first == std::string_view::npos ? std::string_view{}
+                                                : token.substr(first, token.find_last_not_of(kSpace) - first + 1);
         // A trailing empty piece ("[true,") is the cut, not an entry.
         if (!(comma == std::string_view::npos && token.empty())) tokens.push_back(token);
         if (comma == std::string_view::npos) break;
@@ -119,9 +121,12 @@ std::vector<std::string_view> ArrayTokens(std::string_view text) {
 std::vector<std::optional<bool>> SalvageBoolArray(std::string_view text) {
     std::vector<std::optional<bool>> entries;
     for (std::string_view token : ArrayTokens(text)) {
-        if (token == "true") entries.emplace_back(true);
-        else if (token == "false") entries.emplace_back(false);
-        else entries.emplace_back(std::nullopt);
+        if (token == "true")
+            entries.emplace_back(true);
+        else if (token == "false")
+            entries.emplace_back(false);
+        else
+            entries.emplace_back(std::nullopt);
     }
     return entries;
 }

@@ -100,15 +100,17 @@ void SaveManager::CheckSavedValues() {
 
     // `lo`..`hi` is the sound range; `rebuild` gives the nearest sound value from the stored one (or
     // from nothing, for a value of the wrong form), and is asked before the copy when `rebuildFirst`.
-    const auto checkInt = [&](std::string_view key, int lo, int hi, const std::function<std::optional<int>(std::optional<int>)>& rebuild,
-                              bool rebuildFirst = false) {
+    const auto checkInt = [&](std::string_view key, int lo, int hi,
+                              const std::function<std::optional<int>(std::optional<int>)>& rebuild, bool rebuildFirst = false) {
         const ValueState state = store.StateOf(key, ValueKind::Int);
         if (state == ValueState::Missing) return;
         const std::optional<int> stored = StoredInt(store, key);
         if (stored && *stored >= lo && *stored <= hi) return;
         const std::string problem =
             stored ? fmt::format("{} is outside {} to {}", *stored, lo, hi) : std::string(StateReason(state));
-        const auto inRange = [&](std::optional<int> value) { return value && *value >= lo && *value <= hi ? value : std::nullopt; };
+        const auto inRange = [&](std::optional<int> value) {
+            return value && *value >= lo && *value <= hi ? value : std::nullopt;
+        };
         std::optional<int> sound = rebuildFirst ? inRange(rebuild(stored)) : std::nullopt;
         if (!sound) sound = inRange(LastGoodInt(key));
         if (!sound) sound = inRange(rebuild(stored));
@@ -135,12 +137,13 @@ void SaveManager::CheckSavedValues() {
     // value is rebuilt from the results rather than from an older copy.
     const std::optional<int> highest = HighestSavedResult(store);
     const int maxLevelCeiling = std::min(highest.value_or(MaxLevelNumber), MaxLevelNumber);
-    checkInt("MaxLevel", 0, maxLevelCeiling,
-             [&](std::optional<int> stored) -> std::optional<int> {
-                 if (highest) return *highest;
-                 return stored ? std::optional<int>(std::clamp(*stored, 0, MaxLevelNumber)) : std::nullopt;
-             },
-             true);
+    checkInt(
+        "MaxLevel", 0, maxLevelCeiling,
+        [&](std::optional<int> stored) -> std::optional<int> {
+            if (highest) return *highest;
+            return stored ? std::optional<int>(std::clamp(*stored, 0, MaxLevelNumber)) : std::nullopt;
+        },
+        true);
     const int reached = StoredInt(store, "MaxLevel").value_or(0);
     checkInt("Level", 1, reached + 1, clampInto(1, reached + 1));
     checkInt("Coin", 0, IntMax, clampInto(0, IntMax));
@@ -148,8 +151,8 @@ void SaveManager::CheckSavedValues() {
     if (const std::optional<int> awaiting = StoredInt(store, "CoinsAwaitingWin")) {
         const int coins = StoredInt(store, "Coin").value_or(0);
         const int kept = std::max(0, coins - std::max(0, *awaiting));
-        engine::Log::Infof("{} coins were picked up in a level that was not finished; the balance goes back to {}",
-                           *awaiting, kept);
+        engine::Log::Infof("{} coins were picked up in a level that was not finished; the balance goes back to {}", *awaiting,
+                           kept);
         store.SetInt("Coin", kept);
         store.DeleteKey("CoinsAwaitingWin");
     } else if (store.HasKey("CoinsAwaitingWin")) {
@@ -170,7 +173,8 @@ void SaveManager::CheckSavedValues() {
     const float volume = volumeState == ValueState::Sound ? store.GetFloat("AudioVolume") : 1.0f;
     if (volumeState == ValueState::OtherKind || volumeState == ValueState::BadForm || !(volume >= 0.0f && volume <= 1.0f)) {
         const float sound = std::isnan(volume) ? 1.0f : std::clamp(volume, 0.0f, 1.0f);
-        Repair("AudioVolume", volumeState == ValueState::Sound ? fmt::format("{} is outside 0 to 1", volume) : StateReason(volumeState),
+        Repair("AudioVolume",
+               volumeState == ValueState::Sound ? fmt::format("{} is outside 0 to 1", volume) : StateReason(volumeState),
                [&] { store.SetFloat("AudioVolume", sound); });
     }
 }

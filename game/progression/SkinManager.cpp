@@ -27,7 +27,8 @@ void SkinManager::Start() {
             const std::optional<int> copy = save->LastGoodInt("CurrentSkin");
             if (copy && *copy >= 0 && *copy < GetSkinCount()) ChangePlayerSkin(*copy);
             const int sound = _currentSkinID;
-            save->Repair("CurrentSkin", fmt::format("skin {} is not in the catalogue", saved), [save, sound] { save->SaveCurrentSkin(sound); });
+            save->Repair("CurrentSkin", fmt::format("skin {} is not in the catalogue", saved),
+                         [save, sound] { save->SaveCurrentSkin(sound); });
         }
     }
 }
@@ -105,7 +106,8 @@ void SkinManager::LoadSkinUpgrades() {
         }
     }
     for (size_t i = 0; i < std::min(levels.size(), _playerSkins.size()); ++i) _playerSkins[i].SetUpgradeLevel(levels[i]);
-    if (repair) save->Repair("SkinUpgrades", "an upgrade level is outside 0 to the damage ceiling", [this] { SaveSkinUpgrades(); });
+    if (repair)
+        save->Repair("SkinUpgrades", "an upgrade level is outside 0 to the damage ceiling", [this] { SaveSkinUpgrades(); });
 }
 
 void SkinManager::SaveSkinUpgrades() const {

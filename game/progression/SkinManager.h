@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "engine/core/Component.h"
-#include "engine/core/SingleInstance.h"
 #include "engine/core/Ref.h"
+#include "engine/core/SingleInstance.h"
 #include "game/progression/PlayerSkin.h"
 
 namespace game {

@@ -45,8 +45,8 @@ constexpr std::array<NetworkRow, 5> Rows{{
      &AdTestUIManager::Setup::AudienceNWRewardedButton, &AdTestUIManager::Setup::AudienceNWBannerButton},
 }};
 
-engine::Button* PlacedButton(engine::Scene& scene, const std::string& name, engine::Transform* parent,
-                             const char* label, const engine::Color& face, const glm::vec2& position) {
+engine::Button* PlacedButton(engine::Scene& scene, const std::string& name, engine::Transform* parent, const char* label,
+                             const engine::Color& face, const glm::vec2& position) {
     const glm::vec2 size{300.0f, 120.0f};
     engine::Button* button = engine::CreateButton(scene, name, parent, label, size, face);
     button->GetComponent<engine::RectTransform>()->SetFixed({0.5f, 1.0f}, size, position);
@@ -83,8 +83,8 @@ void AdCheckSceneBuilder::Build(engine::Scene& scene) {
     float y = -220.0f;
     for (const NetworkRow& row : Rows) {
         const int number = static_cast<int>(row.network);
-        engine::Text* label = engine::CreateText(scene, std::string(row.fieldPrefix) + "Label", root, row.label,
-                                                 style.bodySize, style.textDark);
+        engine::Text* label =
+            engine::CreateText(scene, std::string(row.fieldPrefix) + "Label", root, row.label, style.bodySize, style.textDark);
         label->GetComponent<engine::RectTransform>()->SetFixed({0.5f, 1.0f}, {1000.0f, 60.0f}, {0.0f, y});
         const std::string prefix = row.fieldPrefix;
         engine::Button* interstitial =
@@ -93,8 +93,7 @@ void AdCheckSceneBuilder::Build(engine::Scene& scene) {
         engine::Button* rewarded =
             PlacedButton(scene, prefix + "RewardedButton", root, "Rewarded", style.primary, {0.0f, y - 90.0f});
         rewarded->OnClick().AddListener([panel, number] { panel->ShowRewardedAd(number); });
-        engine::Button* banner =
-            PlacedButton(scene, prefix + "BannerButton", root, "Banner", style.accent, {330.0f, y - 90.0f});
+        engine::Button* banner = PlacedButton(scene, prefix + "BannerButton", root, "Banner", style.accent, {330.0f, y - 90.0f});
         banner->OnClick().AddListener([panel, number] { panel->ShowBanner(number); });
         s.*row.interstitial = interstitial;
         s.*row.rewarded = rewarded;

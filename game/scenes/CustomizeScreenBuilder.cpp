@@ -12,11 +12,11 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
 #include "game/content/ShopTuning.h"
+#include "game/menus/UiParticleBurst.h"
 #include "game/presentation/LevelGraphicsManager.h"
+#include "game/screens/DamagePicture.h"
 #include "game/screens/ShopButton.h"
 #include "game/screens/ShopManager.h"
-#include "game/screens/DamagePicture.h"
-#include "game/menus/UiParticleBurst.h"
 #include "game/ui/Widget.h"
 
 namespace game {
@@ -40,13 +40,15 @@ ui::Widget WithDamagePicture(ui::Widget w) {
 // The upgrade button's arrow points up.
 void TurnIconUp(engine::SceneObject& button) {
     for (engine::Transform* child : button.GetTransform().Children()) {
-        if (child->GetSceneObject().Name() == "Icon") child->SetLocalRotation(engine::Transform::EulerToQuat({0.0f, 0.0f, 180.0f}));
+        if (child->GetSceneObject().Name() == "Icon")
+            child->SetLocalRotation(engine::Transform::EulerToQuat({0.0f, 0.0f, 180.0f}));
     }
 }
 
 // Switched off, a button must read as off, not as a paler go-ahead.
 void ClearlyOff(engine::SceneObject& made) {
-    made.GetComponent<engine::Button>()->SetColors({Color(1.0f), Color(0.85f, 0.85f, 0.85f, 1.0f), Color(0.3f, 0.3f, 0.3f, 0.5f)});
+    made.GetComponent<engine::Button>()->SetColors(
+        {Color(1.0f), Color(0.85f, 0.85f, 0.85f, 1.0f), Color(0.3f, 0.3f, 0.3f, 0.5f)});
 }
 
 UiBurstSettings PurchaseSparks() {
@@ -84,41 +86,67 @@ engine::Template CustomizeScreenBuilder::SkinButtonTemplate() {
                 .With({
                     // The selected skin's frame: a gold card a little larger than the cell under a
                     // cell-coloured one, so only its rim shows round the cell.
-                    ui::Image("SelectedFrame", kCellSize + glm::vec2(28.0f), style.gold).Corner(style.buttonRadius + 14.0f)
-                        .NoRaycast().Hidden().Into(s.selectedImage)
+                    ui::Image("SelectedFrame", kCellSize + glm::vec2(28.0f), style.gold)
+                        .Corner(style.buttonRadius + 14.0f)
+                        .NoRaycast()
+                        .Hidden()
+                        .Into(s.selectedImage)
                         .With({ui::Image("Inside", kCellSize, kCell).Corner(style.buttonRadius).NoRaycast()}),
-                    ui::Image("RockPicture", glm::vec2(190.0f), Color(1.0f)).At(ui::Top, {0.0f, -112.0f}).NoRaycast()
+                    ui::Image("RockPicture", glm::vec2(190.0f), Color(1.0f))
+                        .At(ui::Top, {0.0f, -112.0f})
+                        .NoRaycast()
                         .Into(s.buttonImage),
                     WithDamagePicture(ui::Group("DamageIndicator", {78.0f, 52.0f}).At(ui::TopLeft, {54.0f, -38.0f}))
                         .Into(s.damageIndicator),
-                    ui::Group("PurchaseBurst", glm::vec2(10.0f)).At(ui::Top, {0.0f, -112.0f})
+                    ui::Group("PurchaseBurst", glm::vec2(10.0f))
+                        .At(ui::Top, {0.0f, -112.0f})
                         .Then([](engine::SceneObject& made) { made.AddComponent<UiParticleBurst>(PurchaseSparks()); })
                         .Into(s.buyParticles),
                     ui::Picture("PriceCoin", Icon::Coin, 54.0f).At(ui::Bottom, {-66.0f, 48.0f}).Into(s.priceCoin),
-                    ui::Text("PriceText", "0", 44.0f, kCellText).Bold().At(ui::Bottom, {0.0f, 48.0f}, {230.0f, 64.0f})
-                        .AutoSize(24.0f, 44.0f).Into(s.priceText),
-                    ui::Group("LevelLocked", kCellSize).Stretch().Into(s.levelLockedGraphic).With({
-                        ui::Image("Shade", glm::vec2(0.0f), Rgb(0x1B1430, 0.62f)).Stretch().Corner(style.buttonRadius).NoRaycast(),
-                        ui::Picture("LockIcon", Icon::Lock, 110.0f).At(ui::Top, {0.0f, -100.0f}),
-                        ui::Label("LockLevelText", "Unlock at\nlevel 1", 36.0f).Light().Align(engine::TextAnchor::MiddleCenter)
-                            .At(ui::Bottom, {0.0f, 62.0f}, {240.0f, 100.0f}).Into(s.lockLevelText),
-                    }),
-                    ui::Image("NewItemMarker", glm::vec2(66.0f), style.danger).Circle().Edge(5.0f, Color(1.0f)).NoRaycast()
-                        .At(ui::TopRight, {-14.0f, -14.0f}).Hidden().Into(s.newItemImage)
+                    ui::Text("PriceText", "0", 44.0f, kCellText)
+                        .Bold()
+                        .At(ui::Bottom, {0.0f, 48.0f}, {230.0f, 64.0f})
+                        .AutoSize(24.0f, 44.0f)
+                        .Into(s.priceText),
+                    ui::Group("LevelLocked", kCellSize)
+                        .Stretch()
+                        .Into(s.levelLockedGraphic)
+                        .With({
+                            ui::Image("Shade", glm::vec2(0.0f), Rgb(0x1B1430, 0.62f))
+                                .Stretch()
+                                .Corner(style.buttonRadius)
+                                .NoRaycast(),
+                            ui::Picture("LockIcon", Icon::Lock, 110.0f).At(ui::Top, {0.0f, -100.0f}),
+                            ui::Label("LockLevelText", "Unlock at\nlevel 1", 36.0f)
+                                .Light()
+                                .Align(engine::TextAnchor::MiddleCenter)
+                                .At(ui::Bottom, {0.0f, 62.0f}, {240.0f, 100.0f})
+                                .Into(s.lockLevelText),
+                        }),
+                    ui::Image("NewItemMarker", glm::vec2(66.0f), style.danger)
+                        .Circle()
+                        .Edge(5.0f, Color(1.0f))
+                        .NoRaycast()
+                        .At(ui::TopRight, {-14.0f, -14.0f})
+                        .Hidden()
+                        .Into(s.newItemImage)
                         .With({ui::Label("Mark", "!", 44.0f).At(ui::Centre, {0.0f, 0.0f}, glm::vec2(66.0f))}),
-                    ui::RoundButton("UpgradeButton", Icon::ArrowDown, style.primary, 88.0f).At(ui::TopRight, {-20.0f, -20.0f})
+                    ui::RoundButton("UpgradeButton", Icon::ArrowDown, style.primary, 88.0f)
+                        .At(ui::TopRight, {-20.0f, -20.0f})
                         .Then(TurnIconUp)
                         .Then(ClearlyOff)
                         .Into(s.upgradeButton),
                 });
         engine::SceneObject* root = ui::Build(scene, nullptr, cell);
         ShopButton* button = shopButton.Get();
-        if (engine::Button* skin = s.button.Get()) skin->OnClick().AddListener([ref = engine::Ref<ShopButton>(button)] {
-            if (ref) ref->OnButtonClick();
-        });
-        if (engine::Button* upgrade = s.upgradeButton.Get()) upgrade->OnClick().AddListener([ref = engine::Ref<ShopButton>(button)] {
-            if (ref) ref->OpenUpgradePopup();
-        });
+        if (engine::Button* skin = s.button.Get())
+            skin->OnClick().AddListener([ref = engine::Ref<ShopButton>(button)] {
+                if (ref) ref->OnButtonClick();
+            });
+        if (engine::Button* upgrade = s.upgradeButton.Get())
+            upgrade->OnClick().AddListener([ref = engine::Ref<ShopButton>(button)] {
+                if (ref) ref->OpenUpgradePopup();
+            });
         button->Configure(std::move(s));
         return root;
     };
@@ -144,7 +172,9 @@ ShopManager* CustomizeScreenBuilder::Build(engine::Scene& scene) {
 
     // The grid fills the card's inner area and grows with its rows, so the view scrolls over them all.
     const ui::Widget grid[] = {
-        ui::ScrollView("SkinScroll", {880.0f, 1110.0f}).At(ui::Top, {0.0f, -120.0f}).Pivot(ui::Top)
+        ui::ScrollView("SkinScroll", {880.0f, 1110.0f})
+            .At(ui::Top, {0.0f, -120.0f})
+            .Pivot(ui::Top)
             .Then([&s](engine::SceneObject& made) {
                 engine::RectTransform* content = made.GetComponent<engine::ScrollRect>()->Content();
                 auto* layout = content->GetSceneObject().AddComponent<engine::GridLayoutGroup>();
@@ -163,56 +193,77 @@ ShopManager* CustomizeScreenBuilder::Build(engine::Scene& scene) {
         Popup("BuyUpgradePopup", {780.0f, 980.0f},
               {
                   ui::Ribbon("Rock", 520.0f, Rgb(0x8C6CF0)),
-                  ui::RoundButton("BuyUpgradeCloseButton", Icon::Close, style.danger, 110.0f).At(ui::TopRight, {-20.0f, -10.0f})
+                  ui::RoundButton("BuyUpgradeCloseButton", Icon::Close, style.danger, 110.0f)
+                      .At(ui::TopRight, {-20.0f, -10.0f})
                       .OnClick(shop, &ShopManager::OnCloseUpgradePress),
-                  ui::Image("BuyUpgradeRock", glm::vec2(330.0f), Color(1.0f)).At(ui::Top, {0.0f, -290.0f}).NoRaycast()
+                  ui::Image("BuyUpgradeRock", glm::vec2(330.0f), Color(1.0f))
+                      .At(ui::Top, {0.0f, -290.0f})
+                      .NoRaycast()
                       .Into(s.buyUpgradeRock),
-                  ui::Label("DamageCaption", "Damage", 44.0f, Rgb(0x4B3526)).At(ui::Top, {-100.0f, -520.0f}, {260.0f, 70.0f})
+                  ui::Label("DamageCaption", "Damage", 44.0f, Rgb(0x4B3526))
+                      .At(ui::Top, {-100.0f, -520.0f}, {260.0f, 70.0f})
                       .Align(engine::TextAnchor::MiddleRight),
                   WithDamagePicture(ui::Group("BuyUpgradeDamage", {120.0f, 80.0f}).At(ui::Top, {110.0f, -530.0f}))
                       .Into(s.buyUpgradeDamage),
-                  ui::Group("UpgradeElements", {700.0f, 70.0f}).At(ui::Top, {0.0f, -600.0f}).Hidden().Into(s.upgradeElements)
+                  ui::Group("UpgradeElements", {700.0f, 70.0f})
+                      .At(ui::Top, {0.0f, -600.0f})
+                      .Hidden()
+                      .Into(s.upgradeElements)
                       .With({
-                          ui::Label("UpgradeCaption", "+1 damage", 44.0f, Rgb(0x2F8A25))
-                              .Stretch(),
+                          ui::Label("UpgradeCaption", "+1 damage", 44.0f, Rgb(0x2F8A25)).Stretch(),
                           ui::Button("BuyUpgradeUpgradeConfirmButton", "Upgrade", {420.0f, 140.0f}, style.primary)
-                              .At(ui::Bottom, {0.0f, -250.0f}).OnClick(shop, &ShopManager::OnConfirmUpgradePress)
-                              .Then(ClearlyOff).Into(s.buyUpgradeUpgradeConfirmButton),
+                              .At(ui::Bottom, {0.0f, -250.0f})
+                              .OnClick(shop, &ShopManager::OnConfirmUpgradePress)
+                              .Then(ClearlyOff)
+                              .Into(s.buyUpgradeUpgradeConfirmButton),
                       }),
                   // White or red, the price needs a dark ground to read on.
-                  ui::Image("PricePill", {360.0f, 110.0f}, Rgb(0x2A1E3A, 0.9f)).Corner(55.0f).NoRaycast()
+                  ui::Image("PricePill", {360.0f, 110.0f}, Rgb(0x2A1E3A, 0.9f))
+                      .Corner(55.0f)
+                      .NoRaycast()
                       .At(ui::Bottom, {0.0f, 260.0f})
                       .With({
                           ui::Picture("PriceCoin", Icon::Coin, 96.0f).At(ui::Left, {40.0f, 0.0f}),
-                          ui::Text("BuyUpgradeCoinPrice", "100", 64.0f, Color(1.0f)).Bold()
-                              .At(ui::Centre, {40.0f, 0.0f}, {240.0f, 90.0f}).Into(s.buyUpgradeCoinPrice),
+                          ui::Text("BuyUpgradeCoinPrice", "100", 64.0f, Color(1.0f))
+                              .Bold()
+                              .At(ui::Centre, {40.0f, 0.0f}, {240.0f, 90.0f})
+                              .Into(s.buyUpgradeCoinPrice),
                       }),
-                  ui::Button("BuyUpgradeBuyConfirmButton", "Buy", {420.0f, 140.0f}, style.primary).At(ui::Bottom, {0.0f, 110.0f})
-                      .OnClick(shop, &ShopManager::ConfirmBuyButton).Then(ClearlyOff).Into(s.buyUpgradeBuyConfirmButton),
+                  ui::Button("BuyUpgradeBuyConfirmButton", "Buy", {420.0f, 140.0f}, style.primary)
+                      .At(ui::Bottom, {0.0f, 110.0f})
+                      .OnClick(shop, &ShopManager::ConfirmBuyButton)
+                      .Then(ClearlyOff)
+                      .Into(s.buyUpgradeBuyConfirmButton),
               })
             .Into(s.buyUpgradeWindow),
         // Big enough to cover the buy popup it opens over, so one card shows at a time.
-        Popup("RewardedBuyWindow", {860.0f, 1040.0f},
-              {
-                  ui::Ribbon("Almost!", 520.0f, style.gold),
-                  ui::RoundButton("RewardedBuyCloseButton", Icon::Close, style.danger, 110.0f).At(ui::TopRight, {-20.0f, -10.0f})
-                      .OnClick(shop, &ShopManager::OnCloseRewardedWindow),
-                  ui::Picture("RewardedBuyCoins", Icon::Coin, 180.0f).At(ui::Top, {0.0f, -270.0f}),
-                  ui::Text("RewardedBuyText", "A few coins short? Watch a video and the rock is yours for all the coins you have.",
-                           46.0f, Rgb(0x4B3526))
-                      .Wrap().At(ui::Top, {0.0f, -530.0f}, {700.0f, 260.0f}),
-                  ui::Button("RewardedBuyButton", "Watch", {440.0f, 150.0f}, style.secondary).At(ui::Bottom, {0.0f, 130.0f})
-                      .OnClick(shop, &ShopManager::OnRewardedBuyPress)
-                      .With({ui::Picture("VideoIcon", Icon::Play, 70.0f).At(ui::Left, {60.0f, 0.0f})}),
-              })
+        Popup(
+            "RewardedBuyWindow", {860.0f, 1040.0f},
+            {
+                ui::Ribbon("Almost!", 520.0f, style.gold),
+                ui::RoundButton("RewardedBuyCloseButton", Icon::Close, style.danger, 110.0f)
+                    .At(ui::TopRight, {-20.0f, -10.0f})
+                    .OnClick(shop, &ShopManager::OnCloseRewardedWindow),
+                ui::Picture("RewardedBuyCoins", Icon::Coin, 180.0f).At(ui::Top, {0.0f, -270.0f}),
+                ui::Text("RewardedBuyText", "A few coins short? Watch a video and the rock is yours for all the coins you have.",
+                         46.0f, Rgb(0x4B3526))
+                    .Wrap()
+                    .At(ui::Top, {0.0f, -530.0f}, {700.0f, 260.0f}),
+                ui::Button("RewardedBuyButton", "Watch", {440.0f, 150.0f}, style.secondary)
+                    .At(ui::Bottom, {0.0f, 130.0f})
+                    .OnClick(shop, &ShopManager::OnRewardedBuyPress)
+                    .With({ui::Picture("VideoIcon", Icon::Play, 70.0f).At(ui::Left, {60.0f, 0.0f})}),
+            })
             .Into(s.rewardedAdWindow),
         Popup("RewardedBuyFailWindow", {860.0f, 1040.0f},
               {
                   ui::Ribbon("No video", 520.0f, style.danger),
                   ui::Text("RewardedBuyFailText", "The video did not finish, so the rock stays in the shop. No coins were taken.",
                            46.0f, Rgb(0x4B3526))
-                      .Wrap().At(ui::Top, {0.0f, -400.0f}, {700.0f, 300.0f}),
-                  ui::Button("RewardedBuyFailCloseButton", "OK", {360.0f, 140.0f}, style.primary).At(ui::Bottom, {0.0f, 110.0f})
+                      .Wrap()
+                      .At(ui::Top, {0.0f, -400.0f}, {700.0f, 300.0f}),
+                  ui::Button("RewardedBuyFailCloseButton", "OK", {360.0f, 140.0f}, style.primary)
+                      .At(ui::Bottom, {0.0f, 110.0f})
                       .OnClick(shop, &ShopManager::OnCloseRewardedFailWindow),
               })
             .Into(s.rewardedFailWindow),

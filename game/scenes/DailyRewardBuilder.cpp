@@ -14,8 +14,8 @@
 #include "game/audio/GameAudioManager.h"
 #include "game/content/RoulettePrizes.h"
 #include "game/menus/DailyRewardManager.h"
-#include "game/screens/ShopManager.h"
 #include "game/menus/UiParticleBurst.h"
+#include "game/screens/ShopManager.h"
 #include "game/ui/Widget.h"
 
 namespace game {
@@ -49,7 +49,10 @@ engine::Template SliceTemplate() {
 }
 
 ui::Widget Badge(const std::string& name) {
-    return ui::Image(name, glm::vec2(50.0f), engine::DefaultUiStyle().danger).Circle().Edge(5.0f, Color(1.0f)).NoRaycast()
+    return ui::Image(name, glm::vec2(50.0f), engine::DefaultUiStyle().danger)
+        .Circle()
+        .Edge(5.0f, Color(1.0f))
+        .NoRaycast()
         .At(ui::TopRight, {-14.0f, -14.0f})
         .With({ui::OutlinedLabel("Mark", "!", 36.0f).Stretch()});
 }
@@ -87,65 +90,112 @@ DailyRewardManager* DailyRewardBuilder::Build(engine::Scene& scene, std::shared_
     // The menu's way in, under the bars on the left, where it stays in view beside the play button.
     if (engine::SceneObject* menuUI = scene.Find("MenuUI", true)) {
         const ui::Widget button[] = {
-            ui::RoundButton("DailyRewardButton", Icon::Wheel, Rgb(0x8C6CF0), 150.0f).At(ui::BottomLeft, {130.0f, 910.0f}).OnClick(open).With({
-                Badge("DailyRewardBadge").Into(s.spinWaitingBadge),
-                ui::OutlinedLabel("DailyRewardCaption", "Spin!", 38.0f).At(ui::Bottom, {0.0f, -40.0f}, {260.0f, 60.0f}).Into(s.menuButtonCaption),
-            }),
+            ui::RoundButton("DailyRewardButton", Icon::Wheel, Rgb(0x8C6CF0), 150.0f)
+                .At(ui::BottomLeft, {130.0f, 910.0f})
+                .OnClick(open)
+                .With({
+                    Badge("DailyRewardBadge").Into(s.spinWaitingBadge),
+                    ui::OutlinedLabel("DailyRewardCaption", "Spin!", 38.0f)
+                        .At(ui::Bottom, {0.0f, -40.0f}, {260.0f, 60.0f})
+                        .Into(s.menuButtonCaption),
+                }),
         };
         ui::Build(scene, &menuUI->GetTransform(), button);
     }
 
     engine::Canvas* canvas = engine::CreateCanvas(scene, "DailyRewardCanvas", CanvasSortOrder);
     const ui::Widget window[] = {
-        ui::Image("DailyRewardWindow", glm::vec2(0.0f), kShade).Stretch().Hidden().Into(s.dailyRewardWindow).With({
-          ui::Group("DailyRewardScreen", {1080.0f, 1920.0f}).At(ui::Centre, {0.0f, 0.0f}).With({
-            ui::Panel("DailyRewardCard", {960.0f, 1420.0f}).At(ui::Centre, {0.0f, -40.0f}).With({
-                ui::Ribbon("Daily Spin", 620.0f, Rgb(0x8C6CF0)).At(ui::Top, {0.0f, 50.0f}, {620.0f, 140.0f}),
-                ui::Image("WheelRim", glm::vec2(WheelSize + 60.0f), Rgb(0xA8700E)).Circle().Shadow({0.0f, -14.0f}, 10.0f, style.shadow)
-                    .NoRaycast().At(ui::Top, {0.0f, -560.0f}),
-                ui::Group("RouletteHolder", glm::vec2(WheelSize)).At(ui::Top, {0.0f, -560.0f}).Into(s.rouletteHolder),
-                ui::Image("WheelEdge", glm::vec2(WheelSize + 16.0f), Rgb(0xFFD54A)).NoRaycast().At(ui::Top, {0.0f, -560.0f})
-                    .Then([](engine::SceneObject& made) {
-                        auto* edge = made.GetComponent<engine::Image>();
-                        edge->SetShape(engine::ImageShape::Ring);
-                        edge->SetRingThickness(14.0f);
+        ui::Image("DailyRewardWindow", glm::vec2(0.0f), kShade)
+            .Stretch()
+            .Hidden()
+            .Into(s.dailyRewardWindow)
+            .With({
+                ui::Group("DailyRewardScreen", {1080.0f, 1920.0f})
+                    .At(ui::Centre, {0.0f, 0.0f})
+                    .With({
+                        ui::Panel("DailyRewardCard", {960.0f, 1420.0f})
+                            .At(ui::Centre, {0.0f, -40.0f})
+                            .With({
+                                ui::Ribbon("Daily Spin", 620.0f, Rgb(0x8C6CF0)).At(ui::Top, {0.0f, 50.0f}, {620.0f, 140.0f}),
+                                ui::Image("WheelRim", glm::vec2(WheelSize + 60.0f), Rgb(0xA8700E))
+                                    .Circle()
+                                    .Shadow({0.0f, -14.0f}, 10.0f, style.shadow)
+                                    .NoRaycast()
+                                    .At(ui::Top, {0.0f, -560.0f}),
+                                ui::Group("RouletteHolder", glm::vec2(WheelSize))
+                                    .At(ui::Top, {0.0f, -560.0f})
+                                    .Into(s.rouletteHolder),
+                                ui::Image("WheelEdge", glm::vec2(WheelSize + 16.0f), Rgb(0xFFD54A))
+                                    .NoRaycast()
+                                    .At(ui::Top, {0.0f, -560.0f})
+                                    .Then([](engine::SceneObject& made) {
+                                        auto* edge = made.GetComponent<engine::Image>();
+                                        edge->SetShape(engine::ImageShape::Ring);
+                                        edge->SetRingThickness(14.0f);
+                                    }),
+                                ui::Image("WheelHub", glm::vec2(110.0f), Rgb(0xFFD54A))
+                                    .Circle()
+                                    .Edge(8.0f, Rgb(0xA8700E))
+                                    .NoRaycast()
+                                    .At(ui::Top, {0.0f, -560.0f}),
+                                ui::Picture("WheelPointer", Icon::ArrowDown, 150.0f)
+                                    .At(ui::Top, {0.0f, -175.0f})
+                                    .Then([](engine::SceneObject& made) {
+                                        made.GetComponent<engine::Image>()->SetColor(engine::DefaultUiStyle().danger);
+                                        made.GetComponent<engine::Image>()->SetShadow({0.0f, -6.0f}, 0.0f, Rgb(0x8A2422));
+                                    }),
+                                ui::Button("SpinButton", "SPIN!", {460.0f, 160.0f}, style.primary)
+                                    .At(ui::Bottom, {0.0f, 370.0f})
+                                    .FontSize(70.0f)
+                                    .OnClick(manager, &DailyRewardManager::OnSpinButtonClick)
+                                    .Into(s.spinButton),
+                                ui::Label("NextSpinText", "One free spin a day", 42.0f, style.textDark)
+                                    .At(ui::Bottom, {0.0f, 240.0f}, {860.0f, 70.0f})
+                                    .Into(s.nextSpinText),
+                                ui::Button("BackButton", "Back", {360.0f, 130.0f}, style.secondary)
+                                    .At(ui::Bottom, {0.0f, 110.0f})
+                                    .Hidden()
+                                    .OnClick(manager, &DailyRewardManager::OnBackButtonClick)
+                                    .Into(s.backButton),
+                            }),
+                        // Over the wheel; a tap anywhere on it puts it away.
+                        ui::Image("PrizeShowWindow", {900.0f, 900.0f}, Color(0.0f))
+                            .At(ui::Centre, {0.0f, 60.0f})
+                            .Hidden()
+                            .Into(s.prizeShowWindow)
+                            .Then([manager](engine::SceneObject& made) {
+                                made.AddComponent<engine::Button>()->OnClick().AddListener(
+                                    [ref = engine::Ref<DailyRewardManager>(manager)] {
+                                        if (DailyRewardManager* m = ref.Get()) m->OnExplosionWindowClick();
+                                    });
+                            })
+                            .With({
+                                ui::Group("PrizeShowExplosion", glm::vec2(860.0f))
+                                    .At(ui::Centre, {0.0f, 0.0f})
+                                    .Into(s.prizeShowExplosion)
+                                    .With({
+                                        ui::Image("Rays", glm::vec2(860.0f), Rgb(0xFFD54A))
+                                            .NoRaycast()
+                                            .Then([](engine::SceneObject& made) {
+                                                auto* rays = made.GetComponent<engine::Image>();
+                                                rays->SetShape(engine::ImageShape::Star);
+                                            }),
+                                        ui::Panel("PrizeCard", {680.0f, 380.0f}).NoRaycast(),
+                                        ui::Group("Sparks", glm::vec2(10.0f)).Then([](engine::SceneObject& made) {
+                                            made.AddComponent<UiParticleBurst>(PrizeSparks());
+                                        }),
+                                    }),
+                                ui::Label("YouWon", "You won", 56.0f, style.textDark)
+                                    .At(ui::Centre, {0.0f, 115.0f}, {500.0f, 80.0f}),
+                                ui::OutlinedLabel("PrizeShowText", "", 96.0f, style.gold)
+                                    .AutoSize(48.0f, 96.0f)
+                                    .At(ui::Centre, {0.0f, 0.0f}, {620.0f, 130.0f})
+                                    .Into(s.prizeShowText),
+                                ui::Label("TapToClose", "Tap to close", 36.0f, Rgb(0x8A7563))
+                                    .At(ui::Centre, {0.0f, -125.0f}, {440.0f, 60.0f}),
+                            }),
                     }),
-                ui::Image("WheelHub", glm::vec2(110.0f), Rgb(0xFFD54A)).Circle().Edge(8.0f, Rgb(0xA8700E)).NoRaycast()
-                    .At(ui::Top, {0.0f, -560.0f}),
-                ui::Picture("WheelPointer", Icon::ArrowDown, 150.0f).At(ui::Top, {0.0f, -175.0f}).Then([](engine::SceneObject& made) {
-                    made.GetComponent<engine::Image>()->SetColor(engine::DefaultUiStyle().danger);
-                    made.GetComponent<engine::Image>()->SetShadow({0.0f, -6.0f}, 0.0f, Rgb(0x8A2422));
-                }),
-                ui::Button("SpinButton", "SPIN!", {460.0f, 160.0f}, style.primary).At(ui::Bottom, {0.0f, 370.0f}).FontSize(70.0f)
-                    .OnClick(manager, &DailyRewardManager::OnSpinButtonClick).Into(s.spinButton),
-                ui::Label("NextSpinText", "One free spin a day", 42.0f, style.textDark).At(ui::Bottom, {0.0f, 240.0f}, {860.0f, 70.0f})
-                    .Into(s.nextSpinText),
-                ui::Button("BackButton", "Back", {360.0f, 130.0f}, style.secondary).At(ui::Bottom, {0.0f, 110.0f}).Hidden()
-                    .OnClick(manager, &DailyRewardManager::OnBackButtonClick).Into(s.backButton),
             }),
-            // Over the wheel; a tap anywhere on it puts it away.
-            ui::Image("PrizeShowWindow", {900.0f, 900.0f}, Color(0.0f)).At(ui::Centre, {0.0f, 60.0f}).Hidden().Into(s.prizeShowWindow)
-                .Then([manager](engine::SceneObject& made) {
-                    made.AddComponent<engine::Button>()->OnClick().AddListener([ref = engine::Ref<DailyRewardManager>(manager)] {
-                        if (DailyRewardManager* m = ref.Get()) m->OnExplosionWindowClick();
-                    });
-                })
-                .With({
-                    ui::Group("PrizeShowExplosion", glm::vec2(860.0f)).At(ui::Centre, {0.0f, 0.0f}).Into(s.prizeShowExplosion).With({
-                        ui::Image("Rays", glm::vec2(860.0f), Rgb(0xFFD54A)).NoRaycast().Then([](engine::SceneObject& made) {
-                            auto* rays = made.GetComponent<engine::Image>();
-                            rays->SetShape(engine::ImageShape::Star);
-                        }),
-                        ui::Panel("PrizeCard", {680.0f, 380.0f}).NoRaycast(),
-                        ui::Group("Sparks", glm::vec2(10.0f)).Then([](engine::SceneObject& made) { made.AddComponent<UiParticleBurst>(PrizeSparks()); }),
-                    }),
-                    ui::Label("YouWon", "You won", 56.0f, style.textDark).At(ui::Centre, {0.0f, 115.0f}, {500.0f, 80.0f}),
-                    ui::OutlinedLabel("PrizeShowText", "", 96.0f, style.gold).AutoSize(48.0f, 96.0f).At(ui::Centre, {0.0f, 0.0f}, {620.0f, 130.0f})
-                        .Into(s.prizeShowText),
-                    ui::Label("TapToClose", "Tap to close", 36.0f, Rgb(0x8A7563)).At(ui::Centre, {0.0f, -125.0f}, {440.0f, 60.0f}),
-                }),
-          }),
-        }),
     };
     ui::Build(scene, &canvas->GetTransform(), window);
     manager->Configure(std::move(s));

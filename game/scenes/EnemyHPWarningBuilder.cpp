@@ -33,8 +33,11 @@ ui::Widget PictureRow(const std::string& name, std::initializer_list<Icon> icons
     int i = 0;
     for (const Icon icon : icons) {
         if (icon == Icon::None) {
-            pictures.push_back(ui::Image("Rock", glm::vec2(96.0f), Color(1.0f)).At(ui::Centre, {x, 0.0f}).NoRaycast().Then(
-                [](engine::SceneObject& made) { made.AddComponent<RockPicture>()->SetSprite("skin_pebble"); }));
+            pictures.push_back(
+                ui::Image("Rock", glm::vec2(96.0f), Color(1.0f))
+                    .At(ui::Centre, {x, 0.0f})
+                    .NoRaycast()
+                    .Then([](engine::SceneObject& made) { made.AddComponent<RockPicture>()->SetSprite("skin_pebble"); }));
         } else {
             const float size = icon == Icon::Play ? 70.0f : 110.0f;
             ui::Widget picture = ui::Picture("Picture" + std::to_string(i), icon, size).At(ui::Centre, {x, 0.0f});
@@ -54,14 +57,27 @@ ui::Widget SpeechBubble(const std::string& name, const std::string& textName, fl
                         engine::Ref<engine::Text>& text, engine::Ref<engine::SceneObject>& bubble,
                         engine::Ref<engine::SceneObject>& rowSlot) {
     const engine::UiStyle& style = engine::DefaultUiStyle();
-    return ui::Panel(name, BubbleSize).At(ui::Bottom, {0.0f, 700.0f}).Pivot(ui::Bottom).NoRaycast().Hidden().Into(bubble).With({
-        ui::Image("Tail", {70.0f, 70.0f}, kBubble).At(ui::Bottom, {tailX, 0.0f}).NoRaycast().Then([](engine::SceneObject& made) {
-            made.GetTransform().SetLocalEulerAngles({0.0f, 0.0f, 45.0f});
-        }),
-        ui::Text(textName, "", 50.0f, style.textDark).Wrap().Align(engine::TextAnchor::UpperLeft).Stretch({50.0f, 150.0f}, {50.0f, 36.0f})
-            .NoRaycast().Into(text),
-        std::move(row.Into(rowSlot)),
-    });
+    return ui::Panel(name, BubbleSize)
+        .At(ui::Bottom, {0.0f, 700.0f})
+        .Pivot(ui::Bottom)
+        .NoRaycast()
+        .Hidden()
+        .Into(bubble)
+        .With({
+            ui::Image("Tail", {70.0f, 70.0f}, kBubble)
+                .At(ui::Bottom, {tailX, 0.0f})
+                .NoRaycast()
+                .Then([](engine::SceneObject& made) {
+                    made.GetTransform().SetLocalEulerAngles({0.0f, 0.0f, 45.0f});
+                }),
+            ui::Text(textName, "", 50.0f, style.textDark)
+                .Wrap()
+                .Align(engine::TextAnchor::UpperLeft)
+                .Stretch({50.0f, 150.0f}, {50.0f, 36.0f})
+                .NoRaycast()
+                .Into(text),
+            std::move(row.Into(rowSlot)),
+        });
 }
 
 }  // namespace
@@ -74,38 +90,67 @@ void EnemyHPWarningBuilder::Build(engine::Scene& scene, GameHUDManager& hud) {
     s.tier2 = content::RoyalGoblinWarning();
 
     const ui::Widget table[] = {
-        ui::Group("EnemyHPWarningWindow").Stretch().Hidden().Into(s.window).With({
-            // The tap area is the whole window: a shade over the level that takes every tap.
-            ui::Image("EnemyHPWarningTap", glm::vec2(0.0f), kShade).Stretch().Then([&hud, &s](engine::SceneObject& made) {
-                auto* tap = made.AddComponent<engine::Button>();
-                tap->OnClick().AddListener([ref = engine::Ref<GameHUDManager>(&hud)] {
-                    if (GameHUDManager* h = ref.Get()) h->OnContinueHPWarningPress();
-                });
-                s.tap = tap;
+        ui::Group("EnemyHPWarningWindow")
+            .Stretch()
+            .Hidden()
+            .Into(s.window)
+            .With({
+                // The tap area is the whole window: a shade over the level that takes every tap.
+                ui::Image("EnemyHPWarningTap", glm::vec2(0.0f), kShade).Stretch().Then([&hud, &s](engine::SceneObject& made) {
+                    auto* tap = made.AddComponent<engine::Button>();
+                    tap->OnClick().AddListener([ref = engine::Ref<GameHUDManager>(&hud)] {
+                        if (GameHUDManager* h = ref.Get()) h->OnContinueHPWarningPress();
+                    });
+                    s.tap = tap;
+                }),
+                ui::Group("EnemyHPWarningScreen", {1080.0f, 1920.0f})
+                    .At(ui::Centre, {0.0f, 0.0f})
+                    .With({
+                        ui::Panel("EnemyHPWarningCard", {660.0f, 540.0f})
+                            .At(ui::Top, {0.0f, -290.0f})
+                            .Pivot(ui::Top)
+                            .NoRaycast()
+                            .With({
+                                ui::Ribbon("New enemy!", 520.0f, style.danger).At(ui::Top, {0.0f, 50.0f}, {520.0f, 140.0f}),
+                                ui::Image("PhotoGlow", glm::vec2(320.0f), Rgb(0xFFE3B8))
+                                    .Circle()
+                                    .At(ui::Top, {0.0f, -265.0f})
+                                    .NoRaycast(),
+                                ui::Picture("EnemyHPWarningEnemyPhoto", Icon::ShieldGoblin, 340.0f)
+                                    .At(ui::Top, {0.0f, -265.0f})
+                                    .Into(s.enemyPhoto),
+                                ui::Label("EnemyHPWarningEnemyName", "", 60.0f, style.textDark)
+                                    .At(ui::Bottom, {0.0f, 60.0f}, {620.0f, 80.0f})
+                                    .Into(s.enemyName),
+                            }),
+                        ui::Group("GoblinSpot", glm::vec2(SpeakerSize))
+                            .At(ui::BottomRight, {-290.0f, 410.0f})
+                            .With({
+                                ui::Picture("EnemyHPWarningGoblin", Icon::Goblin, SpeakerSize)
+                                    .At(ui::Centre, {0.0f, 0.0f})
+                                    .Into(s.goblin),
+                            }),
+                        ui::Group("GolemSpot", glm::vec2(SpeakerSize))
+                            .At(ui::BottomLeft, {290.0f, 410.0f})
+                            .With({
+                                ui::Picture("EnemyHPWarningGolem", Icon::Golem, SpeakerSize)
+                                    .At(ui::Centre, {0.0f, 0.0f})
+                                    .Hidden()
+                                    .Into(s.golem),
+                            }),
+                        SpeechBubble("EnemyHPWarningGoblinSpeechBubble", "EnemyHPWarningGoblinText", 240.0f,
+                                     PictureRow("EnemyHPWarningGoblinSpeechImages",
+                                                {Icon::None, Icon::Play, Icon::Star, Icon::Star, Icon::Star}, &s.hitMarks),
+                                     s.goblinText, s.goblinSpeechBubble, s.goblinSpeechImages),
+                        SpeechBubble("EnemyHPWarningGolemSpeechBubble", "EnemyHPWarningGolemText", -240.0f,
+                                     PictureRow("EnemyHPWarningGolemSpeechImages",
+                                                {Icon::Coin, Icon::Play, Icon::Shop, Icon::Play, Icon::None}),
+                                     s.golemText, s.golemSpeechBubble, s.golemSpeechImages),
+                        ui::OutlinedLabel("TapToContinue", "Tap to continue", 44.0f)
+                            .At(ui::Bottom, {0.0f, 110.0f}, {700.0f, 70.0f})
+                            .NoRaycast(),
+                    }),
             }),
-          ui::Group("EnemyHPWarningScreen", {1080.0f, 1920.0f}).At(ui::Centre, {0.0f, 0.0f}).With({
-            ui::Panel("EnemyHPWarningCard", {660.0f, 540.0f}).At(ui::Top, {0.0f, -290.0f}).Pivot(ui::Top).NoRaycast().With({
-                ui::Ribbon("New enemy!", 520.0f, style.danger).At(ui::Top, {0.0f, 50.0f}, {520.0f, 140.0f}),
-                ui::Image("PhotoGlow", glm::vec2(320.0f), Rgb(0xFFE3B8)).Circle().At(ui::Top, {0.0f, -265.0f}).NoRaycast(),
-                ui::Picture("EnemyHPWarningEnemyPhoto", Icon::ShieldGoblin, 340.0f).At(ui::Top, {0.0f, -265.0f}).Into(s.enemyPhoto),
-                ui::Label("EnemyHPWarningEnemyName", "", 60.0f, style.textDark).At(ui::Bottom, {0.0f, 60.0f}, {620.0f, 80.0f})
-                    .Into(s.enemyName),
-            }),
-            ui::Group("GoblinSpot", glm::vec2(SpeakerSize)).At(ui::BottomRight, {-290.0f, 410.0f}).With({
-                ui::Picture("EnemyHPWarningGoblin", Icon::Goblin, SpeakerSize).At(ui::Centre, {0.0f, 0.0f}).Into(s.goblin),
-            }),
-            ui::Group("GolemSpot", glm::vec2(SpeakerSize)).At(ui::BottomLeft, {290.0f, 410.0f}).With({
-                ui::Picture("EnemyHPWarningGolem", Icon::Golem, SpeakerSize).At(ui::Centre, {0.0f, 0.0f}).Hidden().Into(s.golem),
-            }),
-            SpeechBubble("EnemyHPWarningGoblinSpeechBubble", "EnemyHPWarningGoblinText", 240.0f,
-                         PictureRow("EnemyHPWarningGoblinSpeechImages", {Icon::None, Icon::Play, Icon::Star, Icon::Star, Icon::Star}, &s.hitMarks),
-                         s.goblinText, s.goblinSpeechBubble, s.goblinSpeechImages),
-            SpeechBubble("EnemyHPWarningGolemSpeechBubble", "EnemyHPWarningGolemText", -240.0f,
-                         PictureRow("EnemyHPWarningGolemSpeechImages", {Icon::Coin, Icon::Play, Icon::Shop, Icon::Play, Icon::None}),
-                         s.golemText, s.golemSpeechBubble, s.golemSpeechImages),
-            ui::OutlinedLabel("TapToContinue", "Tap to continue", 44.0f).At(ui::Bottom, {0.0f, 110.0f}, {700.0f, 70.0f}).NoRaycast(),
-          }),
-        }),
     };
     ui::Build(scene, &canvas->GetTransform(), table);
     hud.ConfigureEnemyHPWarning(std::move(s));

@@ -3,31 +3,31 @@
 #include "game/ads/AdManager.h"
 #include "game/ads/PavrelAdManager.h"
 
+#include "engine/render/Camera.h"
 #include "game/audio/GameAudioManager.h"
+#include "game/content/Effects.h"
 #include "game/content/EnemyRoster.h"
 #include "game/content/ExperienceTuning.h"
-#include "game/content/SkinCatalogue.h"
 #include "game/content/LevelMaterials.h"
 #include "game/content/LevelTemplates.h"
-#include "game/content/Effects.h"
-#include "engine/render/Camera.h"
-#include "game/presentation/CameraManager.h"
-#include "game/presentation/EnemyTweenMotion.h"
-#include "game/progression/ExpManager.h"
-#include "game/progression/SkinManager.h"
-#include "game/core/EventManager.h"
+#include "game/content/SkinCatalogue.h"
 #include "game/control/GameManager.h"
 #include "game/control/LevelManager.h"
+#include "game/core/EventManager.h"
 #include "game/core/SwipeInput.h"
 #include "game/levels/LevelLoader.h"
+#include "game/presentation/CameraManager.h"
+#include "game/presentation/EnemyTweenMotion.h"
 #include "game/presentation/LevelGraphicsManager.h"
+#include "game/progression/ExpManager.h"
 #include "game/progression/SaveManager.h"
-#include "game/scenes/MainMenuBuilder.h"
+#include "game/progression/SkinManager.h"
 #include "game/scenes/CoinStoreBuilder.h"
 #include "game/scenes/CustomizeScreenBuilder.h"
 #include "game/scenes/DailyRewardBuilder.h"
 #include "game/scenes/EnemyHPWarningBuilder.h"
 #include "game/scenes/LevelHudBuilder.h"
+#include "game/scenes/MainMenuBuilder.h"
 #include "game/screens/RockPicture.h"
 
 namespace game {
@@ -40,7 +40,8 @@ int GameSceneBuilder::BuildLevelPlay(engine::Scene& scene, const GameSceneConfig
     } else if (config.levelsFolder.empty()) {
         scene.CreateObject("LevelLoader")->AddComponent<LevelLoader>();
     } else {
-        scene.CreateObject("LevelLoader")->AddComponent<LevelLoader>(LevelFileStore(BundleAccess::PlainPath, config.levelsFolder));
+        scene.CreateObject("LevelLoader")
+            ->AddComponent<LevelLoader>(LevelFileStore(BundleAccess::PlainPath, config.levelsFolder));
     }
     scene.CreateObject("GameAudioManager")->AddComponent<GameAudioManager>();
 
@@ -72,8 +73,9 @@ int GameSceneBuilder::BuildLevelPlay(engine::Scene& scene, const GameSceneConfig
     cameras->Configure({.frameHolder = frameHolder, .camera = camera});
 
     LevelGraphicsManager* presentation = scene.FindObjectOfType<LevelGraphicsManager>(true);
-    auto* motion = scene.CreateObject("EnemyMotion")->AddComponent<EnemyTweenMotion>(
-        [presentation](GridPosition cell) { return presentation->PositionToXYZ(cell); });
+    auto* motion = scene.CreateObject("EnemyMotion")->AddComponent<EnemyTweenMotion>([presentation](GridPosition cell) {
+        return presentation->PositionToXYZ(cell);
+    });
     content::BuildEnemyRoster(scene, &levels->EnemyGrid(), motion);
     std::vector<PlayerSkin> skins = content::SkinCatalogue();
     PaintRockPictures(skins);

@@ -11,7 +11,8 @@ std::vector<std::string> HouseAdLines() {
     std::vector<std::string> lines{"Hundreds of dungeons to paint: how few swipes can you do it in?"};
     const std::vector<PlayerSkin> skins = content::SkinCatalogue();
     for (size_t i = 1; i < skins.size(); ++i) {
-        lines.push_back(fmt::format("A rock that hits for {} waits at player level {}", skins[i].Damage(), skins[i].UnlockAtLevel()));
+        lines.push_back(
+            fmt::format("A rock that hits for {} waits at player level {}", skins[i].Damage(), skins[i].UnlockAtLevel()));
     }
     lines.push_back("Three stars: paint the dungeon before the torches burn down");
     return lines;

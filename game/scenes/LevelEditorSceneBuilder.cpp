@@ -31,8 +31,8 @@ engine::Template ToggleTemplate() {
 // A number field under its caption, told to `onChange` on every keystroke.
 engine::InputField* NumberField(engine::Scene& scene, engine::Transform* parent, const char* name, const char* placeholder,
                                 const glm::vec2& position, LevelCreator* creator, void (LevelCreator::*onChange)()) {
-    engine::InputField* field = engine::CreateInputField(scene, name, parent, {300.0f, 110.0f}, placeholder,
-                                                         engine::ContentType::IntegerNumber);
+    engine::InputField* field =
+        engine::CreateInputField(scene, name, parent, {300.0f, 110.0f}, placeholder, engine::ContentType::IntegerNumber);
     field->SetCharacterLimit(4);
     field->GetComponent<engine::RectTransform>()->SetFixed(ui::Top, {300.0f, 110.0f}, position);
     field->OnValueChanged().AddListener([ref = engine::Ref<LevelCreator>(creator), onChange](const std::string&) {
@@ -58,48 +58,85 @@ void LevelEditorSceneBuilder::Build(engine::Scene& scene, const std::filesystem:
     engine::RectTransform* fields = nullptr;
     const ui::Widget table[] = {
         ui::Image("Background", glm::vec2(0.0f), style.accentSoft).Stretch(),
-      ui::Group("LevelEditorScreen", {1080.0f, 1920.0f}).At(ui::Centre, {0.0f, 0.0f}).With({
-        ui::Label("Title", "Level editor", style.titleSize, style.textDark).At(ui::Top, {0.0f, -90.0f}, {900.0f, 100.0f}),
-        ui::Text("Hint", "Tick the boxes that are walls. The rock starts on the lowest floor cell of the left column.", 34.0f,
-                 Rgb(0x8A7563)).Wrap().At(ui::Top, {0.0f, -170.0f}, {960.0f, 90.0f}),
-        ui::Group("Fields", {1080.0f, 340.0f}).At(ui::Top, {0.0f, -230.0f}).Pivot(ui::Top).Then([&fields](engine::SceneObject& made) {
-            fields = made.GetComponent<engine::RectTransform>();
-        }).With({
-            ui::Label("RowsCaption", "Rows", 40.0f, style.textDark).At(ui::Top, {-340.0f, -20.0f}, {300.0f, 60.0f}),
-            ui::Label("ColumnsCaption", "Columns", 40.0f, style.textDark).At(ui::Top, {0.0f, -20.0f}, {300.0f, 60.0f}),
-            ui::Label("LevelNumberCaption", "Level number", 36.0f, style.textDark).At(ui::Top, {340.0f, -20.0f}, {300.0f, 60.0f}),
-            ui::Label("LevelNumberText", "Level 0", 48.0f, LevelCreator::TakenNumberColor).Edge(3.0f, Rgb(0x3A2A1E, 0.6f))
-                .At(ui::Top, {340.0f, -290.0f}, {320.0f, 70.0f}).Into(s.levelNumberText),
-        }),
-        ui::Button("GenerateButton", "Generate", {400.0f, 130.0f}, style.primary).At(ui::Top, {0.0f, -650.0f})
-            .OnClick(creator, &LevelCreator::OnLevelGenerateButtonClick).Into(s.generateButton),
-        ui::Button("SaveButton", "Save", {300.0f, 130.0f}, style.primary).At(ui::Top, {-170.0f, -650.0f}).Hidden()
-            .OnClick(creator, &LevelCreator::OnSaveButtonClick).Into(s.saveButton),
-        ui::Button("ResetButton", "Reset", {300.0f, 130.0f}, style.danger).At(ui::Top, {170.0f, -650.0f}).Hidden()
-            .OnClick(creator, &LevelCreator::OnResetButtonClick).Into(s.resetButton),
-        ui::Group("TogglePanel", {GridArea, GridArea}).At(ui::Top, {0.0f, -740.0f}).Pivot(ui::Top).Into(s.togglePanel).With({
-            ui::Toggle("RefToggle", ToggleSize).At(ui::TopLeft, {0.0f, 0.0f}).Pivot(ui::TopLeft).Into(s.refToggle),
-        }),
-        ui::Text("CheckText", "", 38.0f, style.textDark).Wrap().At(ui::Bottom, {0.0f, 110.0f}, {980.0f, 110.0f}).Into(s.checkText),
-      }),
-        ui::Image("SaveWarningWindow", glm::vec2(0.0f), Rgb(0x120C20, 0.62f)).Stretch().Hidden().Into(s.saveWarningWindow).With({
-            ui::Panel("SaveWarningCard", {900.0f, 700.0f}).At(ui::Centre, {0.0f, 0.0f}).With({
-                ui::Ribbon("Not playable", 560.0f, style.danger).At(ui::Top, {0.0f, 50.0f}, {560.0f, 140.0f}),
-                ui::Text("SaveWarningText", "", 44.0f, style.textDark).Wrap().At(ui::Top, {0.0f, -270.0f}, {780.0f, 300.0f})
-                    .Into(s.saveWarningText),
-                ui::Button("KeepEditingButton", "Keep editing", {380.0f, 130.0f}, style.secondary).At(ui::Bottom, {-200.0f, 100.0f})
-                    .OnClick(creator, &LevelCreator::OnKeepEditingClick),
-                ui::Button("SaveAnywayButton", "Save anyway", {380.0f, 130.0f}, style.danger).At(ui::Bottom, {200.0f, 100.0f})
-                    .OnClick(creator, &LevelCreator::OnSaveAnywayClick),
+        ui::Group("LevelEditorScreen", {1080.0f, 1920.0f})
+            .At(ui::Centre, {0.0f, 0.0f})
+            .With({
+                ui::Label("Title", "Level editor", style.titleSize, style.textDark).At(ui::Top, {0.0f, -90.0f}, {900.0f, 100.0f}),
+                ui::Text("Hint", "Tick the boxes that are walls. The rock starts on the lowest floor cell of the left column.",
+                         34.0f, Rgb(0x8A7563))
+                    .Wrap()
+                    .At(ui::Top, {0.0f, -170.0f}, {960.0f, 90.0f}),
+                ui::Group("Fields", {1080.0f, 340.0f})
+                    .At(ui::Top, {0.0f, -230.0f})
+                    .Pivot(ui::Top)
+                    .Then([&fields](engine::SceneObject& made) { fields = made.GetComponent<engine::RectTransform>(); })
+                    .With({
+                        ui::Label("RowsCaption", "Rows", 40.0f, style.textDark).At(ui::Top, {-340.0f, -20.0f}, {300.0f, 60.0f}),
+                        ui::Label("ColumnsCaption", "Columns", 40.0f, style.textDark)
+                            .At(ui::Top, {0.0f, -20.0f}, {300.0f, 60.0f}),
+                        ui::Label("LevelNumberCaption", "Level number", 36.0f, style.textDark)
+                            .At(ui::Top, {340.0f, -20.0f}, {300.0f, 60.0f}),
+                        ui::Label("LevelNumberText", "Level 0", 48.0f, LevelCreator::TakenNumberColor)
+                            .Edge(3.0f, Rgb(0x3A2A1E, 0.6f))
+                            .At(ui::Top, {340.0f, -290.0f}, {320.0f, 70.0f})
+                            .Into(s.levelNumberText),
+                    }),
+                ui::Button("GenerateButton", "Generate", {400.0f, 130.0f}, style.primary)
+                    .At(ui::Top, {0.0f, -650.0f})
+                    .OnClick(creator, &LevelCreator::OnLevelGenerateButtonClick)
+                    .Into(s.generateButton),
+                ui::Button("SaveButton", "Save", {300.0f, 130.0f}, style.primary)
+                    .At(ui::Top, {-170.0f, -650.0f})
+                    .Hidden()
+                    .OnClick(creator, &LevelCreator::OnSaveButtonClick)
+                    .Into(s.saveButton),
+                ui::Button("ResetButton", "Reset", {300.0f, 130.0f}, style.danger)
+                    .At(ui::Top, {170.0f, -650.0f})
+                    .Hidden()
+                    .OnClick(creator, &LevelCreator::OnResetButtonClick)
+                    .Into(s.resetButton),
+                ui::Group("TogglePanel", {GridArea, GridArea})
+                    .At(ui::Top, {0.0f, -740.0f})
+                    .Pivot(ui::Top)
+                    .Into(s.togglePanel)
+                    .With({
+                        ui::Toggle("RefToggle", ToggleSize).At(ui::TopLeft, {0.0f, 0.0f}).Pivot(ui::TopLeft).Into(s.refToggle),
+                    }),
+                ui::Text("CheckText", "", 38.0f, style.textDark)
+                    .Wrap()
+                    .At(ui::Bottom, {0.0f, 110.0f}, {980.0f, 110.0f})
+                    .Into(s.checkText),
             }),
-        }),
+        ui::Image("SaveWarningWindow", glm::vec2(0.0f), Rgb(0x120C20, 0.62f))
+            .Stretch()
+            .Hidden()
+            .Into(s.saveWarningWindow)
+            .With({
+                ui::Panel("SaveWarningCard", {900.0f, 700.0f})
+                    .At(ui::Centre, {0.0f, 0.0f})
+                    .With({
+                        ui::Ribbon("Not playable", 560.0f, style.danger).At(ui::Top, {0.0f, 50.0f}, {560.0f, 140.0f}),
+                        ui::Text("SaveWarningText", "", 44.0f, style.textDark)
+                            .Wrap()
+                            .At(ui::Top, {0.0f, -270.0f}, {780.0f, 300.0f})
+                            .Into(s.saveWarningText),
+                        ui::Button("KeepEditingButton", "Keep editing", {380.0f, 130.0f}, style.secondary)
+                            .At(ui::Bottom, {-200.0f, 100.0f})
+                            .OnClick(creator, &LevelCreator::OnKeepEditingClick),
+                        ui::Button("SaveAnywayButton", "Save anyway", {380.0f, 130.0f}, style.danger)
+                            .At(ui::Bottom, {200.0f, 100.0f})
+                            .OnClick(creator, &LevelCreator::OnSaveAnywayClick),
+                    }),
+            }),
     };
     ui::Build(scene, &canvas->GetTransform(), table);
     // The kit has no text field yet; the three go into the fields row by hand.
     engine::Transform* row = &fields->GetTransform();
     s.rowInput = NumberField(scene, row, "RowInput", "rows", {-340.0f, -130.0f}, creator, &LevelCreator::OnRowInputChange);
-    s.columnInput = NumberField(scene, row, "ColumnInput", "columns", {0.0f, -130.0f}, creator, &LevelCreator::OnColumnInputChange);
-    s.levelNumberInput = NumberField(scene, row, "LevelNumberInput", "number", {340.0f, -130.0f}, creator, &LevelCreator::OnLevelInputChange);
+    s.columnInput =
+        NumberField(scene, row, "ColumnInput", "columns", {0.0f, -130.0f}, creator, &LevelCreator::OnColumnInputChange);
+    s.levelNumberInput =
+        NumberField(scene, row, "LevelNumberInput", "number", {340.0f, -130.0f}, creator, &LevelCreator::OnLevelInputChange);
     creator->Configure(std::move(s));
 }
 

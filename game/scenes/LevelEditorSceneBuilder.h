@@ -14,8 +14,8 @@ namespace game {
 class LevelEditorSceneBuilder {
 public:
     static constexpr const char* SceneName = "LevelEditor";
-    static constexpr float ToggleSize = 64.0f;     // the model box, in canvas units
-    static constexpr float GridArea = 960.0f;      // the square the grid fits into
+    static constexpr float ToggleSize = 64.0f;  // the model box, in canvas units
+    static constexpr float GridArea = 960.0f;   // the square the grid fits into
 
     // `levelsFolder`: where levels are read and written; the bundle's levels folder when empty.
     static void Build(engine::Scene& scene, const std::filesystem::path& levelsFolder);

@@ -14,11 +14,11 @@
 #include "engine/ui/RectTransform.h"
 #include "game/control/LevelManager.h"
 #include "game/menus/TopMenuAnimation.h"
+#include "game/menus/UiParticleBurst.h"
 #include "game/screens/DeadGoblinUIManager.h"
 #include "game/screens/GameHUDManager.h"
 #include "game/screens/GoblinLaughController.h"
 #include "game/screens/RockPicture.h"
-#include "game/menus/UiParticleBurst.h"
 #include "game/ui/HouseKit.h"
 #include "game/ui/Widget.h"
 
@@ -40,9 +40,14 @@ const engine::UiStyle& Style() { return engine::DefaultUiStyle(); }
 
 // The gold spark ring the HUD keeps under a timer marker or the level badge and plays again.
 ui::Widget::Step Sparks(int count, float distance, float sparkSize) {
-    return ui::Add<UiParticleBurst>(UiBurstSettings{.count = count, .distance = distance, .sparkSize = sparkSize, .lifetime = 0.6f,
-                                                    .colors = {Color(1.0f, 0.85f, 0.3f, 1.0f)}, .starsAmongDots = true,
-                                                    .playOnStart = false, .destroyWhenDone = false});
+    return ui::Add<UiParticleBurst>(UiBurstSettings{.count = count,
+                                                    .distance = distance,
+                                                    .sparkSize = sparkSize,
+                                                    .lifetime = 0.6f,
+                                                    .colors = {Color(1.0f, 0.85f, 0.3f, 1.0f)},
+                                                    .starsAmongDots = true,
+                                                    .playOnStart = false,
+                                                    .destroyWhenDone = false});
 }
 
 ui::Widget::Step RockPictureOf(const char* sprite) {
@@ -69,9 +74,12 @@ std::vector<ui::Widget> TimerMarkers(Hud::Setup& s, const glm::vec2& size) {
     for (const auto& m : markers) {
         // Authored four times over at a quarter scale: the scale the timer puts back on a reset.
         const float x = 6.0f + minWidth + m.fill * travel - size.x * 0.5f;
-        row.push_back(ui::Picture(m.name, Icon::Star, 320.0f).At(ui::Centre, {x, 0.0f}).Scale(glm::vec2(Hud::MarkerScale))
+        row.push_back(ui::Picture(m.name, Icon::Star, 320.0f)
+                          .At(ui::Centre, {x, 0.0f})
+                          .Scale(glm::vec2(Hud::MarkerScale))
                           .Shadow({0.0f, -14.0f}, 10.0f, Rgb(0x000000, 0.35f))
-                          .With({ui::Group("MarkerBurst", glm::vec2(10.0f)).Then(Sparks(10, 520.0f, 110.0f))}).Into(m.field));
+                          .With({ui::Group("MarkerBurst", glm::vec2(10.0f)).Then(Sparks(10, 520.0f, 110.0f))})
+                          .Into(m.field));
     }
     row.push_back(ui::Picture("TimerClock", Icon::Play, 58.0f).At(ui::Left, {-44.0f, 0.0f}).Then([](SceneObject& clock) {
         clock.GetComponent<engine::Image>()->SetColor(Style().gold);

@@ -54,18 +54,29 @@ ui::Widget FlattenedGoblin(LevelButton::Parts& s) {
 }
 
 ui::Widget AliveGoblin(LevelButton::Parts& s) {
-    return ui::Group("AliveGoblin").Stretch().Hidden().Into(s.aliveGoblin).With({
-        ui::Picture("Goblin", Icon::Goblin, 112.0f).At(ui::Bottom, {0.0f, 134.0f}),
-    });
+    return ui::Group("AliveGoblin")
+        .Stretch()
+        .Hidden()
+        .Into(s.aliveGoblin)
+        .With({
+            ui::Picture("Goblin", Icon::Goblin, 112.0f).At(ui::Bottom, {0.0f, 134.0f}),
+        });
 }
 
 // A locked level: a dark cave mouth with a padlock.
 ui::Widget CaveLock(LevelButton::Parts& s) {
-    return ui::Group("CaveLock").Stretch().Hidden().Into(s.caveLock).With({
-        ui::Image("Cave", {190.0f, 150.0f}, Rgb(0x1A1424)).Corner(70.0f).Edge(8.0f, Rgb(0x6A6273)).NoRaycast()
-            .At(ui::Bottom, {0.0f, 100.0f}),
-        ui::Picture("Lock", Icon::Lock, 100.0f).At(ui::Bottom, {0.0f, 95.0f}),
-    });
+    return ui::Group("CaveLock")
+        .Stretch()
+        .Hidden()
+        .Into(s.caveLock)
+        .With({
+            ui::Image("Cave", {190.0f, 150.0f}, Rgb(0x1A1424))
+                .Corner(70.0f)
+                .Edge(8.0f, Rgb(0x6A6273))
+                .NoRaycast()
+                .At(ui::Bottom, {0.0f, 100.0f}),
+            ui::Picture("Lock", Icon::Lock, 100.0f).At(ui::Bottom, {0.0f, 95.0f}),
+        });
 }
 
 UiBurstSettings Sparkle() {
@@ -94,13 +105,21 @@ engine::Template LevelButtonTemplate() {
             CaveLock(s),
         };
         for (int i = 0; i < 3; ++i) {
-            parts.push_back(ui::Picture("Pepa" + std::to_string(i + 1), Icon::Star, StarSize).At(ui::Bottom, {StarX(i), StarRowY})
-                                .Hidden().Into(s.*pepas[i]));
+            parts.push_back(ui::Picture("Pepa" + std::to_string(i + 1), Icon::Star, StarSize)
+                                .At(ui::Bottom, {StarX(i), StarRowY})
+                                .Hidden()
+                                .Into(s.*pepas[i]));
         }
-        parts.push_back(ui::Label("PlayCaption", "PLAY", 46.0f).Edge(4.0f, engine::Darker(style.gold, 0.5f))
-                            .At(ui::Bottom, {0.0f, 40.0f}, {300.0f, 60.0f}).Hidden().Into(s.playCaption));
-        parts.push_back(ui::Group("CurrentLevelParticles", glm::vec2(10.0f)).At(ui::Bottom, {0.0f, 185.0f}).Hidden()
-                            .Into(s.currentLevelParticles).Then([](engine::SceneObject& made) {
+        parts.push_back(ui::Label("PlayCaption", "PLAY", 46.0f)
+                            .Edge(4.0f, engine::Darker(style.gold, 0.5f))
+                            .At(ui::Bottom, {0.0f, 40.0f}, {300.0f, 60.0f})
+                            .Hidden()
+                            .Into(s.playCaption));
+        parts.push_back(ui::Group("CurrentLevelParticles", glm::vec2(10.0f))
+                            .At(ui::Bottom, {0.0f, 185.0f})
+                            .Hidden()
+                            .Into(s.currentLevelParticles)
+                            .Then([](engine::SceneObject& made) {
                                 made.AddComponent<UiParticleBurst>(Sparkle());
                                 made.AddComponent<BurstLoop>();
                             }));
@@ -135,7 +154,8 @@ LevelSelectorScroll* LevelSelectorBuilder::Build(engine::Scene& scene, engine::S
     LevelSelectorScroll::Setup s;
     auto selector = std::make_shared<engine::Ref<LevelSelectorScroll>>();
     const ui::Widget table[] = {
-        ui::ScrollView("LevelSelectorScroll", {800.0f, 1000.0f}).Stretch({50.0f, 230.0f}, {50.0f, 140.0f})
+        ui::ScrollView("LevelSelectorScroll", {800.0f, 1000.0f})
+            .Stretch({50.0f, 230.0f}, {50.0f, 140.0f})
             .Then([&s, selector](engine::SceneObject& made) {
                 auto* scroll = made.GetComponent<engine::ScrollRect>();
                 scroll->SetDecelerationRate(0.12f);
@@ -158,7 +178,8 @@ LevelSelectorScroll* LevelSelectorBuilder::Build(engine::Scene& scene, engine::S
                     if (LevelSelectorScroll* l = selector->Get()) l->LevelSelectorScrolled(position);
                 });
             }),
-        ui::Button("SelectMaxLevelButton", "Next level", {560.0f, 140.0f}, style.primary).At(ui::Bottom, {0.0f, 60.0f})
+        ui::Button("SelectMaxLevelButton", "Next level", {560.0f, 140.0f}, style.primary)
+            .At(ui::Bottom, {0.0f, 60.0f})
             .OnClick([selector] {
                 if (LevelSelectorScroll* l = selector->Get()) l->SelectMaxLevel();
             }),

@@ -14,15 +14,15 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/ads/PavrelAdManager.h"
-#include "game/control/LevelManager.h"
 #include "game/ads/RewardedAdButton.h"
+#include "game/control/LevelManager.h"
 #include "game/menus/AccessibilitySettings.h"
 #include "game/menus/MainMenuHUDManager.h"
-#include "game/scenes/LevelSelectorBuilder.h"
-#include "game/scenes/SaveNoticeToastBuilder.h"
 #include "game/menus/ToggleableButton.h"
 #include "game/menus/TopMenuAnimation.h"
 #include "game/menus/UiParticleBurst.h"
+#include "game/scenes/LevelSelectorBuilder.h"
+#include "game/scenes/SaveNoticeToastBuilder.h"
 #include "game/ui/HouseKit.h"
 #include "game/ui/Widget.h"
 
@@ -97,7 +97,9 @@ ui::Widget ScreenWindow(const char* name, const char* title, const Color& ribbon
 
 ui::Widget WideButton(const char* name, const char* text, const Color& face, Menu* menu, void (Menu::*handler)()) {
     // The reward cards' only button closes them.
-    return ui::Button(name, text, {420.0f, 140.0f}, face).At(ui::Bottom, {0.0f, 120.0f}).OnClick(menu, handler)
+    return ui::Button(name, text, {420.0f, 140.0f}, face)
+        .At(ui::Bottom, {0.0f, 120.0f})
+        .OnClick(menu, handler)
         .Cancels(engine::CancelRole::ClosesWindow);
 }
 

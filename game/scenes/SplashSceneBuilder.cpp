@@ -8,8 +8,8 @@
 #include "game/content/StudioLogo.h"
 #include "game/menus/SplashScreenManager.h"
 #include "game/menus/TapBurst.h"
-#include "game/progression/SaveManager.h"
 #include "game/menus/UiParticleBurst.h"
+#include "game/progression/SaveManager.h"
 #include "game/ui/Widget.h"
 
 namespace game {
@@ -34,9 +34,10 @@ ui::Widget Logo(SplashScreenManager::Setup& s) {
     std::vector<ui::Widget> parts = content::StudioLogo();
     for (ui::Widget& picture : parts) picture.Into(s.logos);
     // The debris flies from under the pebble, where it hits the ground.
-    parts.push_back(ui::Group("LogoDebris", glm::vec2(10.0f)).At(ui::Centre, {0.0f, -140.0f}).Then([&s](engine::SceneObject& made) {
-        s.particles = made.AddComponent<UiParticleBurst>(Debris());
-    }));
+    parts.push_back(
+        ui::Group("LogoDebris", glm::vec2(10.0f)).At(ui::Centre, {0.0f, -140.0f}).Then([&s](engine::SceneObject& made) {
+            s.particles = made.AddComponent<UiParticleBurst>(Debris());
+        }));
     return ui::Group("PavrelLogo", glm::vec2(900.0f))
         .At(ui::Centre, {0.0f, 120.0f})
         .Scale({0.0f, 0.0f})  // grows in
@@ -47,20 +48,32 @@ ui::Widget Logo(SplashScreenManager::Setup& s) {
 ui::Widget LoadingScreen(SplashScreenManager::Setup& s) {
     const engine::UiStyle& style = engine::DefaultUiStyle();
     const glm::vec2 bar{760.0f, 64.0f};
-    return ui::Group("LoadingScreen").Stretch().Scale({0.0f, 0.0f}).Hidden().Into(s.loadingScreen).With({
-        ui::Rock("Rock", 220.0f, {0.0f, -700.0f}),
-        ui::OutlinedLabel("LoadingText", "Loading the dungeon", 64.0f).At(ui::Centre, {0.0f, 40.0f}, {1000.0f, 100.0f}),
-        ui::Image("LoadingBar", bar, Rgb(0x0E0A18, 0.8f)).Corner(32.0f).Edge(6.0f, Rgb(0x3B2D4F)).NoRaycast()
-            .At(ui::Centre, {0.0f, -80.0f}).With({
-                ui::Image("LoadingBarFill", bar - glm::vec2(16.0f), style.gold).Corner(24.0f).NoRaycast().Into(s.loadingBarFill)
-                    .Then([](engine::SceneObject& made) {
-                        auto* fill = made.GetComponent<engine::Image>();
-                        fill->SetFillMethod(engine::FillMethod::Horizontal);
-                        fill->SetFillOrigin(engine::FillOrigin::Left);
-                        fill->SetFillAmount(0.0f);
-                    }),
-            }),
-    });
+    return ui::Group("LoadingScreen")
+        .Stretch()
+        .Scale({0.0f, 0.0f})
+        .Hidden()
+        .Into(s.loadingScreen)
+        .With({
+            ui::Rock("Rock", 220.0f, {0.0f, -700.0f}),
+            ui::OutlinedLabel("LoadingText", "Loading the dungeon", 64.0f).At(ui::Centre, {0.0f, 40.0f}, {1000.0f, 100.0f}),
+            ui::Image("LoadingBar", bar, Rgb(0x0E0A18, 0.8f))
+                .Corner(32.0f)
+                .Edge(6.0f, Rgb(0x3B2D4F))
+                .NoRaycast()
+                .At(ui::Centre, {0.0f, -80.0f})
+                .With({
+                    ui::Image("LoadingBarFill", bar - glm::vec2(16.0f), style.gold)
+                        .Corner(24.0f)
+                        .NoRaycast()
+                        .Into(s.loadingBarFill)
+                        .Then([](engine::SceneObject& made) {
+                            auto* fill = made.GetComponent<engine::Image>();
+                            fill->SetFillMethod(engine::FillMethod::Horizontal);
+                            fill->SetFillOrigin(engine::FillOrigin::Left);
+                            fill->SetFillAmount(0.0f);
+                        }),
+                }),
+        });
 }
 
 }  // namespace

@@ -33,9 +33,10 @@ void TrimHud(engine::Scene& scene) {
     Hide(under("GameUI"), "CustomizeButton");
     Hide(under("PauseCard"), "BackToMenuButton");
     engine::Transform* card = under("LevelCompleteCard");
-    for (const char* name : {"StarSlot1", "StarSlot2", "StarSlot3", "LevelCompleteStar1", "LevelCompleteStar2", "LevelCompleteStar3",
-                             "LevelEndBonusText", "LevelEndCoinsTextPill", "LevelEndFlattenedEnemiesPill", "LevelEndMovesPill",
-                             "LevelEndXPCounterPill", "LevelEndXPSlider", "XPLevelBadge", "RewardedButton", "BackToMenuButton"}) {
+    for (const char* name :
+         {"StarSlot1", "StarSlot2", "StarSlot3", "LevelCompleteStar1", "LevelCompleteStar2", "LevelCompleteStar3",
+          "LevelEndBonusText", "LevelEndCoinsTextPill", "LevelEndFlattenedEnemiesPill", "LevelEndMovesPill",
+          "LevelEndXPCounterPill", "LevelEndXPSlider", "XPLevelBadge", "RewardedButton", "BackToMenuButton"}) {
         Hide(card, name);
     }
     if (!card) return;
@@ -48,14 +49,19 @@ void TrimHud(engine::Scene& scene) {
     }
     const engine::UiStyle& style = engine::DefaultUiStyle();
     const ui::Widget praise[] = {
-        ui::Group("TutorialDone", {900.0f, 900.0f}).At(ui::Top, {0.0f, -560.0f}).With({
-            ui::Picture("Guide", engine::Icon::Goblin, 320.0f).At(ui::Top, {0.0f, -170.0f}),
-            ui::Label("TutorialDoneTitle", "Well rolled!", 96.0f, style.accent).Edge(5.0f, engine::Darker(style.accent, 0.45f))
-                .At(ui::Top, {0.0f, -410.0f}, {880.0f, 130.0f}),
-            ui::Text("TutorialDoneText", "From now on every level has a timer: paint it fast for up to three stars!",
-                     style.bodySize + 6.0f, style.textDark)
-                .Wrap().NoRaycast().At(ui::Top, {0.0f, -600.0f}, {820.0f, 200.0f}),
-        }),
+        ui::Group("TutorialDone", {900.0f, 900.0f})
+            .At(ui::Top, {0.0f, -560.0f})
+            .With({
+                ui::Picture("Guide", engine::Icon::Goblin, 320.0f).At(ui::Top, {0.0f, -170.0f}),
+                ui::Label("TutorialDoneTitle", "Well rolled!", 96.0f, style.accent)
+                    .Edge(5.0f, engine::Darker(style.accent, 0.45f))
+                    .At(ui::Top, {0.0f, -410.0f}, {880.0f, 130.0f}),
+                ui::Text("TutorialDoneText", "From now on every level has a timer: paint it fast for up to three stars!",
+                         style.bodySize + 6.0f, style.textDark)
+                    .Wrap()
+                    .NoRaycast()
+                    .At(ui::Top, {0.0f, -600.0f}, {820.0f, 200.0f}),
+            }),
     };
     ui::Build(scene, card, praise);
 }
@@ -66,11 +72,20 @@ void BuildMessageWindow(engine::Scene& scene, TutorialManager::Setup& s) {
     const engine::UiStyle& style = engine::DefaultUiStyle();
     engine::Canvas* canvas = engine::CreateCanvas(scene, "TutorialCanvas", TutorialSceneBuilder::MessageCanvasSortOrder);
     const ui::Widget table[] = {
-        ui::Panel("MessageWindow", {960.0f, 250.0f}).At(ui::Bottom, {0.0f, 300.0f}).NoRaycast().Hidden().Into(s.messageWindow).With({
-            ui::Picture("Guide", engine::Icon::Goblin, 190.0f).At(ui::Left, {120.0f, 10.0f}),
-            ui::Text("MessageText", TutorialManager::MessageForMove(0), style.bodySize + 10.0f, style.textDark)
-                .Bold().Wrap().NoRaycast().Stretch({240.0f, 30.0f}, {40.0f, 30.0f}).Into(s.messageText),
-        }),
+        ui::Panel("MessageWindow", {960.0f, 250.0f})
+            .At(ui::Bottom, {0.0f, 300.0f})
+            .NoRaycast()
+            .Hidden()
+            .Into(s.messageWindow)
+            .With({
+                ui::Picture("Guide", engine::Icon::Goblin, 190.0f).At(ui::Left, {120.0f, 10.0f}),
+                ui::Text("MessageText", TutorialManager::MessageForMove(0), style.bodySize + 10.0f, style.textDark)
+                    .Bold()
+                    .Wrap()
+                    .NoRaycast()
+                    .Stretch({240.0f, 30.0f}, {40.0f, 30.0f})
+                    .Into(s.messageText),
+            }),
     };
     engine::SceneObject* window = ui::Build(scene, &canvas->GetTransform(), table);
     // The card grows in when it first shows, 2.5 s in, as the rock has landed.

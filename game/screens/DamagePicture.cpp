@@ -35,7 +35,8 @@ void DamagePicture::MakeBars() {
     const float width = size.x / 3.6f;
     for (int i = 0; i < 3; ++i) {
         const float height = size.y * (0.45f + 0.275f * static_cast<float>(i));
-        engine::Image* bar = engine::CreateImage(GetScene(), "Bar" + std::to_string(i + 1), &GetTransform(), {width, height}, kUnlit);
+        engine::Image* bar =
+            engine::CreateImage(GetScene(), "Bar" + std::to_string(i + 1), &GetTransform(), {width, height}, kUnlit);
         bar->SetCornerRadius(width * 0.3f);
         bar->SetOutline(3.0f, engine::Color(1.0f, 1.0f, 1.0f, 0.9f));
         bar->SetRaycastTarget(false);
@@ -55,9 +56,12 @@ void DamagePicture::SetSprite(const std::string& sprite) {
     for (int i = 0; i < static_cast<int>(_bars.size()); ++i) {
         engine::Image* bar = _bars[static_cast<size_t>(i)].Get();
         if (!bar) continue;
-        if (i >= look.lit) bar->SetColor(kUnlit);
-        else if (look.upgrade && i == look.lit - 1) bar->SetColor(kGold);
-        else bar->SetColor(look.upgrade ? kClassColours[look.lit - 2] : lit);
+        if (i >= look.lit)
+            bar->SetColor(kUnlit);
+        else if (look.upgrade && i == look.lit - 1)
+            bar->SetColor(kGold);
+        else
+            bar->SetColor(look.upgrade ? kClassColours[look.lit - 2] : lit);
     }
 }
 

@@ -16,12 +16,12 @@
 #include "game/audio/GameAudioManager.h"
 #include "game/core/EventManager.h"
 #include "game/core/SwipeInput.h"
-#include "game/progression/SaveManager.h"
-#include "game/screens/ShopManager.h"
 #include "game/menus/CoinFormat.h"
-#include "game/screens/DeadGoblinUIManager.h"
 #include "game/menus/TopMenuAnimation.h"
 #include "game/menus/UiParticleBurst.h"
+#include "game/progression/SaveManager.h"
+#include "game/screens/DeadGoblinUIManager.h"
+#include "game/screens/ShopManager.h"
 
 namespace game {
 namespace {
@@ -106,7 +106,8 @@ void GameHUDManager::StartUICountdown(float firstInterval, float secondInterval,
 void GameHUDManager::RunTimerStage(float end, float seconds, void (GameHUDManager::*onEnd)()) {
     engine::Slider* timer = _setup->levelTimer.Get();
     if (!timer) return;
-    _timerTween = engine::Tweens::Value(*timer, end, seconds).SetEase(engine::Ease::Linear).OnComplete([this, onEnd] { (this->*onEnd)(); });
+    _timerTween =
+        engine::Tweens::Value(*timer, end, seconds).SetEase(engine::Ease::Linear).OnComplete([this, onEnd] { (this->*onEnd)(); });
 }
 
 void GameHUDManager::OnFirstTimerEnd() {
@@ -154,7 +155,8 @@ void GameHUDManager::ResetTimer() {
     // from the next level's bar when its tween ends, so both stop here.
     _timerTween.Kill();
     timer->SetValue(0.0f);
-    for (const engine::Ref<engine::SceneObject>& item : {_setup->firstTimerItem, _setup->secondTimerItem, _setup->thirdTimerItem}) {
+    for (const engine::Ref<engine::SceneObject>& item :
+         {_setup->firstTimerItem, _setup->secondTimerItem, _setup->thirdTimerItem}) {
         engine::SceneObject* marker = item.Get();
         if (!marker) continue;
         engine::Tweens::KillTarget(&marker->GetTransform());
@@ -221,7 +223,8 @@ void GameHUDManager::SetLevelWinCoinCounter(int coinAmount) {
 
 void GameHUDManager::SetLevelFlattenedCounter(int flattenedAmount) {
     if (!_setup->levelEndFlattenedEnemies.Get()) return;
-    StartRoutine(AnimateTextCount(_levelStatsAnimationDelay, _levelStatsAnimationTime, _setup->levelEndFlattenedEnemies, flattenedAmount));
+    StartRoutine(
+        AnimateTextCount(_levelStatsAnimationDelay, _levelStatsAnimationTime, _setup->levelEndFlattenedEnemies, flattenedAmount));
 }
 
 void GameHUDManager::SetLevelMovesCounter(int moves) {
@@ -238,7 +241,8 @@ engine::Routine GameHUDManager::AnimateTextCount(float delay, float time, engine
     co_await engine::WaitForSeconds(delay);
     // Shared with the tween, which may outlive this routine.
     auto counter = std::make_shared<int>(0);
-    const engine::TweenHandle count = engine::Tweens::Count(0, value, [counter](int v) { *counter = v; }, time);
+    const engine::TweenHandle count = engine::Tweens::Count(
+        0, value, [counter](int v) { *counter = v; }, time);
     while (true) {
         if (!count.IsActive()) *counter = value;  // ended (or no tweens run here): the final amount
         engine::Text* text = label.Get();

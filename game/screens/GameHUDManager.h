@@ -48,10 +48,10 @@ public:
     static constexpr float GoblinTextTime = 4.0f;  // seconds to type each speaker's text
     static constexpr float GolemTextTime = 2.5f;
 
-    static constexpr float FirstTimerEnd = 0.2f;   // fill at which each stage ends
+    static constexpr float FirstTimerEnd = 0.2f;  // fill at which each stage ends
     static constexpr float SecondTimerEnd = 0.45f;
     static constexpr float ThirdTimerEnd = 0.7f;
-    static constexpr float FinalRiseTime = 0.3f;   // seconds from the third stage's end to a full bar
+    static constexpr float FinalRiseTime = 0.3f;  // seconds from the third stage's end to a full bar
     static constexpr float MarkerShrinkTime = 1.5f;
     static constexpr glm::vec3 MarkerScale{0.25f, 0.25f, 1.0f};
     static constexpr float BarTransparentFrom = 0.78f;  // share of the screen height under the bar
@@ -66,7 +66,7 @@ public:
         // back, even before the tutorial flag is saved (a build or a progress reset that reaches the
         // game without the tutorial).
         bool inTutorialScene = false;
-        std::function<std::optional<int>()> levelSeed;             // the seed of the level being played, if any
+        std::function<std::optional<int>()> levelSeed;  // the seed of the level being played, if any
         engine::Ref<engine::SceneObject> levelCompleteWindow;
         engine::Ref<engine::SceneObject> perfectLevelAnimation;    // panel shown when no enemy is left
         engine::Ref<engine::SceneObject> imperfectLevelAnimation;  // panel shown when enemies are left
@@ -74,18 +74,18 @@ public:
         engine::Ref<engine::SceneObject> levelCompleteStar2;
         engine::Ref<engine::SceneObject> levelCompleteStar1;
         engine::Ref<engine::SceneObject> pauseWindow;
-        engine::Ref<engine::SceneObject> menuUI;                   // read by nothing
-        engine::Ref<engine::SceneObject> gameUI;                   // the level's interface root
-        engine::Ref<engine::Button> rewardedButton;                // doubles the level's coins and XP
+        engine::Ref<engine::SceneObject> menuUI;     // read by nothing
+        engine::Ref<engine::SceneObject> gameUI;     // the level's interface root
+        engine::Ref<engine::Button> rewardedButton;  // doubles the level's coins and XP
         engine::Ref<engine::SceneObject> rewardedFailWindow;
         engine::Ref<engine::SceneObject> customizeNewItemIndicator;
-        engine::Ref<engine::SceneObject> closeShopsButton;         // shown while the shop is open over the game
-        engine::Ref<engine::SceneObject> firstTimerItem;           // timer markers, lost at 0.2, 0.45, 0.7
+        engine::Ref<engine::SceneObject> closeShopsButton;  // shown while the shop is open over the game
+        engine::Ref<engine::SceneObject> firstTimerItem;    // timer markers, lost at 0.2, 0.45, 0.7
         engine::Ref<engine::SceneObject> secondTimerItem;
         engine::Ref<engine::SceneObject> thirdTimerItem;
-        engine::Ref<engine::Slider> levelTimer;                    // its value is the timer fill
+        engine::Ref<engine::Slider> levelTimer;  // its value is the timer fill
         engine::Ref<engine::Slider> levelEndXPSlider;
-        engine::Ref<engine::Image> levelBarGlow;                   // read by nothing
+        engine::Ref<engine::Image> levelBarGlow;  // read by nothing
         engine::Ref<engine::Text> levelText;
         engine::Ref<engine::Text> coinCounterText;
         engine::Ref<engine::Text> levelEndCoinsText;
@@ -99,19 +99,19 @@ public:
         engine::Ref<engine::Text> levelEndXPAmountSlash;
         engine::Ref<UiParticleBurst> levelEndLVLUpEffect;
         engine::Ref<engine::SceneObject> lvlUpPopup;
-        engine::Ref<engine::RectTransform> lvlUpPopupWindow;       // scales in
+        engine::Ref<engine::RectTransform> lvlUpPopupWindow;  // scales in
         engine::Ref<engine::Text> lvlUpPopupLevelText;
         engine::Ref<engine::Text> lvlUpPopupNextUnlockLevelText;
         engine::Ref<engine::SceneObject> lvlUpPopupNoUnlocks;
         engine::Ref<engine::SceneObject> lvlUpPopupUnlocks;
         engine::Ref<engine::SceneObject> lvlUpPopup2MoreText;
-        std::vector<engine::Ref<engine::Image>> lvlUpPopupRocks;   // unlocked rocks' pictures, in order
-        engine::Ref<TopMenuAnimation> rockHUDBarController;        // slides the bar out and in
+        std::vector<engine::Ref<engine::Image>> lvlUpPopupRocks;       // unlocked rocks' pictures, in order
+        engine::Ref<TopMenuAnimation> rockHUDBarController;            // slides the bar out and in
         std::vector<engine::Ref<engine::Graphic>> rockHUDBarCanvases;  // the bar's parts, tinted see-through
         engine::Ref<DeadGoblinUIManager> levelComplete1Controller;
         engine::Ref<DeadGoblinUIManager> levelComplete2Controller;
         engine::Ref<engine::SceneObject> continueButton;
-        engine::Ref<engine::SceneObject> selectorButton;           // in its place after a level from the selector
+        engine::Ref<engine::SceneObject> selectorButton;  // in its place after a level from the selector
     };
     void Configure(Setup setup) { _setup.Give(*this, std::move(setup)); }
     // What it was built with, for tests and tools to look at.

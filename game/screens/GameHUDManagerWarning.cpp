@@ -50,7 +50,9 @@ void GameHUDManager::SetWarningTapInteractable(bool interactable) {
 
 void GameHUDManager::EnableEnemyHPWarning(int warningTier) {
     if (!_enemyHPWarning->window) return;
-    const EnemyHPWarningTier* tier = warningTier == 1 ? &_enemyHPWarning->tier1 : warningTier == 2 ? &_enemyHPWarning->tier2 : nullptr;
+    const EnemyHPWarningTier* tier = warningTier == 1   ? &_enemyHPWarning->tier1
+                                     : warningTier == 2 ? &_enemyHPWarning->tier2
+                                                        : nullptr;
     if (!tier) {
         // A warning with no enemy to show would only tell the player about nothing.
         engine::Log::Warningf("Enemy health warning tier {} has no enemy to introduce; nothing shown", warningTier);
@@ -65,7 +67,8 @@ void GameHUDManager::EnableEnemyHPWarning(int warningTier) {
     }
     if (engine::Image* photo = _enemyHPWarning->enemyPhoto.Get()) photo->SetSprite(tier->enemy);
     if (engine::Text* name = _enemyHPWarning->enemyName.Get()) name->SetText(tier->enemyName);
-    for (size_t i = 0; i < _enemyHPWarning->hitMarks.size(); ++i) Show(_enemyHPWarning->hitMarks[i], static_cast<int>(i) < tier->hits);
+    for (size_t i = 0; i < _enemyHPWarning->hitMarks.size(); ++i)
+        Show(_enemyHPWarning->hitMarks[i], static_cast<int>(i) < tier->hits);
     if (engine::Text* t = _enemyHPWarning->goblinText.Get()) t->SetText(tier->goblinText);
     if (engine::Text* t = _enemyHPWarning->golemText.Get()) t->SetText(tier->golemText);
     _goblinSpeech = TakeText(_enemyHPWarning->goblinText);
@@ -84,7 +87,9 @@ void GameHUDManager::EnableEnemyHPWarning(int warningTier) {
     engine::RectTransform* goblin = _enemyHPWarning->goblin.Get();
     if (!goblin) return;
     goblin->SetAnchoredPosition(GoblinArrivesFrom);
-    engine::Tweens::AnchorPos(*goblin, {0.0f, 0.0f}, ArrivalTime).SetDelay(GoblinArrivalDelay).OnComplete([this] { GoblinSpeaks(); });
+    engine::Tweens::AnchorPos(*goblin, {0.0f, 0.0f}, ArrivalTime).SetDelay(GoblinArrivalDelay).OnComplete([this] {
+        GoblinSpeaks();
+    });
 }
 
 void GameHUDManager::GoblinSpeaks() {
@@ -101,9 +106,10 @@ void GameHUDManager::GoblinSpeaks() {
         GoblinTurnEnds();
         return;
     }
-    _levelWarningTextScroll = engine::Tweens::Text(*text, _goblinSpeech, GoblinTextTime)
-                                  .SetEase(engine::Ease::Linear)
-                                  .OnComplete([this] { GoblinTurnEnds(); });
+    _levelWarningTextScroll =
+        engine::Tweens::Text(*text, _goblinSpeech, GoblinTextTime).SetEase(engine::Ease::Linear).OnComplete([this] {
+            GoblinTurnEnds();
+        });
 }
 
 void GameHUDManager::GoblinTurnEnds() {
@@ -146,9 +152,10 @@ void GameHUDManager::GolemSpeaks() {
         GolemTurnEnds();
         return;
     }
-    _levelWarningTextScroll = engine::Tweens::Text(*text, _golemSpeech, GolemTextTime)
-                                  .SetEase(engine::Ease::Linear)
-                                  .OnComplete([this] { GolemTurnEnds(); });
+    _levelWarningTextScroll =
+        engine::Tweens::Text(*text, _golemSpeech, GolemTextTime).SetEase(engine::Ease::Linear).OnComplete([this] {
+            GolemTurnEnds();
+        });
 }
 
 void GameHUDManager::GolemTurnEnds() {

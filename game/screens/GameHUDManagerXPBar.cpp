@@ -9,11 +9,11 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/audio/GameAudioManager.h"
+#include "game/menus/UiParticleBurst.h"
 #include "game/progression/ExpManager.h"
 #include "game/progression/SkinManager.h"
 #include "game/screens/GameHUDManager.h"
 #include "game/screens/RockPicture.h"
-#include "game/menus/UiParticleBurst.h"
 
 namespace game {
 namespace {
@@ -32,7 +32,8 @@ void Colour(const engine::Ref<engine::Text>& label, bool white) {
 
 void GameHUDManager::SetLevelAndXPIndicator(int xpLevel, int xpAmount) {
     if (engine::Text* t = _setup->levelEndCurrentXPAmount.Get()) t->SetText(std::to_string(xpAmount));
-    if (engine::Text* t = _setup->levelEndNextLevelXPAmount.Get()) t->SetText(std::to_string(ExpManager::CalculateXPFromLevel(xpLevel)));
+    if (engine::Text* t = _setup->levelEndNextLevelXPAmount.Get())
+        t->SetText(std::to_string(ExpManager::CalculateXPFromLevel(xpLevel)));
     if (engine::Text* t = _setup->levelEndXPLevel.Get()) t->SetText(std::to_string(xpLevel));
 }
 
@@ -69,17 +70,18 @@ void GameHUDManager::SetBarAnimation(float delay) {
     const int gained = newLevel - oldLevel;
     const float firstTime = (1.0f - start) * XPBarSecondsPerFill;
     const float lastTime = end * XPBarSecondsPerFill;
-    sequence.Append(engine::Tweens::Value(*bar, 1.0f, firstTime)
-                        .OnStart([this, firstTime, oldAmount, oldLevel, start] {
-                            StartRoutine(AnimateLevelCompleteXPText(0.0f, firstTime, oldAmount, ExpManager::CalculateXPFromLevel(oldLevel)));
-                            if (Audio()) Audio()->PlayXPBarSound(start, 1.0f);
-                        })
-                        .OnComplete([this] {
-                            PlayBarLevelUpAnimation();
-                            if (Audio()) Audio()->StopXPBarSound();
-                            StartRoutine(DelayedShowLvlUpPopup(0.15f));
-                            if (Audio()) Audio()->PlayLevelUpFanfare();
-                        }));
+    sequence.Append(
+        engine::Tweens::Value(*bar, 1.0f, firstTime)
+            .OnStart([this, firstTime, oldAmount, oldLevel, start] {
+                StartRoutine(AnimateLevelCompleteXPText(0.0f, firstTime, oldAmount, ExpManager::CalculateXPFromLevel(oldLevel)));
+                if (Audio()) Audio()->PlayXPBarSound(start, 1.0f);
+            })
+            .OnComplete([this] {
+                PlayBarLevelUpAnimation();
+                if (Audio()) Audio()->StopXPBarSound();
+                StartRoutine(DelayedShowLvlUpPopup(0.15f));
+                if (Audio()) Audio()->PlayLevelUpFanfare();
+            }));
     sequence.Append(engine::Tweens::Value(*bar, 0.0f, 0.001f));
     sequence.AppendInterval(0.5f);
     // Levels passed on the way fill over the first fill's time, quietly, each ending in a burst.
@@ -88,7 +90,8 @@ void GameHUDManager::SetBarAnimation(float delay) {
         sequence.Append(engine::Tweens::Value(*bar, 1.0f, firstTime)
                             .OnStart([this, level, firstTime] {
                                 SetLevelAndXPIndicator(level, 0);
-                                StartRoutine(AnimateLevelCompleteXPText(0.0f, firstTime, 0, ExpManager::CalculateXPFromLevel(level)));
+                                StartRoutine(
+                                    AnimateLevelCompleteXPText(0.0f, firstTime, 0, ExpManager::CalculateXPFromLevel(level)));
                             })
                             .OnComplete([this] { PlayBarLevelUpAnimation(); }));
         sequence.Append(engine::Tweens::Value(*bar, 0.0f, 0.01f));
@@ -118,7 +121,8 @@ engine::Routine GameHUDManager::AnimateLevelCompleteXPText(float delay, float ti
 
 engine::Routine GameHUDManager::UpdateXPLevelTextColor(float runningTime) {
     auto countdown = std::make_shared<int>(100);
-    const engine::TweenHandle count = engine::Tweens::Count(100, 0, [countdown](int v) { *countdown = v; }, runningTime);
+    const engine::TweenHandle count = engine::Tweens::Count(
+        100, 0, [countdown](int v) { *countdown = v; }, runningTime);
     // The thresholds are where the labels sit along the bar: white over the dark track, grey over the fill.
     while (*countdown != 0 && count.IsActive()) {
         const engine::Slider* bar = _setup->levelEndXPSlider.Get();
@@ -165,7 +169,8 @@ void GameHUDManager::ShowLevelUpPopup(const std::vector<std::string>& unlocks, i
     if (engine::Text* t = _setup->lvlUpPopupNextUnlockLevelText.Get()) {
         t->SetText(std::to_string(nextUnlockLevel));
         t->GetSceneObject().SetActive(nextRock);
-        if (engine::Transform* caption = t->GetTransform().Parent() ? t->GetTransform().Parent()->Find("NextUnlockCaption") : nullptr) {
+        if (engine::Transform* caption =
+                t->GetTransform().Parent() ? t->GetTransform().Parent()->Find("NextUnlockCaption") : nullptr) {
             caption->GetSceneObject().SetActive(nextRock);
         }
     }

@@ -23,7 +23,8 @@ void CollectParts(engine::Transform& transform, const glm::mat4& view, std::vect
         const engine::Material* material = renderer->SharedMaterial().get();
         if (!renderer->GetMesh() || !material) continue;
         const glm::vec4 emission = material->Emission();
-        parts.push_back({renderer->GetMesh(), view * transform.LocalToWorld(), material->Color(), glm::vec3(emission) * emission.a});
+        parts.push_back(
+            {renderer->GetMesh(), view * transform.LocalToWorld(), material->Color(), glm::vec3(emission) * emission.a});
     }
     for (engine::Transform* child : transform.Children()) CollectParts(*child, view, parts);
 }

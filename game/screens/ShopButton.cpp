@@ -21,7 +21,8 @@ void SetShown(const engine::Ref<engine::SceneObject>& object, bool shown) {
 void ShopButton::AssignSkin(int skinID) {
     _skinID = skinID;
     GetSceneObject().SetName("SkinButton" + std::to_string(skinID));
-    if (engine::Button* upgrade = _setup->upgradeButton.Get()) upgrade->GetSceneObject().SetName("SkinUpgradeButton" + std::to_string(skinID));
+    if (engine::Button* upgrade = _setup->upgradeButton.Get())
+        upgrade->GetSceneObject().SetName("SkinUpgradeButton" + std::to_string(skinID));
 }
 
 void ShopButton::SetButton(bool isBought, bool isUnlocked, bool isUpgradable, bool isNew, int price, int damage, int unlockLevel,
@@ -55,8 +56,10 @@ void ShopButton::ShowPriceLabel(bool isUpgradable) {
     engine::Text* label = _setup->priceText.Get();
     if (!label) return;
     label->GetSceneObject().SetActive(_isUnlocked);
-    if (!_isBought) label->SetText(std::to_string(_price));
-    else label->SetText(isUpgradable ? "Upgrade" : "Owned");
+    if (!_isBought)
+        label->SetText(std::to_string(_price));
+    else
+        label->SetText(isUpgradable ? "Upgrade" : "Owned");
 }
 
 void ShopButton::OnButtonClick() {
@@ -64,8 +67,10 @@ void ShopButton::OnButtonClick() {
     if (GameAudioManager* audio = GameAudioManager::Instance) audio->PlayButtonClick();
     ShopManager* shop = ShopManager::Instance;
     if (!shop) return;
-    if (_isBought) shop->ChangeSkin(_skinID);
-    else shop->OpenBuyUpgradePopup(_skinID, false);
+    if (_isBought)
+        shop->ChangeSkin(_skinID);
+    else
+        shop->OpenBuyUpgradePopup(_skinID, false);
 }
 
 void ShopButton::OpenUpgradePopup() {

@@ -27,9 +27,9 @@ public:
     // The widgets of one button, set by the template that builds it.
     struct Setup {
         engine::Ref<engine::Text> priceText;
-        engine::Ref<engine::Image> priceCoin;          // beside the price; hidden once owned
+        engine::Ref<engine::Image> priceCoin;  // beside the price; hidden once owned
         engine::Ref<engine::Text> lockLevelText;
-        engine::Ref<engine::Image> buttonImage;        // carries the skin's RockPicture
+        engine::Ref<engine::Image> buttonImage;  // carries the skin's RockPicture
         engine::Ref<DamagePicture> damageIndicator;
         engine::Ref<UiParticleBurst> buyParticles;
         engine::Ref<engine::Button> button;

@@ -278,7 +278,13 @@ void ShopManager::OnRewardedBuyPress() {
     PavrelAdManager* ads = PavrelAdManager::Instance;
     if (!ads) return;
     const engine::Ref<ShopManager> self(this);
-    ads->ShowRewardedAd([self] { if (self) self->RewardedBuySuccess(); }, [self] { if (self) self->RewardedBuyFail(); });
+    ads->ShowRewardedAd(
+        [self] {
+            if (self) self->RewardedBuySuccess();
+        },
+        [self] {
+            if (self) self->RewardedBuyFail();
+        });
 }
 
 void ShopManager::RewardedBuySuccess() {

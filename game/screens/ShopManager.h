@@ -47,7 +47,7 @@ public:
         engine::Template buttonTemplate;                // one skin button; its root carries a ShopButton
         engine::Ref<engine::SceneObject> buttonHolder;  // the grid that receives the buttons
         engine::Ref<engine::SceneObject> buyUpgradeWindow;
-        engine::Ref<engine::Image> buyUpgradeRock;      // carries a RockPicture
+        engine::Ref<engine::Image> buyUpgradeRock;  // carries a RockPicture
         engine::Ref<DamagePicture> buyUpgradeDamage;
         engine::Ref<engine::Button> buyUpgradeUpgradeConfirmButton;
         engine::Ref<engine::Button> buyUpgradeBuyConfirmButton;
@@ -56,8 +56,8 @@ public:
         engine::Ref<engine::SceneObject> rewardedAdWindow;
         engine::Ref<engine::SceneObject> rewardedFailWindow;
         std::array<int, 3> rewardedCoinAmounts{50, 150, 300};  // by highest level passed: < 30, < 70, more
-        int tier2UpgradeUnlockLevel = 8;   // player level from which a damage-1 skin can be upgraded
-        int tier3UpgradeUnlockLevel = 16;  // ... a damage-2 skin
+        int tier2UpgradeUnlockLevel = 8;                       // player level from which a damage-1 skin can be upgraded
+        int tier3UpgradeUnlockLevel = 16;                      // ... a damage-2 skin
         // Swaps the rock at rest on the board for the skin just chosen (the builder hands the level's).
         std::function<void()> changePlayerRock;
     };

@@ -3,9 +3,9 @@
 #include "engine/core/Engine.h"
 #include "engine/ui/Text.h"
 #include "game/audio/GameAudioManager.h"
+#include "game/control/LevelManager.h"
 #include "game/core/EventManager.h"
 #include "game/core/Events.h"
-#include "game/control/LevelManager.h"
 #include "game/core/SwipeInput.h"
 #include "game/enemies/EnemyManager.h"
 #include "game/presentation/CameraManager.h"
@@ -82,7 +82,9 @@ void TutorialManager::Update() {
     if (LevelManager::Instance) LevelManager::Instance->MovePlayer(pending);
 }
 
-void TutorialManager::OnPlayerMove(const EventArgs& args) { StartRoutine(DelayedOnPlayerMove(args.GetDirection(keys::MoveDirection))); }
+void TutorialManager::OnPlayerMove(const EventArgs& args) {
+    StartRoutine(DelayedOnPlayerMove(args.GetDirection(keys::MoveDirection)));
+}
 
 engine::Routine TutorialManager::DelayedOnPlayerMove(Direction direction) {
     co_await engine::WaitForSeconds(Constants::PlayerMoveTime * Constants::PlayerSwipeCooldownFactor);

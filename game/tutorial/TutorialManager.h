@@ -8,8 +8,8 @@
 
 #include "engine/core/Configured.h"
 #include "engine/core/Ref.h"
-#include "engine/core/SingleInstance.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/SingleInstance.h"
 #include "game/core/Constants.h"
 #include "game/core/EventArgs.h"
 

@@ -5,7 +5,9 @@
 
 namespace game::ui {
 
-Widget LightLabel(std::string name, std::string text, float size) { return Label(std::move(name), std::move(text), size).Light(); }
+Widget LightLabel(std::string name, std::string text, float size) {
+    return Label(std::move(name), std::move(text), size).Light();
+}
 
 Widget Dialog(std::string name, std::string title, const DialogOptions& look, std::vector<Widget> content) {
     Widget card = Panel(look.cardName, look.cardSize).At(Centre, look.offset);

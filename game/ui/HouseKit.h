@@ -20,11 +20,11 @@ namespace game::ui {
 Widget LightLabel(std::string name, std::string text, float size);
 
 struct DialogOptions {
-    std::string cardName;       // scripts and tests find the card by it
+    std::string cardName;  // scripts and tests find the card by it
     glm::vec2 cardSize{820.0f, 720.0f};
-    glm::vec2 offset{0.0f};     // of the card's centre from the screen's
+    glm::vec2 offset{0.0f};  // of the card's centre from the screen's
     float ribbonWidth = 560.0f;
-    bool popsOpen = false;      // the card grows in each time the dialog is shown
+    bool popsOpen = false;  // the card grows in each time the dialog is shown
 };
 
 // A dialog over the level, hidden at first: a dim shade named `name` that takes the taps meant for what

@@ -57,8 +57,10 @@ Widget& Widget::Circle() {
 }
 Widget& Widget::Edge(float width, const Color& edge) {
     return Then([width, edge](SceneObject& made) {
-        if (auto* text = made.GetComponent<engine::Text>()) text->SetOutline(width, edge);
-        else if (auto* image = made.GetComponent<engine::Image>()) image->SetOutline(width, edge);
+        if (auto* text = made.GetComponent<engine::Text>())
+            text->SetOutline(width, edge);
+        else if (auto* image = made.GetComponent<engine::Image>())
+            image->SetOutline(width, edge);
     });
 }
 Widget& Widget::Shadow(const glm::vec2& offset, float softness, const Color& shade) {
@@ -70,9 +72,7 @@ Widget& Widget::TextShadow(const glm::vec2& offset, const Color& shade) {
 Widget& Widget::Bold() {
     return Then(On<engine::Text>([](engine::Text& t) { t.SetBold(true); }));
 }
-Widget& Widget::Light() {
-    return Edge(4.0f, engine::DefaultUiStyle().textOutline);
-}
+Widget& Widget::Light() { return Edge(4.0f, engine::DefaultUiStyle().textOutline); }
 Widget& Widget::Align(engine::TextAnchor alignment) {
     return Then(On<engine::Text>([alignment](engine::Text& t) { t.SetAlignment(alignment); }));
 }
@@ -163,7 +163,8 @@ Widget Dropdown(std::string name, const glm::vec2& size, std::vector<std::string
 
 Widget ScrollView(std::string name, const glm::vec2& size) { return Make(Kind::ScrollView, std::move(name), size); }
 
-Widget Grid(std::string name, const glm::vec2& size, const GridOptions& layout, int count, const std::function<Widget(int)>& cell) {
+Widget Grid(std::string name, const glm::vec2& size, const GridOptions& layout, int count,
+            const std::function<Widget(int)>& cell) {
     Widget w = Make(Kind::Grid, std::move(name), size);
     w.grid = layout;
     for (int i = 0; i < count; ++i) w.children.push_back(cell(i));
@@ -217,9 +218,7 @@ Made Create(engine::Scene& scene, engine::Transform* parent, const Widget& w) {
         made.inside = &c->GetTransform();
     };
     switch (w.kind) {
-        case Kind::Group:
-            of(engine::CreateUiObject(scene, w.name, parent, w.size));
-            break;
+        case Kind::Group: of(engine::CreateUiObject(scene, w.name, parent, w.size)); break;
         case Kind::Image: {
             engine::Image* image = engine::CreateImage(scene, w.name, parent, w.size, w.color);
             if (w.icon != engine::Icon::None) image->SetSprite(w.icon);
@@ -233,30 +232,18 @@ Made Create(engine::Scene& scene, engine::Transform* parent, const Widget& w) {
             of(image);
             break;
         }
-        case Kind::Panel:
-            of(engine::CreatePanel(scene, w.name, parent, w.size, style));
-            break;
-        case Kind::Text:
-            of(engine::CreateText(scene, w.name, parent, w.text, FontOr(w, style.bodySize), w.color));
-            break;
+        case Kind::Panel: of(engine::CreatePanel(scene, w.name, parent, w.size, style)); break;
+        case Kind::Text: of(engine::CreateText(scene, w.name, parent, w.text, FontOr(w, style.bodySize), w.color)); break;
         case Kind::Button: {
             engine::Button* button = engine::CreateButton(scene, w.name, parent, w.text, w.size, w.color, style);
             if (w.fontSize > 0.0f) button->GetSceneObject().GetComponentInChildren<engine::Text>(true)->SetFontSize(w.fontSize);
             of(button);
             break;
         }
-        case Kind::RoundButton:
-            of(engine::CreateIconButton(scene, w.name, parent, w.icon, w.size.x, w.color, style));
-            break;
-        case Kind::Slider:
-            of(engine::CreateSlider(scene, w.name, parent, w.size, w.color, w.sliderHandle, style));
-            break;
-        case Kind::Toggle:
-            of(engine::CreateToggle(scene, w.name, parent, w.size.x, style));
-            break;
-        case Kind::Dropdown:
-            of(engine::CreateDropdown(scene, w.name, parent, w.size, w.options, style));
-            break;
+        case Kind::RoundButton: of(engine::CreateIconButton(scene, w.name, parent, w.icon, w.size.x, w.color, style)); break;
+        case Kind::Slider: of(engine::CreateSlider(scene, w.name, parent, w.size, w.color, w.sliderHandle, style)); break;
+        case Kind::Toggle: of(engine::CreateToggle(scene, w.name, parent, w.size.x, style)); break;
+        case Kind::Dropdown: of(engine::CreateDropdown(scene, w.name, parent, w.size, w.options, style)); break;
         case Kind::ScrollView: {
             engine::ScrollRect* scroll = engine::CreateScrollView(scene, w.name, parent, w.size);
             of(scroll);
@@ -283,7 +270,8 @@ Made Create(engine::Scene& scene, engine::Transform* parent, const Widget& w) {
             ribbon->SetCornerRadius(44.0f);
             ribbon->SetShadow({0.0f, -12.0f}, 0.0f, engine::Darker(w.color, 0.3f));
             ribbon->SetRaycastTarget(false);
-            engine::Text* title = engine::CreateText(scene, "Title", &ribbon->GetTransform(), w.text, FontOr(w, style.titleSize), Color(1.0f));
+            engine::Text* title =
+                engine::CreateText(scene, "Title", &ribbon->GetTransform(), w.text, FontOr(w, style.titleSize), Color(1.0f));
             title->SetBold(true);
             title->SetOutline(4.0f, engine::Darker(w.color, 0.5f));
             of(ribbon);
@@ -302,9 +290,7 @@ Made Create(engine::Scene& scene, engine::Transform* parent, const Widget& w) {
             made.clickTarget = shell.closeButton;
             break;
         }
-        case Kind::Rock:
-            of(menu::CreateRock(scene, w.name, parent, w.size.x, w.position));
-            break;
+        case Kind::Rock: of(menu::CreateRock(scene, w.name, parent, w.size.x, w.position)); break;
     }
     return made;
 }

@@ -110,12 +110,12 @@ struct Widget {
     std::vector<std::string> options;
     bool sliderHandle = true;
 
-    std::function<void()> onClick;           // buttons
-    std::function<void(float)> onValue;      // sliders
-    std::function<void(int)> onIndex;        // dropdowns
-    std::vector<Step> finish;                // finishing touches and bindings, in order
-    std::vector<Widget> children;            // inside: a window's card, a scroll view's content
-    std::vector<Widget> around;              // on the object itself (a window's root), after the children
+    std::function<void()> onClick;       // buttons
+    std::function<void(float)> onValue;  // sliders
+    std::function<void(int)> onIndex;    // dropdowns
+    std::vector<Step> finish;            // finishing touches and bindings, in order
+    std::vector<Widget> children;        // inside: a window's card, a scroll view's content
+    std::vector<Widget> around;          // on the object itself (a window's root), after the children
 
     // --- Placement ---
     // Fixed `size` at `anchor` of the parent, centred `position` away from it (pivot at the centre).

@@ -34,8 +34,8 @@ TEST_F(AdScenes, AdManagerKeepsOneCopyAcrossSceneLoads) {
 
     int viewed = 0;
     int identity = 0;
-    game::EventManager::StartListening(
-        "LevelEndAdViewed", game::EventListener::Function([&](const game::EventArgs&) { ++viewed; }, &identity));
+    game::EventManager::StartListening("LevelEndAdViewed",
+                                       game::EventListener::Function([&](const game::EventArgs&) { ++viewed; }, &identity));
     first->ShowVideo(2.0f);
     EXPECT_EQ(viewed, 1);
 }

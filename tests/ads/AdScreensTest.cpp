@@ -135,10 +135,10 @@ TEST_F(AdCheck, ButtonsKeepTheirLaidOutStateUntilTheFirstCheck) {
     EXPECT_FALSE(ads.Banner()) << "the banner waits for CheckTime too";
     Seconds(0.3f);
     const std::vector<std::pair<std::string, bool>> expected{
-        {"AdmobInterstitialButton", true},     {"AdmobRewardedButton", true},    {"AdmobBannerButton", true},
+        {"AdmobInterstitialButton", true},       {"AdmobRewardedButton", true},       {"AdmobBannerButton", true},
         {"AudienceNWInterstitialButton", false}, {"AudienceNWRewardedButton", false}, {"AudienceNWBannerButton", false},
-        {"AdColonyRewardedButton", true},      {"AdColonyBannerButton", true},  // as laid out: never touched by the panel
-        {"AppLovinBannerButton", true},        {"VendorAdsRewardedButton", true},
+        {"AdColonyRewardedButton", true},        {"AdColonyBannerButton", true},  // as laid out: never touched by the panel
+        {"AppLovinBannerButton", true},          {"VendorAdsRewardedButton", true},
     };
     for (const auto& [name, clickable] : expected) EXPECT_EQ(Clickable(name), clickable) << name;
     ASSERT_TRUE(ads.Banner());

@@ -17,8 +17,12 @@ using Ads = AdFixture;
 struct Outcome {
     int success = 0;
     int failure = 0;
-    PavrelAdManager::Callback Success() { return [this] { ++success; }; }
-    PavrelAdManager::Callback Failure() { return [this] { ++failure; }; }
+    PavrelAdManager::Callback Success() {
+        return [this] { ++success; };
+    }
+    PavrelAdManager::Callback Failure() {
+        return [this] { ++failure; };
+    }
 };
 
 // ---- Priorities
@@ -171,9 +175,8 @@ TEST_F(Ads, TheSavedAnswerIsHandedToThePackageAtStart) {
         std::optional<bool> answer;
         engine::AdConsent consent;
     };
-    const std::vector<Case> cases{{std::nullopt, engine::AdConsent::Unknown},
-                                  {true, engine::AdConsent::Granted},
-                                  {false, engine::AdConsent::Revoked}};
+    const std::vector<Case> cases{
+        {std::nullopt, engine::AdConsent::Unknown}, {true, engine::AdConsent::Granted}, {false, engine::AdConsent::Revoked}};
     for (const Case& c : cases) {
         engine::AdMediation fresh;
         engine::AdMediation::Instance = &fresh;

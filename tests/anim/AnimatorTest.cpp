@@ -19,7 +19,9 @@ struct Journal {
 class RecordingController : public AnimatorController {
 public:
     explicit RecordingController(std::shared_ptr<Journal> journal) : journal_(std::move(journal)) {}
-    void OnTrigger(Animator&, std::string_view trigger) override { journal_->events.push_back("trigger " + std::string(trigger)); }
+    void OnTrigger(Animator&, std::string_view trigger) override {
+        journal_->events.push_back("trigger " + std::string(trigger));
+    }
     void OnBoolChanged(Animator&, std::string_view name, bool value) override {
         journal_->events.push_back(std::string(name) + (value ? " on" : " off"));
     }

@@ -35,8 +35,8 @@ struct Measured {
 
 Measured Measure(const engine::WavData& clip) {
     const auto channels = static_cast<unsigned>(clip.channels);
-    std::unique_ptr<ebur128_state, CloseMeter> meter(
-        ebur128_init(channels, static_cast<unsigned long>(clip.sampleRate), EBUR128_MODE_M | EBUR128_MODE_I | EBUR128_MODE_TRUE_PEAK));
+    std::unique_ptr<ebur128_state, CloseMeter> meter(ebur128_init(channels, static_cast<unsigned long>(clip.sampleRate),
+                                                                  EBUR128_MODE_M | EBUR128_MODE_I | EBUR128_MODE_TRUE_PEAK));
     if (channels == 1) ebur128_set_channel(meter.get(), 0, EBUR128_DUAL_MONO);
     std::vector<int16_t> samples = clip.samples;
     const size_t window = static_cast<size_t>(clip.sampleRate) * 4 / 10;

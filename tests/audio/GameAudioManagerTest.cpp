@@ -9,8 +9,8 @@
 #include "Clips.h"
 #include "engine/audio/SoundManager.h"
 #include "engine/core/Random.h"
-#include "game/audio/GameAudioManager.h"
 #include "engine/render/Camera.h"
+#include "game/audio/GameAudioManager.h"
 #include "game/audio/SoundBank.h"
 #include "support/EngineFixture.h"
 
@@ -84,7 +84,8 @@ TEST_F(GameAudio, EnemyKillZeroDrawsEachOfTheSixDeathsAlikeAndANumberPicksOne) {
     for (int i = 0; i < 600; ++i) {
         sound.StopAll();
         audio.PlayEnemyKill(0);
-        for (int n = 1; n <= 6; ++n) counts["GOBLIN_DEAD_" + std::to_string(n)] += sound.VoiceCount("GOBLIN_DEAD_" + std::to_string(n));
+        for (int n = 1; n <= 6; ++n)
+            counts["GOBLIN_DEAD_" + std::to_string(n)] += sound.VoiceCount("GOBLIN_DEAD_" + std::to_string(n));
     }
     ASSERT_EQ(counts.size(), 6u);
     for (const auto& [group, count] : counts) EXPECT_TRUE(count > 60 && count < 140) << group << ": " << count;
@@ -117,8 +118,8 @@ TEST_F(GameAudio, HeldLoopsResumeWhereTheyPausedExceptTheGolemWhoStartsAgain) {
         {"rumble", &GameAudioManager::PlayRumbleLoop, &GameAudioManager::StopRumbleLoop, &GameAudioManager::RumbleLoop, true},
         {"goblin", &GameAudioManager::PlayGoblinTalkLoop, &GameAudioManager::StopGoblinTalkLoop,
          &GameAudioManager::GoblinTalkLoop, true},
-        {"golem", &GameAudioManager::PlayGolemTalkLoop, &GameAudioManager::StopGolemTalkLoop,
-         &GameAudioManager::GolemTalkLoop, false},
+        {"golem", &GameAudioManager::PlayGolemTalkLoop, &GameAudioManager::StopGolemTalkLoop, &GameAudioManager::GolemTalkLoop,
+         false},
     };
     GameAudioManager& audio = Create();
     for (const Case& c : cases) {
@@ -195,9 +196,9 @@ TEST_F(GameAudio, PartialBarSoundStartsAtItsFillAndFadesOutWhenTheFillIsReached)
     audio.PlayXPBarSound(0.25f, 0.75f);
     const SoundHandle bar = audio.XPBarSound();
     EXPECT_NEAR(sound.Position(bar), 0.325f, 1e-4f);
-    Frames(36);  // 0.6 s: before the 0.65 s timer
+    Frames(36);                              // 0.6 s: before the 0.65 s timer
     EXPECT_FLOAT_EQ(sound.Gain(bar), 1.0f);  // the group's full volume
-    Frames(9);   // 0.75 s: fading over 0.2 s
+    Frames(9);                               // 0.75 s: fading over 0.2 s
     EXPECT_EQ(sound.State(bar), SoundState::Playing);
     EXPECT_GT(sound.Gain(bar), 0.0f);
     EXPECT_LT(sound.Gain(bar), 1.0f);

@@ -85,7 +85,8 @@ TEST(WavFile, RefusesWhatItCannotPlayWithAReason) {
 }
 
 TEST(WavFile, ReadsSixteenAndEightBitPcmAndKeepsWhatATruncatedFileHolds) {
-    const auto sixteen = engine::WavFile::Parse(Bytes(Header(1, 2, 16) + "data\x08\0\0\0"s + "\x01\x00\xff\xff\x00\x80\xff\x7f"s));
+    const auto sixteen =
+        engine::WavFile::Parse(Bytes(Header(1, 2, 16) + "data\x08\0\0\0"s + "\x01\x00\xff\xff\x00\x80\xff\x7f"s));
     ASSERT_TRUE(sixteen);
     EXPECT_EQ(sixteen->channels, 2);
     EXPECT_EQ(sixteen->samples, (std::vector<int16_t>{1, -1, -32768, 32767}));

@@ -35,8 +35,8 @@ TEST_F(SoundOutputProbeTest, NothingToPlayOnOnlyWithoutCardsAndServers) {
 }
 
 TEST_F(SoundOutputProbeTest, ACardASocketOrANamedServerIsSomethingToPlayOn) {
-    EXPECT_TRUE(engine::HasSoundOutput(
-        Machine(" 0 [PCH            ]: HDA-Intel - HDA Intel PCH\n                      HDA Intel PCH at 0xf7f10000 irq 32\n", {})));
+    EXPECT_TRUE(engine::HasSoundOutput(Machine(
+        " 0 [PCH            ]: HDA-Intel - HDA Intel PCH\n                      HDA Intel PCH at 0xf7f10000 irq 32\n", {})));
     EXPECT_TRUE(engine::HasSoundOutput(Machine("--- no soundcards ---\n", {"pipewire-0"})));
     EXPECT_TRUE(engine::HasSoundOutput(Machine("--- no soundcards ---\n", {"pulse/native"})));
     EXPECT_TRUE(engine::HasSoundOutput(Machine("--- no soundcards ---\n", {}, true)));

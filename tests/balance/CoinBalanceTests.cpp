@@ -35,15 +35,19 @@ protected:
         previous_ = std::filesystem::current_path();
         std::filesystem::current_path(root_);
 
-        scene().CreateObject("LevelLoader")
+        scene()
+            .CreateObject("LevelLoader")
             ->AddComponent<game::LevelLoader>(game::LevelFileStore(game::BundleAccess::PlainPath, root_ / "levels"));
         {
             engine::Scene::BuildScope build(scene());
             engine::SceneObject* roster = scene().CreateObject("EnemyManager");
             game::EnemyManager::Setup setup;
-            setup.enemyPools.emplace_back(scene().CreateObject("Pool", &roster->GetTransform())->AddComponent<game::EnemyPool>(
-                std::vector<game::EnemyTemplate>{game::content::EnemyFigure("Shield", {game::EnemyType::Shield, 2, 7, true}, nullptr)},
-                0, 1.0f));
+            setup.enemyPools.emplace_back(
+                scene()
+                    .CreateObject("Pool", &roster->GetTransform())
+                    ->AddComponent<game::EnemyPool>(std::vector<game::EnemyTemplate>{game::content::EnemyFigure(
+                                                        "Shield", {game::EnemyType::Shield, 2, 7, true}, nullptr)},
+                                                    0, 1.0f));
             setup.enemyHolder = scene().CreateObject("EnemyHolder");
             setup.damageTextTemplate = game::content::DamageText();
             roster->AddComponent<game::EnemyManager>()->Configure(std::move(setup));

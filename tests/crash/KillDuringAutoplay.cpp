@@ -2,7 +2,8 @@
 // checks the store after every kill the way a player's next start would meet it: the file opens and
 // passes SQLite's integrity check, every level the game printed as finished is saved whole (its result
 // present, the level reached not past a missing result) and the coins are exactly what the saved
-// results paid, less those of the level in play, which the next start takes back. Usage: crash_kill_autoplay GAME DATA_DIR KILLS [SEED]
+// results paid, less those of the level in play, which the next start takes back. Usage: crash_kill_autoplay GAME DATA_DIR KILLS
+// [SEED]
 
 #include <chrono>
 #include <csignal>
@@ -18,10 +19,10 @@
 #include <vector>
 
 #include <fcntl.h>
-#include <nlohmann/json.hpp>
 #include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <nlohmann/json.hpp>
 
 namespace fs = std::filesystem;
 
@@ -52,15 +53,17 @@ SavedState ReadStore(const fs::path& path) {
     }
     sqlite3_finalize(st);
     if (state.integrity == "ok" &&
-        sqlite3_prepare_v2(db, "SELECT key, value FROM entries WHERE key IN ('MaxLevel', 'Coin', 'CoinsAwaitingWin', 'LevelStatus')", -1, &st,
-                           nullptr) == SQLITE_OK) {
+        sqlite3_prepare_v2(db,
+                           "SELECT key, value FROM entries WHERE key IN ('MaxLevel', 'Coin', 'CoinsAwaitingWin', 'LevelStatus')",
+                           -1, &st, nullptr) == SQLITE_OK) {
         while (sqlite3_step(st) == SQLITE_ROW) {
             const std::string key = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
             if (key == "MaxLevel") state.maxLevel = sqlite3_column_int64(st, 1);
             if (key == "Coin") state.coins = sqlite3_column_int64(st, 1);
             if (key == "CoinsAwaitingWin") state.awaitingWin = sqlite3_column_int64(st, 1);
             if (key == "LevelStatus") {
-                const nlohmann::json list = nlohmann::json::parse(reinterpret_cast<const char*>(sqlite3_column_text(st, 1)), nullptr, false);
+                const nlohmann::json list =
+                    nlohmann::json::parse(reinterpret_cast<const char*>(sqlite3_column_text(st, 1)), nullptr, false);
                 if (list.is_array()) state.results.assign(list.begin(), list.end());
             }
         }
@@ -152,7 +155,8 @@ int main(int argc, char** argv) {
         for (size_t n = 0; n < state.results.size(); ++n) paid += state.results[n].value("Coins", 0LL);
         for (long long n = 1; n <= maxLevel && why.empty(); ++n) {
             if (n > static_cast<long long>(state.results.size()) || state.results[n - 1].value("LevelNumber", -1) != n) {
-                why = "the level reached " + std::to_string(maxLevel) + " is past the missing result of level " + std::to_string(n);
+                why =
+                    "the level reached " + std::to_string(maxLevel) + " is past the missing result of level " + std::to_string(n);
             }
         }
         for (const int level : printed) {
@@ -169,9 +173,10 @@ int main(int argc, char** argv) {
         }
     }
     const long long reached = ReadStore(store).maxLevel.value_or(0);
-    std::printf("{\"kills\":%d,\"killed\":%d,\"levels_reached\":%lld,\"levels_printed\":%zu,\"torn\":%d,\"integrity_failures\":%d,"
-                "\"other_faults\":%d}\n",
-                kills, killedRuns, reached, printed.size(), torn, integrityFailures, faults);
+    std::printf(
+        "{\"kills\":%d,\"killed\":%d,\"levels_reached\":%lld,\"levels_printed\":%zu,\"torn\":%d,\"integrity_failures\":%d,"
+        "\"other_faults\":%d}\n",
+        kills, killedRuns, reached, printed.size(), torn, integrityFailures, faults);
     fs::remove(output);
     return torn == 0 && integrityFailures == 0 && faults == 0 ? 0 : 1;
 }

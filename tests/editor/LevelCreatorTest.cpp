@@ -28,7 +28,8 @@ namespace fs = std::filesystem;
 class LevelEditor : public ::testing::Test {
 protected:
     LevelEditor() {
-        folder = fs::temp_directory_path() / ("editor_test_" + std::to_string(::getpid()) + "_" + std::to_string(reinterpret_cast<uintptr_t>(this)));
+        folder = fs::temp_directory_path() /
+                 ("editor_test_" + std::to_string(::getpid()) + "_" + std::to_string(reinterpret_cast<uintptr_t>(this)));
         fs::create_directories(folder);
         WriteFile("1.txt", "1111\n1000\n");
         engine.AddSystem(ui);
@@ -43,7 +44,9 @@ protected:
         fs::remove_all(folder, ignored);
     }
 
-    void WriteFile(const std::string& name, const std::string& text) const { std::ofstream(folder / name, std::ios::binary) << text; }
+    void WriteFile(const std::string& name, const std::string& text) const {
+        std::ofstream(folder / name, std::ios::binary) << text;
+    }
     std::string ReadFile(const std::string& name) const {
         std::ifstream in(folder / name, std::ios::binary);
         std::ostringstream text;
@@ -99,7 +102,7 @@ TEST_F(LevelEditor, AnExistingNumberShowsRedAndCannotBeSavedAndAFreeOneShowsGree
         bool free;
     } cases[] = {// a level of the folder, a free number, no level numbers, and a field that takes four digits
                  {"1", "Level 1", false},   {"7", "Level 7", true},        {"0", "Level 0", false},
-                 {"-3", "Level -3", false}, {"99999", "Level 9999", true},   {"9999", "Level 9999", true}};
+                 {"-3", "Level -3", false}, {"99999", "Level 9999", true}, {"9999", "Level 9999", true}};
     Draw(2, 2, {});
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);

@@ -1,7 +1,7 @@
 #include <vector>
 
-#include <glm/gtc/quaternion.hpp>
 #include <gtest/gtest.h>
+#include <glm/gtc/quaternion.hpp>
 
 #include "EnemySceneFixture.h"
 #include "engine/core/Objects.h"
@@ -15,8 +15,9 @@ namespace {
 class EnemyCombat : public EnemyScene {
 protected:
     EnemyCombat() {
-        game::EventManager::StartListening("Changed Coin Amount",
-                                           game::EventListener::Function([this](const game::EventArgs& a) { coins.push_back(a.GetInt("coinAmount")); }, this));
+        game::EventManager::StartListening(
+            "Changed Coin Amount",
+            game::EventListener::Function([this](const game::EventArgs& a) { coins.push_back(a.GetInt("coinAmount")); }, this));
     }
     std::vector<std::string> DamageTexts() {
         std::vector<std::string> texts;
@@ -152,7 +153,9 @@ struct HeardSounds final : game::IEnemySounds {
     std::vector<std::string> heard;
     void PlayEnemySplat(const glm::vec3&) override { heard.push_back("splat"); }
     void PlayCoinBagSpill(const glm::vec3&) override { heard.push_back("spill"); }
-    void PlayEnemyKill(int variant, game::EnemyType, const glm::vec3&) override { heard.push_back("kill " + std::to_string(variant)); }
+    void PlayEnemyKill(int variant, game::EnemyType, const glm::vec3&) override {
+        heard.push_back("kill " + std::to_string(variant));
+    }
     void PlayCoinSound() override { heard.push_back("coin"); }
 };
 

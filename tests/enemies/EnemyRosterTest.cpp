@@ -2,8 +2,8 @@
 #include <map>
 #include <set>
 
-#include <glm/gtc/quaternion.hpp>
 #include <gtest/gtest.h>
+#include <glm/gtc/quaternion.hpp>
 
 #include "EnemySceneFixture.h"
 #include "game/content/EnemyRoster.h"
@@ -19,7 +19,8 @@ class EnemyRoster : public EnemyScene {};
 bool SameRotation(const glm::quat& a, const glm::quat& b) { return std::abs(glm::dot(a, b)) > 0.99999f; }
 
 glm::quat Expected(float turnDegrees) {
-    return glm::angleAxis(glm::radians(50.0f), glm::vec3(1, 0, 0)) * glm::angleAxis(glm::radians(turnDegrees), glm::vec3(0, 0, 1));
+    return glm::angleAxis(glm::radians(50.0f), glm::vec3(1, 0, 0)) *
+           glm::angleAxis(glm::radians(turnDegrees), glm::vec3(0, 0, 1));
 }
 
 }  // namespace
@@ -80,7 +81,8 @@ TEST_F(EnemyRoster, ACoinBagStandsExactlyOnItsCellUnturned) {
 
 TEST_F(EnemyRoster, AGoblinStandsBelowItsCellTiltedWithOneOfFourFacings) {
     Roster({{{Goblin(1)}, 0}});
-    const std::map<Direction, float> turnOf{{Direction::Up, 0}, {Direction::Left, 90}, {Direction::Down, 180}, {Direction::Right, 270}};
+    const std::map<Direction, float> turnOf{
+        {Direction::Up, 0}, {Direction::Left, 90}, {Direction::Down, 180}, {Direction::Right, 270}};
     std::set<Direction> seen;
     for (int i = 0; i < 40; ++i) {
         engine::SceneObject* goblin = Spawn(i / 10, i % 10);

@@ -9,12 +9,12 @@
 #include "engine/core/Log.h"
 #include "engine/core/Objects.h"
 #include "engine/core/Random.h"
+#include "engine/tween/TweenManager.h"
 #include "game/content/EnemyTemplates.h"
 #include "game/core/EventManager.h"
 #include "game/enemies/EnemyManager.h"
 #include "game/presentation/EnemyTweenMotion.h"
 #include "game/progression/SkinManager.h"
-#include "engine/tween/TweenManager.h"
 #include "support/EngineFixture.h"
 #include "support/FakeEnemyGrid.h"
 
@@ -38,7 +38,8 @@ inline game::EnemyTemplate Bag(int coins = 15) {
 class EnemyScene : public testsupport::EngineFixture {
 protected:
     EnemyScene() {
-        engine.Scenes().Register("Enemies", [](engine::Scene& s) { s.CreateObject("EventManager")->AddComponent<game::EventManager>(); });
+        engine.Scenes().Register("Enemies",
+                                 [](engine::Scene& s) { s.CreateObject("EventManager")->AddComponent<game::EventManager>(); });
         engine.Scenes().LoadSceneNow("Enemies");
         std::vector<game::PlayerSkin> skins;
         for (int damage = 1; damage <= 3; ++damage) skins.emplace_back(engine::Template{}, damage, 100, damage, "skin");
@@ -58,8 +59,10 @@ protected:
         engine::SceneObject* root = scene().CreateObject("EnemyManager");
         game::EnemyManager::Setup wiring;
         for (PoolSetup& setup : setups) {
-            wiring.enemyPools.emplace_back(scene().CreateObject("Pool", &root->GetTransform())
-                                ->AddComponent<game::EnemyPool>(std::move(setup.templates), setup.minLevel, setup.weight));
+            wiring.enemyPools.emplace_back(
+                scene()
+                    .CreateObject("Pool", &root->GetTransform())
+                    ->AddComponent<game::EnemyPool>(std::move(setup.templates), setup.minLevel, setup.weight));
         }
         holder = scene().CreateObject("EnemyHolder");
         wiring.enemyHolder = holder;

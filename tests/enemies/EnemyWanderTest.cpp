@@ -32,7 +32,8 @@ protected:
 }  // namespace
 
 TEST(EnemyWanderCap, GrowsWithTheLivingEnemiesUpToSix) {
-    const std::pair<int, int> cases[] = {{0, 1}, {1, 1}, {2, 1}, {3, 2}, {4, 2}, {5, 3}, {6, 4}, {7, 4}, {8, 5}, {9, 6}, {20, 6}, {700, 6}};
+    const std::pair<int, int> cases[] = {{0, 1}, {1, 1}, {2, 1}, {3, 2}, {4, 2},  {5, 3},
+                                         {6, 4}, {7, 4}, {8, 5}, {9, 6}, {20, 6}, {700, 6}};
     for (const auto& [alive, cap] : cases) EXPECT_EQ(EnemyManager::MovingEnemyCap(alive), cap) << alive << " alive";
 }
 

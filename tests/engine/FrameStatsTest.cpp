@@ -31,8 +31,7 @@ std::vector<double> OneLongFrameInTwenty() {
 }
 
 INSTANTIATE_TEST_SUITE_P(Lists, FrameStatsPercentiles,
-                         testing::Values(PercentileCase{"none", {}, 0.0, 0.0},
-                                         PercentileCase{"one", {0.016}, 16.0, 16.0},
+                         testing::Values(PercentileCase{"none", {}, 0.0, 0.0}, PercentileCase{"one", {0.016}, 16.0, 16.0},
                                          PercentileCase{"unsorted_odd", {0.030, 0.010, 0.020}, 20.0, 30.0},
                                          PercentileCase{"even", {0.004, 0.001, 0.003, 0.002}, 2.0, 4.0},
                                          PercentileCase{"one_stall_in_twenty", OneLongFrameInTwenty(), 10.0, 10.0}),

@@ -60,7 +60,8 @@ TEST_F(InputRecorderTest, TimesAndPointsComeBackExactly) {
 
         recorder = InputRecorder::Open(path_, {}, error);
         for (int i = 0; i < 4; ++i) {
-            recorder->Record(Touch(i == 0 ? InputEvent::Type::TouchDown : InputEvent::Type::TouchMove, 5, points[i]), times[i], screen);
+            recorder->Record(Touch(i == 0 ? InputEvent::Type::TouchDown : InputEvent::Type::TouchMove, 5, points[i]), times[i],
+                             screen);
         }
         recorder->Finish(200.0f);
         recorder.reset();
@@ -85,10 +86,10 @@ TEST_F(InputRecorderTest, FingersStayApartAndKeysKeepTheirNames) {
     ASSERT_TRUE(recorder) << error;
     const glm::ivec2 screen{1080, 1920};
     using T = InputEvent::Type;
-    recorder->Record(Touch(T::TouchDown, 900, {10, 10}), 1.0f, screen);    // finger 0
-    recorder->Record(Touch(T::TouchDown, 901, {20, 20}), 1.0f, screen);    // finger 1 while 0 is down
-    recorder->Record(Touch(T::TouchUp, 900, {11, 11}), 2.0f, screen);      // finger 0 lifts
-    recorder->Record(Touch(T::TouchDown, 902, {30, 30}), 3.0f, screen);    // takes the free finger 0
+    recorder->Record(Touch(T::TouchDown, 900, {10, 10}), 1.0f, screen);  // finger 0
+    recorder->Record(Touch(T::TouchDown, 901, {20, 20}), 1.0f, screen);  // finger 1 while 0 is down
+    recorder->Record(Touch(T::TouchUp, 900, {11, 11}), 2.0f, screen);    // finger 0 lifts
+    recorder->Record(Touch(T::TouchDown, 902, {30, 30}), 3.0f, screen);  // takes the free finger 0
     recorder->Record(Touch(T::TouchCancel, 901, {0, 0}), 4.0f, screen);
     recorder->Record(KeyEvent(T::KeyDown, Key::Submit), 5.0f, screen);
     recorder->Record(KeyEvent(T::KeyUp, Key::F11), 5.5f, screen);

@@ -223,12 +223,11 @@ TEST_P(KeyValueStoreCorruptFile, IsMovedAsideWithAWarningAndAFreshStoreWorks) {
     EXPECT_EQ(MovedAside().size(), 1u);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Kinds, KeyValueStoreCorruptFile,
-    ::testing::Values(CorruptCase{"NotADatabase", WriteText, "file is not a database"},
-                      CorruptCase{"ForeignDatabase", WriteForeignDatabase, "tables of another program"},
-                      CorruptCase{"DamagedPages", WriteDamagedPages, "malformed"}),
-    [](const auto& testCase) { return std::string(testCase.param.name); });
+INSTANTIATE_TEST_SUITE_P(Kinds, KeyValueStoreCorruptFile,
+                         ::testing::Values(CorruptCase{"NotADatabase", WriteText, "file is not a database"},
+                                           CorruptCase{"ForeignDatabase", WriteForeignDatabase, "tables of another program"},
+                                           CorruptCase{"DamagedPages", WriteDamagedPages, "malformed"}),
+                         [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST_F(KeyValueStoreFile, NeverMovesOneCorruptFileOverAnother) {
     WriteText(StorePath());

@@ -24,7 +24,10 @@ public:
     int seenConfigInAwake = -1;
 
 protected:
-    void Awake() override { seenConfigInAwake = configured; Note("Awake"); }
+    void Awake() override {
+        seenConfigInAwake = configured;
+        Note("Awake");
+    }
     void OnEnable() override { Note("OnEnable"); }
     void Start() override { Note("Start"); }
     void Update() override { Note("Update"); }

@@ -85,6 +85,4 @@ TEST(Script, ReportsEveryBadLineWithItsNumber) {
     EXPECT_EQ(ParseScript("1 quit\n2 fly\n3 fly\n").errors.size(), 2u);
 }
 
-TEST(Script, AMissingFileIsAnError) {
-    EXPECT_FALSE(LoadScript("/nonexistent/script.txt").Ok());
-}
+TEST(Script, AMissingFileIsAnError) { EXPECT_FALSE(LoadScript("/nonexistent/script.txt").Ok()); }

@@ -65,7 +65,8 @@ TEST_P(StoreAccess, LeavesTheFileAsItIsAndSaysProgressCannotBeSaved) {
     const fs::path folder = folder_;
     const std::string failure = AsOrdinaryUser([&]() -> std::string {
         KeyValueStore store = KeyValueStore::Open(path);
-        if (store.Report().condition != c.condition) return "condition " + std::to_string(static_cast<int>(store.Report().condition));
+        if (store.Report().condition != c.condition)
+            return "condition " + std::to_string(static_cast<int>(store.Report().condition));
         if (store.Persistent()) return "claims to save to the file";
         if (store.GetInt("Coin", -1) != (c.valuesRead ? 250 : -1)) return "read Coin " + std::to_string(store.GetInt("Coin", -1));
         if (!store.SetInt("Coin", 5) || store.GetInt("Coin") != 5) return "cannot play on in memory";
@@ -82,20 +83,23 @@ TEST_P(StoreAccess, LeavesTheFileAsItIsAndSaysProgressCannotBeSaved) {
 
 constexpr fs::perms ReadOnly = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
 constexpr fs::perms Open = fs::perms::all;
-constexpr fs::perms Closed = fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec;
+constexpr fs::perms Closed =
+    fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec;
 
-INSTANTIATE_TEST_SUITE_P(
-    Failures, StoreAccess,
-    ::testing::Values(AccessCase{"ReadOnlyFile", ReadOnly, Open, StoreCondition::ReadOnly, true},
-                      AccessCase{"ReadOnlyFolder", ReadOnly, Closed, StoreCondition::ReadOnly, true},
-                      AccessCase{"UnreadableFile", fs::perms::none, Open, StoreCondition::ReadOnly, false}),
-    [](const auto& testCase) { return std::string(testCase.param.name); });
+INSTANTIATE_TEST_SUITE_P(Failures, StoreAccess,
+                         ::testing::Values(AccessCase{"ReadOnlyFile", ReadOnly, Open, StoreCondition::ReadOnly, true},
+                                           AccessCase{"ReadOnlyFolder", ReadOnly, Closed, StoreCondition::ReadOnly, true},
+                                           AccessCase{"UnreadableFile", fs::perms::none, Open, StoreCondition::ReadOnly, false}),
+                         [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST(StoreVersion, AStoreOfANewerGameIsLeftUntouched) {
     const fs::path folder = fs::temp_directory_path() / ("kvstore-newer-" + std::to_string(getpid()));
     fs::remove_all(folder);
     const fs::path path = folder / "store.sqlite3";
-    { KeyValueStore store = KeyValueStore::Open(path); store.SetInt("Coin", 250); }
+    {
+        KeyValueStore store = KeyValueStore::Open(path);
+        store.SetInt("Coin", 250);
+    }
     RunSql(path, "PRAGMA user_version = 7;");
     const std::string before = ReadBytes(path);
     {

@@ -65,7 +65,10 @@ TEST_F(StoreTransaction, CancellingUndoesItsOwnWritesOnly) {
     {
         KeyValueStore::Transaction change(store);
         store.SetInt("Coin", 70);
-        { KeyValueStore::Transaction inner(store); store.SetInt("Level", 3); }
+        {
+            KeyValueStore::Transaction inner(store);
+            store.SetInt("Level", 3);
+        }
         change.Cancel();
     }
     EXPECT_EQ(store.GetInt("Coin"), 50);
@@ -74,8 +77,9 @@ TEST_F(StoreTransaction, CancellingUndoesItsOwnWritesOnly) {
 
 TEST_F(StoreTransaction, OneFailedWriteUndoesTheWholeChangeAndIsCounted) {
     { KeyValueStore store = KeyValueStore::Open(StorePath()); }
-    RunSql(StorePath(), "CREATE TRIGGER refuse BEFORE INSERT ON entries WHEN NEW.key = 'Owned' "
-                        "BEGIN SELECT RAISE(ABORT, 'refused'); END;");
+    RunSql(StorePath(),
+           "CREATE TRIGGER refuse BEFORE INSERT ON entries WHEN NEW.key = 'Owned' "
+           "BEGIN SELECT RAISE(ABORT, 'refused'); END;");
     KeyValueStore store = KeyValueStore::Open(StorePath());
     store.SetInt("Coin", 500);
     LogCapture log;
@@ -92,7 +96,10 @@ TEST_F(StoreTransaction, OneFailedWriteUndoesTheWholeChangeAndIsCounted) {
 
 // A child begins a change, writes half of it and is killed: none of it may be in the file.
 TEST_F(StoreTransaction, AKillInsideAChangeLeavesNoneOfIt) {
-    { KeyValueStore store = KeyValueStore::Open(StorePath()); store.SetInt("Coin", 10); }
+    {
+        KeyValueStore store = KeyValueStore::Open(StorePath());
+        store.SetInt("Coin", 10);
+    }
     int ready[2];
     ASSERT_EQ(pipe(ready), 0);
     const pid_t child = fork();
@@ -126,13 +133,26 @@ TEST_F(StoreTransaction, ACommittedChangeRefreshesTheLastGoodCopyAndKeepsTheOneB
     KeyValueStore store = KeyValueStore::Open(StorePath());
     store.SetInt("Coin", 5);
     EXPECT_FALSE(fs::exists(newest)) << "a single write is not a change of progress";
-    { KeyValueStore::Transaction change(store); store.SetInt("Coin", 10); }
+    {
+        KeyValueStore::Transaction change(store);
+        store.SetInt("Coin", 10);
+    }
     ASSERT_TRUE(store.FlushLastGoodCopy());
-    { KeyValueStore::Transaction change(store); store.SetInt("Coin", 20); }
+    {
+        KeyValueStore::Transaction change(store);
+        store.SetInt("Coin", 20);
+    }
     ASSERT_TRUE(store.FlushLastGoodCopy());
     { KeyValueStore::Transaction change(store); }
-    { KeyValueStore::Transaction change(store, false); store.SetInt("Coin", 30); }
-    { KeyValueStore::Transaction change(store); store.SetInt("Coin", 40); change.Cancel(); }
+    {
+        KeyValueStore::Transaction change(store, false);
+        store.SetInt("Coin", 30);
+    }
+    {
+        KeyValueStore::Transaction change(store);
+        store.SetInt("Coin", 40);
+        change.Cancel();
+    }
     ASSERT_TRUE(store.FlushLastGoodCopy());
     EXPECT_EQ(KeyValueStore::ReadOnlySnapshot(newest, "test")->GetInt("Coin"), 20);
     EXPECT_EQ(KeyValueStore::ReadOnlySnapshot(older, "test")->GetInt("Coin"), 10);

@@ -84,7 +84,8 @@ protected:
         engine::KeyValueStore::SetShared(&store);
         engine::Screen::SetSize({540, 960});
         TickCount::Fix(4242u);
-        levels = std::filesystem::temp_directory_path() / ("first_run_" + std::to_string(::getpid()) + "_" + std::to_string(reinterpret_cast<uintptr_t>(this)));
+        levels = std::filesystem::temp_directory_path() /
+                 ("first_run_" + std::to_string(::getpid()) + "_" + std::to_string(reinterpret_cast<uintptr_t>(this)));
         std::filesystem::create_directories(levels);
         for (int level = 1; level <= 3; ++level) WriteLevel(level, "11111\n10001\n11111\n");
     }

@@ -27,7 +27,8 @@ TEST_F(FirstRunFixture, LoadingScreenGrowsInThenItsBarFollowsTheLoadAndItAnnounc
         engine::RectTransform* screen = engine::CreateUiObject(scene, "LoadingScreen", &canvas->GetTransform());
         screen->GetTransform().SetLocalScale(glm::vec3(0.0f));
         screen->GetSceneObject().SetActive(false);
-        engine::Image* fill = engine::CreateImage(scene, "LoadingBarFill", &screen->GetTransform(), {600.0f, 40.0f}, engine::Color(1.0f));
+        engine::Image* fill =
+            engine::CreateImage(scene, "LoadingBarFill", &screen->GetTransform(), {600.0f, 40.0f}, engine::Color(1.0f));
         fill->SetFillAmount(0.0f);
         LoadingScreenManager::Setup s;
         s.loadingScreen = &screen->GetSceneObject();
@@ -40,7 +41,8 @@ TEST_F(FirstRunFixture, LoadingScreenGrowsInThenItsBarFollowsTheLoadAndItAnnounc
     r.engine.Scenes().LoadSceneNow("Loading");
     r.engine.StepFrames(1);
     int finished = 0;
-    EventManager::StartListening(events::FinishedLoading, EventListener::Function([&finished](const EventArgs&) { ++finished; }, this));
+    EventManager::StartListening(events::FinishedLoading,
+                                 EventListener::Function([&finished](const EventArgs&) { ++finished; }, this));
     engine::SceneObject* screen = r.engine.Scenes().Find("LoadingScreen", true);
     auto* fill = r.engine.Scenes().Find("LoadingBarFill", true)->GetComponent<engine::Image>();
 

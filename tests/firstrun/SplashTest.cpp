@@ -9,8 +9,8 @@
 #include "engine/core/Time.h"
 #include "engine/ui/RectTransform.h"
 #include "game/menus/SplashScreenManager.h"
-#include "game/progression/SaveManager.h"
 #include "game/menus/UiParticleBurst.h"
+#include "game/progression/SaveManager.h"
 
 namespace game::test {
 namespace {

@@ -9,9 +9,9 @@
 
 #include "FirstRunFixture.h"
 #include "engine/ui/Text.h"
+#include "game/control/LevelManager.h"
 #include "game/core/EventManager.h"
 #include "game/core/Events.h"
-#include "game/control/LevelManager.h"
 #include "game/core/SwipeInput.h"
 #include "game/levels/SwipePlanner.h"
 #include "game/presentation/LevelGraphicsManager.h"
@@ -62,7 +62,8 @@ protected:
     // Plays the level with the solver's swipes until it is painted.
     void Finish() {
         SwipePlanner planner;
-        for (int i = 0; i < 40 && !LevelManager::Instance->Grid().IsLevelComplete(); ++i) Move(planner.NextMove(LevelManager::Instance->Grid()));
+        for (int i = 0; i < 40 && !LevelManager::Instance->Grid().IsLevelComplete(); ++i)
+            Move(planner.NextMove(LevelManager::Instance->Grid()));
         ASSERT_TRUE(LevelManager::Instance->Grid().IsLevelComplete());
     }
     void WaitForContinue() {
@@ -93,8 +94,12 @@ TEST_F(Tutorial, EachMoveSetsItsMessageAndTheFifthClearsIt) {
     EnterTutorial(ColumnLevel);
     EXPECT_EQ(Message(), "Swipe to roll the rock");
     run->Seconds(2.5f);
-    const char* expected[] = {"Moving paints the floor", "Roll over goblins or sacks to get coins",
-                              "Paint all the squares to pass the level", "Have fun!", "", ""};
+    const char* expected[] = {"Moving paints the floor",
+                              "Roll over goblins or sacks to get coins",
+                              "Paint all the squares to pass the level",
+                              "Have fun!",
+                              "",
+                              ""};
     Direction d = Direction::Up;
     for (int move = 1; move <= 6; ++move) {
         Move(d);
@@ -126,7 +131,8 @@ TEST_F(Tutorial, FlattenedEnemiesPayNothingIntoTheBalance) {
     // A fixed enemy on the rock's way, and the rest of the row.
     EnterTutorial("1311\n");
     int coinEvents = 0;
-    EventManager::StartListening(events::ChangedCoinAmount, EventListener::Function([&coinEvents](const EventArgs&) { ++coinEvents; }, this));
+    EventManager::StartListening(events::ChangedCoinAmount,
+                                 EventListener::Function([&coinEvents](const EventArgs&) { ++coinEvents; }, this));
     Finish();
     WaitForContinue();
     EXPECT_GT(coinEvents, 0) << "the enemy did drop its coins";

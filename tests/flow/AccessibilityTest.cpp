@@ -84,7 +84,8 @@ TEST_P(ReducedMotion, KeepsTheCameraStillOnlyWhileOn) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Shakes, ReducedMotion,
-                         ::testing::Values(ShakeCase{"DirectedShake", [] { CameraManager::Instance->DirectedShakeCamera(Direction::Up); }},
+                         ::testing::Values(ShakeCase{"DirectedShake",
+                                                     [] { CameraManager::Instance->DirectedShakeCamera(Direction::Up); }},
                                            ShakeCase{"ZPunch", [] { CameraManager::Instance->ZPunchCamera(-2.0f, 0.4f); }},
                                            ShakeCase{"Rumble", [] { CameraManager::Instance->RumbleCamera(); }}),
                          [](const ::testing::TestParamInfo<ShakeCase>& shake) { return std::string(shake.param.name); });

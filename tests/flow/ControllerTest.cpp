@@ -14,9 +14,7 @@ class Controller : public FlowFixture {
 protected:
     // Level 1: the rock starts at (1, 0); Up paints column 0, then Right wins.
     void WriteTwoMoveLevel() { WriteLevel(1, {"1111", "1000"}); }
-    void GiveLevelCoins(int amount) {
-        EventManager::TriggerEvent("Changed Coin Amount", EventArgs{}.Set("coinAmount", amount));
-    }
+    void GiveLevelCoins(int amount) { EventManager::TriggerEvent("Changed Coin Amount", EventArgs{}.Set("coinAmount", amount)); }
     int LastCoinChange() const { return Named("Changed Coin Amount").back().args.GetInt("coinAmount"); }
 };
 

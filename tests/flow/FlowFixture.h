@@ -16,18 +16,18 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/Component.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
-#include "engine/core/Component.h"
 #include "engine/core/Objects.h"  // needs Component.h first
 #include "engine/core/Time.h"
 #include "engine/store/KeyValueStore.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/UiSystem.h"
-#include "game/core/EnemyQuery.h"
-#include "game/core/EventManager.h"
 #include "game/control/GameManager.h"
 #include "game/control/LevelManager.h"
+#include "game/core/EnemyQuery.h"
+#include "game/core/EventManager.h"
 #include "game/core/SwipeInput.h"
 #include "game/core/TickCount.h"
 #include "game/enemies/EnemyManager.h"
@@ -86,9 +86,8 @@ protected:
     // Builds the scene and runs its first frame: the controller sets the first level up behind the menu.
     void Load() {
         engine.Scenes().LoadSceneNow(GameSceneBuilder::SceneName);
-        for (const char* name : {"Swiped", "PlayerMoved", "PlayerMoveEnded", "DamageEnemy", "DestroyEnemy",
-                                 "SplatEnemy", "Level Complete", "Spawn Enemy", "Changed Coin Amount",
-                                 "Reset Level Coins"}) {
+        for (const char* name : {"Swiped", "PlayerMoved", "PlayerMoveEnded", "DamageEnemy", "DestroyEnemy", "SplatEnemy",
+                                 "Level Complete", "Spawn Enemy", "Changed Coin Amount", "Reset Level Coins"}) {
             EventManager::StartListening(name, EventListener::Function(
                                                    [this, n = std::string(name)](const EventArgs& args) {
                                                        events.push_back({n, args, engine::Time::Now()});

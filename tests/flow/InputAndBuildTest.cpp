@@ -27,14 +27,10 @@ TEST_F(Input, KeepsOnlySwipesLongerThanTheMagnitudeAlongTheirOwnDirection) {
         Direction published;
     };
     const Case cases[] = {
-        {{SwipeDirection::Right, {25.0f, 0.0f}}, Direction::NULL_},
-        {{SwipeDirection::Right, {25.5f, 0.0f}}, Direction::Right},
-        {{SwipeDirection::Left, {-25.5f, 3.0f}}, Direction::Left},
-        {{SwipeDirection::Left, {30.0f, 0.0f}}, Direction::NULL_},
-        {{SwipeDirection::Up, {0.0f, 40.0f}}, Direction::Up},
-        {{SwipeDirection::Down, {0.0f, -40.0f}}, Direction::Down},
-        {{SwipeDirection::Down, {0.0f, -25.0f}}, Direction::NULL_},
-        {{SwipeDirection::UpRight, {80.0f, 80.0f}}, Direction::NULL_},
+        {{SwipeDirection::Right, {25.0f, 0.0f}}, Direction::NULL_}, {{SwipeDirection::Right, {25.5f, 0.0f}}, Direction::Right},
+        {{SwipeDirection::Left, {-25.5f, 3.0f}}, Direction::Left},  {{SwipeDirection::Left, {30.0f, 0.0f}}, Direction::NULL_},
+        {{SwipeDirection::Up, {0.0f, 40.0f}}, Direction::Up},       {{SwipeDirection::Down, {0.0f, -40.0f}}, Direction::Down},
+        {{SwipeDirection::Down, {0.0f, -25.0f}}, Direction::NULL_}, {{SwipeDirection::UpRight, {80.0f, 80.0f}}, Direction::NULL_},
         {{SwipeDirection::None, {80.0f, 0.0f}}, Direction::NULL_},
     };
     for (const Case& c : cases) {
@@ -101,8 +97,7 @@ TEST_F(Building, NamesCellsByRowAndColumnAndAnnouncesEnemyCellsRowsFirst) {
     Load();
     ASSERT_NE(engine::FindObject("3.12"), nullptr);
     EXPECT_EQ(engine::FindObject("3.12")->Tag(), "LevelBlock");
-    EXPECT_EQ(engine::FindObject("3.12")->GetTransform().Position(),
-              Graphics().PositionToXYZ({3, 12}));
+    EXPECT_EQ(engine::FindObject("3.12")->GetTransform().Position(), Graphics().PositionToXYZ({3, 12}));
     EXPECT_NEAR(Graphics().PositionToXYZ({3, 12}).x, 12.0f, 1e-5f);
     EXPECT_NEAR(Graphics().PositionToXYZ({3, 12}).y, -3.0f, 1e-5f);
     const auto spawns = Named("Spawn Enemy");
@@ -134,7 +129,7 @@ TEST_F(Building, TearingDownRemovesEveryBlockAndTheRock) {
 
 TEST(EnemyTurns, TakeTheShortWayExceptAHalfTurnWhoseSignFollowsTheDirections) {
     using D = Direction;
-    const std::tuple<D, D, int> cases[] = {{D::Up, D::Right, -90}, {D::Left, D::Up, -90}, {D::Right, D::Up, 90},
+    const std::tuple<D, D, int> cases[] = {{D::Up, D::Right, -90}, {D::Left, D::Up, -90},  {D::Right, D::Up, 90},
                                            {D::Up, D::Left, 90},   {D::Up, D::Down, -180}, {D::Down, D::Up, 180},
                                            {D::Left, D::Left, 0},  {D::NULL_, D::Up, 0}};
     for (const auto& [from, to, angle] : cases) {

@@ -7,8 +7,8 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/platform/Input.h"
-#include "engine/render/MeshRenderer.h"
 #include "engine/platform/Screen.h"
+#include "engine/render/MeshRenderer.h"
 #include "game/presentation/CameraManager.h"
 
 namespace game::test {
@@ -59,11 +59,11 @@ TEST_P(Framing, SettlesOneStepBehindThePlaceWhereTheRingWouldBeCut) {
     camera.SetPosition(settled);
 }
 
-INSTANTIATE_TEST_SUITE_P(LevelShapes, Framing,
-                         ::testing::Values(FramingCase{"tall", {"111", "111", "111", "111", "111", "111", "111", "111", "111", "111", "111", "111"}},
-                                           FramingCase{"wide", {"111111111111", "111111111111", "111111111111"}},
-                                           FramingCase{"single", {"1"}}),
-                         [](const auto& shape) { return std::string(shape.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    LevelShapes, Framing,
+    ::testing::Values(FramingCase{"tall", {"111", "111", "111", "111", "111", "111", "111", "111", "111", "111", "111", "111"}},
+                      FramingCase{"wide", {"111111111111", "111111111111", "111111111111"}}, FramingCase{"single", {"1"}}),
+    [](const auto& shape) { return std::string(shape.param.name); });
 
 struct WindowCase {
     const char* name;
@@ -96,7 +96,8 @@ TEST_P(WindowFraming, TheFramedLevelClearsTheHudAndTheBanner) {
     float low = 1e9f;
     float high = -1e9f;
     for (int corner = 0; corner < 8; ++corner) {
-        const glm::vec3 p{corner & 1 ? ring.max.x : ring.min.x, corner & 2 ? ring.max.y : ring.min.y, corner & 4 ? ring.max.z : ring.min.z};
+        const glm::vec3 p{corner & 1 ? ring.max.x : ring.min.x, corner & 2 ? ring.max.y : ring.min.y,
+                          corner & 4 ? ring.max.z : ring.min.z};
         const float y = camera.WorldToScreenPoint(p).y / static_cast<float>(c.screen.y);
         low = std::min(low, y);
         high = std::max(high, y);
@@ -110,7 +111,8 @@ const std::vector<std::string_view> TallLevel{"111", "111", "111", "111", "111",
 const std::vector<std::string_view> SquareLevel{"11111", "11111", "11111", "11111", "11111"};
 
 INSTANTIATE_TEST_SUITE_P(Windows, WindowFraming,
-                         ::testing::Values(WindowCase{"PhoneTall", {540, 960}, TallLevel}, WindowCase{"Landscape720Tall", {1280, 720}, TallLevel},
+                         ::testing::Values(WindowCase{"PhoneTall", {540, 960}, TallLevel},
+                                           WindowCase{"Landscape720Tall", {1280, 720}, TallLevel},
                                            WindowCase{"Landscape720Square", {1280, 720}, SquareLevel},
                                            WindowCase{"UltraWideSquare", {2560, 1080}, SquareLevel},
                                            WindowCase{"FourThreeTall", {1024, 768}, TallLevel}),

@@ -21,7 +21,9 @@ protected:
         Play();
         events.clear();
     }
-    void Enemy(int row, int column, BlockState state = BlockState::EmptyEnemy) { Levels().ChangeBlockState({row, column}, state); }
+    void Enemy(int row, int column, BlockState state = BlockState::EmptyEnemy) {
+        Levels().ChangeBlockState({row, column}, state);
+    }
 
     EnemyTable enemies;
 };

@@ -83,8 +83,8 @@ TEST_F(Timing, OnlyTheLastSwipeOfARollIsPlayedWhenTheRollEnds) {
     Play();
     Swipe(Direction::Right);  // (2, 0) -> (2, 3)
     Frames(5);
-    Swipe(Direction::Down);   // a wall below: would do nothing
-    Swipe(Direction::Up);     // replaces it
+    Swipe(Direction::Down);  // a wall below: would do nothing
+    Swipe(Direction::Up);    // replaces it
     EXPECT_EQ(Game().PendingSwipe(), Direction::Up);
     EXPECT_EQ(Named("PlayerMoved").size(), 1u);
     Seconds(0.4f);
@@ -163,10 +163,9 @@ TEST_F(Timing, AGoblinFlattenedOnTheWinningRollIsPaidBeforeTheWinWhateverTheFram
             Play();
             ASSERT_EQ(Game().LoadedLevel(), 1);
             Levels().ChangeBlockState({0, column}, BlockState::EmptyEnemy);
-            EventManager::TriggerEvent("Spawn Enemy", EventArgs{}
-                                                          .Set("position", Graphics().PositionToXYZ({0, column}))
-                                                          .Set("gridX", 0)
-                                                          .Set("gridY", column));
+            EventManager::TriggerEvent(
+                "Spawn Enemy",
+                EventArgs{}.Set("position", Graphics().PositionToXYZ({0, column})).Set("gridX", 0).Set("gridY", column));
             events.clear();
             Swipe(Direction::Right);
             for (size_t i = 0; i < 40 && !Game().CompletedLevel(); ++i) engine.Tick(pattern.lengths[i % pattern.lengths.size()]);

@@ -6,9 +6,9 @@
 #include <string>
 
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <nlohmann/json.hpp>
 
 #include "FlowFixture.h"
 #include "game/autoplay/Autoplayer.h"
@@ -54,8 +54,8 @@ TEST_F(WinSavedWhole, AtEveryCommitTheSavedWinsAreWhole) {
         ASSERT_EQ(saved.Report().condition, engine::StoreCondition::Healthy) << "stopped before commit " << stopAt;
         std::string error;
         const std::string text = saved.GetString("LevelStatus");
-        const std::vector<LevelStatus> results = text.empty() ? std::vector<LevelStatus>{}
-                                                              : LevelStatusListFromJson(text, error).value_or(std::vector<LevelStatus>{});
+        const std::vector<LevelStatus> results =
+            text.empty() ? std::vector<LevelStatus>{} : LevelStatusListFromJson(text, error).value_or(std::vector<LevelStatus>{});
         const int maxLevel = saved.GetInt("MaxLevel");
         int paid = 0;
         for (const LevelStatus& result : results) paid += result.Coins;

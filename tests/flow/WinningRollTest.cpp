@@ -37,10 +37,9 @@ protected:
 
     void PutGoblin(int column) {
         Levels().ChangeBlockState({0, column}, BlockState::EmptyEnemy);
-        EventManager::TriggerEvent("Spawn Enemy", EventArgs{}
-                                                      .Set("position", Graphics().PositionToXYZ({0, column}))
-                                                      .Set("gridX", 0)
-                                                      .Set("gridY", column));
+        EventManager::TriggerEvent(
+            "Spawn Enemy",
+            EventArgs{}.Set("position", Graphics().PositionToXYZ({0, column})).Set("gridX", 0).Set("gridY", column));
     }
 
     // A fresh one-row level of `length` + 1 floor cells, the rock landed on its left end.

@@ -22,7 +22,8 @@ public:
 class EventBus : public testsupport::EngineFixture {
 protected:
     EventBus() {
-        engine.Scenes().Register("WithBus", [](engine::Scene& s) { s.CreateObject("EventManager")->AddComponent<EventManager>(); });
+        engine.Scenes().Register("WithBus",
+                                 [](engine::Scene& s) { s.CreateObject("EventManager")->AddComponent<EventManager>(); });
         engine.Scenes().LoadSceneNow("WithBus");
         listener = scene().CreateObject("Listener")->AddComponent<Listener>();
     }
@@ -54,7 +55,8 @@ TEST_F(EventBus, NamesAreExactAndUnsubscribedNamesDoNothing) {
 TEST_F(EventBus, ListenerAddedDuringDispatchWaitsForTheNextPublication) {
     int lateCalls = 0;
     const EventListener late = EventListener::Function([&](const EventArgs&) { ++lateCalls; }, &lateCalls);
-    const EventListener adder = EventListener::Function([&](const EventArgs&) { EventManager::StartListening("Ping", late); }, this);
+    const EventListener adder =
+        EventListener::Function([&](const EventArgs&) { EventManager::StartListening("Ping", late); }, this);
     EventManager::StartListening("Ping", adder);
     EventManager::TriggerEvent("Ping", {});
     EXPECT_EQ(lateCalls, 0);

@@ -33,10 +33,9 @@ protected:
 };
 
 // Three completed levels, the third with two nuggets.
-constexpr const char* ThreeLevels =
-    R"([{"LevelNumber":1,"Nuggets":3,"Moves":7,"Enemies":2,"EnemiesKilled":2,"Coins":31},)"
-    R"({"LevelNumber":2,"Nuggets":1,"Moves":9,"Enemies":3,"EnemiesKilled":1,"Coins":12},)"
-    R"({"LevelNumber":3,"Nuggets":2,"Moves":5,"Enemies":4,"EnemiesKilled":4,"Coins":40}])";
+constexpr const char* ThreeLevels = R"([{"LevelNumber":1,"Nuggets":3,"Moves":7,"Enemies":2,"EnemiesKilled":2,"Coins":31},)"
+                                    R"({"LevelNumber":2,"Nuggets":1,"Moves":9,"Enemies":3,"EnemiesKilled":1,"Coins":12},)"
+                                    R"({"LevelNumber":3,"Nuggets":2,"Moves":5,"Enemies":4,"EnemiesKilled":4,"Coins":40}])";
 
 // --- Fresh install ----------------------------------------------------------------------------------
 
@@ -108,9 +107,9 @@ TEST_F(SaveManagerTest, SavesEveryValueUnderItsOwnKey) {
     save_.SaveXPLevel(3);
     save_.SaveVolume(0.25f);
     save_.SaveVibrationStatus(false);
-    const std::vector<std::pair<const char*, int>> ints = {{"Level", 12},   {"MaxLevel", 11}, {"Coin", -3},
-                                                           {"Seed", 987654}, {"CurrentSkin", 4}, {"XPAmount", 35},
-                                                           {"XPLevel", 3},  {"VibrationStatus", 0}};
+    const std::vector<std::pair<const char*, int>> ints = {{"Level", 12},    {"MaxLevel", 11},      {"Coin", -3},
+                                                           {"Seed", 987654}, {"CurrentSkin", 4},    {"XPAmount", 35},
+                                                           {"XPLevel", 3},   {"VibrationStatus", 0}};
     for (const auto& [key, value] : ints) EXPECT_EQ(store_.GetInt(key, -100), value) << key;
     EXPECT_EQ(store_.GetFloat("AudioVolume", 1.0f), 0.25f);
     EXPECT_FALSE(save_.GetVibrationStatus());
@@ -165,10 +164,8 @@ TEST_P(SaveManagerFlags, CountOnlyAStoredOneAsTrue) {
 }
 
 INSTANTIATE_TEST_SUITE_P(StoredValues, SaveManagerFlags,
-                         ::testing::Values(FlagCase{std::nullopt, false, false, false, true},
-                                           FlagCase{1, true, true, true, true},
-                                           FlagCase{0, false, true, false, false},
-                                           FlagCase{2, false, true, false, false},
+                         ::testing::Values(FlagCase{std::nullopt, false, false, false, true}, FlagCase{1, true, true, true, true},
+                                           FlagCase{0, false, true, false, false}, FlagCase{2, false, true, false, false},
                                            FlagCase{-1, false, true, false, false}),
                          [](const ::testing::TestParamInfo<FlagCase>& info) {
                              const std::optional<int>& stored = info.param.stored;
@@ -223,16 +220,15 @@ TEST_P(SaveManagerLevelResult, KeepsOnlyABetterResultAndAppendsTheNextLevel) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, SaveManagerLevelResult,
-    ::testing::Values(
-        LevelResultCase{"EqualNuggetsKeepTheStoredRecord", 3, 2,
-                        R"({"LevelNumber":3,"Nuggets":2,"Moves":5,"Enemies":4,"EnemiesKilled":4,"Coins":40}])"},
-        LevelResultCase{"FewerNuggetsKeepTheStoredRecord", 3, 0,
-                        R"({"LevelNumber":3,"Nuggets":2,"Moves":5,"Enemies":4,"EnemiesKilled":4,"Coins":40}])"},
-        LevelResultCase{"MoreNuggetsReplaceTheWholeRecord", 3, 3,
-                        R"({"LevelNumber":3,"Nuggets":3,"Moves":20,"Enemies":6,"EnemiesKilled":5,"Coins":99}])"},
-        LevelResultCase{"TheNextLevelIsAppended", 4, 1,
-                        R"({"LevelNumber":3,"Nuggets":2,"Moves":5,"Enemies":4,"EnemiesKilled":4,"Coins":40},)"
-                        R"({"LevelNumber":4,"Nuggets":1,"Moves":20,"Enemies":6,"EnemiesKilled":5,"Coins":99}])"}),
+    ::testing::Values(LevelResultCase{"EqualNuggetsKeepTheStoredRecord", 3, 2,
+                                      R"({"LevelNumber":3,"Nuggets":2,"Moves":5,"Enemies":4,"EnemiesKilled":4,"Coins":40}])"},
+                      LevelResultCase{"FewerNuggetsKeepTheStoredRecord", 3, 0,
+                                      R"({"LevelNumber":3,"Nuggets":2,"Moves":5,"Enemies":4,"EnemiesKilled":4,"Coins":40}])"},
+                      LevelResultCase{"MoreNuggetsReplaceTheWholeRecord", 3, 3,
+                                      R"({"LevelNumber":3,"Nuggets":3,"Moves":20,"Enemies":6,"EnemiesKilled":5,"Coins":99}])"},
+                      LevelResultCase{"TheNextLevelIsAppended", 4, 1,
+                                      R"({"LevelNumber":3,"Nuggets":2,"Moves":5,"Enemies":4,"EnemiesKilled":4,"Coins":40},)"
+                                      R"({"LevelNumber":4,"Nuggets":1,"Moves":20,"Enemies":6,"EnemiesKilled":5,"Coins":99}])"}),
     [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST_F(SaveManagerTest, KeepsALaterLevelAtItsOwnPositionWhenEarlierResultsAreMissing) {
@@ -294,8 +290,7 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenValueCase{"LevelRecordWithATextField", "LevelStatus",
                         R"([{"LevelNumber":1,"Nuggets":"3","Moves":7,"Enemies":2,"EnemiesKilled":2,"Coins":31}])",
                         LevelStatusMissing},
-        BrokenValueCase{"LevelRecordMissingAField", "LevelStatus", R"([{"LevelNumber":1,"Nuggets":3}])",
-                        LevelStatusMissing},
+        BrokenValueCase{"LevelRecordMissingAField", "LevelStatus", R"([{"LevelNumber":1,"Nuggets":3}])", LevelStatusMissing},
         BrokenValueCase{"LevelRecordBeyond32Bits", "LevelStatus",
                         R"([{"LevelNumber":1,"Nuggets":3,"Moves":7,"Enemies":2,"EnemiesKilled":2,"Coins":4294967296}])",
                         LevelStatusMissing},
@@ -351,7 +346,8 @@ TEST(LevelStatusReader, AgreesWithTheFullParseOnEveryText) {
         {"empty list", "[]"},
         {"spaced", "[ " + one + " ]"},
         {"reordered", R"([{"Nuggets":3,"LevelNumber":1,"Moves":7,"Enemies":2,"EnemiesKilled":2,"Coins":31}])"},
-        {"int edges", R"([{"LevelNumber":-2147483648,"Nuggets":2147483647,"Moves":0,"Enemies":-1,"EnemiesKilled":2,"Coins":31}])"},
+        {"int edges",
+         R"([{"LevelNumber":-2147483648,"Nuggets":2147483647,"Moves":0,"Enemies":-1,"EnemiesKilled":2,"Coins":31}])"},
         {"past 32 bits", R"([{"LevelNumber":2147483648,"Nuggets":3,"Moves":7,"Enemies":2,"EnemiesKilled":2,"Coins":31}])"},
         {"minus zero", R"([{"LevelNumber":-0,"Nuggets":3,"Moves":7,"Enemies":2,"EnemiesKilled":2,"Coins":31}])"},
         {"leading zero", R"([{"LevelNumber":01,"Nuggets":3,"Moves":7,"Enemies":2,"EnemiesKilled":2,"Coins":31}])"},

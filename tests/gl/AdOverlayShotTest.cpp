@@ -3,10 +3,10 @@
 // driven as the game drives them: through the ad manager component and the review prompt.
 // PNGs stay in <build>/screenshots for a look.
 
-#include "support/DisplayRequired.h"
 #include <memory>
 #include <optional>
 #include <string>
+#include "support/DisplayRequired.h"
 
 #include "GameSceneShots.h"
 #include "engine/ads/AdCanvasPresenter.h"
@@ -116,7 +116,8 @@ protected:
     void ExpectDialog(const Picture& picture, const char* panel, const char* text, float maxBackdropLuminance) {
         const float sky = LuminanceOf(glm::vec3(kSky));
         EXPECT_LT(picture.Luminance({4.0f, 4.0f}), sky * maxBackdropLuminance) << "the backdrop darkens the frame";
-        EXPECT_LT(picture.Luminance({static_cast<float>(size.x) - 5.0f, static_cast<float>(size.y) - 5.0f}), sky * maxBackdropLuminance);
+        EXPECT_LT(picture.Luminance({static_cast<float>(size.x) - 5.0f, static_cast<float>(size.y) - 5.0f}),
+                  sky * maxBackdropLuminance);
         const engine::Rect p = RectOf(panel);
         EXPECT_GT(p.width, static_cast<float>(size.x) * 0.6f) << "the panel fills most of the width";
         EXPECT_LE(p.width, static_cast<float>(size.x));
@@ -153,7 +154,8 @@ TEST_P(AdOverlayShots, RewardedAdCountsDownOverADarkBackdropThenPaysAndCloses) {
     EXPECT_GT(LuminanceSpread(picture, RectOf("AdTitle")), 0.35f);
     EXPECT_GT(LuminanceSpread(picture, RectOf("AdNetworkLabel")), 0.3f);
     const engine::Rect close = RectOf("AdCloseButton");
-    const glm::vec3 face = picture.At(static_cast<int>(close.x + close.width * 0.08f), static_cast<int>(close.y + close.height * 0.55f));
+    const glm::vec3 face =
+        picture.At(static_cast<int>(close.x + close.width * 0.08f), static_cast<int>(close.y + close.height * 0.55f));
     EXPECT_GT(face.r, face.g + 0.25f) << "the close button is red";
     EXPECT_GT(LuminanceSpread(picture, close), 0.35f) << "its label shows";
 
@@ -206,7 +208,8 @@ TEST_P(AdOverlayShots, ReviewDialogOffersFourAnswersAndHandsTheChosenOneBack) {
         const engine::Rect button = RectOf(name);
         EXPECT_GE(button.y, panel.y) << name << " sits inside the panel";
         EXPECT_GT(LuminanceSpread(picture, button), 0.35f) << name << " has its label";
-        const glm::vec3 face = picture.At(static_cast<int>(button.x + button.width * 0.06f), static_cast<int>(button.y + button.height * 0.55f));
+        const glm::vec3 face =
+            picture.At(static_cast<int>(button.x + button.width * 0.06f), static_cast<int>(button.y + button.height * 0.55f));
         EXPECT_GT(glm::length(face - glm::vec3(1.0f, 0.97f, 0.92f)), 0.3f) << name << " stands out from the panel";
     }
     ASSERT_TRUE(ui.Click("ReviewPostponeButton").ok);

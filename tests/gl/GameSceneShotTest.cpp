@@ -15,9 +15,9 @@ using game::LevelGraphicsManager;
 TEST_F(GameSceneShots, DragsPaintTheTilesTheRockRolledOver) {
     WriteLevel(1, {"11111", "11111", "11111", "11111"});
     LoadAndPlay(true);
-    Drag({0.0f, 1.0f});   // up the left column: (3, 0) -> (0, 0)
+    Drag({0.0f, 1.0f});  // up the left column: (3, 0) -> (0, 0)
     Seconds(0.6f);
-    Drag({1.0f, 0.0f});   // along the top row: (0, 0) -> (0, 4)
+    Drag({1.0f, 0.0f});  // along the top row: (0, 0) -> (0, 4)
     Seconds(0.8f);
     ASSERT_EQ(game::LevelManager::Instance->PlayerPos(), (game::GridPosition{0, 4}));
     const Picture picture = Capture("painted_tiles.png");
@@ -33,8 +33,10 @@ TEST_F(GameSceneShots, DragsPaintTheTilesTheRockRolledOver) {
             const float luminance = picture.Luminance(ScreenOf(onTile));
             const bool painted = r == 0 || c == 0;
             EXPECT_EQ(level.PaintableAt({r, c})->IsPainted(), painted) << r << "," << c;
-            if (painted) darkestPainted = std::min(darkestPainted, luminance);
-            else brightestUnpainted = std::max(brightestUnpainted, luminance);
+            if (painted)
+                darkestPainted = std::min(darkestPainted, luminance);
+            else
+                brightestUnpainted = std::max(brightestUnpainted, luminance);
         }
     }
     EXPECT_GT(darkestPainted, brightestUnpainted * 1.5f) << "painted tiles must stand out by brightness alone";
@@ -71,8 +73,9 @@ TEST_P(Framing, KeepsTheWholeWallRingInThePicture) {
     // The ring's outer corners are drawn, inside the picture, on wall rather than on the background.
     const glm::vec3 background = glm::vec3(camera.backgroundColor);
     const float top = ring.min.z;
-    for (const glm::vec3 corner : {glm::vec3(ring.min.x + 0.3f, ring.max.y - 0.3f, top), glm::vec3(ring.max.x - 0.3f, ring.max.y - 0.3f, top),
-                                   glm::vec3(ring.min.x + 0.3f, ring.min.y + 0.3f, top), glm::vec3(ring.max.x - 0.3f, ring.min.y + 0.3f, top)}) {
+    for (const glm::vec3 corner :
+         {glm::vec3(ring.min.x + 0.3f, ring.max.y - 0.3f, top), glm::vec3(ring.max.x - 0.3f, ring.max.y - 0.3f, top),
+          glm::vec3(ring.min.x + 0.3f, ring.min.y + 0.3f, top), glm::vec3(ring.max.x - 0.3f, ring.min.y + 0.3f, top)}) {
         const glm::vec2 p = ScreenOf(corner);
         ASSERT_GE(p.x, 0.0f);
         ASSERT_GE(p.y, 0.0f);
@@ -82,11 +85,11 @@ TEST_P(Framing, KeepsTheWholeWallRingInThePicture) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(LevelShapes, Framing,
-                         ::testing::Values(FramingCase{"tall", {"111", "101", "111", "111", "101", "111", "111", "101", "111", "111", "111", "111"}},
-                                           FramingCase{"wide", {"111111111111", "101101101101", "111111111111"}},
-                                           FramingCase{"single", {"1"}}),
-                         [](const auto& shape) { return std::string(shape.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    LevelShapes, Framing,
+    ::testing::Values(FramingCase{"tall", {"111", "101", "111", "111", "101", "111", "111", "101", "111", "111", "111", "111"}},
+                      FramingCase{"wide", {"111111111111", "101101101101", "111111111111"}}, FramingCase{"single", {"1"}}),
+    [](const auto& shape) { return std::string(shape.param.name); });
 
 // A crowded level with every kind of enemy, torches and a few painted tiles: every enemy stands in
 // the picture and its figure is drawn there (the pixel under it differs from the same spot of a frame

@@ -3,7 +3,6 @@
 // input, physics and renderer as the executable installs them, a tween manager and an in-memory store.
 // Tests skip themselves when no display can be opened.
 
-#include "support/DisplayRequired.h"
 #include <filesystem>
 #include <fstream>
 #include <initializer_list>
@@ -11,6 +10,7 @@
 #include <string>
 #include <string_view>
 #include <vector>
+#include "support/DisplayRequired.h"
 
 #include <gtest/gtest.h>
 
@@ -24,8 +24,8 @@
 #include "engine/store/KeyValueStore.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Button.h"
-#include "game/core/EventManager.h"
 #include "game/control/LevelManager.h"
+#include "game/core/EventManager.h"
 #include "game/core/TickCount.h"
 #include "game/enemies/EnemyManager.h"
 #include "game/presentation/CameraManager.h"
@@ -69,8 +69,7 @@ protected:
     void SetUp() override {
         engine::KeyValueStore::SetShared(&store);
         game::TickCount::Fix(777u);
-        folder = std::filesystem::temp_directory_path() /
-                 ("gl_levels_" + std::to_string(reinterpret_cast<uintptr_t>(this)));
+        folder = std::filesystem::temp_directory_path() / ("gl_levels_" + std::to_string(reinterpret_cast<uintptr_t>(this)));
         std::filesystem::create_directories(folder);
         engine::PlatformOptions options;
         options.title = "gl_tests";

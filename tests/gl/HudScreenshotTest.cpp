@@ -2,11 +2,11 @@
 // the pause window and the level-complete window, at the two sizes the game is checked at. The PNGs
 // are left in <build>/screenshots for a human look; a few pixels are checked here.
 
-#include "support/DisplayRequired.h"
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
+#include "support/DisplayRequired.h"
 
 #include <gtest/gtest.h>
 

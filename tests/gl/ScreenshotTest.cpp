@@ -1,11 +1,11 @@
 // Draws the example scene on the real GL backend and checks the picture, then leaves the PNG in
 // <build>/screenshots for a human look.
 
-#include "support/DisplayRequired.h"
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
+#include "support/DisplayRequired.h"
 
 #include <gtest/gtest.h>
 
@@ -94,11 +94,15 @@ TEST(GlScreenshot, ExampleSceneShowsLitShapesTorchAndParticles) {
     const Camera& camera = *parts.camera;
     const glm::vec3 centre = parts.sphere->GetTransform().Position();
     const float radius = 0.45f * 0.6f;
-    const glm::vec3 upLeft = camera.WorldToScreenPoint(centre + (-camera.GetTransform().Right() + camera.GetTransform().Up()) * radius * 0.7f - camera.GetTransform().Forward() * 0.3f);
-    const glm::vec3 downRight = camera.WorldToScreenPoint(centre + (camera.GetTransform().Right() - camera.GetTransform().Up()) * radius * 0.7f - camera.GetTransform().Forward() * 0.3f);
+    const glm::vec3 upLeft =
+        camera.WorldToScreenPoint(centre + (-camera.GetTransform().Right() + camera.GetTransform().Up()) * radius * 0.7f -
+                                  camera.GetTransform().Forward() * 0.3f);
+    const glm::vec3 downRight =
+        camera.WorldToScreenPoint(centre + (camera.GetTransform().Right() - camera.GetTransform().Up()) * radius * 0.7f -
+                                  camera.GetTransform().Forward() * 0.3f);
     EXPECT_GT(image.Luminance(upLeft), image.Luminance(downRight) + 0.08f);
-    const glm::vec3 sphereColour = image.At(static_cast<int>(camera.WorldToScreenPoint(centre).x),
-                                            static_cast<int>(camera.WorldToScreenPoint(centre).y));
+    const glm::vec3 sphereColour =
+        image.At(static_cast<int>(camera.WorldToScreenPoint(centre).x), static_cast<int>(camera.WorldToScreenPoint(centre).y));
     EXPECT_GT(sphereColour.r, sphereColour.g * 1.5f) << "the red sphere is not where the camera projects it";
 
     // A cube's top takes more key light than its side facing the camera.

@@ -68,7 +68,12 @@ protected:
         engine::SceneObject* button = engine::FindObject("SkinButton" + std::to_string(skin));
         EXPECT_NE(button, nullptr);
         if (!button) return {};
-        return button->GetTransform().Find("RockPicture")->GetSceneObject().GetComponent<engine::RectTransform>()->ScreenRect().Center();
+        return button->GetTransform()
+            .Find("RockPicture")
+            ->GetSceneObject()
+            .GetComponent<engine::RectTransform>()
+            ->ScreenRect()
+            .Center();
     }
 
     glm::ivec2 size{0};

@@ -3,14 +3,14 @@
 #include <set>
 #include <tuple>
 
+#include "LevelTestSupport.h"
 #include "engine/core/Log.h"
+#include "engine/core/Objects.h"
+#include "engine/core/SceneObject.h"
 #include "game/levels/EnemyPlacement.h"
 #include "game/levels/LevelFileParser.h"
 #include "game/levels/LevelFileStore.h"
 #include "game/levels/LevelLoader.h"
-#include "LevelTestSupport.h"
-#include "engine/core/Objects.h"
-#include "engine/core/SceneObject.h"
 #include "support/EngineFixture.h"
 
 namespace game {
@@ -70,8 +70,7 @@ TEST(LevelOrientation, TurnsAndMirrorsAsTheLoaderDoes) {
     EXPECT_EQ(mirrored, Grid({"03210", "00011", "22222"}));
     FlipMatrixVertical(mirrored);
     EXPECT_EQ(mirrored, Grid({"22222", "00011", "03210"}));
-    EXPECT_EQ(ApplyOrientation(file, {true, true, true}),
-              Grid({"210", "211", "202", "203", "200"}));
+    EXPECT_EQ(ApplyOrientation(file, {true, true, true}), Grid({"210", "211", "202", "203", "200"}));
 }
 
 TEST(EnemyPlacement, MarksThirtyPercentOfFreeCellsOutsideColumnZero) {
@@ -80,10 +79,10 @@ TEST(EnemyPlacement, MarksThirtyPercentOfFreeCellsOutsideColumnZero) {
         int enemies;
     };
     const Case cases[] = {
-        {Grid({"111111", "110000", "100000"}), 1},   // 5 free cells outside column 0
-        {Grid({"111111", "111111", "100000"}), 3},   // 10
-        {Grid({"1111", "1000", "1000"}), 0},         // 3
-        {Grid({"12", "13"}), 0},                     // painted and enemy cells are no candidates
+        {Grid({"111111", "110000", "100000"}), 1},  // 5 free cells outside column 0
+        {Grid({"111111", "111111", "100000"}), 3},  // 10
+        {Grid({"1111", "1000", "1000"}), 0},        // 3
+        {Grid({"12", "13"}), 0},                    // painted and enemy cells are no candidates
     };
     for (const Case& c : cases) {
         BlockMatrix grid = c.grid;

@@ -4,9 +4,9 @@
 #include <map>
 #include <utility>
 
+#include "LevelTestSupport.h"
 #include "engine/core/Log.h"
 #include "game/core/LevelGrid.h"
-#include "LevelTestSupport.h"
 
 namespace game {
 namespace {
@@ -119,9 +119,9 @@ TEST(LevelGrid, RollFlattensGoblinsAndSacksAndSplatsOldBodies) {
     };
     using ::testing::FloatEq;
     using ::testing::Pair;
-    EXPECT_THAT(cellsAndDelays(slide.flattened), ::testing::ElementsAre(Pair(GridPosition{0, 1}, FloatEq(0.08f)),
-                                                                        Pair(GridPosition{0, 3}, FloatEq(0.24f)),
-                                                                        Pair(GridPosition{0, 4}, FloatEq(0.32f))));
+    EXPECT_THAT(cellsAndDelays(slide.flattened),
+                ::testing::ElementsAre(Pair(GridPosition{0, 1}, FloatEq(0.08f)), Pair(GridPosition{0, 3}, FloatEq(0.24f)),
+                                       Pair(GridPosition{0, 4}, FloatEq(0.32f))));
     EXPECT_THAT(cellsAndDelays(slide.splatted),
                 ::testing::ElementsAre(Pair(GridPosition{0, 2}, FloatEq(0.16f)), Pair(GridPosition{0, 5}, FloatEq(0.4f))));
     EXPECT_TRUE(grid.IsLevelComplete());
@@ -219,9 +219,8 @@ TEST(LevelGrid, EnemyStepFromOrToAWrongCellIsLogged) {
     LevelGrid grid(Grid({"21", "04"}), {0, 0});
     engine::LogCapture log;
     grid.EnemyMoved({0, 0}, {1, 1});
-    EXPECT_EQ(log.Lines(), (std::vector<std::string>{
-                               "Tried to move enemy from wrong space type: Painted. Position: (0, 0)",
-                               "Tried to move enemy to wrong space type: PaintedEnemy position: (1, 1)"}));
+    EXPECT_EQ(log.Lines(), (std::vector<std::string>{"Tried to move enemy from wrong space type: Painted. Position: (0, 0)",
+                                                     "Tried to move enemy to wrong space type: PaintedEnemy position: (1, 1)"}));
     EXPECT_EQ(grid.Blocks(), Grid({"21", "04"}));
 }
 

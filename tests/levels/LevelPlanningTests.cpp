@@ -2,11 +2,11 @@
 
 #include <functional>
 
+#include "LevelTestSupport.h"
 #include "game/levels/LevelSetCheck.h"
 #include "game/levels/LevelSolver.h"
 #include "game/levels/LevelVerifier.h"
 #include "game/levels/SwipePlanner.h"
-#include "LevelTestSupport.h"
 
 namespace game {
 namespace {
@@ -31,7 +31,7 @@ TEST(LevelSolver, FindsTheFewestSwipesOnSmallLevels) {
         {Grid({"1110", "0010", "0010"}), 2},
         {Grid({"1", "1", "1"}), 1},
         {Grid({"10", "11"}), 3},
-        {Grid({"1"}), 0},                                 // the landing paints it
+        {Grid({"1"}), 0},  // the landing paints it
     };
     for (const Case& c : cases) {
         const Solution s = LevelSolver::SolveLevel(c.level);

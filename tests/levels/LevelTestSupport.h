@@ -5,8 +5,8 @@
 
 #include <filesystem>
 #include <fstream>
-#include <ostream>
 #include <initializer_list>
+#include <ostream>
 #include <string>
 #include <string_view>
 
@@ -39,8 +39,7 @@ class TempLevelFolder {
 public:
     TempLevelFolder() {
         path_ = std::filesystem::temp_directory_path() /
-                ("levels_test_" + std::to_string(::getpid()) + "_" +
-                 std::to_string(reinterpret_cast<uintptr_t>(this)));
+                ("levels_test_" + std::to_string(::getpid()) + "_" + std::to_string(reinterpret_cast<uintptr_t>(this)));
         std::filesystem::create_directories(path_);
     }
     ~TempLevelFolder() {

@@ -62,7 +62,8 @@ TEST(IdleMenu, SixtyIdleFramesAllocateNothing) {
         engine::UiSystem ui;
         engine.AddSystem(ui);
         engine::UiRenderer uiRenderer(ui, engine::UiBackend::Null);
-        const int pass = platform->Render().AddOverlayPass([&uiRenderer](glm::ivec2 viewport) { uiRenderer.Draw(viewport.x, viewport.y); });
+        const int pass =
+            platform->Render().AddOverlayPass([&uiRenderer](glm::ivec2 viewport) { uiRenderer.Draw(viewport.x, viewport.y); });
 
         GameSceneConfig config;
         config.levelsFolder = folder;

@@ -11,10 +11,10 @@
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
-#include "game/core/EventManager.h"
-#include "game/core/Events.h"
 #include "game/control/GameManager.h"
 #include "game/control/LevelManager.h"
+#include "game/core/EventManager.h"
+#include "game/core/Events.h"
 #include "game/core/SwipeInput.h"
 #include "game/levels/SwipePlanner.h"
 #include "game/menus/LevelButton.h"
@@ -65,7 +65,8 @@ protected:
         for (int level = 1; level <= last; ++level) {
             const bool played = std::find(levels.begin(), levels.end(), level) != levels.end();
             if (level > 1) json += ",";
-            json += "{\"LevelNumber\":" + std::to_string(played ? level : -1) + ",\"Nuggets\":" + std::to_string(played ? Stars(level) : 0) +
+            json += "{\"LevelNumber\":" + std::to_string(played ? level : -1) +
+                    ",\"Nuggets\":" + std::to_string(played ? Stars(level) : 0) +
                     ",\"Moves\":4,\"Enemies\":1,\"EnemiesKilled\":1,\"Coins\":10}";
         }
         store.SetString("LevelStatus", json + "]");
@@ -169,8 +170,13 @@ INSTANTIATE_TEST_SUITE_P(
         GridCase{"EveryFileBeaten", 3, 3, Range(1, 3), {}},
         // Levels after the current one that were played replay with their stars; the current level
         // played before opens the first later one never played, and only that one.
-        GridCase{"LaterLevelsPlayedBefore", 20, 4, {1, 2, 3, 4, 5, 7},
-                 Join({Expect(1, 4, "B", true), {"5BC" + std::to_string(Stars(5)), "6O", "7B" + std::to_string(Stars(7))}, Expect(8, 15, "L")})}),
+        GridCase{"LaterLevelsPlayedBefore",
+                 20,
+                 4,
+                 {1, 2, 3, 4, 5, 7},
+                 Join({Expect(1, 4, "B", true),
+                       {"5BC" + std::to_string(Stars(5)), "6O", "7B" + std::to_string(Stars(7))},
+                       Expect(8, 15, "L")})}),
     [](const auto& info) { return info.param.name; });
 
 TEST_F(LevelSelector, ReachingTheTopAddsFiveEarlierLevelsAndKeepsTheSameButtonsInView) {
@@ -203,11 +209,13 @@ TEST_F(LevelSelector, NearTheBottomGrowsByFiveWhileTheLastButtonIsPlayable) {
     EXPECT_EQ(Grid().back(), "21B" + std::to_string(Stars(21)));
     ScrollTo(0.1f);
     std::vector<std::string> grid = Grid();
-    EXPECT_EQ(std::vector<std::string>(grid.end() - 2, grid.end()), (std::vector<std::string>{"25B" + std::to_string(Stars(25)), "26O"}))
+    EXPECT_EQ(std::vector<std::string>(grid.end() - 2, grid.end()),
+              (std::vector<std::string>{"25B" + std::to_string(Stars(25)), "26O"}))
         << "the first level never played opens";
     ScrollTo(0.0f);
     grid = Grid();
-    EXPECT_EQ(std::vector<std::string>(grid.end() - 4, grid.end()), Expect(27, 30, "L")) << "only one opens, and the files end at 30";
+    EXPECT_EQ(std::vector<std::string>(grid.end() - 4, grid.end()), Expect(27, 30, "L"))
+        << "only one opens, and the files end at 30";
     ScrollTo(0.05f);
     EXPECT_EQ(Grid().size(), grid.size()) << "a locked last button stops the growth";
 }
@@ -242,7 +250,8 @@ TEST_F(LevelSelector, ALockedButtonDoesNothing) {
     Progress(2, {1, 2});
     Open();
     int selected = 0;
-    EventManager::StartListening(events::LevelSelected, EventListener::Function([&selected](const EventArgs&) { ++selected; }, this));
+    EventManager::StartListening(events::LevelSelected,
+                                 EventListener::Function([&selected](const EventArgs&) { ++selected; }, this));
     Tap("LevelButton5");
     EXPECT_EQ(selected, 0);
     EXPECT_EQ(GameManager::Instance->LoadedLevel(), 3);

@@ -33,7 +33,8 @@ protected:
     MenuFixture() {
         engine::KeyValueStore::SetShared(&store);
         TickCount::Fix(777u);
-        folder = std::filesystem::temp_directory_path() / ("menu_test_" + std::to_string(::getpid()) + "_" + std::to_string(reinterpret_cast<uintptr_t>(this)));
+        folder = std::filesystem::temp_directory_path() /
+                 ("menu_test_" + std::to_string(::getpid()) + "_" + std::to_string(reinterpret_cast<uintptr_t>(this)));
         std::filesystem::create_directories(folder);
         for (int level = 1; level <= 3; ++level) {
             std::ofstream file(folder / (std::to_string(level) + ".txt"), std::ios::binary);

@@ -7,9 +7,9 @@
 #include "MenuFixture.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "game/control/GameManager.h"
 #include "game/core/Constants.h"
 #include "game/core/EventManager.h"
-#include "game/control/GameManager.h"
 #include "game/core/SwipeInput.h"
 #include "game/presentation/LevelGraphicsManager.h"
 #include "game/progression/SaveManager.h"
@@ -86,7 +86,11 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(MenuFlow, AScreensRockFallsOntoItsWindowAndGoesBackUpWhenItCloses) {
     Load();
-    auto* rock = Find<engine::RectTransform>("ShopWindow")->GetTransform().Find("Rock")->GetSceneObject().GetComponent<engine::RectTransform>();
+    auto* rock = Find<engine::RectTransform>("ShopWindow")
+                     ->GetTransform()
+                     .Find("Rock")
+                     ->GetSceneObject()
+                     .GetComponent<engine::RectTransform>();
     const float rest = rock->AnchoredPosition().y;
     Tap("ShopButton");
     Seconds(0.2f);
@@ -123,17 +127,23 @@ TEST_P(SettingsSaved, AtOnceAndComeBackOnTheNextStart) {
     EXPECT_EQ(Menu().VibrationIsEnabled(), c.vibration);
     EXPECT_FLOAT_EQ(Find<engine::Slider>("VolumeSlider")->Value(), c.volume);
     EXPECT_FLOAT_EQ(Find<engine::Slider>("VibrationSlider")->Value(), c.vibration ? 1.0f : 0.0f);
-    EXPECT_EQ(Find<engine::Image>("SoundButton")->GetTransform().Children().front()->GetSceneObject().GetComponent<engine::Image>()->Sprite(),
+    EXPECT_EQ(Find<engine::Image>("SoundButton")
+                  ->GetTransform()
+                  .Children()
+                  .front()
+                  ->GetSceneObject()
+                  .GetComponent<engine::Image>()
+                  ->Sprite(),
               c.volume >= 1.0f ? engine::Icon::Sound : engine::Icon::SoundOff)
         << "the icon shows the loaded setting";
 }
 
-INSTANTIATE_TEST_SUITE_P(Menu, SettingsSaved,
-                         ::testing::Values(SettingsCase{"Defaults", {}, 1.0f, true},
-                                           SettingsCase{"SoundOff", {"SoundButton"}, 0.0f, true},
-                                           SettingsCase{"VibrationOff", {"VibrationButton"}, 1.0f, false},
-                                           SettingsCase{"BothOffAndSoundBackOn", {"SoundButton", "VibrationButton", "SoundButton"}, 1.0f, false}),
-                         [](const auto& p) { return p.param.name; });
+INSTANTIATE_TEST_SUITE_P(
+    Menu, SettingsSaved,
+    ::testing::Values(SettingsCase{"Defaults", {}, 1.0f, true}, SettingsCase{"SoundOff", {"SoundButton"}, 0.0f, true},
+                      SettingsCase{"VibrationOff", {"VibrationButton"}, 1.0f, false},
+                      SettingsCase{"BothOffAndSoundBackOn", {"SoundButton", "VibrationButton", "SoundButton"}, 1.0f, false}),
+    [](const auto& p) { return p.param.name; });
 
 TEST_F(MenuFlow, TheAdTestPanelIsOnlyInTheSettingsOfADeveloperBuild) {
     for (const bool developer : {false, true}) {

@@ -2,12 +2,12 @@
 // checked at, over the first shipped level. The PNGs land in <build>/screenshots for a human look.
 // Without a display the test skips.
 
-#include "support/DisplayRequired.h"
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
+#include "support/DisplayRequired.h"
 
 #include <gtest/gtest.h>
 
@@ -93,7 +93,8 @@ TEST_P(MenuScreenshot, MenuAndSettingsReadOverTheLevel) {
     GL_CASE_REQUIRES(platform, "no display: " << error);
     GL_CASE_REQUIRES(!platform->Render().IsNull(), "no GL context");
     // A display smaller than the window shrinks it, and the picture would not be the size checked.
-    GL_CASE_REQUIRES(platform->GetPlatform().ScreenSize() == size, "the display cannot hold a " << size.x << "x" << size.y << " window");
+    GL_CASE_REQUIRES(platform->GetPlatform().ScreenSize() == size,
+                     "the display cannot hold a " << size.x << "x" << size.y << " window");
 
     engine::KeyValueStore::SetShared(&store);
     store.SetInt("Coin", 1250);
@@ -106,7 +107,8 @@ TEST_P(MenuScreenshot, MenuAndSettingsReadOverTheLevel) {
     engine::UiSystem ui;
     engine.AddSystem(ui);
     engine::UiRenderer uiRenderer(ui, engine::UiBackend::OpenGL);
-    const int pass = platform->Render().AddOverlayPass([&uiRenderer](glm::ivec2 viewport) { uiRenderer.Draw(viewport.x, viewport.y); });
+    const int pass =
+        platform->Render().AddOverlayPass([&uiRenderer](glm::ivec2 viewport) { uiRenderer.Draw(viewport.x, viewport.y); });
 
     GameSceneConfig config;
     config.levelsFolder = GAME_LEVELS_DIR;

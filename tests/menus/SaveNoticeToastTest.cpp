@@ -55,8 +55,9 @@ TEST_F(SaveNoticeOverMenu, AFailedSaveIsTold) {
     std::filesystem::remove_all(own);
     const std::filesystem::path path = own / "store.sqlite3";
     { engine::KeyValueStore file = engine::KeyValueStore::Open(path); }
-    testsupport::RunSql(path, "CREATE TRIGGER refuse BEFORE INSERT ON entries WHEN NEW.key = 'Owned' "
-                              "BEGIN SELECT RAISE(ABORT, 'disk full'); END;");
+    testsupport::RunSql(path,
+                        "CREATE TRIGGER refuse BEFORE INSERT ON entries WHEN NEW.key = 'Owned' "
+                        "BEGIN SELECT RAISE(ABORT, 'disk full'); END;");
     engine::KeyValueStore file = engine::KeyValueStore::Open(path);
     engine::KeyValueStore::SetShared(&file);
     Load();

@@ -9,23 +9,23 @@
 #include "engine/ads/AdPlayback.h"
 #include "engine/ads/AdReadiness.h"
 #include "engine/core/Log.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "game/content/EnemyTemplates.h"
+#include "game/control/GameManager.h"
 #include "game/core/EventManager.h"
 #include "game/core/Events.h"
-#include "game/control/GameManager.h"
-#include "game/presentation/LevelGraphicsManager.h"
-#include "engine/render/Material.h"
-#include "engine/render/MeshRenderer.h"
 #include "game/enemies/Enemy.h"
 #include "game/enemies/EnemyManager.h"
+#include "game/presentation/LevelGraphicsManager.h"
 #include "game/progression/ExpManager.h"
 #include "game/progression/SaveManager.h"
+#include "game/progression/SkinManager.h"
 #include "game/screens/ShopButton.h"
 #include "game/screens/ShopManager.h"
-#include "game/progression/SkinManager.h"
 
 namespace game::test {
 namespace {
@@ -163,8 +163,9 @@ TEST_F(Shop, BuyingWithEnoughCoinsPaysThePriceSelectsTheRockAndSurvivesARestart)
     Tap("PlayButton");
     engine::SceneObject* rock = LevelGraphicsManager::Instance->PlayerBall();
     ASSERT_NE(rock, nullptr);
-    EXPECT_EQ(rock->GetTransform().Find("RockBody")->GetSceneObject().GetComponent<engine::MeshRenderer>()->SharedMaterial()->Name(),
-              "IronRock");
+    EXPECT_EQ(
+        rock->GetTransform().Find("RockBody")->GetSceneObject().GetComponent<engine::MeshRenderer>()->SharedMaterial()->Name(),
+        "IronRock");
     engine::SceneObject* shield = engine.Scenes().ActiveScene().Instantiate(content::ShieldGoblin().build);
     Enemy* script = shield->GetComponent<Enemy>();
     ASSERT_NE(script, nullptr);
@@ -189,8 +190,9 @@ TEST_F(Shop, ARockBoughtOverALevelIsPaidFromTheBalanceAndRollsAtOnce) {
     EXPECT_EQ(GameManager::Instance->LevelCoinAmount(), 0);
     engine::SceneObject* rock = LevelGraphicsManager::Instance->PlayerBall();
     ASSERT_NE(rock, nullptr);
-    EXPECT_EQ(rock->GetTransform().Find("RockBody")->GetSceneObject().GetComponent<engine::MeshRenderer>()->SharedMaterial()->Name(),
-              "SandstoneRock")
+    EXPECT_EQ(
+        rock->GetTransform().Find("RockBody")->GetSceneObject().GetComponent<engine::MeshRenderer>()->SharedMaterial()->Name(),
+        "SandstoneRock")
         << "the rock on the board looks like the one that now deals its damage";
     Tap("CustomizeCloseButton");
 }
@@ -266,8 +268,7 @@ TEST_P(ShopRewarded, EightyCoinsBuyAHundredCoinRockForAVideo) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Menu, ShopRewarded,
-                         ::testing::Values(RewardedCase{"Watched", true}, RewardedCase{"ClosedEarly", false}),
+INSTANTIATE_TEST_SUITE_P(Menu, ShopRewarded, ::testing::Values(RewardedCase{"Watched", true}, RewardedCase{"ClosedEarly", false}),
                          [](const auto& p) { return std::string(p.param.name); });
 
 TEST_F(Shop, AShortfallAboveTheBonusShowsARedPriceAndBuysNothing) {
@@ -420,8 +421,7 @@ TEST_P(ShopWindow, OpensWithAFreeCoinsOfferThatPaysForAVideoOrSaysWhyNot) {
     EXPECT_FALSE(Shown("ShopFreeCoinsReward"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Menu, ShopWindow,
-                         ::testing::Values(CoinStoreCase{"VideoReady", true}, CoinStoreCase{"NoVideo", false}),
+INSTANTIATE_TEST_SUITE_P(Menu, ShopWindow, ::testing::Values(CoinStoreCase{"VideoReady", true}, CoinStoreCase{"NoVideo", false}),
                          [](const auto& p) { return std::string(p.param.name); });
 
 }  // namespace

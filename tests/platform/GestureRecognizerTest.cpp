@@ -37,13 +37,11 @@ TEST_F(GestureRecognizerTest, StrokesAreReportedWithTheirDirectionAndVectorInPix
         SwipeDirection direction;
     };
     const Case cases[] = {
-        {{120, 0}, SwipeDirection::Right},   {{-120, 10}, SwipeDirection::Left},
-        {{5, 200}, SwipeDirection::Up},      {{0, -90}, SwipeDirection::Down},
-        {{25.5f, 0}, SwipeDirection::Right}, {{25, 0}, SwipeDirection::Right},
-        {{100, 100}, SwipeDirection::UpRight}, {{-80, 70}, SwipeDirection::UpLeft},
-        {{-60, -60}, SwipeDirection::DownLeft}, {{90, -100}, SwipeDirection::DownRight},
-        {{100, 41}, SwipeDirection::Right},  // 22.3 degrees: still along the axis
-        {{100, 42}, SwipeDirection::UpRight},  // 22.8 degrees: a diagonal
+        {{120, 0}, SwipeDirection::Right},       {{-120, 10}, SwipeDirection::Left},  {{5, 200}, SwipeDirection::Up},
+        {{0, -90}, SwipeDirection::Down},        {{25.5f, 0}, SwipeDirection::Right}, {{25, 0}, SwipeDirection::Right},
+        {{100, 100}, SwipeDirection::UpRight},   {{-80, 70}, SwipeDirection::UpLeft}, {{-60, -60}, SwipeDirection::DownLeft},
+        {{90, -100}, SwipeDirection::DownRight}, {{100, 41}, SwipeDirection::Right},  // 22.3 degrees: still along the axis
+        {{100, 42}, SwipeDirection::UpRight},                                         // 22.8 degrees: a diagonal
     };
     const glm::vec2 start(500, 800);
     for (const Case& c : cases) {

@@ -113,7 +113,7 @@ TEST(PlatformOptions, WindowSizeParsesWidthByHeightAndRejectsTheRest) {
         int height;
     };
     const Case cases[] = {{"540x960", true, 540, 960}, {"1080X1920", true, 1080, 1920}, {"540", false, 0, 0},
-                          {"x960", false, 0, 0},       {"540x", false, 0, 0},          {"54ax960", false, 0, 0},
+                          {"x960", false, 0, 0},       {"540x", false, 0, 0},           {"54ax960", false, 0, 0},
                           {"10x10", false, 0, 0},      {"-540x960", false, 0, 0}};
     for (const Case& c : cases) {
         int w = 0;

@@ -31,8 +31,8 @@ protected:
 }  // namespace
 
 TEST(ExperienceCurve, ThresholdsRiseAsTheTableSays) {
-    const std::pair<int, int> table[] = {{0, 10},   {1, 30},   {2, 50},   {3, 70},   {4, 90},    {5, 120},
-                                         {6, 150},  {7, 190},  {8, 220},  {9, 260},  {10, 300},  {15, 520},
+    const std::pair<int, int> table[] = {{0, 10},   {1, 30},    {2, 50},    {3, 70},    {4, 90},   {5, 120},
+                                         {6, 150},  {7, 190},   {8, 220},   {9, 260},   {10, 300}, {15, 520},
                                          {20, 770}, {30, 1390}, {50, 2920}, {100, 8130}};
     for (const auto& [level, xp] : table) EXPECT_EQ(ExpManager::CalculateXPFromLevel(level), xp) << "level " << level;
 }
@@ -54,12 +54,10 @@ TEST_F(Experience, AddingXPCarriesTheSurplusAcrossLevels) {
         int endLevel, endXP;
     };
     const Case cases[] = {
-        {1, 0, 100, 3, 20},  // 30 to level 2, 50 to level 3, 20 left
-        {1, 0, 30, 2, 0},    // exactly the threshold: a level-up with nothing left
-        {1, 0, 29, 1, 29},
-        {1, 10, 70, 3, 0},   // 20 + 50 land exactly on level 3
-        {2, 49, 1, 3, 0},
-        {4, 0, 8000, 22, 360},      // eighteen levels in one award
+        {1, 0, 100, 3, 20},                         // 30 to level 2, 50 to level 3, 20 left
+        {1, 0, 30, 2, 0},                           // exactly the threshold: a level-up with nothing left
+        {1, 0, 29, 1, 29},  {1, 10, 70, 3, 0},      // 20 + 50 land exactly on level 3
+        {2, 49, 1, 3, 0},   {4, 0, 8000, 22, 360},  // eighteen levels in one award
         {5, 7, 0, 5, 7},
     };
     for (const Case& c : cases) {
@@ -84,10 +82,10 @@ TEST_F(Experience, ALevelsRewardCountsTilesEnemiesAndNuggets) {
         int xp;
     };
     const Case cases[] = {
-        {7, {}, 0, 10},                                                   // 10.5 truncated
+        {7, {}, 0, 10},                                                             // 10.5 truncated
         {10, {EnemyType::Soldier, EnemyType::Soldier, EnemyType::CoinBag}, 0, 20},  // 15 + 2 + 2 + 1
-        {10, {EnemyType::Royal, EnemyType::Shield}, 3, 29},               // 23 + truncate(0.1 x 23 x 3 = 6.9)
-        {2, {}, 3, 3},                                                    // a bonus of 0.9 adds nothing
+        {10, {EnemyType::Royal, EnemyType::Shield}, 3, 29},                         // 23 + truncate(0.1 x 23 x 3 = 6.9)
+        {2, {}, 3, 3},                                                              // a bonus of 0.9 adds nothing
     };
     for (const Case& c : cases) {
         ExpManager& m = Manager(1, 0);

@@ -10,14 +10,14 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/Scene.h"
 #include "engine/store/KeyValueStore.h"
 #include "game/progression/SaveManager.h"
 #include "game/progression/SaveNotices.h"
 #include "game/progression/SavedJson.h"
 #include "game/progression/SkinManager.h"
-#include "engine/core/Engine.h"
-#include "engine/core/Scene.h"
 #include "support/StoreFiles.h"
 
 namespace game {
@@ -46,9 +46,7 @@ void PrintTo(const Progress& p, std::ostream* out) {
 }
 
 // Three levels won, each its own change, as the game saves them.
-const Progress Full{3, 60, 2, 15,
-                    {{1, 3, 5, 2, 2, 10}, {2, 3, 5, 2, 2, 20}, {3, 3, 5, 2, 2, 30}},
-                    1, 1};
+const Progress Full{3, 60, 2, 15, {{1, 3, 5, 2, 2, 10}, {2, 3, 5, 2, 2, 20}, {3, 3, 5, 2, 2, 30}}, 1, 1};
 
 class SaveDamage : public testsupport::StoreFolder {
 protected:
@@ -91,7 +89,8 @@ protected:
             engine::Scene& scene = game.Scenes().ActiveScene();
             scene.CreateObject("SaveManager")->AddComponent<SaveManager>();
             // Base damage 1, 2, 1: skin 1 takes one upgrade at most.
-            std::vector<PlayerSkin> skins{PlayerSkin({}, 1, 0, 1, "a"), PlayerSkin({}, 2, 500, 3, "b"), PlayerSkin({}, 1, 100, 3, "c")};
+            std::vector<PlayerSkin> skins{PlayerSkin({}, 1, 0, 1, "a"), PlayerSkin({}, 2, 500, 3, "b"),
+                                          PlayerSkin({}, 1, 100, 3, "c")};
             auto* skinManager = scene.CreateObject("SkinManager")->AddComponent<SkinManager>(std::move(skins));
             game.StepFrames(1);
             SaveManager& save = *SaveManager::Instance;
@@ -149,33 +148,38 @@ const DamageCase DamageCases[] = {
      }},
     {"WrongKinds",
      [](const Files& f) {
-         RunSql(f.store, "UPDATE entries SET kind = 'text', value = '3' WHERE key = 'MaxLevel';"
-                         "UPDATE entries SET kind = 'float', value = 60.0 WHERE key = 'Coin';"
-                         "UPDATE entries SET kind = 'int', value = 7 WHERE key = 'LevelStatus';");
+         RunSql(f.store,
+                "UPDATE entries SET kind = 'text', value = '3' WHERE key = 'MaxLevel';"
+                "UPDATE entries SET kind = 'float', value = 60.0 WHERE key = 'Coin';"
+                "UPDATE entries SET kind = 'int', value = 7 WHERE key = 'LevelStatus';");
      }},
     {"WrongForms",
      [](const Files& f) {
-         RunSql(f.store, "UPDATE entries SET value = 20.5 WHERE key = 'MaxLevel';"
-                         "UPDATE entries SET value = 'abc' WHERE key = 'Coin';"
-                         "UPDATE entries SET value = 1099511627776 WHERE key = 'XPAmount';"
-                         "UPDATE entries SET value = '[0,true,0]' WHERE key = 'SkinUpgrades';");
+         RunSql(f.store,
+                "UPDATE entries SET value = 20.5 WHERE key = 'MaxLevel';"
+                "UPDATE entries SET value = 'abc' WHERE key = 'Coin';"
+                "UPDATE entries SET value = 1099511627776 WHERE key = 'XPAmount';"
+                "UPDATE entries SET value = '[0,true,0]' WHERE key = 'SkinUpgrades';");
      }},
     {"OutOfRange",
      [](const Files& f) {
-         RunSql(f.store, "UPDATE entries SET value = 2147483647 WHERE key = 'MaxLevel';"
-                         "UPDATE entries SET value = -100 WHERE key = 'Coin';"
-                         "UPDATE entries SET value = 2147483647 WHERE key = 'XPLevel';"
-                         "UPDATE entries SET value = 2147483647 WHERE key = 'XPAmount';"
-                         "UPDATE entries SET value = 99 WHERE key = 'CurrentSkin';"
-                         "UPDATE entries SET value = '[0,2147483647,0]' WHERE key = 'SkinUpgrades';");
+         RunSql(f.store,
+                "UPDATE entries SET value = 2147483647 WHERE key = 'MaxLevel';"
+                "UPDATE entries SET value = -100 WHERE key = 'Coin';"
+                "UPDATE entries SET value = 2147483647 WHERE key = 'XPLevel';"
+                "UPDATE entries SET value = 2147483647 WHERE key = 'XPAmount';"
+                "UPDATE entries SET value = 99 WHERE key = 'CurrentSkin';"
+                "UPDATE entries SET value = '[0,2147483647,0]' WHERE key = 'SkinUpgrades';");
      }},
-    {"NegativeLevelReached", [](const Files& f) { RunSql(f.store, "UPDATE entries SET value = -2147483648 WHERE key = 'MaxLevel';"); }},
+    {"NegativeLevelReached",
+     [](const Files& f) { RunSql(f.store, "UPDATE entries SET value = -2147483648 WHERE key = 'MaxLevel';"); }},
     {"DeepJson",
      [](const Files& f) {
          RunSql(f.store, "UPDATE entries SET value = '" + std::string(100000, '[') + std::string(100000, ']') +
                              "' WHERE key = 'LevelStatus';");
      }},
-    {"BrokenJson", [](const Files& f) { RunSql(f.store, "UPDATE entries SET value = '[{\"LevelNumber\":1,' WHERE key = 'LevelStatus';"); }},
+    {"BrokenJson",
+     [](const Files& f) { RunSql(f.store, "UPDATE entries SET value = '[{\"LevelNumber\":1,' WHERE key = 'LevelStatus';"); }},
 };
 
 TEST_P(SaveDamageTable, EndsInTheFullStateWithThePlayerTold) {

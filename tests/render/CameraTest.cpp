@@ -57,11 +57,9 @@ TEST_F(CameraTest, WorldPointsProjectToPixelsFromTheBottomLeft) {
         glm::vec3 screen;
     };
     const PointCase cases[] = {
-        {{0, 0, 10}, {500, 500, 10}},
-        {{10, 0, 10}, {1000, 500, 10}},    // right edge: x right
-        {{0, 10, 10}, {500, 1000, 10}},    // top edge: y up
-        {{-5, -5, 10}, {250, 250, 10}},
-        {{2, 0, 4}, {750, 500, 4}},
+        {{0, 0, 10}, {500, 500, 10}},   {{10, 0, 10}, {1000, 500, 10}},  // right edge: x right
+        {{0, 10, 10}, {500, 1000, 10}},                                  // top edge: y up
+        {{-5, -5, 10}, {250, 250, 10}}, {{2, 0, 4}, {750, 500, 4}},
     };
     for (const PointCase& c : cases) {
         const glm::vec3 s = camera->WorldToScreenPoint(c.world);

@@ -20,7 +20,7 @@ namespace testsupport {
 struct ExampleSceneParts {
     engine::Camera* camera = nullptr;
     engine::SceneObject* sphere = nullptr;
-    engine::SceneObject* litCube = nullptr;   // a wall cube whose left and top faces take the key light
+    engine::SceneObject* litCube = nullptr;  // a wall cube whose left and top faces take the key light
     std::shared_ptr<engine::Material> floor;
     std::shared_ptr<engine::Material> wall;
 };
@@ -74,7 +74,8 @@ inline ExampleSceneParts BuildExampleScene(engine::Scene& scene) {
 
     const auto skin = Material::Create("GoblinSkin", {0.35f, 0.68f, 0.30f, 1.0f});
     const auto cloth = Material::Create("GoblinCloth", {0.45f, 0.28f, 0.18f, 1.0f});
-    SceneObject* goblin = FigureBuilder::Build(scene, "Goblin",
+    SceneObject* goblin = FigureBuilder::Build(
+        scene, "Goblin",
         {{"Body", Meshes::Capsule(), cloth, {0.0f, 0.45f, 0.0f}, {1.3f, 0.9f, 1.3f}},
          {"Head", Meshes::Sphere(), skin, {0.0f, 1.05f, 0.0f}, glm::vec3(0.55f)},
          {"EarLeft", Meshes::Cone(), skin, {-0.3f, 1.1f, 0.0f}, {0.12f, 0.35f, 0.12f}, {0.0f, 0.0f, 70.0f}},
@@ -83,7 +84,8 @@ inline ExampleSceneParts BuildExampleScene(engine::Scene& scene) {
     goblin->GetTransform().SetPosition({1.5f, 0.0f, 1.0f});
     goblin->GetTransform().SetEulerAngles({0.0f, 200.0f, 0.0f});
 
-    SceneObject* torch = FigureBuilder::Build(scene, "Torch",
+    SceneObject* torch = FigureBuilder::Build(
+        scene, "Torch",
         {{"Stick", Meshes::Cylinder(), cloth, {0.0f, 0.5f, 0.0f}, {0.12f, 1.0f, 0.12f}},
          {"Bowl", Meshes::Cone(), parts.wall, {0.0f, 1.05f, 0.0f}, {0.3f, 0.2f, 0.3f}, {180.0f, 0.0f, 0.0f}}});
     torch->GetTransform().SetPosition({-2.5f, 0.0f, 2.4f});

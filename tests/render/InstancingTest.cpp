@@ -35,9 +35,11 @@ protected:
     void AddFigures(int count) {
         for (int i = 0; i < count; ++i) {
             SceneObject* figure = FigureBuilder::Build(scene(), "Goblin",
-                {{"Body", Meshes::Capsule(), cloth}, {"Head", Meshes::Sphere(), skin, {0, 1, 0}},
-                 {"EarLeft", Meshes::Cone(), skin}, {"EarRight", Meshes::Cone(), skin},
-                 {"Club", Meshes::Cylinder(), cloth}});
+                                                       {{"Body", Meshes::Capsule(), cloth},
+                                                        {"Head", Meshes::Sphere(), skin, {0, 1, 0}},
+                                                        {"EarLeft", Meshes::Cone(), skin},
+                                                        {"EarRight", Meshes::Cone(), skin},
+                                                        {"Club", Meshes::Cylinder(), cloth}});
             figure->GetTransform().SetPosition({static_cast<float>(i % 30) - 15.0f, static_cast<float>(i / 30) - 10.0f, -5});
         }
     }

@@ -22,8 +22,8 @@ void ExpectClosedAndOutwardFacing(const Mesh& mesh, const glm::vec3& inside) {
 }
 
 TEST(Meshes, EveryShapeFitsTheUnitBoxAndFacesOutwards) {
-    const std::shared_ptr<const Mesh> shapes[] = {Meshes::BevelledCube(), Meshes::Sphere(), Meshes::Rock(),
-                                                  Meshes::Cylinder(), Meshes::Capsule()};
+    const std::shared_ptr<const Mesh> shapes[] = {Meshes::BevelledCube(), Meshes::Sphere(), Meshes::Rock(), Meshes::Cylinder(),
+                                                  Meshes::Capsule()};
     // The coarser levels stand in for the shape, so they must be as sound and about as large (a coarse
     // ball is pushed out a little so that its faces, not its corners, match the round one).
     for (const auto& shape : shapes) {

@@ -147,11 +147,12 @@ TEST_P(EachLevel, ShowsItsTiersEnemyOrNoWarningAtAll) {
     EXPECT_EQ(marks, GetParam().hitMarks);
 }
 
-INSTANTIATE_TEST_SUITE_P(WarningLevels, EachLevel,
-                         ::testing::Values(WarningLevel{"ShieldGoblinsFirstLevel", content::ShieldGoblinLevel, true, engine::Icon::ShieldGoblin, 2},
-                                           WarningLevel{"RoyalsFirstLevel", content::RoyalGoblinLevel, true, engine::Icon::RoyalGoblin, 3},
-                                           WarningLevel{"TheLevelAfter", content::ShieldGoblinLevel + 1, false, engine::Icon::None, 0}),
-                         [](const ::testing::TestParamInfo<WarningLevel>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(
+    WarningLevels, EachLevel,
+    ::testing::Values(WarningLevel{"ShieldGoblinsFirstLevel", content::ShieldGoblinLevel, true, engine::Icon::ShieldGoblin, 2},
+                      WarningLevel{"RoyalsFirstLevel", content::RoyalGoblinLevel, true, engine::Icon::RoyalGoblin, 3},
+                      WarningLevel{"TheLevelAfter", content::ShieldGoblinLevel + 1, false, engine::Icon::None, 0}),
+    [](const ::testing::TestParamInfo<WarningLevel>& info) { return info.param.name; });
 
 TEST_F(EnemyHPWarning, ATierOtherThanOneOrTwoAnnouncesNothingAndLeavesThePlayerInControl) {
     PlayLevel(3);

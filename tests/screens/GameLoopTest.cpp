@@ -48,8 +48,7 @@ TEST_F(GameLoop, PlayGoesOnByContinueAndComesBackToTheMenuWithTheNextUnplayedLev
     EXPECT_TRUE(MenuUp());
     EXPECT_EQ(Save().GetMaxLevelPast(), 2);
     EXPECT_EQ(Game().LoadedLevel(), 3);
-    EXPECT_EQ(TextOf("MenuLevelText"), "-3")
-        << "the menu's plate names the level behind it";
+    EXPECT_EQ(TextOf("MenuLevelText"), "-3") << "the menu's plate names the level behind it";
     EXPECT_FALSE(Graphics().IsMoving()) << "the rock waits for the play button";
 
     Play();

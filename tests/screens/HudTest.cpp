@@ -13,12 +13,24 @@ namespace game::test {
 namespace {
 
 TEST(CompactCoins, ShortensThousandsAndMillionsWithOneDecimalUnlessItIsZero) {
-    const std::pair<int, const char*> cases[] = {{0, "0"},          {999, "999"},         {1000, "1000"},   {1001, "1K"},
-                                                 {1050, "1K"},       {1500, "1.5K"},       {2000, "2K"},     {12345, "12.3K"},
-                                                 {999999, "1000K"},  {1000000, "1000K"},   {1000001, "1M"},  {2500000, "2.5M"},
+    const std::pair<int, const char*> cases[] = {{0, "0"},
+                                                 {999, "999"},
+                                                 {1000, "1000"},
+                                                 {1001, "1K"},
+                                                 {1050, "1K"},
+                                                 {1500, "1.5K"},
+                                                 {2000, "2K"},
+                                                 {12345, "12.3K"},
+                                                 {999999, "1000K"},
+                                                 {1000000, "1000K"},
+                                                 {1000001, "1M"},
+                                                 {2500000, "2.5M"},
                                                  {-40, "-40"},
                                                  // exact halves in binary round away from zero
-                                                 {1250, "1.3K"},     {12250, "12.3K"},     {1250000, "1.3M"}, {2250, "2.3K"}};
+                                                 {1250, "1.3K"},
+                                                 {12250, "12.3K"},
+                                                 {1250000, "1.3M"},
+                                                 {2250, "2.3K"}};
     for (const auto& [amount, text] : cases) EXPECT_EQ(FormatCompactCoins(amount), text) << amount;
 }
 
@@ -51,8 +63,8 @@ TEST_F(HudScreen, TheTimerRunsThroughItsStagesLosesAMarkerAtEachEndAndIsFullOnly
         double at;
         float fill;
         bool first, second, third;
-    } cases[] = {{3.5, 0.1f, true, true, true},     {7.0, 0.2f, true, true, true},    {8.6, 0.2571f, false, true, true},
-                 {14.0, 0.45f, false, true, true},  {24.0, 0.7f, false, false, true}, {25.6, 1.0f, false, false, false}};
+    } cases[] = {{3.5, 0.1f, true, true, true},    {7.0, 0.2f, true, true, true},    {8.6, 0.2571f, false, true, true},
+                 {14.0, 0.45f, false, true, true}, {24.0, 0.7f, false, false, true}, {25.6, 1.0f, false, false, false}};
     for (const auto& c : cases) {
         SecondsAfter(started, c.at);
         EXPECT_NEAR(TimerFill(), c.fill, 0.004f) << c.at;

@@ -6,8 +6,8 @@
 #include "ScreensFixture.h"
 #include "engine/anim/Animator.h"
 #include "engine/ui/Image.h"
-#include "game/screens/RockPicture.h"
 #include "game/menus/UiParticleBurst.h"
+#include "game/screens/RockPicture.h"
 
 namespace game::test {
 namespace {

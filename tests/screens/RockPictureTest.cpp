@@ -16,7 +16,7 @@ namespace game::test {
 namespace {
 
 struct Look {
-    double coverage = 0.0;     // share of the picture the rock covers
+    double coverage = 0.0;          // share of the picture the rock covers
     double brightnessSpread = 0.0;  // standard deviation of brightness over the covered pixels
     double meanRgb[3] = {0.0, 0.0, 0.0};
 };

@@ -53,9 +53,9 @@ protected:
             auto* button = node.object->GetComponent<engine::Button>();
             if (!button || !button->IsInteractable() || !node.object->ActiveInHierarchy()) continue;
             const engine::Rect r = node.rect->ScreenRect();
-            if (r.width < 1.0f || r.height < 1.0f) continue;  // still growing in
+            if (r.width < 1.0f || r.height < 1.0f) continue;                // still growing in
             if (!Overlap(r, {0.0f, 0.0f, size.x, size.y}, 0.0f)) continue;  // slid away, as the bar is under a window
-            if (ui.PressTargetAt(r.Center()) != button) continue;  // under a window or another control
+            if (ui.PressTargetAt(r.Center()) != button) continue;           // under a window or another control
             ++reached;
             const std::string what = screen + ": " + node.object->Name();
             EXPECT_GE(r.x, -0.5f) << what << " runs off the left edge";

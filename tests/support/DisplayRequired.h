@@ -7,10 +7,10 @@
 
 #include <gtest/gtest.h>
 
-#define GL_CASE_REQUIRES(condition, why)                                                        \
-    do {                                                                                        \
-        if (!(condition)) {                                                                     \
-            if (std::getenv("GL_TESTS_REQUIRE_DISPLAY")) FAIL() << "cannot run here: " << why;  \
-            GTEST_SKIP() << why;                                                                \
-        }                                                                                       \
+#define GL_CASE_REQUIRES(condition, why)                                                       \
+    do {                                                                                       \
+        if (!(condition)) {                                                                    \
+            if (std::getenv("GL_TESTS_REQUIRE_DISPLAY")) FAIL() << "cannot run here: " << why; \
+            GTEST_SKIP() << why;                                                               \
+        }                                                                                      \
     } while (false)

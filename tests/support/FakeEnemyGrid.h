@@ -13,7 +13,8 @@ class FakeEnemyGrid final : public game::IEnemyGrid {
 public:
     enum class Cell { Free, Wall, Enemy };
 
-    FakeEnemyGrid(int rows, int columns) : rows_(rows), columns_(columns), cells_(static_cast<size_t>(rows * columns), Cell::Free) {}
+    FakeEnemyGrid(int rows, int columns)
+        : rows_(rows), columns_(columns), cells_(static_cast<size_t>(rows * columns), Cell::Free) {}
 
     Cell& At(game::GridPosition p) { return cells_[static_cast<size_t>(p.x * columns_ + p.y)]; }
     Cell At(game::GridPosition p) const { return cells_[static_cast<size_t>(p.x * columns_ + p.y)]; }

@@ -24,7 +24,7 @@ TEST(RichText, TypingRevealsCharactersAndNeverCutsATag) {
         {"<b>Hi</b> there", 3, "<b>Hi</b> "},
         {"<color=#ff0000>red</color>", 3, "<color=#ff0000>red</color>"},
         {"a <size=40>big</size> word", 4, "a <size=40>bi"},
-        {"1 < 2", 3, "1 <"},               // a '<' that opens no tag is a character
+        {"1 < 2", 3, "1 <"},                 // a '<' that opens no tag is a character
         {"caf\xC3\xA9!", 4, "caf\xC3\xA9"},  // a code point is one character
         {"<i>x</i>", 9, "<i>x</i>"},
     };

@@ -83,7 +83,8 @@ TEST_F(Sequences, LaterPartsReadTheirStartWhenTheyAreReached) {
 
 TEST_F(Sequences, CompleteRunsWhatIsLeftInOrderAndEndsOnTheLastValues) {
     SequenceHandle glow = Tweens::Sequence();
-    glow.Append(TweenOf(a, 0.8f, 0.3f)).Append(TweenOf(a, 0.0f, 2.0f).SetEase(Ease::InCubic).OnComplete(At("back")))
+    glow.Append(TweenOf(a, 0.8f, 0.3f))
+        .Append(TweenOf(a, 0.0f, 2.0f).SetEase(Ease::InCubic).OnComplete(At("back")))
         .AppendCallback(At("callback"))
         .OnComplete(At("done"));
     Frames(10);

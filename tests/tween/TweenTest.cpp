@@ -105,8 +105,9 @@ TEST_F(Tweening, LoopsRestartOrGoBackAndForthAsManyTimesAsAsked) {
         value = 0.0f;
         int steps = 0;
         bool done = false;
-        FloatTween(1.0f, 0.5f).SetEase(Ease::Linear).SetLoops(c.loops, c.type)
-            .OnStepComplete([&] { ++steps; }).OnComplete([&] { done = true; });
+        FloatTween(1.0f, 0.5f).SetEase(Ease::Linear).SetLoops(c.loops, c.type).OnStepComplete([&] { ++steps; }).OnComplete([&] {
+            done = true;
+        });
         Frames(30 + 15);
         EXPECT_NEAR(value, c.valueHalfWayThroughSecondLoop, 1e-3f);
         EXPECT_EQ(steps, 1);
@@ -196,7 +197,9 @@ TEST_F(Tweening, ATweenWhoseTargetWasDestroyedEndsQuietly) {
     SceneObject* coin = MakeObject("Coin");
     Transform& t = coin->GetTransform();
     TweenHandle h = Tweens::RotateBy(t, {0, 540, 0}, Space::World, 0.8f)
-                        .OnComplete(Note("complete")).OnKill(Note("kill")).OnUpdate(Note("update"));
+                        .OnComplete(Note("complete"))
+                        .OnKill(Note("kill"))
+                        .OnUpdate(Note("update"));
     Frames(2);
     journal.clear();
     Destroy(coin);
@@ -243,7 +246,13 @@ TEST_F(Tweening, RelativeEndsAreOffsetsFromTheStart) {
 
 TEST_F(Tweening, CountersShowWholeNumbersAndEndOnTheTarget) {
     std::vector<int> shown;
-    Tweens::Count(0, 7, [&](int v) { if (shown.empty() || shown.back() != v) shown.push_back(v); }, 0.5f).SetEase(Ease::Linear);
+    Tweens::Count(
+        0, 7,
+        [&](int v) {
+            if (shown.empty() || shown.back() != v) shown.push_back(v);
+        },
+        0.5f)
+        .SetEase(Ease::Linear);
     Frames(30);
     EXPECT_EQ(shown, (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7}));
 }

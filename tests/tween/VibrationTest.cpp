@@ -27,10 +27,26 @@ TEST_F(Vibrations, PunchesAndShakesComeBackToWhereTheyStarted) {
         int frames;
     };
     const Case cases[] = {
-        {"directed punch", [](Transform& t) { return Tweens::PunchPosition(t, {0, 0.1f, 0}, 0.1f, 5, 0.3f); }, 6},
-        {"z punch", [](Transform& t) { return Tweens::PunchPosition(t, {0, 0, -2}, 0.4f, 1, 0.5f); }, 24},
-        {"button press", [](Transform& t) { return Tweens::PunchScale(t, {-0.3f, -0.3f, 0}, 0.4f, 3, 0.3f); }, 24},
-        {"punch rotation", [](Transform& t) { return Tweens::PunchRotation(t, {0, 0, 30}, 0.5f); }, 30},
+        {"directed punch",
+         [](Transform& t) {
+             return Tweens::PunchPosition(t, {0, 0.1f, 0}, 0.1f, 5, 0.3f);
+         },
+         6},
+        {"z punch",
+         [](Transform& t) {
+             return Tweens::PunchPosition(t, {0, 0, -2}, 0.4f, 1, 0.5f);
+         },
+         24},
+        {"button press",
+         [](Transform& t) {
+             return Tweens::PunchScale(t, {-0.3f, -0.3f, 0}, 0.4f, 3, 0.3f);
+         },
+         24},
+        {"punch rotation",
+         [](Transform& t) {
+             return Tweens::PunchRotation(t, {0, 0, 30}, 0.5f);
+         },
+         30},
         {"rock bounce", [](Transform& t) { return Tweens::ShakeRotation(t, 0.15f, 50.0f, 4, 90.0f, true); }, 9},
         {"rumble", [](Transform& t) { return Tweens::ShakePosition(t, 1.0f, 0.1f, 9, 60.0f, false); }, 60},
     };

@@ -34,8 +34,8 @@ void Place(Component* c, const glm::vec2& anchor, const glm::vec2& size, const g
 }
 
 // A dark see-through pill with an icon at its left end and a bold value.
-Text* Pill(Scene& scene, const std::string& name, Transform* parent, Icon icon, const std::string& value,
-           const glm::vec2& anchor, const glm::vec2& position) {
+Text* Pill(Scene& scene, const std::string& name, Transform* parent, Icon icon, const std::string& value, const glm::vec2& anchor,
+           const glm::vec2& position) {
     Image* pill = CreateImage(scene, name, parent, {300.0f, 96.0f}, Rgb(0x1B1430, 0.45f));
     pill->SetCornerRadius(48.0f);
     RectOf(pill)->SetFixed(anchor, {300.0f, 96.0f}, position);
@@ -96,7 +96,8 @@ void LevelCompleteWindow(Scene& scene, Transform* canvas, DemoScene& demo) {
     }
 
     Text* message = CreateText(scene, "Message", w,
-                               "You earned <color=#F29A0E><b>+120</b></color> coins!<br><size=34><color=#8A7563>Best time 0:42 \u2022 3 goblins flattened</color></size>",
+                               "You earned <color=#F29A0E><b>+120</b></color> coins!<br><size=34><color=#8A7563>Best time 0:42 "
+                               "\u2022 3 goblins flattened</color></size>",
                                46.0f, style.textDark);
     RectOf(message)->SetAnchors({0.0f, 1.0f}, {1.0f, 1.0f});
     RectOf(message)->SetPivot({0.5f, 1.0f});
@@ -153,7 +154,8 @@ void SettingsCard(Scene& scene, Transform* canvas, DemoScene& demo) {
     vibration->SetIsOn(true);
     demo.vibration = vibration;
 
-    InputField* field = CreateInputField(scene, "LevelNumberInput", c, {400.0f, 104.0f}, "Level number", ContentType::IntegerNumber);
+    InputField* field =
+        CreateInputField(scene, "LevelNumberInput", c, {400.0f, 104.0f}, "Level number", ContentType::IntegerNumber);
     Place(field, bottomLeft, {400.0f, 104.0f}, {250.0f, 85.0f});
     field->SetText("12");
     demo.levelInput = field;
@@ -199,7 +201,8 @@ void LevelSelector(Scene& scene, Transform* canvas, DemoScene& demo) {
         number->SetOutline(3.0f, Darker(face, 0.5f));
         RectOf(number)->SetStretch({0.0f, 8.0f}, {0.0f, 0.0f});
         for (int s = 0; beaten && s < 3; ++s) {
-            Image* nugget = CreateImage(scene, "Nugget", t, {52.0f, 52.0f}, s < (level % 3) + 1 ? Color(1.0f) : Color(0.3f, 0.3f, 0.3f, 0.4f));
+            Image* nugget = CreateImage(scene, "Nugget", t, {52.0f, 52.0f},
+                                        s < (level % 3) + 1 ? Color(1.0f) : Color(0.3f, 0.3f, 0.3f, 0.4f));
             nugget->SetSprite(Icon::Star);
             nugget->SetRaycastTarget(false);
             RectOf(nugget)->SetFixed({0.5f, 1.0f}, {52.0f, 52.0f}, {-56.0f + 56.0f * static_cast<float>(s), 6.0f});

@@ -19,14 +19,14 @@ namespace uitest {
 
 struct DemoScene {
     engine::Button* continueButton = nullptr;
-    engine::Button* doubleButton = nullptr;   // not interactable
+    engine::Button* doubleButton = nullptr;  // not interactable
     engine::Slider* xpBar = nullptr;
     engine::Slider* volume = nullptr;
     engine::Toggle* vibration = nullptr;
     engine::Dropdown* dungeon = nullptr;
     engine::InputField* levelInput = nullptr;
     engine::ScrollRect* levels = nullptr;
-    engine::Image* timer = nullptr;           // radial fill
+    engine::Image* timer = nullptr;  // radial fill
     engine::Text* message = nullptr;
 };
 

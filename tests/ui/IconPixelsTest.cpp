@@ -29,8 +29,10 @@ TEST(IconAtlas, HandsOutPixelsOnlyOnceEveryIconIsPainted) {
                 if (AlphaAt(pixels, atlas.Width(), px, py) > 200) ++opaque;
             }
         }
-        if (i == 0) EXPECT_EQ(opaque, 0);
-        else EXPECT_GT(opaque, 48 * 48 / 20) << IconName(static_cast<Icon>(i));
+        if (i == 0)
+            EXPECT_EQ(opaque, 0);
+        else
+            EXPECT_GT(opaque, 48 * 48 / 20) << IconName(static_cast<Icon>(i));
     }
 }
 
@@ -46,7 +48,7 @@ TEST(MipChain, HalvesEachSideDownToOnePixelAsGlCountsLevels) {
 
 TEST(MipChain, AveragesEachTwoByTwoBlockPerChannel) {
     // One 2x2 block: four premultiplied pixels.
-    const std::vector<uint8_t> picture{255, 0, 0, 255,  0, 0, 0, 0,  0, 100, 0, 100,  0, 0, 0, 0};
+    const std::vector<uint8_t> picture{255, 0, 0, 255, 0, 0, 0, 0, 0, 100, 0, 100, 0, 0, 0, 0};
     const std::vector<MipLevel> chain = BuildMipChain(picture, 2, 2);
     ASSERT_EQ(chain.size(), 1u);
     EXPECT_EQ(chain[0].rgba, (std::vector<uint8_t>{64, 25, 0, 89}));

@@ -38,7 +38,9 @@ protected:
         engine::Scene::BuildScope scope(scene());
         engine::Canvas* canvas = engine::CreateCanvas(scene(), "Canvas");
         const ui::Widget table[] = {
-            ui::Button("OkButton", "OK", {300.0f, 120.0f}, Rgb(0x5BC94A)).At(ui::Bottom, {0.0f, 200.0f}).OnClick([this] { ++oks; }),
+            ui::Button("OkButton", "OK", {300.0f, 120.0f}, Rgb(0x5BC94A)).At(ui::Bottom, {0.0f, 200.0f}).OnClick([this] {
+                ++oks;
+            }),
             ui::Pill("CoinCounter", Icon::Coin, {330.0f, 100.0f}).At(ui::Left, {250.0f, -10.0f}).Into(setup.coins),
             ui::Window("ShopWindow", "Shop", Rgb(0xFF9A1F), {.closeButtonName = "ShopCloseButton"})
                 .OnClick([this] { ++closes; })

@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-
 #include "UiTestSupport.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Canvas.h"
@@ -47,14 +46,17 @@ TEST_P(RectLayout, PlacesTheRectangleFromItsAnchorsAndPivotAtBothSizes) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, RectLayout, ::testing::Values(
-    LayoutCase{"Centred", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {200, 100}, 1, {440, 910, 200, 100}},
-    LayoutCase{"CentredMovedUp", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {100, 300}, {200, 100}, 1, {540, 610, 200, 100}},
-    LayoutCase{"TopLeftCorner", {0, 1}, {0, 1}, {0, 1}, {20, -30}, {100, 50}, 1, {20, 30, 100, 50}},
-    LayoutCase{"BottomRightCorner", {1, 0}, {1, 0}, {1, 0}, {-10, 10}, {100, 100}, 1, {970, 1810, 100, 100}},
-    LayoutCase{"StretchedWithInsets", {0, 0}, {1, 1}, {0.5f, 0.5f}, {-10, -10}, {-40, -60}, 1, {10, 40, 1040, 1860}},
-    LayoutCase{"TopBarAcrossTheWidth", {0, 1}, {1, 1}, {0.5f, 1}, {0, -50}, {-100, 200}, 1, {50, 50, 980, 200}},
-    LayoutCase{"PivotAtTheBottomScaledUp", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0}, {0, 0}, {100, 100}, 2, {440, 760, 200, 200}}),
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RectLayout,
+    ::testing::Values(
+        LayoutCase{"Centred", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {200, 100}, 1, {440, 910, 200, 100}},
+        LayoutCase{"CentredMovedUp", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {100, 300}, {200, 100}, 1, {540, 610, 200, 100}},
+        LayoutCase{"TopLeftCorner", {0, 1}, {0, 1}, {0, 1}, {20, -30}, {100, 50}, 1, {20, 30, 100, 50}},
+        LayoutCase{"BottomRightCorner", {1, 0}, {1, 0}, {1, 0}, {-10, 10}, {100, 100}, 1, {970, 1810, 100, 100}},
+        LayoutCase{"StretchedWithInsets", {0, 0}, {1, 1}, {0.5f, 0.5f}, {-10, -10}, {-40, -60}, 1, {10, 40, 1040, 1860}},
+        LayoutCase{"TopBarAcrossTheWidth", {0, 1}, {1, 1}, {0.5f, 1}, {0, -50}, {-100, 200}, 1, {50, 50, 980, 200}},
+        LayoutCase{
+            "PivotAtTheBottomScaledUp", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0}, {0, 0}, {100, 100}, 2, {440, 760, 200, 200}}),
     [](const auto& p) { return std::string(p.param.name); });
 
 TEST_F(RectLayout, ChildrenLayOutInTheirParentAndTheScalerKeepsTheChosenSide) {
@@ -77,9 +79,8 @@ TEST(CanvasScale, TheReferenceLayoutFitsWholeInEveryWindowShape) {
         float scale;
     };
     const std::vector<Case> cases{
-        {"reference", {1080, 1920}, 1.0f},    {"small phone", {540, 960}, 0.5f},
-        {"tall phone", {1080, 2340}, 1.0f},   {"landscape 720p", {1280, 720}, 0.375f},
-        {"landscape 1080p", {1920, 1080}, 0.5625f}, {"4:3", {1024, 768}, 0.4f},
+        {"reference", {1080, 1920}, 1.0f},       {"small phone", {540, 960}, 0.5f},          {"tall phone", {1080, 2340}, 1.0f},
+        {"landscape 720p", {1280, 720}, 0.375f}, {"landscape 1080p", {1920, 1080}, 0.5625f}, {"4:3", {1024, 768}, 0.4f},
         {"ultra-wide", {2560, 1080}, 0.5625f},
     };
     CanvasScaler scaler;
@@ -104,7 +105,9 @@ struct FillCase {
 bool InFan(const std::vector<glm::vec2>& fan, glm::vec2 p) {
     for (size_t i = 1; i + 1 < fan.size(); ++i) {
         const glm::vec2 a = fan[0], b = fan[i], c = fan[i + 1];
-        const auto side = [](glm::vec2 u, glm::vec2 v, glm::vec2 w) { return (v.x - u.x) * (w.y - u.y) - (v.y - u.y) * (w.x - u.x); };
+        const auto side = [](glm::vec2 u, glm::vec2 v, glm::vec2 w) {
+            return (v.x - u.x) * (w.y - u.y) - (v.y - u.y) * (w.x - u.x);
+        };
         const float d1 = side(a, b, p), d2 = side(b, c, p), d3 = side(c, a, p);
         if ((d1 >= 0 && d2 >= 0 && d3 >= 0) || (d1 <= 0 && d2 <= 0 && d3 <= 0)) return true;
     }
@@ -126,16 +129,37 @@ TEST_P(Fill, ShowsTheAmountOfTheImageFromItsOrigin) {
     EXPECT_NEAR(FanArea(FillPolygon(wide, c.method, c.origin, c.clockwise, c.amount)), c.amount * 40000.0f, 1.0f);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, Fill, ::testing::Values(
-    FillCase{"HorizontalFromTheLeft", FillMethod::Horizontal, FillOrigin::Left, true, 0.3f, {0.1f, 0.5f}, {0.5f, 0.5f}},
-    FillCase{"HorizontalFromTheRight", FillMethod::Horizontal, FillOrigin::Right, true, 0.3f, {0.9f, 0.5f}, {0.5f, 0.5f}},
-    FillCase{"VerticalFromTheBottom", FillMethod::Vertical, FillOrigin::Bottom, true, 0.5f, {0.5f, 0.2f}, {0.5f, 0.8f}},
-    FillCase{"RadialEighthReachesTheTopRightCorner", FillMethod::Radial360, FillOrigin::Top, true, 0.125f, {0.6f, 0.95f}, {0.4f, 0.95f}},
-    FillCase{"RadialQuarterClockwiseFromTop", FillMethod::Radial360, FillOrigin::Top, true, 0.25f, {0.8f, 0.8f}, {0.2f, 0.8f}},
-    FillCase{"RadialQuarterCounterClockwiseFromTop", FillMethod::Radial360, FillOrigin::Top, false, 0.25f, {0.2f, 0.8f}, {0.8f, 0.8f}},
-    FillCase{"RadialThreeQuartersLeavesTheTopLeft", FillMethod::Radial360, FillOrigin::Top, true, 0.75f, {0.2f, 0.2f}, {0.2f, 0.8f}},
-    FillCase{"RadialHalfFromTheBottom", FillMethod::Radial360, FillOrigin::Bottom, true, 0.5f, {0.2f, 0.5f}, {0.8f, 0.5f}},
-    FillCase{"RadialFull", FillMethod::Radial360, FillOrigin::Top, true, 1.0f, {0.01f, 0.99f}, {1.5f, 0.5f}}),
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Fill,
+    ::testing::Values(
+        FillCase{"HorizontalFromTheLeft", FillMethod::Horizontal, FillOrigin::Left, true, 0.3f, {0.1f, 0.5f}, {0.5f, 0.5f}},
+        FillCase{"HorizontalFromTheRight", FillMethod::Horizontal, FillOrigin::Right, true, 0.3f, {0.9f, 0.5f}, {0.5f, 0.5f}},
+        FillCase{"VerticalFromTheBottom", FillMethod::Vertical, FillOrigin::Bottom, true, 0.5f, {0.5f, 0.2f}, {0.5f, 0.8f}},
+        FillCase{"RadialEighthReachesTheTopRightCorner",
+                 FillMethod::Radial360,
+                 FillOrigin::Top,
+                 true,
+                 0.125f,
+                 {0.6f, 0.95f},
+                 {0.4f, 0.95f}},
+        FillCase{
+            "RadialQuarterClockwiseFromTop", FillMethod::Radial360, FillOrigin::Top, true, 0.25f, {0.8f, 0.8f}, {0.2f, 0.8f}},
+        FillCase{"RadialQuarterCounterClockwiseFromTop",
+                 FillMethod::Radial360,
+                 FillOrigin::Top,
+                 false,
+                 0.25f,
+                 {0.2f, 0.8f},
+                 {0.8f, 0.8f}},
+        FillCase{"RadialThreeQuartersLeavesTheTopLeft",
+                 FillMethod::Radial360,
+                 FillOrigin::Top,
+                 true,
+                 0.75f,
+                 {0.2f, 0.2f},
+                 {0.2f, 0.8f}},
+        FillCase{"RadialHalfFromTheBottom", FillMethod::Radial360, FillOrigin::Bottom, true, 0.5f, {0.2f, 0.5f}, {0.8f, 0.5f}},
+        FillCase{"RadialFull", FillMethod::Radial360, FillOrigin::Top, true, 1.0f, {0.01f, 0.99f}, {1.5f, 0.5f}}),
     [](const auto& p) { return std::string(p.param.name); });
 
 TEST(FillEdges, NothingShowsAtZeroAndAmountsAreClamped) {

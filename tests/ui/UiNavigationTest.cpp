@@ -69,8 +69,8 @@ TEST_F(UiNavigation, TheFirstKeyShowsTheMainActionThenArrowsMoveToTheNearestCont
     };
     // Right goes to the slightly higher button straight ahead, not to the far one up the same side;
     // with nothing further that way the focus stays.
-    const Step steps[] = {{NavKey::Right, "Right"}, {NavKey::Right, "Right"}, {NavKey::Left, "Play"},
-                          {NavKey::Left, "Left"},   {NavKey::Up, "Pause"},    {NavKey::Right, "FarRightUp"},
+    const Step steps[] = {{NavKey::Right, "Right"}, {NavKey::Right, "Right"},  {NavKey::Left, "Play"},
+                          {NavKey::Left, "Left"},   {NavKey::Up, "Pause"},     {NavKey::Right, "FarRightUp"},
                           {NavKey::Down, "Right"},  {NavKey::Up, "FarRightUp"}};
     for (const Step& s : steps) {
         Key(s.key);

@@ -12,8 +12,8 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UiFactory.h"
@@ -137,8 +137,8 @@ TEST_F(UiRouting, ClickByNameFailsClearlyForMissingHiddenOrDisabledButtons) {
 
 TEST_F(UiRouting, ClickByNameFlipsACheckBoxAndFocusesAnInputFieldForTyping) {
     Toggle* wall = CreateToggle(scene(), "toggle 0.1", &canvas->GetTransform(), 60.0f);
-    InputField* rows = CreateInputField(scene(), "RowInput", &canvas->GetTransform(), {300.0f, 100.0f}, "rows",
-                                        ContentType::IntegerNumber);
+    InputField* rows =
+        CreateInputField(scene(), "RowInput", &canvas->GetTransform(), {300.0f, 100.0f}, "rows", ContentType::IntegerNumber);
     rows->GetComponent<RectTransform>()->SetAnchoredPosition({0.0f, 300.0f});
     EXPECT_TRUE(ui.Click("toggle 0.1").ok);
     EXPECT_TRUE(wall->IsOn());

@@ -3,9 +3,9 @@
 
 #define STB_IMAGE_WRITE_IMPLEMENTATION
 #define STB_IMAGE_WRITE_STATIC
-#include "support/DisplayRequired.h"
-#include <cstdlib>
 #include <stb_image_write.h>
+#include <cstdlib>
+#include "support/DisplayRequired.h"
 
 #include <string>
 

@@ -41,18 +41,24 @@ TEST_P(RichTags, ParseIntoStyledRuns) { EXPECT_EQ(ParseRichText(GetParam().input
 const Color kRed{1.0f, 0.0f, 0.0f, 1.0f};
 const Color kGold = Rgb(0xFFC233);
 
-INSTANTIATE_TEST_SUITE_P(Cases, RichTags, ::testing::Values(
-    TagCase{"Plain", "Level 12", {Run("Level 12")}},
-    TagCase{"HexColour", "You got <color=#FFC233>120</color> coins", {Run("You got "), Run("120", kGold), Run(" coins")}},
-    TagCase{"NamedColourAndAlpha", "<color=red>a</color><color=#FF000080>b</color>", {Run("a", kRed), Run("b", Color(1, 0, 0, 128.0f / 255.0f))}},
-    TagCase{"BoldInsideColour", "<color=red><b>Go</b>!</color>", {Run("Go", kRed, true), Run("!", kRed)}},
-    TagCase{"SizeNests", "<size=60>Big <size=30>small</size></size>", {Run("Big ", std::nullopt, false, 60), Run("small", std::nullopt, false, 30)}},
-    TagCase{"LineBreaks", "Unlock at<br>level 5\nnow", {Run("Unlock at\nlevel 5\nnow")}},
-    TagCase{"UnknownTagStaysText", "<i>x</i>", {Run("<i>x</i>")}},
-    TagCase{"BadColourStaysText", "<color=#GG0000>x</color>", {Run("<color=#GG0000>x</color>")}},
-    TagCase{"UnopenedCloseStaysText", "a</b>", {Run("a</b>")}},
-    TagCase{"UnclosedTagRunsToTheEnd", "<b>bold to the end", {Run("bold to the end", std::nullopt, true)}},
-    TagCase{"LoneAngleBracket", "3 < 4", {Run("3 < 4")}}),
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RichTags,
+    ::testing::Values(
+        TagCase{"Plain", "Level 12", {Run("Level 12")}},
+        TagCase{"HexColour", "You got <color=#FFC233>120</color> coins", {Run("You got "), Run("120", kGold), Run(" coins")}},
+        TagCase{"NamedColourAndAlpha",
+                "<color=red>a</color><color=#FF000080>b</color>",
+                {Run("a", kRed), Run("b", Color(1, 0, 0, 128.0f / 255.0f))}},
+        TagCase{"BoldInsideColour", "<color=red><b>Go</b>!</color>", {Run("Go", kRed, true), Run("!", kRed)}},
+        TagCase{"SizeNests",
+                "<size=60>Big <size=30>small</size></size>",
+                {Run("Big ", std::nullopt, false, 60), Run("small", std::nullopt, false, 30)}},
+        TagCase{"LineBreaks", "Unlock at<br>level 5\nnow", {Run("Unlock at\nlevel 5\nnow")}},
+        TagCase{"UnknownTagStaysText", "<i>x</i>", {Run("<i>x</i>")}},
+        TagCase{"BadColourStaysText", "<color=#GG0000>x</color>", {Run("<color=#GG0000>x</color>")}},
+        TagCase{"UnopenedCloseStaysText", "a</b>", {Run("a</b>")}},
+        TagCase{"UnclosedTagRunsToTheEnd", "<b>bold to the end", {Run("bold to the end", std::nullopt, true)}},
+        TagCase{"LoneAngleBracket", "3 < 4", {Run("3 < 4")}}),
     [](const auto& p) { return std::string(p.param.name); });
 
 class TextLayoutTest : public UiFixture {

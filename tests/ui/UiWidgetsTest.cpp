@@ -90,7 +90,7 @@ TEST_F(UiWidgets, ScrollViewGlidesAfterAFlickThenStopsInsideItsContent) {
 }
 
 TEST_F(UiWidgets, ScrollViewPullsAnOverscrollBackAndSetsNormalisedPositions) {
-    ScrollRect* scroll = MakeList(5);  // 1000 units in a 600 view: 400 of travel
+    ScrollRect* scroll = MakeList(5);                              // 1000 units in a 600 view: 400 of travel
     Drag(Screen({0.0f, 0.0f}), Screen({0.0f, -300.0f}), 5, true);  // pull down past the top
     EXPECT_LT(scroll->Content()->AnchoredPosition().y, 0.0f);
     EXPECT_GT(scroll->Content()->AnchoredPosition().y, -600.0f) << "overscroll is damped";

@@ -14,9 +14,9 @@ namespace game::tools {
 struct SkinAffordability {
     std::string skin;
     int damage = 0, price = 0, unlockLevel = 0;
-    int coinsAtLevel = -1;          // first level whose running coins cover the price; -1 never
+    int coinsAtLevel = -1;              // first level whose running coins cover the price; -1 never
     int coinsAfterEarlierAtLevel = -1;  // the same when the cheaper classes' first skins were bought first
-    int unlockedAtLevel = -1;       // first level whose running XP makes the player level
+    int unlockedAtLevel = -1;           // first level whose running XP makes the player level
 };
 
 // One entry per damage class that has a skin for sale, lowest class first.

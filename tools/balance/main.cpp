@@ -7,8 +7,8 @@
 
 #include <string>
 
-#include <CLI/CLI.hpp>
 #include <fmt/format.h>
+#include <CLI/CLI.hpp>
 
 #include "SkinAffordability.h"
 #include "engine/core/Engine.h"
@@ -57,12 +57,12 @@ int main(int argc, char** argv) {
         for (const std::string& line : quiet.Lines()) fmt::print("{}\n", line);
         if (calculator->Rows().empty()) return 1;
     }
-    for (const game::tools::SkinAffordability& a :
-         game::tools::CheckSkins(calculator->Rows(), game::content::SkinCatalogue())) {
-        fmt::print("damage {} ({}, {} coins, player level {}): coins at {} ({} after the cheaper classes' skins), "
-                   "unlocked at {}\n",
-                   a.damage, a.skin, a.price, a.unlockLevel, Level(a.coinsAtLevel), Level(a.coinsAfterEarlierAtLevel),
-                   Level(a.unlockedAtLevel));
+    for (const game::tools::SkinAffordability& a : game::tools::CheckSkins(calculator->Rows(), game::content::SkinCatalogue())) {
+        fmt::print(
+            "damage {} ({}, {} coins, player level {}): coins at {} ({} after the cheaper classes' skins), "
+            "unlocked at {}\n",
+            a.damage, a.skin, a.price, a.unlockLevel, Level(a.coinsAtLevel), Level(a.coinsAfterEarlierAtLevel),
+            Level(a.unlockedAtLevel));
     }
     return 0;
 }

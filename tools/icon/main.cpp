@@ -42,7 +42,8 @@ constexpr Rgba kPaint{0.98f, 0.74f, 0.30f, 1.0f};
 constexpr Rgba kShadow{0.0f, 0.0f, 0.0f, 0.35f};
 
 // Which of the 3x3 floor tiles the rock has painted: it came down the left column and along the bottom.
-constexpr std::array<std::array<bool, 3>, 3> kPainted = {{{true, false, false}, {true, false, false}, {true, true, true}}};  // the rock stands on the last one
+constexpr std::array<std::array<bool, 3>, 3> kPainted = {
+    {{true, false, false}, {true, false, false}, {true, true, true}}};  // the rock stands on the last one
 
 // One sample of the icon at (x, y) in the unit square, y down.
 Rgba Sample(float x, float y) {
@@ -90,8 +91,10 @@ std::vector<unsigned char> Render(int size) {
             float r = 0, g = 0, b = 0, a = 0;
             for (int sy = 0; sy < kSamples; ++sy) {
                 for (int sx = 0; sx < kSamples; ++sx) {
-                    const float x = (static_cast<float>(px) + (static_cast<float>(sx) + 0.5f) / kSamples) / static_cast<float>(size);
-                    const float y = (static_cast<float>(py) + (static_cast<float>(sy) + 0.5f) / kSamples) / static_cast<float>(size);
+                    const float x =
+                        (static_cast<float>(px) + (static_cast<float>(sx) + 0.5f) / kSamples) / static_cast<float>(size);
+                    const float y =
+                        (static_cast<float>(py) + (static_cast<float>(sy) + 0.5f) / kSamples) / static_cast<float>(size);
                     const Rgba s = Sample(x, y);
                     r += s.r * s.a;
                     g += s.g * s.a;

@@ -84,8 +84,7 @@ void CutDeadEnd(BlockMatrix& m, Symmetry symmetry, engine::Pcg32& random) {
         }
     }
     for (int k = 1; k <= bestLength; ++k) {
-        SetWithPartners(m, {bestFrom.x + di[bestDirection] * k, bestFrom.y + dj[bestDirection] * k}, BlockState::Empty,
-                        symmetry);
+        SetWithPartners(m, {bestFrom.x + di[bestDirection] * k, bestFrom.y + dj[bestDirection] * k}, BlockState::Empty, symmetry);
     }
 }
 

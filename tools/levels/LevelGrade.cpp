@@ -27,8 +27,8 @@ std::optional<std::vector<Direction>> Plan(const SlideGraph& graph, int vertex, 
 }  // namespace
 
 std::string LevelGrade::Summary() const {
-    return fmt::format("swipes {}{} stops {} floor {} away {}/{} greedy {} difficulty {:.1f}", proved ? "" : "~",
-                       swipes, stops, floor, awayMoves, firstMoves, greedy, difficulty);
+    return fmt::format("swipes {}{} stops {} floor {} away {}/{} greedy {} difficulty {:.1f}", proved ? "" : "~", swipes, stops,
+                       floor, awayMoves, firstMoves, greedy, difficulty);
 }
 
 std::optional<LevelGrade> GradeLevel(const BlockMatrix& level, const GradeOptions& options) {

@@ -79,5 +79,4 @@ std::vector<LevelPlan> PlanLevels(const LevelSetSettings& s) {
     return plans;
 }
 
-
 }  // namespace game::tools

@@ -13,10 +13,10 @@
 #include <fmt/format.h>
 
 #include "LevelDesigner.h"
-#include "LevelPlan.h"
-#include "LevelSetSettings.h"
 #include "LevelGrade.h"
 #include "LevelLook.h"
+#include "LevelPlan.h"
+#include "LevelSetSettings.h"
 #include "game/core/Constants.h"
 #include "game/levels/LevelOrientation.h"
 #include "game/levels/LevelVerifier.h"
@@ -146,7 +146,8 @@ bool BuildLevelSet(const std::filesystem::path& settingsFile, const std::filesys
     std::vector<std::thread> workers;
     for (int t = 0; t < std::max(1, threads); ++t) {
         workers.emplace_back([&] {
-            for (int i = next++; i < count; i = next++) candidates[static_cast<size_t>(i)] = MakeLevel(s, plans[static_cast<size_t>(i)], 12);
+            for (int i = next++; i < count; i = next++)
+                candidates[static_cast<size_t>(i)] = MakeLevel(s, plans[static_cast<size_t>(i)], 12);
         });
     }
     for (std::thread& w : workers) w.join();
@@ -165,7 +166,8 @@ bool BuildLevelSet(const std::filesystem::path& settingsFile, const std::filesys
         // Small levels run out of new layouts sooner; another round of candidates usually has one.
         for (uint64_t round = 1; round <= 3; ++round) {
             const std::vector<Pick>& mine = candidates[static_cast<size_t>(i)];
-            if (std::any_of(mine.begin(), mine.end(), [&](const Pick& p) { return used.count(CanonicalForm(p.level)) == 0; })) break;
+            if (std::any_of(mine.begin(), mine.end(), [&](const Pick& p) { return used.count(CanonicalForm(p.level)) == 0; }))
+                break;
             std::vector<Pick> more = MakeLevel(s, plan, 12, round);
             candidates[static_cast<size_t>(i)].insert(candidates[static_cast<size_t>(i)].end(), more.begin(), more.end());
         }
@@ -176,7 +178,9 @@ bool BuildLevelSet(const std::filesystem::path& settingsFile, const std::filesys
             const std::string squeezed = CanonicalForm(Squeezed(p.level));
             double repeat = 0.0;
             for (const std::string& r : recent) repeat += r == squeezed ? 3.0 : 0.0;
-            const double ramp = repeat + (plan.breather ? 0.0 : 0.8 * std::max(0.0, previous - 2.0 - d) + 0.5 * std::max(0.0, d - previous - 6.0));
+            const double ramp =
+                repeat +
+                (plan.breather ? 0.0 : 0.8 * std::max(0.0, previous - 2.0 - d) + 0.5 * std::max(0.0, d - previous - 6.0));
             if (!chosen || p.score + ramp < chosenScore) {
                 chosen = &p;
                 chosenScore = p.score + ramp;
@@ -194,9 +198,9 @@ bool BuildLevelSet(const std::filesystem::path& settingsFile, const std::filesys
             continue;
         }
         fmt::print("{:>3}.txt {:>2}x{:<2} {:<8} {:<8} {:<10} {}{} (aim {:.1f}) floor {:.0f}%\n", plan.number,
-                   chosen->level.Rows(), chosen->level.Columns(), ToString(chosen->plan.outline),
-                   ToString(chosen->plan.fill), ToString(chosen->plan.symmetry), plan.breather ? "breather " : "",
-                   chosen->grade.Summary(), plan.difficulty, 100.0 * FloorShare(chosen->level));
+                   chosen->level.Rows(), chosen->level.Columns(), ToString(chosen->plan.outline), ToString(chosen->plan.fill),
+                   ToString(chosen->plan.symmetry), plan.breather ? "breather " : "", chosen->grade.Summary(), plan.difficulty,
+                   100.0 * FloorShare(chosen->level));
         WriteLevel(out / fmt::format("{}.txt", plan.number), chosen->level);
     }
     return ok;

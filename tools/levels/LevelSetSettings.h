@@ -24,22 +24,22 @@ struct Use {
     Kind kind{};
     int from = 1, to = 1'000'000;  // the levels that may use it
     double weight = 1;
-    bool breathersOnly = false;     // kept for the easier levels between the others
+    bool breathersOnly = false;  // kept for the easier levels between the others
 };
 
 struct LevelSetSettings {
     uint64_t seed = 1;
     int first = 1, last = 500;
-    int candidates = 24;            // graded candidates per level
-    int64_t maxStates = 40'000;     // the exact planner's budget when grading
-    int beamWidth = 200;            // the beam planner's, past it
+    int candidates = 24;         // graded candidates per level
+    int64_t maxStates = 40'000;  // the exact planner's budget when grading
+    int beamWidth = 200;         // the beam planner's, past it
     std::vector<Keyframe> curve;
     std::vector<Use<Outline>> outlines;
     std::vector<Use<Fill>> fills;
-    double symmetric = 0.5;         // share of levels drawn mirror-symmetric
+    double symmetric = 0.5;  // share of levels drawn mirror-symmetric
     int breatherGapMin = 6, breatherGapMax = 11;
-    double breatherEase = 0.6;      // a breather's difficulty against the curve's
-    double breatherSize = 0.75;     // and its sides
+    double breatherEase = 0.6;   // a breather's difficulty against the curve's
+    double breatherSize = 0.75;  // and its sides
     // The first levels' outlines and fills, in order, where the set's opening is laid out by hand.
     std::vector<std::pair<Outline, Fill>> opening;
 };

@@ -317,7 +317,8 @@ void Chambers(BlockMatrix& m, Symmetry symmetry, engine::Pcg32& random) {
     // its walls come to rest in line with them.
     auto door = [&](const std::vector<GridPosition>& piece) {
         const size_t n = piece.size();
-        const size_t k = random.Value() < 0.7f ? (random.Value() < 0.5f ? 0 : n - 1) : static_cast<size_t>(random.Range(0, static_cast<int>(n)));
+        const size_t k = random.Value() < 0.7f ? (random.Value() < 0.5f ? 0 : n - 1)
+                                               : static_cast<size_t>(random.Range(0, static_cast<int>(n)));
         m.At(piece[k].x, piece[k].y) = Floor;
     };
     for (const int c : columnCuts) {
@@ -397,8 +398,8 @@ const char* ToString(Fill fill) {
 }
 
 bool OutlineFromName(const std::string& name, Outline& outline) {
-    for (const Outline o : {Outline::Box, Outline::LShape, Outline::TShape, Outline::UShape, Outline::HShape,
-                            Outline::Cross, Outline::Octagon, Outline::Spiral, Outline::Rings, Outline::Path}) {
+    for (const Outline o : {Outline::Box, Outline::LShape, Outline::TShape, Outline::UShape, Outline::HShape, Outline::Cross,
+                            Outline::Octagon, Outline::Spiral, Outline::Rings, Outline::Path}) {
         if (name == ToString(o)) {
             outline = o;
             return true;
@@ -417,9 +418,7 @@ bool FillFromName(const std::string& name, Fill& fill) {
     return false;
 }
 
-bool TakesFill(Outline outline) {
-    return outline != Outline::Spiral && outline != Outline::Rings && outline != Outline::Path;
-}
+bool TakesFill(Outline outline) { return outline != Outline::Spiral && outline != Outline::Rings && outline != Outline::Path; }
 
 BlockMatrix DrawShape(Outline outline, Fill fill, int rows, int columns, Symmetry symmetry, engine::Pcg32& random) {
     BlockMatrix m(rows, columns, Floor);

@@ -12,7 +12,7 @@ struct RollCoverage {
     std::vector<char> crossed;  // per cell, row-major: some roll from a reachable rest cell crosses it
     std::vector<char> rest;     // per cell: the rock can come to rest there
     int floor = 0;
-    int unreached = 0;          // floor cells no roll crosses
+    int unreached = 0;  // floor cells no roll crosses
 };
 
 RollCoverage CoverFromStart(const BlockMatrix& m);

@@ -9,8 +9,8 @@
 #include <sstream>
 #include <string>
 
-#include <CLI/CLI.hpp>
 #include <fmt/format.h>
+#include <CLI/CLI.hpp>
 
 #include "LevelDesigner.h"
 #include "LevelGrade.h"
@@ -81,16 +81,15 @@ int Verify(const std::string& folder) {
     return report.faults.empty() && report.files > 0 ? 0 : 1;
 }
 
-int Generate(const tools::DesignSettings& design, int count, uint64_t seed, int minSwipes, int maxSwipes,
-             bool allOrientations) {
+int Generate(const tools::DesignSettings& design, int count, uint64_t seed, int minSwipes, int maxSwipes, bool allOrientations) {
     engine::Pcg32 random(seed);
     int made = 0;
     for (int attempt = 0; attempt < count * 200 && made < count; ++attempt) {
         const std::optional<BlockMatrix> level = tools::DesignLevel(design, random);
         if (!level) continue;
         bool sound = true;
-        for (const LevelOrientation o : allOrientations ? LevelVerifier::AllOrientations()
-                                                        : std::vector<LevelOrientation>{LevelOrientation{}}) {
+        for (const LevelOrientation o :
+             allOrientations ? LevelVerifier::AllOrientations() : std::vector<LevelOrientation>{LevelOrientation{}}) {
             sound = sound && LevelVerifier::CheckLayout(ApplyOrientation(*level, o)).ok;
         }
         if (!sound) continue;
@@ -140,7 +139,8 @@ int main(int argc, char** argv) {
     generate->add_option("--outline", outline, "box, l-shape, t-shape, u-shape, h-shape, cross, octagon, spiral, rings or path");
     generate->add_option("--fill", fill, "hall, court, blocks, chambers or comb");
     generate->add_option("--symmetry", symmetry, "none, left-right, top-bottom, four-way or half-turn");
-    generate->add_option("--pillars", design.pillars, "free-standing pillars per floor cell before the repair")->check(CLI::Range(0.0, 0.5));
+    generate->add_option("--pillars", design.pillars, "free-standing pillars per floor cell before the repair")
+        ->check(CLI::Range(0.0, 0.5));
     generate->add_option("--fins", design.fins)->check(CLI::Range(0, 100));
     generate->add_option("--dead-ends", design.deadEnds)->check(CLI::Range(0, 100));
     generate->add_option("--count", count)->check(CLI::Range(1, 1000));

@@ -217,27 +217,35 @@ Signal MarimbaVoice(float hz, float length) { return Marimba(hz, length + 1.0f);
 Signal BrassVoice(float hz, float length) { return Brass(hz, length, 0.8f); }
 
 Signal LevelUpFanfare() {
-    Signal out = PlayNotes({{0.0f, 67, 0.09f}, {0.1f, 72, 0.09f}, {0.2f, 76, 0.09f}, {0.3f, 79, 0.6f, 1.1f},
-                            {0.3f, 72, 0.6f, 0.6f}, {0.3f, 76, 0.6f, 0.6f}},
+    Signal out = PlayNotes({{0.0f, 67, 0.09f},
+                            {0.1f, 72, 0.09f},
+                            {0.2f, 76, 0.09f},
+                            {0.3f, 79, 0.6f, 1.1f},
+                            {0.3f, 72, 0.6f, 0.6f},
+                            {0.3f, 76, 0.6f, 0.6f}},
                            1.4f, BrassVoice);
     MixInto(out, PlayNotes({{0.32f, 91, 0.1f}, {0.4f, 96, 0.1f}, {0.48f, 100, 0.2f}}, 1.1f, BellVoice), 0.0f, 0.25f);
     return out;
 }
 
 Signal RewardGot() {
-    Signal out = PlayNotes({{0.0f, 84, 0.05f}, {0.06f, 88, 0.05f}, {0.12f, 91, 0.05f}, {0.18f, 96, 0.3f},
-                            {0.3f, 88, 0.4f, 0.5f}, {0.3f, 91, 0.4f, 0.5f}},
+    Signal out = PlayNotes({{0.0f, 84, 0.05f},
+                            {0.06f, 88, 0.05f},
+                            {0.12f, 91, 0.05f},
+                            {0.18f, 96, 0.3f},
+                            {0.3f, 88, 0.4f, 0.5f},
+                            {0.3f, 91, 0.4f, 0.5f}},
                            1.1f, BellVoice);
     MixInto(out, PlayNotes({{0.18f, 60, 0.4f}, {0.18f, 67, 0.4f}}, 1.0f, MarimbaVoice), 0.0f, 0.6f);
     return out;
 }
 
 Signal WinJingle() {
-    Signal out = PlayNotes({{0.0f, 72, 0.14f}, {0.15f, 76, 0.14f}, {0.3f, 79, 0.14f}, {0.45f, 84, 0.4f},
-                            {0.9f, 83, 0.14f}, {1.05f, 84, 0.8f, 1.1f}},
-                           2.3f, MarimbaVoice);
-    MixInto(out, PlayNotes({{0.0f, 48, 0.4f}, {0.45f, 55, 0.4f}, {0.9f, 43, 0.15f}, {1.05f, 48, 0.9f}}, 2.3f, MarimbaVoice),
-            0.0f, 0.7f);
+    Signal out = PlayNotes(
+        {{0.0f, 72, 0.14f}, {0.15f, 76, 0.14f}, {0.3f, 79, 0.14f}, {0.45f, 84, 0.4f}, {0.9f, 83, 0.14f}, {1.05f, 84, 0.8f, 1.1f}},
+        2.3f, MarimbaVoice);
+    MixInto(out, PlayNotes({{0.0f, 48, 0.4f}, {0.45f, 55, 0.4f}, {0.9f, 43, 0.15f}, {1.05f, 48, 0.9f}}, 2.3f, MarimbaVoice), 0.0f,
+            0.7f);
     MixInto(out, PlayNotes({{1.05f, 72, 0.8f}, {1.05f, 76, 0.8f}, {1.05f, 79, 0.8f}}, 2.3f, BrassVoice), 0.0f, 0.35f);
     MixInto(out, PlayNotes({{1.1f, 96, 0.2f}, {1.2f, 100, 0.3f}}, 1.2f, BellVoice), 0.0f, 0.2f);
     return out;
@@ -245,8 +253,7 @@ Signal WinJingle() {
 
 Signal WinWithLaugh() {
     // A cheekier tune, then the goblins left on the board laugh at you.
-    Signal out = PlayNotes({{0.0f, 72, 0.14f}, {0.15f, 75, 0.14f}, {0.3f, 79, 0.14f}, {0.45f, 78, 0.14f},
-                            {0.6f, 77, 0.5f, 1.1f}},
+    Signal out = PlayNotes({{0.0f, 72, 0.14f}, {0.15f, 75, 0.14f}, {0.3f, 79, 0.14f}, {0.45f, 78, 0.14f}, {0.6f, 77, 0.5f, 1.1f}},
                            2.3f, MarimbaVoice);
     MixInto(out, PlayNotes({{0.0f, 48, 0.4f}, {0.6f, 41, 0.6f}}, 2.3f, MarimbaVoice), 0.0f, 0.7f);
     MixInto(out, GoblinLaughs(1.0f, 2.3f, 61), 0.0f, 0.8f);
@@ -304,8 +311,8 @@ Signal XpBar() {
     const int steps = 16;
     for (int n = 0; n < steps; ++n) {
         const int octave = n / 5;
-        notes.push_back({1.3f * static_cast<float>(n) / steps, static_cast<float>(72 + 12 * octave + pentatonic[n % 5]),
-                         0.06f, 0.6f + 0.4f * static_cast<float>(n) / steps});
+        notes.push_back({1.3f * static_cast<float>(n) / steps, static_cast<float>(72 + 12 * octave + pentatonic[n % 5]), 0.06f,
+                         0.6f + 0.4f * static_cast<float>(n) / steps});
     }
     Signal out = PlayNotes(notes, 1.7f, BellVoice);
     Oscillator osc;

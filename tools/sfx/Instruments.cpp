@@ -77,8 +77,8 @@ Signal Thud(float fromHz, float toHz, float decay, float seconds, Rng& rng, floa
     for (size_t i = 0; i < out.size(); ++i) {
         const float t = TimeOf(i);
         const float hz = toHz + (fromHz - toHz) * std::exp(-t / (decay * 0.5f));
-        out[i] = Percussive(t, 0.002f, decay) * osc.Sine(hz) +
-                 noise * Percussive(t, 0.001f, decay * 0.35f) * low.Process(rng.White());
+        out[i] =
+            Percussive(t, 0.002f, decay) * osc.Sine(hz) + noise * Percussive(t, 0.001f, decay * 0.35f) * low.Process(rng.White());
     }
     return out;
 }

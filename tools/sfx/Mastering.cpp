@@ -127,8 +127,8 @@ Mastered Finish(Channels& channels, const Recipe& recipe) {
 bool WriteOpus(const std::filesystem::path& path, const Channels& channels, int bitsPerSecond, bool music) {
     int error = 0;
     OggOpusComments* comments = ope_comments_create();
-    OggOpusEnc* encoder = ope_encoder_create_file(path.string().c_str(), comments, SampleRate,
-                                                  static_cast<int>(channels.size()), 0, &error);
+    OggOpusEnc* encoder =
+        ope_encoder_create_file(path.string().c_str(), comments, SampleRate, static_cast<int>(channels.size()), 0, &error);
     if (!encoder) {
         ope_comments_destroy(comments);
         std::fprintf(stderr, "sfx: cannot write %s: %s\n", path.string().c_str(), ope_strerror(error));

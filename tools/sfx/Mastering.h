@@ -13,8 +13,8 @@ namespace sfx {
 constexpr float CeilingDbtp = -2.0f;
 
 struct Mastered {
-    float lufs = 0.0f;         // after mastering
-    float truePeakDb = 0.0f;   // after mastering
+    float lufs = 0.0f;        // after mastering
+    float truePeakDb = 0.0f;  // after mastering
     bool ceilingLimited = false;
 };
 

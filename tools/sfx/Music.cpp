@@ -53,16 +53,16 @@ int NoteOf(const Song& song, int degree) {
 // Rhythms of one bar in eighths; a negative length is a rest.
 const std::vector<std::vector<int>>& BarRhythms() {
     static const std::vector<std::vector<int>> rhythms{
-        {2, 1, 1, 2, 2}, {3, 1, 2, 2}, {1, 1, 1, 1, 2, 2}, {4, 2, 2}, {2, 2, 4},
-        {1, 1, 2, 1, 1, 2}, {2, 1, 1, 4}, {-2, 2, 1, 1, 2}, {3, 3, 2}, {2, -1, 1, 2, 2},
+        {2, 1, 1, 2, 2},    {3, 1, 2, 2}, {1, 1, 1, 1, 2, 2}, {4, 2, 2}, {2, 2, 4},
+        {1, 1, 2, 1, 1, 2}, {2, 1, 1, 4}, {-2, 2, 1, 1, 2},   {3, 3, 2}, {2, -1, 1, 2, 2},
     };
     return rhythms;
 }
 
 struct MelodyNote {
-    float beat;     // from the section's start, in beats
-    float beats;    // length
-    int degree;     // scale degree in the lead's octave
+    float beat;   // from the section's start, in beats
+    float beats;  // length
+    int degree;   // scale degree in the lead's octave
 };
 
 bool IsChordTone(int degree, int chord) {
@@ -128,7 +128,8 @@ std::vector<MelodyNote> Melody(const Section& section, Rng& rng) {
             // The motif itself.
             Rng motifRng(section.seed * 31u + static_cast<uint32_t>(inPhrase));
             if (inPhrase == 0) degree = motifStart;
-            const std::vector<MelodyNote> bar1 = MelodyBar(rhythms[motifRhythm[inPhrase]], chord, degree, inPhrase == 0 ? 1 : -1, motifRng, at);
+            const std::vector<MelodyNote> bar1 =
+                MelodyBar(rhythms[motifRhythm[inPhrase]], chord, degree, inPhrase == 0 ? 1 : -1, motifRng, at);
             for (const MelodyNote& n : bar1) motifDegrees.push_back(n.degree);
             notes.insert(notes.end(), bar1.begin(), bar1.end());
         } else if (inPhrase < 4) {
@@ -137,7 +138,8 @@ std::vector<MelodyNote> Melody(const Section& section, Rng& rng) {
             Rng motifRng(section.seed * 31u + static_cast<uint32_t>(inPhrase - 2));
             int d = motifStart + shift;
             if (inPhrase == 2) degree = d;
-            const std::vector<MelodyNote> bar1 = MelodyBar(rhythms[motifRhythm[inPhrase - 2]], chord, degree, inPhrase == 2 ? 1 : -1, motifRng, at);
+            const std::vector<MelodyNote> bar1 =
+                MelodyBar(rhythms[motifRhythm[inPhrase - 2]], chord, degree, inPhrase == 2 ? 1 : -1, motifRng, at);
             notes.insert(notes.end(), bar1.begin(), bar1.end());
         } else {
             const int contour = inPhrase == 4 ? 1 : -1;
@@ -268,14 +270,18 @@ Stereo RenderSong(const Song& song) {
             }
             switch (section.bass) {
                 case Bass::Plucked:
-                    for (float at : {0.0f, 2.5f * beat}) dry.Add(Pluck(MidiToHz(static_cast<float>(bassNote)), 1.2f, sectionRng, 0.7f), start + at, 0.45f, 0.0f, true);
-                    dry.Add(Pluck(MidiToHz(static_cast<float>(NoteOf(song, chord + 4))), 1.0f, sectionRng, 0.7f), start + 2.0f * beat, 0.35f, 0.1f, true);
+                    for (float at : {0.0f, 2.5f * beat})
+                        dry.Add(Pluck(MidiToHz(static_cast<float>(bassNote)), 1.2f, sectionRng, 0.7f), start + at, 0.45f, 0.0f,
+                                true);
+                    dry.Add(Pluck(MidiToHz(static_cast<float>(NoteOf(song, chord + 4))), 1.0f, sectionRng, 0.7f),
+                            start + 2.0f * beat, 0.35f, 0.1f, true);
                     break;
                 case Bass::Ostinato: {
                     const std::array<int, 8> figure{0, 4, 7, 4, 0, 4, 7, 9};
                     for (int e = 0; e < 8; ++e) {
                         const float hz = MidiToHz(static_cast<float>(NoteOf(song, chord + figure[static_cast<size_t>(e)])));
-                        dry.Add(Pluck(hz, 0.5f, sectionRng, 0.55f), start + static_cast<float>(e) * beat * 0.5f, e % 4 == 0 ? 0.4f : 0.28f, -0.25f, true);
+                        dry.Add(Pluck(hz, 0.5f, sectionRng, 0.55f), start + static_cast<float>(e) * beat * 0.5f,
+                                e % 4 == 0 ? 0.4f : 0.28f, -0.25f, true);
                     }
                     break;
                 }
@@ -287,23 +293,26 @@ Stereo RenderSong(const Song& song) {
                     break;
             }
             switch (section.drums) {
-                case Drums::None:
-                    break;
+                case Drums::None: break;
                 case Drums::Soft:
                     dry.Add(Kick(), start, 0.5f, 0.0f, true);
                     dry.Add(Kick(), start + 2.0f * beat, 0.35f, 0.0f, true);
-                    for (int e = 0; e < 8; ++e) dry.Add(Shaker(sectionRng), start + static_cast<float>(e) * beat * 0.5f, e % 2 == 1 ? 0.08f : 0.045f, 0.45f, true);
+                    for (int e = 0; e < 8; ++e)
+                        dry.Add(Shaker(sectionRng), start + static_cast<float>(e) * beat * 0.5f, e % 2 == 1 ? 0.08f : 0.045f,
+                                0.45f, true);
                     break;
                 case Drums::Taiko:
                     for (float at : {0.0f, 1.5f, 2.0f, 3.5f}) {
-                        dry.Add(Thud(110.0f, 55.0f, 0.25f, 0.8f, sectionRng, 0.3f), start + at * beat, at == 0.0f ? 0.6f : 0.4f, -0.1f, true);
+                        dry.Add(Thud(110.0f, 55.0f, 0.25f, 0.8f, sectionRng, 0.3f), start + at * beat, at == 0.0f ? 0.6f : 0.4f,
+                                -0.1f, true);
                     }
                     dry.Add(HandDrum(220.0f, sectionRng), start + 3.0f * beat, 0.25f, 0.4f, true);
                     break;
                 case Drums::Market:
                     for (int e = 0; e < 8; ++e) {
                         const bool low = e == 0 || e == 3 || e == 6;
-                        dry.Add(HandDrum(low ? 160.0f : 320.0f, sectionRng), start + static_cast<float>(e) * beat * 0.5f, low ? 0.35f : 0.18f, low ? -0.3f : 0.35f, true);
+                        dry.Add(HandDrum(low ? 160.0f : 320.0f, sectionRng), start + static_cast<float>(e) * beat * 0.5f,
+                                low ? 0.35f : 0.18f, low ? -0.3f : 0.35f, true);
                     }
                     break;
             }
@@ -311,7 +320,8 @@ Stereo RenderSong(const Song& song) {
                 const std::array<int, 8> order{0, 2, 4, 7, 4, 2, 0, 2};
                 for (int e = 0; e < 8; ++e) {
                     const float hz = MidiToHz(static_cast<float>(NoteOf(song, chord + 14 + order[static_cast<size_t>(e)])));
-                    wetSend.Add(Bell(hz, 0.9f, 0.6f), start + static_cast<float>(e) * beat * 0.5f, 0.08f, 0.6f - 0.15f * static_cast<float>(e % 4), true);
+                    wetSend.Add(Bell(hz, 0.9f, 0.6f), start + static_cast<float>(e) * beat * 0.5f, 0.08f,
+                                0.6f - 0.15f * static_cast<float>(e % 4), true);
                 }
             }
         }
@@ -339,22 +349,34 @@ Stereo RenderSong(const Song& song) {
 std::vector<Song> Songs() {
     std::vector<Song> songs;
     // Torchlit halls: calm, D minor, marimba answered by a flute.
-    songs.push_back({"Music_1", 80.0f, 38, NaturalMinor,
+    songs.push_back({"Music_1",
+                     80.0f,
+                     38,
+                     NaturalMinor,
                      {{{0, 5, 2, 6, 0, 3, 5, 4}, Lead::Marimba, Bass::Plucked, Drums::Soft, true, false, 11, 0.42f},
                       {{3, 0, 5, 2, 3, 0, 1, 4}, Lead::Flute, Bass::Bowed, Drums::None, true, true, 12, 0.36f},
                       {{0, 5, 2, 6, 0, 3, 5, 4}, Lead::Marimba, Bass::Plucked, Drums::Soft, true, true, 13, 0.42f}}});
     // Deep mines: a driving plucked ostinato and drums in A, harmonic minor's raised seventh.
-    songs.push_back({"Music_2", 96.0f, 33, HarmonicMinor,
+    songs.push_back({"Music_2",
+                     96.0f,
+                     33,
+                     HarmonicMinor,
                      {{{0, 0, 5, 4, 0, 0, 3, 4}, Lead::Pluck, Bass::Ostinato, Drums::Taiko, false, false, 21, 0.4f},
                       {{5, 3, 0, 4, 5, 3, 1, 4}, Lead::Brass, Bass::Ostinato, Drums::Taiko, true, false, 22, 0.3f},
                       {{0, 5, 3, 4}, Lead::Pluck, Bass::Ostinato, Drums::Taiko, false, true, 23, 0.4f}}});
     // The goblins' market: quick and cheeky, E phrygian, hand drums.
-    songs.push_back({"Music_3", 112.0f, 40, Phrygian,
+    songs.push_back({"Music_3",
+                     112.0f,
+                     40,
+                     Phrygian,
                      {{{0, 1, 0, 6, 0, 1, 5, 6}, Lead::Marimba, Bass::Plucked, Drums::Market, false, false, 31, 0.45f},
                       {{3, 2, 1, 0, 3, 2, 1, 6}, Lead::Flute, Bass::Plucked, Drums::Market, true, false, 32, 0.38f},
                       {{0, 1, 0, 6, 5, 1, 6, 0}, Lead::Marimba, Bass::Plucked, Drums::Market, false, true, 33, 0.45f}}});
     // The crystal cave: slow bells over a bowed drone, F sharp dorian.
-    songs.push_back({"Music_4", 70.0f, 42, Dorian,
+    songs.push_back({"Music_4",
+                     70.0f,
+                     42,
+                     Dorian,
                      {{{0, 3, 0, 6, 0, 3, 4, 0}, Lead::Bell, Bass::Bowed, Drums::None, true, true, 41, 0.34f},
                       {{3, 6, 2, 5, 3, 6, 4, 0}, Lead::Flute, Bass::Bowed, Drums::None, true, true, 42, 0.3f}}});
     return songs;

@@ -83,7 +83,8 @@ Signal SpeakSyllable(const Syllable& s, const Speaker& who, Rng& rng) {
         const float glide = u * u * (3.0f - 2.0f * u);
         for (size_t k = 0; k < tract.size(); ++k) {
             const float hz = (from.hz[k] + (to.hz[k] - from.hz[k]) * glide) * who.formantScale;
-            const float bw = (from.bandwidth[k] + (to.bandwidth[k] - from.bandwidth[k]) * glide) * (0.7f + 0.3f * who.formantScale);
+            const float bw =
+                (from.bandwidth[k] + (to.bandwidth[k] - from.bandwidth[k]) * glide) * (0.7f + 0.3f * who.formantScale);
             tract[k].Set(hz, bw);
         }
         wander = 0.999f * wander + 0.001f * rng.White() * 30.0f;
@@ -109,14 +110,12 @@ Signal SpeakSyllable(const Syllable& s, const Speaker& who, Rng& rng) {
             case Onset::H:
                 if (t < onsetLength + 0.02f) excitation += 0.6f * Gate(t, 0.01f, onsetLength, 0.02f) * rng.White();
                 break;
-            case Onset::K:
-                excitation += 1.6f * Percussive(t, 0.0008f, 0.008f) * burst.Process(rng.White());
-                break;
+            case Onset::K: excitation += 1.6f * Percussive(t, 0.0008f, 0.008f) * burst.Process(rng.White()); break;
             case Onset::G:
-                excitation += 0.8f * Percussive(t, 0.002f, 0.012f) * (burst.Process(rng.White()) + 0.5f * std::sin(TwoPi * who.baseHz * t));
+                excitation +=
+                    0.8f * Percussive(t, 0.002f, 0.012f) * (burst.Process(rng.White()) + 0.5f * std::sin(TwoPi * who.baseHz * t));
                 break;
-            default:
-                break;
+            default: break;
         }
         float y = excitation;
         for (Resonator& r : tract) y = r.Process(y);
@@ -128,13 +127,23 @@ Signal SpeakSyllable(const Syllable& s, const Speaker& who, Rng& rng) {
 
 }  // namespace
 
-Speaker SoldierGoblin() { return {.baseHz = 420.0f, .formantScale = 1.45f, .vibratoHz = 8.0f, .vibratoDepth = 0.025f, .jitter = 0.02f, .breath = 0.1f}; }
+Speaker SoldierGoblin() {
+    return {.baseHz = 420.0f, .formantScale = 1.45f, .vibratoHz = 8.0f, .vibratoDepth = 0.025f, .jitter = 0.02f, .breath = 0.1f};
+}
 
 // A put-on, wobbling grandeur.
-Speaker RoyalGoblin() { return {.baseHz = 290.0f, .formantScale = 1.3f, .vibratoHz = 6.0f, .vibratoDepth = 0.05f, .jitter = 0.01f, .breath = 0.06f}; }
+Speaker RoyalGoblin() {
+    return {.baseHz = 290.0f, .formantScale = 1.3f, .vibratoHz = 6.0f, .vibratoDepth = 0.05f, .jitter = 0.01f, .breath = 0.06f};
+}
 
 Speaker ShieldGoblin() {
-    return {.baseHz = 190.0f, .formantScale = 1.12f, .vibratoHz = 5.0f, .vibratoDepth = 0.015f, .jitter = 0.03f, .breath = 0.12f, .fry = 0.45f};
+    return {.baseHz = 190.0f,
+            .formantScale = 1.12f,
+            .vibratoHz = 5.0f,
+            .vibratoDepth = 0.015f,
+            .jitter = 0.03f,
+            .breath = 0.12f,
+            .fry = 0.45f};
 }
 
 Speaker SackCreature() {
@@ -142,7 +151,14 @@ Speaker SackCreature() {
 }
 
 Speaker Golem() {
-    return {.baseHz = 72.0f, .formantScale = 0.72f, .vibratoHz = 2.5f, .vibratoDepth = 0.01f, .jitter = 0.015f, .shimmer = 0.15f, .breath = 0.14f, .fry = 0.6f};
+    return {.baseHz = 72.0f,
+            .formantScale = 0.72f,
+            .vibratoHz = 2.5f,
+            .vibratoDepth = 0.01f,
+            .jitter = 0.015f,
+            .shimmer = 0.15f,
+            .breath = 0.14f,
+            .fry = 0.6f};
 }
 
 Signal Speak(const std::vector<Syllable>& syllables, const Speaker& speaker, float seconds, Rng& rng, bool wrap) {

@@ -21,10 +21,10 @@ enum class Onset {
 };
 
 struct Syllable {
-    float start = 0.0f;     // seconds
-    float length = 0.2f;    // seconds of voicing after the onset
-    float fromPitch = 1.0f; // multiples of the speaker's base pitch
-    float peakPitch = 1.0f; // reached at `peakAt` of the length
+    float start = 0.0f;      // seconds
+    float length = 0.2f;     // seconds of voicing after the onset
+    float fromPitch = 1.0f;  // multiples of the speaker's base pitch
+    float peakPitch = 1.0f;  // reached at `peakAt` of the length
     float toPitch = 1.0f;
     float peakAt = 0.3f;
     Vowel fromVowel = Vowel::A;
@@ -37,12 +37,12 @@ struct Speaker {
     float baseHz = 300.0f;
     float formantScale = 1.0f;  // >1 a smaller throat (goblins), <1 a bigger one (the golem)
     float vibratoHz = 5.5f;
-    float vibratoDepth = 0.02f; // fraction of the pitch
-    float jitter = 0.01f;       // random pitch wander, fraction of the pitch
-    float shimmer = 0.08f;      // random loudness wander from period to period
-    float breath = 0.08f;       // aspiration mixed into the voicing
-    float fry = 0.0f;           // 0..1 creak: every other period weaker, a rough low edge
-    float muffle = 0.0f;        // 0..1: heard through cloth (a coin sack)
+    float vibratoDepth = 0.02f;  // fraction of the pitch
+    float jitter = 0.01f;        // random pitch wander, fraction of the pitch
+    float shimmer = 0.08f;       // random loudness wander from period to period
+    float breath = 0.08f;        // aspiration mixed into the voicing
+    float fry = 0.0f;            // 0..1 creak: every other period weaker, a rough low edge
+    float muffle = 0.0f;         // 0..1: heard through cloth (a coin sack)
 };
 
 // The registers of the game's creatures.

@@ -37,7 +37,7 @@ std::vector<Syllable> Exclamation(int which) {
 Signal GoblinDeath(int which, int kind) {
     Speaker speaker = KillRegisters[static_cast<size_t>(kind)];
     if (which == 1) speaker.fry = std::min(1.0f, speaker.fry + 0.4f);  // the retch is rough in every throat
-    if (which == 4) speaker.vibratoDepth = 0.07f;                          // the wail wobbles
+    if (which == 4) speaker.vibratoDepth = 0.07f;                      // the wail wobbles
     Rng rng(100 + static_cast<uint32_t>(which * 7 + kind));
     // Each kill is a little different from its neighbours: a few per cent of pitch and pace.
     const float pace = rng.Range(0.92f, 1.08f);
@@ -112,8 +112,8 @@ std::vector<Recipe> VoiceRecipes() {
     std::vector<Recipe> r;
     for (int n = 0; n < 6; ++n) {
         for (int kind = 0; kind < 3; ++kind) {
-            r.push_back({"GOBLIN_DEAD_" + std::to_string(n + 1) + "_" + std::to_string(kind + 1), false, -17.0f,
-                         Loudness::Peak, Mono([n, kind] { return GoblinDeath(n, kind); })});
+            r.push_back({"GOBLIN_DEAD_" + std::to_string(n + 1) + "_" + std::to_string(kind + 1), false, -17.0f, Loudness::Peak,
+                         Mono([n, kind] { return GoblinDeath(n, kind); })});
         }
     }
     r.push_back({"goblin_speech_1", true, -19.0f, Loudness::Integrated,
