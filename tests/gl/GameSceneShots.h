@@ -30,6 +30,7 @@ class GameSceneShots : public glshots::GlWindowFixture {
 protected:
     void SetUp() override {
         UseStore(777u);
+        store.SetInt("HasPersonalizedAds", 0);  // the ad question answered on an earlier start
         MakeFolder("gl_levels");
         if (!OpenWindow("gl_tests")) return;
         Install(false);

@@ -40,6 +40,7 @@ class HudScreenshot : public glshots::GlWindowFixture, public ::testing::WithPar
 protected:
     void SetUp() override {
         UseStore(11u);
+        store.SetInt("HasPersonalizedAds", 0);  // the ad question answered on an earlier start
         if (!OpenWindow("gl_tests", GetParam())) return;
         Install(true);
     }

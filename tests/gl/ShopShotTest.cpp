@@ -19,6 +19,7 @@ protected:
     void SetUp() override {
         size = GetParam();
         UseStore(99u);
+        store.SetInt("HasPersonalizedAds", 0);  // the ad question answered on an earlier start
         std::ofstream(MakeFolder("gl_shop") / "1.txt", std::ios::binary) << "11111\n10001\n11111\n";
         if (!OpenWindow("shop screenshots", size)) return;
         Install(true);

@@ -53,6 +53,7 @@ protected:
     void SetUp() override {
         if (!OpenWindow("menu screenshots", GetParam())) return;
         UseStore(11u);
+        store.SetInt("HasPersonalizedAds", 0);  // the ad question answered on an earlier start
         store.SetInt("Coin", 1250);
         store.SetInt("XPLevel", 4);
         store.SetInt("XPAmount", 40);
