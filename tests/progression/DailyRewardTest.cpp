@@ -23,8 +23,10 @@ namespace {
 std::vector<RouletteReward> Chances(std::initializer_list<float> chances) {
     std::vector<RouletteReward> rewards;
     int coins = 10;
-    for (const float c : chances)
-        rewards.push_back(RouletteReward::CoinPrize(engine::Color(1.0f), std::to_string(coins) + " coins", c, coins++));
+    for (const float c : chances) {
+        rewards.push_back(RouletteReward::CoinPrize(engine::Color(1.0f), std::to_string(coins) + " coins", c, coins));
+        ++coins;
+    }
     return rewards;
 }
 
@@ -223,8 +225,9 @@ TEST_F(Roulette, ThePrizeIsPaidOnceAndSavedWithTheDayItWasWon) {
     EXPECT_FALSE(Shown("BackButton"));  // the free spin first
     ASSERT_GE(SpinToPrize(), 0.0);
     const int prize = SliceUnderPointer();
-    if (Wheel().Rewards()[static_cast<size_t>(prize)].GiftKind() == RouletteReward::Gift::Coins)
+    if (Wheel().Rewards()[static_cast<size_t>(prize)].GiftKind() == RouletteReward::Gift::Coins) {
         EXPECT_EQ(Coins(), 100 + Worth(prize));
+    }
     EXPECT_EQ(store.GetInt("DailyRewardDay", -1), clock->now.day);
     EXPECT_FALSE(store.HasKey("DailyRewardPendingPrize"));
     Frames(70);  // the second's refresh
