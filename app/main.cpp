@@ -133,6 +133,10 @@ int main(int argc, char** argv) {
     engine.AddSystem(ads);
     engine::ReviewPrompt review(store);
 
+    // The interface's fonts and icon painting (worker threads) get going before the window and its GL
+    // context are made, which is most of start-up: the icons are painted by the first frame.
+    engine::UiSystem ui;
+
     engine::PlatformOptions platformOptions;
     platformOptions.headless = options->headless;
     platformOptions.mode = options->fullscreen ? engine::WindowMode::Fullscreen : engine::WindowMode::Windowed;
@@ -176,7 +180,6 @@ int main(int argc, char** argv) {
         });
     }
     // The interface reads the input system's touches, so it comes after it; it draws over the 3D scene.
-    engine::UiSystem ui;
     engine.AddSystem(ui);
     engine::AdCanvasPresenter adPresenter(ads);
     adPresenter.SetHouseAds(game::HouseAdLines());

@@ -29,7 +29,9 @@ private:
     uint32_t glyphTexture_ = 0;
     uint32_t iconTexture_ = 0;
     uint32_t pictureTexture_ = 0;
-    uint64_t pictureRevision_ = ~uint64_t{0};  // none uploaded yet
+    // The store starts empty (revision 0) and nothing samples an unknown picture, so the first upload
+    // waits for the first picture: a blank 5 MB texture and its mipmaps would cost the first frame.
+    uint64_t pictureRevision_ = 0;
     bool iconsUploaded_ = false;
     int screenLocation_ = -1;
     int spreadLocation_ = -1;

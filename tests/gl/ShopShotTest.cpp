@@ -48,6 +48,9 @@ TEST_P(ShopShots, TheRocksScreenShowsEachRockInItsOwnColours) {
     store.SetInt("TutorialStatus", 1);
     store.SetInt("XPLevel", 9);
     store.SetInt("Coin", 80);
+    // Frames first with no picture made yet, as the game's splash draws them: the pictures painted
+    // when the game scene is built must still reach the texture.
+    Seconds(0.2f);
     engine.Scenes().LoadSceneNow(game::GameSceneBuilder::SceneName);
     Seconds(0.5f);
     ASSERT_TRUE(ui.Click("CustomizeButton").ok);

@@ -1,12 +1,16 @@
 #include "tools/sfx/Mastering.h"
 
 #include <ebur128.h>
+#include <ogg/ogg.h>
 #include <opusenc.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <memory>
+#include <vector>
 
 namespace sfx {
 namespace {
@@ -77,6 +81,38 @@ void Scale(Channels& channels, float gain) {
     }
 }
 
+// A decoder starting cold gets its first frames wrong by several times the codec's usual error, which
+// at a loop's seam is a click. So a loop is encoded with its own last 80 ms in front (the pre-roll the
+// Ogg Opus rules give for a decoder to settle) and that lead is added to the stream's pre-skip: every
+// decoder drops it and starts on the loop's first sample already settled, as if it had just played
+// the end.
+constexpr size_t LoopLead = 3840;
+
+// Adds `extra` samples to the pre-skip in the OpusHead of the Ogg Opus file at `path` (the stream's
+// first page) and fixes that page's checksum.
+bool AddPreSkip(const std::filesystem::path& path, size_t extra) {
+    std::fstream file(path, std::ios::binary | std::ios::in | std::ios::out);
+    std::vector<unsigned char> page(27 + 255 + 255 * 255);
+    file.read(reinterpret_cast<char*>(page.data()), static_cast<std::streamsize>(page.size()));
+    const auto got = static_cast<size_t>(file.gcount());
+    file.clear();  // a file shorter than the buffer ends the read at its end
+    if (got < 27 || std::memcmp(page.data(), "OggS", 4) != 0 || got < 27 + size_t{page[26]}) return false;
+    const size_t headerBytes = 27 + size_t{page[26]};
+    size_t bodyBytes = 0;
+    for (size_t i = 27; i < headerBytes; ++i) bodyBytes += page[i];
+    unsigned char* head = page.data() + headerBytes;
+    if (got < headerBytes + bodyBytes || bodyBytes < 19 || std::memcmp(head, "OpusHead", 8) != 0) return false;
+    const size_t preSkip = size_t{head[10]} | (size_t{head[11]} << 8);
+    if (preSkip + extra > 0xffff) return false;
+    head[10] = static_cast<unsigned char>(preSkip + extra);
+    head[11] = static_cast<unsigned char>((preSkip + extra) >> 8);
+    ogg_page og{page.data(), static_cast<long>(headerBytes), head, static_cast<long>(bodyBytes)};
+    ogg_page_checksum_set(&og);
+    file.seekp(0);
+    file.write(reinterpret_cast<const char*>(page.data()), static_cast<std::streamsize>(headerBytes + bodyBytes));
+    return static_cast<bool>(file);
+}
+
 void PutU32(std::ofstream& out, uint32_t v) {
     const char bytes[4] = {static_cast<char>(v), static_cast<char>(v >> 8), static_cast<char>(v >> 16),
                            static_cast<char>(v >> 24)};
@@ -124,7 +160,7 @@ Mastered Finish(Channels& channels, const Recipe& recipe) {
     return result;
 }
 
-bool WriteOpus(const std::filesystem::path& path, const Channels& channels, int bitsPerSecond, bool music) {
+bool WriteOpus(const std::filesystem::path& path, const Channels& channels, int bitsPerSecond, bool music, bool loop) {
     int error = 0;
     OggOpusComments* comments = ope_comments_create();
     OggOpusEnc* encoder =
@@ -137,13 +173,23 @@ bool WriteOpus(const std::filesystem::path& path, const Channels& channels, int 
     ope_encoder_ctl(encoder, OPUS_SET_BITRATE(bitsPerSecond));
     ope_encoder_ctl(encoder, OPUS_SET_COMPLEXITY(10));
     ope_encoder_ctl(encoder, OPUS_SET_SIGNAL(music ? OPUS_SIGNAL_MUSIC : OPUS_AUTO));
+    const size_t frames = channels.front().size();
+    const size_t lead = loop ? std::min(LoopLead, frames) : 0;
     const std::vector<float> samples = Interleave(channels);
-    error = ope_encoder_write_float(encoder, samples.data(), static_cast<int>(channels.front().size()));
+    if (lead > 0) {
+        const size_t count = channels.size();
+        error = ope_encoder_write_float(encoder, samples.data() + (frames - lead) * count, static_cast<int>(lead));
+    }
+    if (error == OPE_OK) error = ope_encoder_write_float(encoder, samples.data(), static_cast<int>(frames));
     if (error == OPE_OK) error = ope_encoder_drain(encoder);
     ope_encoder_destroy(encoder);
     ope_comments_destroy(comments);
     if (error != OPE_OK) {
         std::fprintf(stderr, "sfx: cannot encode %s: %s\n", path.string().c_str(), ope_strerror(error));
+        return false;
+    }
+    if (lead > 0 && !AddPreSkip(path, lead)) {
+        std::fprintf(stderr, "sfx: cannot mark the loop's lead in %s\n", path.string().c_str());
         return false;
     }
     return true;

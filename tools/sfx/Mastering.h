@@ -20,8 +20,9 @@ struct Mastered {
 
 // One-shots get short fades at both ends; loops are left whole so their seam stays seamless.
 Mastered Finish(Channels& channels, const Recipe& recipe);
-// Ogg Opus at `bitsPerSecond`; false (with a message on stderr) when the file cannot be written.
-bool WriteOpus(const std::filesystem::path& path, const Channels& channels, int bitsPerSecond, bool music);
+// Ogg Opus at `bitsPerSecond`; false (with a message on stderr) when the file cannot be written. A
+// loop's stream starts with its own end as decoder pre-roll, so playing it round has no seam.
+bool WriteOpus(const std::filesystem::path& path, const Channels& channels, int bitsPerSecond, bool music, bool loop);
 // 16-bit PCM WAV, for looking at and listening to the bank while working on it.
 bool WriteWav(const std::filesystem::path& path, const Channels& channels);
 

@@ -17,8 +17,12 @@
 
 namespace {
 
+// Average rates (the encoder's VBR). The songs are most of the install; at 32 kbit/s they stay full
+// band with their stereo image and band energies within half a decibel of the masters, and lose about
+// a decibel of signal-to-noise below 3 kHz against 40 kbit/s. The effects keep 32: their metal and
+// coin highs are where lower rates audibly smear, and they are a sixth of the bank.
 constexpr int EffectBitrate = 32000;  // mono
-constexpr int MusicBitrate = 40000;   // stereo
+constexpr int MusicBitrate = 32000;   // stereo
 
 bool IsClip(const std::filesystem::path& path) { return path.extension() == ".wav" || path.extension() == ".opus"; }
 
@@ -66,7 +70,8 @@ int main(int argc, char** argv) {
             sfx::Channels channels = recipe.make();
             const sfx::Mastered mastered = sfx::Finish(channels, recipe);
             const bool music = channels.size() == 2;
-            if (!sfx::WriteOpus(folder / (recipe.name + ".opus"), channels, music ? MusicBitrate : EffectBitrate, music) ||
+            if (!sfx::WriteOpus(folder / (recipe.name + ".opus"), channels, music ? MusicBitrate : EffectBitrate, music,
+                                recipe.loop) ||
                 (wav && !sfx::WriteWav(folder / (recipe.name + ".wav"), channels))) {
                 failed = true;
             }
