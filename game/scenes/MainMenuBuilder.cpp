@@ -396,6 +396,8 @@ MainMenuHUDManager* MainMenuBuilder::Build(engine::Scene& scene, int levelMateri
     std::vector<ui::Widget> main = MainScreen(menu, s);
     main.push_back(NavigationBar(menu, s));
     ui::Build(scene, &menuUI->GetTransform(), main);
+    // Under the windows, so an open window covers the notice instead of the notice its close button.
+    SaveNoticeToastBuilder::Build(scene, root);
     auto* access = scene.CreateObject("AccessibilitySettings")->AddComponent<AccessibilitySettings>();
     AccessibilitySettings::Setup a;
     ui::Build(scene, root, MenuScreens(menu, s, access, a, levelMaterialSets));
@@ -403,7 +405,6 @@ MainMenuHUDManager* MainMenuBuilder::Build(engine::Scene& scene, int levelMateri
     LevelSelectorBuilder::Build(scene, s.screens[Menu::LevelSelectorScreen - 1].window.Get());
     ui::Build(scene, root, Bars(s));
     ui::Build(scene, root, SmallWindows(menu, s));
-    SaveNoticeToastBuilder::Build(scene, root);
     menu->Configure(std::move(s));
     return menu;
 }

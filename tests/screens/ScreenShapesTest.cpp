@@ -142,6 +142,10 @@ TEST_P(ScreenShapes, EveryReachableButtonIsWholeOnScreenClearOfTheBannerAndOfCap
     Seconds(1.0f);
     CheckReachableButtons("menu with a save notice", false);
     CheckClearOfTheBoard("menu with a save notice", {"MenuUI", "MenuBars", "SaveNotice"});
+    Click("ShopButton");  // a window opened over the notice covers it, its close button too
+    Seconds(1.0f);
+    Click("ShopCloseButton");
+    Seconds(1.0f);
     Click("SaveNotice");
     Seconds(1.0f);
     CheckReachableButtons("menu", false);
