@@ -137,9 +137,13 @@ TEST_P(ScreenShapes, EveryReachableButtonIsWholeOnScreenClearOfTheBannerAndOfCap
     store.SetInt("XPLevel", 1);
     store.SetInt("XPAmount", ExpManager::CalculateXPFromLevel(1) - 1);  // the win levels up
     WriteTwoMoveLevel();
+    store.DeleteKey("HasPersonalizedAds");  // a first start: the menu opens under the consent question
     SaveNotices::Raise("A damaged saved value (Coin) was repaired; the old value was kept as \"Coin.backup-1\".");
     Load();
     Seconds(1.0f);
+    CheckReachableButtons("consent question", false);
+    Click("PersonalizedAdsNoButton");
+    Seconds(0.5f);
     CheckReachableButtons("menu with a save notice", false);
     CheckClearOfTheBoard("menu with a save notice", {"MenuUI", "MenuBars", "SaveNotice"});
     Click("ShopButton");  // a window opened over the notice covers it, its close button too
@@ -186,6 +190,13 @@ TEST_P(ScreenShapes, EveryReachableButtonIsWholeOnScreenClearOfTheBannerAndOfCap
     Seconds(1.0f);
     CheckReachableButtons("credits", false);
     Click("CreditsClosedButton");
+    Seconds(1.0f);
+    Click("AdSettingsButton");
+    Seconds(1.0f);
+    CheckReachableButtons("consent question from the settings", false);
+    Click("PersonalizedAdsYesButton");
+    Seconds(0.5f);
+    Click("SettingsCloseButton");
     Seconds(1.0f);
 
     Play();
