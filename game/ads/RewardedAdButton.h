@@ -10,7 +10,7 @@ class RewardedAdButton : public engine::Component {
 public:
     // Reference pixels: the menu's 330-wide button ends 20 short of the screen's edge, whole in view.
     static constexpr float SlideToX = -350.0f;
-    static constexpr float SlideTime = 0.5f;    // seconds, default ease
+    static constexpr float SlideTime = 0.5f;  // seconds, default ease
 
 protected:
     void OnEnable() override;

@@ -50,8 +50,8 @@ public:
     void LoadBlockRenderers();
     bool LevelIsVisible() const;
     // Inside the view and clear of the margins of the camera's screen shape.
-    static bool ObjIsFullyVisible(const engine::MeshRenderer& renderer, const engine::Camera& camera,
-                                  const Margins& tall, const Margins& wide);
+    static bool ObjIsFullyVisible(const engine::MeshRenderer& renderer, const engine::Camera& camera, const Margins& tall,
+                                  const Margins& wide);
     void MoveCamera(const glm::vec3& position);
     // A short punch against `direction`, as after a roll or a hit.
     void DirectedShakeCamera(Direction direction);

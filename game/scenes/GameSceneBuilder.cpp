@@ -19,7 +19,6 @@
 #include "game/core/SwipeInput.h"
 #include "game/levels/LevelLoader.h"
 #include "game/presentation/CameraManager.h"
-#include "game/ui/Landscape.h"
 #include "game/presentation/EnemyTweenMotion.h"
 #include "game/presentation/LevelGraphicsManager.h"
 #include "game/progression/ExpManager.h"
@@ -32,6 +31,7 @@
 #include "game/scenes/LevelHudBuilder.h"
 #include "game/scenes/MainMenuBuilder.h"
 #include "game/screens/RockPicture.h"
+#include "game/ui/Landscape.h"
 
 namespace game {
 

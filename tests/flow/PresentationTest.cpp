@@ -121,6 +121,7 @@ TEST_P(WindowFraming, TheFramedLevelClearsTheHudAndTheBanner) {
 
 const std::vector<std::string_view> TallLevel{"111", "111", "111", "111", "111", "111", "111", "111", "111", "111"};
 const std::vector<std::string_view> SquareLevel{"11111", "11111", "11111", "11111", "11111"};
+const std::vector<std::string_view> WideLevel(6, "1111111111111");
 
 INSTANTIATE_TEST_SUITE_P(Windows, WindowFraming,
                          ::testing::Values(WindowCase{"PhoneTall", {540, 960}, TallLevel},
@@ -128,7 +129,7 @@ INSTANTIATE_TEST_SUITE_P(Windows, WindowFraming,
                                            WindowCase{"Landscape720Square", {1280, 720}, SquareLevel},
                                            WindowCase{"UltraWideSquare", {2560, 1080}, SquareLevel},
                                            WindowCase{"FourThreeTall", {1024, 768}, TallLevel},
-                                           WindowCase{"FourThreeWide", {1024, 768}, std::vector<std::string_view>(6, "1111111111111")}),
+                                           WindowCase{"FourThreeWide", {1024, 768}, WideLevel}),
                          [](const auto& c) { return std::string(c.param.name); });
 
 TEST_F(Presentation, AWideLevelIsBoundedByTheScreensWidthAndSitsFartherThanATallOne) {

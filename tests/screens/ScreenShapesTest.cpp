@@ -122,8 +122,9 @@ protected:
         int checked = 0;
         for (const engine::UiNode& node : ui.Nodes()) {
             if (!node.graphic || node.alpha < 0.01f || !node.object->ActiveInHierarchy()) continue;
-            const bool inside = std::any_of(under.begin(), under.end(),
-                                            [&](const engine::Transform* root) { return Inside(&node.rect->GetTransform(), root); });
+            const bool inside = std::any_of(under.begin(), under.end(), [&](const engine::Transform* root) {
+                return Inside(&node.rect->GetTransform(), root);
+            });
             if (!inside) continue;
             ++checked;
             EXPECT_FALSE(Overlap(node.rect->ScreenRect(), board, 1.0f))
