@@ -58,7 +58,6 @@ TEST_P(ShopShots, TheRocksScreenShowsEachRockInItsOwnColours) {
     // the cell's own colour, and each has its hue.
     const glm::vec2 frostAt = RockOf(3), ironAt = RockOf(4);
     const glm::vec3 frost = picture.At(static_cast<int>(frostAt.x), static_cast<int>(frostAt.y));
-    const glm::vec3 iron = picture.At(static_cast<int>(ironAt.x), static_cast<int>(ironAt.y));
     EXPECT_GT(frost.b, frost.r + 0.05f) << "frost is blue";
     EXPECT_LT(picture.Luminance(ironAt, 2), 0.45f) << "iron is dark metal";
 }

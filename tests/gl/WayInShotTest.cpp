@@ -103,7 +103,7 @@ TEST_P(WayInShots, TheSelectorAtLevel12ShowsBeatenCardsTheGoldCurrentOneAndDarkL
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, WayInShots, ::testing::Values(glm::ivec2(540, 960), glm::ivec2(1080, 1920)),
-                         [](const auto& info) { return std::to_string(info.param.x) + "x" + std::to_string(info.param.y); });
+                         [](const auto& p) { return std::to_string(p.param.x) + "x" + std::to_string(p.param.y); });
 
 }  // namespace
 }  // namespace gltest

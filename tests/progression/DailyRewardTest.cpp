@@ -11,6 +11,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "flow/FlowFixture.h"
 #include "game/content/RoulettePrizes.h"
 #include "game/content/SkinCatalogue.h"
@@ -22,8 +23,10 @@ namespace {
 std::vector<RouletteReward> Chances(std::initializer_list<float> chances) {
     std::vector<RouletteReward> rewards;
     int coins = 10;
-    for (const float c : chances)
-        rewards.push_back(RouletteReward::CoinPrize(engine::Color(1.0f), std::to_string(coins) + " coins", c, coins++));
+    for (const float c : chances) {
+        rewards.push_back(RouletteReward::CoinPrize(engine::Color(1.0f), std::to_string(coins) + " coins", c, coins));
+        ++coins;
+    }
     return rewards;
 }
 
@@ -222,8 +225,9 @@ TEST_F(Roulette, ThePrizeIsPaidOnceAndSavedWithTheDayItWasWon) {
     EXPECT_FALSE(Shown("BackButton"));  // the free spin first
     ASSERT_GE(SpinToPrize(), 0.0);
     const int prize = SliceUnderPointer();
-    if (Wheel().Rewards()[static_cast<size_t>(prize)].GiftKind() == RouletteReward::Gift::Coins)
+    if (Wheel().Rewards()[static_cast<size_t>(prize)].GiftKind() == RouletteReward::Gift::Coins) {
         EXPECT_EQ(Coins(), 100 + Worth(prize));
+    }
     EXPECT_EQ(store.GetInt("DailyRewardDay", -1), clock->now.day);
     EXPECT_FALSE(store.HasKey("DailyRewardPendingPrize"));
     Frames(70);  // the second's refresh
@@ -254,6 +258,11 @@ TEST_F(Roulette, TheRockPrizeGivesTheRockAndCoinsInsteadOnceItIsOwned) {
         EXPECT_TRUE(Owns(skin));
         EXPECT_TRUE(Owns(0));
         EXPECT_EQ(Coins(), before + (ownedBefore ? prizes[static_cast<size_t>(rock)].Coins() : 0));
+        // The window announces what was given: the rock, or its coins once it is owned.
+        const std::string shown =
+            engine.Scenes().ActiveScene().Find("PrizeShowText", true)->GetComponent<engine::Text>()->GetText();
+        EXPECT_EQ(shown, ownedBefore ? std::to_string(prizes[static_cast<size_t>(rock)].Coins()) + " coins"
+                                     : prizes[static_cast<size_t>(rock)].RewardString());
     }
 }
 
