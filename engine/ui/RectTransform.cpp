@@ -48,6 +48,37 @@ void RectTransform::SetFixed(const glm::vec2& anchorAndPivot, const glm::vec2& s
     SetAnchoredPosition(position);
 }
 
+RectTransform::Layout RectTransform::Current() const {
+    const glm::vec3& scale = GetTransform().LocalScale();
+    return {anchorMin_, anchorMax_, pivot_, sizeDelta_, AnchoredPosition(), {scale.x, scale.y}};
+}
+
+void RectTransform::Apply(const Layout& layout) {
+    anchorMin_ = layout.anchorMin;
+    anchorMax_ = layout.anchorMax;
+    pivot_ = layout.pivot;
+    sizeDelta_ = layout.sizeDelta;
+    SetAnchoredPosition(layout.position);
+    const float z = GetTransform().LocalScale().z;
+    GetTransform().SetLocalScale({layout.scale.x, layout.scale.y, z});
+}
+
+void RectTransform::SetWideLayout(const Layout& wide) {
+    if (!wide_) {
+        other_ = wide;
+        return;
+    }
+    // The wide placement is in force: it takes the new values at once.
+    Apply(wide);
+}
+
+void RectTransform::SwapLayouts() {
+    const Layout held = Current();
+    Apply(*other_);
+    other_ = held;
+    wide_ = !wide_;
+}
+
 RectTransform::Placement RectTransform::PlaceIn(const Rect& parentRect) const {
     const glm::vec2 lo = parentRect.Min() + anchorMin_ * parentRect.Size();
     const glm::vec2 hi = parentRect.Min() + anchorMax_ * parentRect.Size();

@@ -6,6 +6,8 @@
 // the transform move the element; local scale and the rotation about z come from the Transform too.
 // Computed rectangles are refreshed by the UI layout pass (UiSystem / UiRenderer) once per frame.
 
+#include <optional>
+
 #include <glm/glm.hpp>
 
 #include "engine/core/Component.h"
@@ -36,6 +38,26 @@ public:
     // Anchors and pivot at the same point of the parent, a fixed size, at `position` from that point.
     void SetFixed(const glm::vec2& anchorAndPivot, const glm::vec2& size, const glm::vec2& position = glm::vec2(0.0f));
 
+    // Everything that places an element in its parent: anchors, pivot, size, anchored position and
+    // the scale (the Transform's local x and y scale).
+    struct Layout {
+        glm::vec2 anchorMin{0.5f};
+        glm::vec2 anchorMax{0.5f};
+        glm::vec2 pivot{0.5f};
+        glm::vec2 sizeDelta{100.0f};
+        glm::vec2 position{0.0f};
+        glm::vec2 scale{1.0f};
+    };
+    // A second placement, in force while the canvas is wider than tall; the one set by the other
+    // setters holds in a canvas taller than wide (or square). Each shape keeps its own values: what
+    // code or tweens change while one holds is there again when the window comes back to that shape.
+    void SetWideLayout(const Layout& wide);
+    bool HasWideLayout() const { return other_.has_value(); }
+    // Puts the placement of this canvas shape in force; the layout pass calls it for every element.
+    void FollowShape(bool wide) {
+        if (other_ && wide != wide_) SwapLayouts();
+    }
+
     // This element's rectangle inside a parent rectangle (both in the parent's local space).
     // Returns the rectangle in local space (origin at the pivot) and the pivot's place in the parent.
     struct Placement {
@@ -60,6 +82,12 @@ public:
 
 private:
     friend class UiLayout;
+    Layout Current() const;
+    void Apply(const Layout& layout);
+    void SwapLayouts();
+
+    std::optional<Layout> other_;  // the placement of the shape not in force
+    bool wide_ = false;            // the wide placement is in force
 
     glm::vec2 anchorMin_{0.5f};
     glm::vec2 anchorMax_{0.5f};

@@ -77,6 +77,7 @@ void UiLayout::Visit(SceneObject& object, Canvas& canvas, const Inherited& from,
 
     const bool isRoot = &object == &canvas.GetSceneObject();
     if (rect && !isRoot) {
+        rect->FollowShape(canvas.size_.x > canvas.size_.y);
         const RectTransform::Placement placed = rect->PlaceIn(from.parentRect);
         rect->localRect_ = placed.local;
         rect->localToCanvas_ = from.toCanvas * Translate2D(placed.pivotInParent) * RotateScale(object.GetTransform());

@@ -8,8 +8,9 @@ namespace game {
 
 class RewardedAdButton : public engine::Component {
 public:
-    static constexpr float SlideToX = -300.0f;  // reference pixels
-    static constexpr float SlideTime = 0.5f;    // seconds, default ease
+    // Reference pixels: the menu's 330-wide button ends 20 short of the screen's edge, whole in view.
+    static constexpr float SlideToX = -350.0f;
+    static constexpr float SlideTime = 0.5f;  // seconds, default ease
 
 protected:
     void OnEnable() override;

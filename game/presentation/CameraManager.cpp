@@ -57,23 +57,28 @@ bool CameraManager::LevelIsVisible() const {
     const engine::Camera* camera = MainCamera();
     if (!camera) return true;
     for (const engine::Ref<engine::MeshRenderer>& renderer : _frameBlockRenderers) {
-        if (renderer && !ObjIsFullyVisible(*renderer, *camera)) return false;
+        if (renderer && !ObjIsFullyVisible(*renderer, *camera, _setup->tall, _setup->wide)) return false;
     }
     return true;
 }
 
-bool CameraManager::ObjIsFullyVisible(const engine::MeshRenderer& renderer, const engine::Camera& camera) {
+bool CameraManager::ObjIsFullyVisible(const engine::MeshRenderer& renderer, const engine::Camera& camera, const Margins& tall,
+                                      const Margins& wide) {
     const engine::Bounds box = renderer.WorldBounds();
     if (!camera.IsBoxFullyVisible(box)) return false;
-    // Inside the view volume is not enough: the box must also clear the HUD and the banner.
+    // Inside the view volume is not enough: the box must also clear the HUD, the banner and, in a
+    // wide screen, the side columns.
     const glm::vec2 size = camera.PixelSize();
-    const float bottom = size.y * BannerBottomShare;
-    const float top = size.y * (1.0f - HudTopShare);
+    const Margins& margins = size.x > size.y ? wide : tall;
+    const float bottom = size.y * margins.bottom;
+    const float top = size.y * (1.0f - margins.top);
+    const float left = size.y * margins.side;
+    const float right = size.x - left;
     for (int corner = 0; corner < 8; ++corner) {
         const glm::vec3 p{corner & 1 ? box.max.x : box.min.x, corner & 2 ? box.max.y : box.min.y,
                           corner & 4 ? box.max.z : box.min.z};
-        const float y = camera.WorldToScreenPoint(p).y;
-        if (y < bottom || y > top) return false;
+        const glm::vec3 onScreen = camera.WorldToScreenPoint(p);
+        if (onScreen.y < bottom || onScreen.y > top || onScreen.x < left || onScreen.x > right) return false;
     }
     return true;
 }

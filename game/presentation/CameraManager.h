@@ -28,10 +28,19 @@ public:
     static constexpr float HudTopShare = 0.14f;
     static constexpr float BannerBottomShare = 0.085f;
 
+    // What of the screen the level must leave free, as shares of the screen's height.
+    struct Margins {
+        float top = HudTopShare;
+        float bottom = BannerBottomShare;
+        float side = 0.0f;  // at the left and at the right alike
+    };
+
     // Scene configuration, given once by Configure inside the build scope.
     struct Setup {
         engine::Ref<engine::SceneObject> frameHolder;  // the frame blocks the view must hold
         engine::Ref<engine::Camera> camera;            // the camera it frames; none: the scene's main camera
+        Margins tall{};                                // in a screen taller than wide (or square)
+        Margins wide{};                                // in a screen wider than tall: the side columns too
     };
     void Configure(Setup setup) { _setup.Give(*this, std::move(setup)); }
 
@@ -40,7 +49,9 @@ public:
     void SetCamera();
     void LoadBlockRenderers();
     bool LevelIsVisible() const;
-    static bool ObjIsFullyVisible(const engine::MeshRenderer& renderer, const engine::Camera& camera);
+    // Inside the view and clear of the margins of the camera's screen shape.
+    static bool ObjIsFullyVisible(const engine::MeshRenderer& renderer, const engine::Camera& camera, const Margins& tall,
+                                  const Margins& wide);
     void MoveCamera(const glm::vec3& position);
     // A short punch against `direction`, as after a roll or a hit.
     void DirectedShakeCamera(Direction direction);

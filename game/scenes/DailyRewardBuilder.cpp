@@ -92,6 +92,7 @@ DailyRewardManager* DailyRewardBuilder::Build(engine::Scene& scene, std::shared_
         const ui::Widget button[] = {
             ui::RoundButton("DailyRewardButton", Icon::Wheel, Rgb(0x8C6CF0), 150.0f)
                 .At(ui::BottomLeft, {130.0f, 910.0f})
+                .LeftColumn({-130.0f, -80.0f})
                 .OnClick(open)
                 .With({
                     Badge("DailyRewardBadge").Into(s.spinWaitingBadge),

@@ -146,8 +146,9 @@ void EnemyHPWarningBuilder::Build(engine::Scene& scene, GameHUDManager& hud) {
                                      PictureRow("EnemyHPWarningGolemSpeechImages",
                                                 {Icon::Coin, Icon::Play, Icon::Shop, Icon::Play, Icon::None}),
                                      s.golemText, s.golemSpeechBubble, s.golemSpeechImages),
+                        // Above the ad banner (150 high), which stays while the level shows.
                         ui::OutlinedLabel("TapToContinue", "Tap to continue", 44.0f)
-                            .At(ui::Bottom, {0.0f, 110.0f}, {700.0f, 70.0f})
+                            .At(ui::Bottom, {0.0f, 215.0f}, {700.0f, 70.0f})
                             .NoRaycast(),
                     }),
             }),

@@ -1,5 +1,7 @@
 #include "game/scenes/GameSceneBuilder.h"
 
+#include <algorithm>
+
 #include "game/ads/AdManager.h"
 #include "game/ads/PavrelAdManager.h"
 
@@ -29,6 +31,7 @@
 #include "game/scenes/LevelHudBuilder.h"
 #include "game/scenes/MainMenuBuilder.h"
 #include "game/screens/RockPicture.h"
+#include "game/ui/Landscape.h"
 
 namespace game {
 
@@ -70,7 +73,12 @@ int GameSceneBuilder::BuildLevelPlay(engine::Scene& scene, const GameSceneConfig
     camera->backgroundColor = {0.035f, 0.03f, 0.045f, 1.0f};
     camera->fieldOfView = CameraManager::FieldOfView;
     auto* cameras = scene.CreateObject("CameraManager")->AddComponent<CameraManager>();
-    cameras->Configure({.frameHolder = frameHolder, .camera = camera});
+    // A wide screen puts the interface in columns beside the level and the menu's bar under it.
+    constexpr float height = 1920.0f;  // of the canvas, in a wide screen
+    const CameraManager::Margins wide{.top = CameraManager::HudTopShare,
+                                      .bottom = std::max(CameraManager::BannerBottomShare, ui::NavigationBarHeight / height),
+                                      .side = ui::SideColumnWidth / height};
+    cameras->Configure({.frameHolder = frameHolder, .camera = camera, .wide = wide});
 
     LevelGraphicsManager* presentation = scene.FindObjectOfType<LevelGraphicsManager>(true);
     auto* motion = scene.CreateObject("EnemyMotion")->AddComponent<EnemyTweenMotion>([presentation](GridPosition cell) {

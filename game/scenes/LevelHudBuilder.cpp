@@ -114,12 +114,17 @@ ui::Widget TopBar(Hud* hud, Hud::Setup& s) {
         });
 }
 
+// In a wide window the shop buttons sit in the top strip beside the bar, where the level never goes:
+// the bar is 1020 wide, its middle 145 below the top.
+constexpr float BarSide = 510.0f;
+constexpr float BarMiddle = -145.0f;
+
 std::vector<ui::Widget> ShopButtons(Hud* hud, Hud::Setup& s) {
     return {
         ui::RoundButton("ShopButton", Icon::Shop, Style().accent, 120.0f).At(ui::TopLeft, {100.0f, -330.0f})
-            .OnClick(hud, &Hud::OnShopButtonPress),
+            .Wide(ui::Top, {-BarSide - 90.0f, BarMiddle}).OnClick(hud, &Hud::OnShopButtonPress),
         ui::RoundButton("CustomizeButton", Icon::None, Style().secondary, 120.0f).At(ui::TopLeft, {100.0f, -480.0f})
-            .OnClick(hud, &Hud::OnCustomizeButtonPress)
+            .Wide(ui::Top, {-BarSide - 240.0f, BarMiddle}).OnClick(hud, &Hud::OnCustomizeButtonPress)
             // The rock's picture stands in for the button's icon, whose empty square would show round it.
             .Then([](SceneObject& button) { button.GetTransform().Find("Icon")->GetSceneObject().SetActive(false); })
             .With({ui::Image("Rock", glm::vec2(70.0f), Color(1.0f)).NoRaycast().Then(ShowRockInUse),
@@ -127,6 +132,7 @@ std::vector<ui::Widget> ShopButtons(Hud* hud, Hud::Setup& s) {
                        .At(ui::TopRight, {-10.0f, -10.0f}).With({LightLabel("Mark", "!", 34.0f).At(ui::Centre, {0.0f, 0.0f}, glm::vec2(46.0f))})
                        .Hidden().Into(s.customizeNewItemIndicator)}),
         ui::RoundButton("CloseShopsButton", Icon::Close, Style().danger, 120.0f).At(ui::TopRight, {-100.0f, -330.0f})
+            .Wide(ui::Top, {BarSide + 90.0f, BarMiddle})
             .OnClick(hud, &Hud::OnCloseShopsButtonPress).Cancels(engine::CancelRole::ClosesWindow).Hidden().Into(s.closeShopsButton),
     };
 }

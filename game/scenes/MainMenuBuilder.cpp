@@ -26,6 +26,7 @@
 #include "game/scenes/PersonalizedAdsBuilder.h"
 #include "game/scenes/SaveNoticeToastBuilder.h"
 #include "game/ui/HouseKit.h"
+#include "game/ui/Landscape.h"
 #include "game/ui/Widget.h"
 
 namespace game {
@@ -38,7 +39,7 @@ using Menu = MainMenuHUDManager;
 constexpr auto MiddleLeft = engine::TextAnchor::MiddleLeft;
 constexpr auto MiddleRight = engine::TextAnchor::MiddleRight;
 
-constexpr float NavBarHeight = 230.0f;
+constexpr float NavBarHeight = ui::NavigationBarHeight;
 constexpr float RockRest = 260.0f;  // above the screen's top edge, out of sight
 constexpr float RockSize = 170.0f;
 
@@ -122,17 +123,22 @@ std::vector<ui::Widget> MainScreen(Menu* menu, Menu::Setup& s) {
     }
     return {
         // A soft shade behind the title keeps it readable over any level colour.
-        ui::Image("TitleShade", {980.0f, 300.0f}, Rgb(0x140E24, 0.28f)).Corner(150.0f).NoRaycast().At(ui::Top, {0.0f, -420.0f}),
-        ui::OutlinedLabel("Title", "ROCK ROLL", 150.0f).At(ui::Top, {0.0f, -375.0f}, {1000.0f, 170.0f}),
-        ui::OutlinedLabel("Subtitle", "DUNGEON", 92.0f, style.gold).At(ui::Top, {0.0f, -500.0f}, {1000.0f, 110.0f}),
+        ui::Image("TitleShade", {980.0f, 300.0f}, Rgb(0x140E24, 0.28f)).Corner(150.0f).NoRaycast().At(ui::Top, {0.0f, -420.0f})
+            .LeftColumn({0.0f, 420.0f}).WideScale(0.6f),
+        ui::OutlinedLabel("Title", "ROCK ROLL", 150.0f).At(ui::Top, {0.0f, -375.0f}, {1000.0f, 170.0f})
+            .LeftColumn({0.0f, 447.0f}).WideScale(0.6f),
+        ui::OutlinedLabel("Subtitle", "DUNGEON", 92.0f, style.gold).At(ui::Top, {0.0f, -500.0f}, {1000.0f, 110.0f})
+            .LeftColumn({0.0f, 372.0f}).WideScale(0.6f),
         // Caption and line meet in the middle, so the line's dash joins them: "LEVEL-7".
         ui::Image("LevelRibbon", {360.0f, 84.0f}, Rgb(0x1B1430, 0.6f)).Corner(42.0f).NoRaycast().At(ui::Bottom, {0.0f, 600.0f})
+            .RightColumn({0.0f, 190.0f})
             .With({ui::Text("LevelCaption", "LEVEL", 48.0f, style.gold).Align(MiddleRight).At(ui::Centre, {-101.0f, 0.0f}, {200.0f, 84.0f})
                        .Bold(),
                    ui::Text("MenuLevelText", "-1", 48.0f, Color(1.0f)).Align(MiddleLeft).At(ui::Centre, {101.0f, 0.0f}, {200.0f, 84.0f})
                        .Bold().Into(s.levelText)}),
         ui::Button("PlayButton", "PLAY", {600.0f, 200.0f}, style.primary)
             .At(ui::Bottom, {0.0f, 420.0f})
+            .RightColumn({0.0f, 20.0f})
             .Then(BigLabel(92.0f, 5.0f, style.primary, 90.0f, 0.0f))
             .With({ui::Picture("PlayIcon", Icon::Play, 110.0f).At(ui::Left, {110.0f, 0.0f})})
             .OnClick([menu] { menu->OnPlayTap(false); }),
@@ -140,6 +146,8 @@ std::vector<ui::Widget> MainScreen(Menu* menu, Menu::Setup& s) {
         ui::Button("RewardedAdButton", "FREE", {330.0f, 150.0f}, style.gold)
             .At(ui::BottomRight, {0.0f, 860.0f})
             .Pivot(ui::Left)
+            .Wide(ui::Right, {0.0f, 430.0f})
+            .WidePivot(ui::Left)
             .Then(BigLabel(46.0f, 4.0f, style.gold, 110.0f, 40.0f))
             .With({
                 ui::Picture("CoinIcon", Icon::Coin, 100.0f).At(ui::Left, {70.0f, 4.0f}),
@@ -151,10 +159,12 @@ std::vector<ui::Widget> MainScreen(Menu* menu, Menu::Setup& s) {
             .OnClick(menu, &Menu::OnRewardedAdPressed)
             .Into(s.rewardedAdButton),
         CaptionedButton("RateUsButton", Icon::Star, style.accent, "Rate us", ui::BottomLeft, {130.0f, 640.0f})
+            .LeftColumn({130.0f, -80.0f})
             .NotInteractable()
             .OnClick(menu, &Menu::OnRateUsButtonPressed)
             .Into(s.rateUsButton),
         CaptionedButton("LevelSelectButton", Icon::Lock, style.secondary, "Levels", ui::BottomRight, {-130.0f, 640.0f})
+            .RightColumn({0.0f, -260.0f})
             .With(std::move(levelCells))
             .Then(HideFirstChild)
             .OnClick(menu, &Menu::OnLevelSelectorPress)
@@ -399,6 +409,8 @@ MainMenuHUDManager* MainMenuBuilder::Build(engine::Scene& scene, int levelMateri
     std::vector<ui::Widget> main = MainScreen(menu, s);
     main.push_back(NavigationBar(menu, s));
     ui::Build(scene, &menuUI->GetTransform(), main);
+    // Under the windows, so an open window covers the notice instead of the notice its close button.
+    SaveNoticeToastBuilder::Build(scene, root);
     auto* access = scene.CreateObject("AccessibilitySettings")->AddComponent<AccessibilitySettings>();
     AccessibilitySettings::Setup a;
     ui::Build(scene, root, MenuScreens(menu, s, access, a, levelMaterialSets));
@@ -408,7 +420,6 @@ MainMenuHUDManager* MainMenuBuilder::Build(engine::Scene& scene, int levelMateri
     ui::Build(scene, root, SmallWindows(menu, s));
     PersonalizedAdsBuilder::Build(scene, root);
     ui::Build(scene, root, TapBlocker(s));
-    SaveNoticeToastBuilder::Build(scene, root);
     menu->Configure(std::move(s));
     return menu;
 }

@@ -11,10 +11,12 @@ SaveNoticeToast* SaveNoticeToastBuilder::Build(engine::Scene& scene, engine::Tra
     auto* toast = scene.CreateObject("SaveNoticeToast")->AddComponent<SaveNoticeToast>();
     const engine::UiStyle& style = engine::DefaultUiStyle();
     SaveNoticeToast::Setup s;
-    // Below the top bar, clear of the play button; the whole card is the close button.
+    // Below the top bar, clear of the play button (in a wide window under the title, beside the
+    // level); the whole card is the close button.
     const ui::Widget table[] = {
         ui::Button("SaveNotice", "", {980.0f, 300.0f}, engine::Rgb(0x2B2540))
             .At(ui::Top, {0.0f, -420.0f})
+            .LeftColumn({0.0f, -430.0f}, {600.0f, 300.0f})
             .Corner(36.0f)
             .Edge(5.0f, style.accent)
             .OnClick(toast, &SaveNoticeToast::Dismiss)

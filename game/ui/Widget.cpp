@@ -12,6 +12,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "game/menus/MenuWidgets.h"
+#include "game/ui/Landscape.h"
 
 namespace game::ui {
 
@@ -38,6 +39,17 @@ Widget Make(Kind kind, std::string name, const glm::vec2& size) {
 }  // namespace
 
 // --- Setters -----------------------------------------------------------------------------------
+
+Widget& Widget::LeftColumn(const glm::vec2& offset) { return Wide(Left, {SideColumnWidth * 0.5f + offset.x, offset.y}); }
+Widget& Widget::LeftColumn(const glm::vec2& offset, const glm::vec2& box) {
+    wideSize = box;
+    return LeftColumn(offset);
+}
+Widget& Widget::RightColumn(const glm::vec2& offset) { return Wide(Right, {-SideColumnWidth * 0.5f + offset.x, offset.y}); }
+Widget& Widget::RightColumn(const glm::vec2& offset, const glm::vec2& box) {
+    wideSize = box;
+    return RightColumn(offset);
+}
 
 Widget& Widget::Stretch(const glm::vec2& min, const glm::vec2& max) {
     placed = false;
@@ -319,6 +331,16 @@ engine::SceneObject* Build(engine::Scene& scene, engine::Transform* parent, cons
     Build(scene, made.inside, w.children);
     Build(scene, &object.GetTransform(), w.around);
     for (const Widget::Step& step : w.finish) step(object);
+    if (w.widePlaced) {
+        if (auto* rect = object.GetComponent<engine::RectTransform>()) {
+            rect->SetWideLayout({.anchorMin = w.wideAnchor,
+                                 .anchorMax = w.wideAnchor,
+                                 .pivot = w.widePivot,
+                                 .sizeDelta = w.wideSize.value_or(w.size),
+                                 .position = w.widePosition,
+                                 .scale = w.wideScale});
+        }
+    }
     return &object;
 }
 

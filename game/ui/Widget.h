@@ -17,6 +17,7 @@
 
 #include <functional>
 #include <initializer_list>
+#include <optional>
 #include <span>
 #include <string>
 #include <type_traits>
@@ -103,6 +104,13 @@ struct Widget {
     glm::vec2 anchor{0.5f};
     glm::vec2 position{0.0f};
     glm::vec2 pivot{0.5f};
+    // The placement while the window is wider than tall, when it differs (see Wide).
+    bool widePlaced = false;
+    glm::vec2 wideAnchor{0.5f};
+    glm::vec2 widePosition{0.0f};
+    glm::vec2 widePivot{0.5f};
+    std::optional<glm::vec2> wideSize;  // the portrait size unless given
+    glm::vec2 wideScale{1.0f};
 
     engine::UiStyle style = engine::DefaultUiStyle();
     WindowOptions window;
@@ -133,6 +141,33 @@ struct Widget {
         pivot = p;
         return *this;
     }
+    // Where it goes while the window is wider than tall: fixed at `at` of the parent, as At does; the
+    // placement above holds in a window taller than wide. Pivot in the middle unless WidePivot.
+    Widget& Wide(const glm::vec2& at, const glm::vec2& offset) {
+        widePlaced = true;
+        wideAnchor = at;
+        widePosition = offset;
+        return *this;
+    }
+    Widget& Wide(const glm::vec2& at, const glm::vec2& offset, const glm::vec2& box) {
+        wideSize = box;
+        return Wide(at, offset);
+    }
+    Widget& WidePivot(const glm::vec2& p) {
+        widePivot = p;
+        return *this;
+    }
+    // Shown at this scale while the wide placement holds (a title made smaller for a side column).
+    Widget& WideScale(float scale) {
+        wideScale = glm::vec2(scale);
+        return *this;
+    }
+    // In a wide window, in the side column at the left (or right) of the level, `offset` from the
+    // column's middle (see SideColumnWidth).
+    Widget& LeftColumn(const glm::vec2& offset);
+    Widget& LeftColumn(const glm::vec2& offset, const glm::vec2& box);
+    Widget& RightColumn(const glm::vec2& offset);
+    Widget& RightColumn(const glm::vec2& offset, const glm::vec2& box);
     // Stretched over the parent, `min` and `max` inset from its lower-left and upper-right edges.
     Widget& Stretch(const glm::vec2& min = glm::vec2(0.0f), const glm::vec2& max = glm::vec2(0.0f));
     // Keeps the parent-centred layout and only moves it.

@@ -95,27 +95,41 @@ TEST_P(WindowFraming, TheFramedLevelClearsTheHudAndTheBanner) {
     const engine::Camera& camera = *Cameras().MainCamera();
     float low = 1e9f;
     float high = -1e9f;
+    float left = 1e9f;
+    float right = -1e9f;
     for (int corner = 0; corner < 8; ++corner) {
         const glm::vec3 p{corner & 1 ? ring.max.x : ring.min.x, corner & 2 ? ring.max.y : ring.min.y,
                           corner & 4 ? ring.max.z : ring.min.z};
-        const float y = camera.WorldToScreenPoint(p).y / static_cast<float>(c.screen.y);
-        low = std::min(low, y);
-        high = std::max(high, y);
+        const glm::vec3 onScreen = camera.WorldToScreenPoint(p);
+        low = std::min(low, onScreen.y / static_cast<float>(c.screen.y));
+        high = std::max(high, onScreen.y / static_cast<float>(c.screen.y));
+        left = std::min(left, onScreen.x);
+        right = std::max(right, onScreen.x);
     }
     EXPECT_GE(low, 0.085f) << "under the banner";
     EXPECT_LE(high, 1.0f - 0.14f) << "under the HUD";
     EXPECT_GT(high - low, 0.3f) << "the level should still fill a good part of the screen";
+    if (c.screen.x > c.screen.y) {
+        // A wide screen has a column of 640 units (of its 1920-unit height) at each side, and the
+        // menu's 230-unit bar along the bottom.
+        const float column = 640.0f / 1920.0f * static_cast<float>(c.screen.y);
+        EXPECT_GE(left, column) << "under the left column";
+        EXPECT_LE(right, static_cast<float>(c.screen.x) - column) << "under the right column";
+        EXPECT_GE(low, 230.0f / 1920.0f) << "under the menu's bar";
+    }
 }
 
 const std::vector<std::string_view> TallLevel{"111", "111", "111", "111", "111", "111", "111", "111", "111", "111"};
 const std::vector<std::string_view> SquareLevel{"11111", "11111", "11111", "11111", "11111"};
+const std::vector<std::string_view> WideLevel(6, "1111111111111");
 
 INSTANTIATE_TEST_SUITE_P(Windows, WindowFraming,
                          ::testing::Values(WindowCase{"PhoneTall", {540, 960}, TallLevel},
                                            WindowCase{"Landscape720Tall", {1280, 720}, TallLevel},
                                            WindowCase{"Landscape720Square", {1280, 720}, SquareLevel},
                                            WindowCase{"UltraWideSquare", {2560, 1080}, SquareLevel},
-                                           WindowCase{"FourThreeTall", {1024, 768}, TallLevel}),
+                                           WindowCase{"FourThreeTall", {1024, 768}, TallLevel},
+                                           WindowCase{"FourThreeWide", {1024, 768}, WideLevel}),
                          [](const auto& c) { return std::string(c.param.name); });
 
 TEST_F(Presentation, AWideLevelIsBoundedByTheScreensWidthAndSitsFartherThanATallOne) {

@@ -104,3 +104,65 @@ TEST_F(ScreenTable, HandlersAnswerTapsByName) {
 }
 
 }  // namespace
+
+// A widget with a wide placement: the portrait one in a window taller than wide (or square), the wide
+// one in a window wider than tall, and each shape keeps what was moved while it held, as a slide
+// tween leaves it, when the window changes shape and comes back.
+TEST_F(ScreenTable, AWidePlacementHoldsOnlyWhileTheWindowIsWiderThanTall) {
+    {
+        engine::Scene::BuildScope scope(scene());
+        engine::Canvas* canvas = engine::CreateCanvas(scene(), "Canvas");
+        const ui::Widget table[] = {
+            ui::Button("PlayButton", "PLAY", {600.0f, 200.0f}, Rgb(0x5BC94A))
+                .At(ui::Bottom, {0.0f, 420.0f})
+                .RightColumn({0.0f, 20.0f})
+                .WideScale(0.5f),
+            ui::Label("Title", "TITLE", 40.0f).At(ui::Top, {0.0f, -300.0f}, {400.0f, 100.0f}),
+        };
+        ui::Build(scene(), &canvas->GetTransform(), table);
+    }
+    auto* play = engine::FindObject("PlayButton")->GetComponent<engine::RectTransform>();
+    auto* title = engine::FindObject("Title")->GetComponent<engine::RectTransform>();
+    // Centres in canvas units (the screen is 1 unit per pixel times the canvas scale).
+    auto centre = [](const engine::RectTransform* r) { return r->ScreenRect().Center() / r->CanvasScale(); };
+    auto width = [](const engine::RectTransform* r) { return r->ScreenRect().width / r->CanvasScale(); };
+    auto show = [this](glm::vec2 screen) {
+        ui.SetScreenSize(screen);
+        ui.UpdateLayout();
+    };
+
+    const struct {
+        const char* name;
+        glm::vec2 screen;
+        glm::vec2 canvas;  // its size in canvas units: 1920 high once wider than tall
+        bool wide;
+    } shapes[] = {{"phone", {540.0f, 960.0f}, {1080.0f, 1920.0f}, false},
+                  {"square", {1000.0f, 1000.0f}, {1920.0f, 1920.0f}, false},
+                  {"laptop", {1280.0f, 720.0f}, {3413.33f, 1920.0f}, true},
+                  {"ultrawide", {2560.0f, 1080.0f}, {4551.11f, 1920.0f}, true},
+                  {"tall phone", {1080.0f, 2400.0f}, {1080.0f, 2400.0f}, false}};
+    for (const auto& shape : shapes) {
+        SCOPED_TRACE(shape.name);
+        show(shape.screen);
+        if (shape.wide) {
+            // The right column is 640 wide; the button sits in its middle, 20 above the screen's.
+            EXPECT_NEAR(centre(play).x, shape.canvas.x - 320.0f, 0.5f);
+            EXPECT_NEAR(centre(play).y, 960.0f + 20.0f, 0.5f);
+            EXPECT_NEAR(width(play), 300.0f, 0.5f);
+        } else {
+            EXPECT_NEAR(centre(play).x, shape.canvas.x * 0.5f, 0.5f);
+            EXPECT_NEAR(centre(play).y, 420.0f, 0.5f);
+            EXPECT_NEAR(width(play), 600.0f, 0.5f);
+        }
+        // Without a wide placement a widget keeps its own in every shape.
+        EXPECT_NEAR(centre(title).y, shape.canvas.y - 300.0f, 0.5f);
+    }
+
+    // Moved in the wide shape, then portrait and back: each shape has its own position.
+    show({1280.0f, 720.0f});
+    play->SetAnchoredPosition({-320.0f, 200.0f});
+    show({540.0f, 960.0f});
+    EXPECT_NEAR(centre(play).y, 420.0f, 0.5f);
+    show({1280.0f, 720.0f});
+    EXPECT_NEAR(centre(play).y, 960.0f + 200.0f, 0.5f);
+}
