@@ -58,8 +58,9 @@ struct Shapes {
     MeshPtr body = MeshKit::Combine(
         "Goblin Body", {
                            {Meshes::Capsule(), {0.0f, 0.0f, -0.34f}, {0.86f, 0.56f, 0.72f}, {90.0f, 0.0f, 0.0f}},       // tunic
-                           {Meshes::Capsule(), {-0.27f, 0.04f, -0.36f}, {0.26f, 0.36f, 0.26f}, {90.0f, 0.0f, -25.0f}},  // arms
-                           {Meshes::Capsule(), {0.27f, 0.04f, -0.36f}, {0.26f, 0.36f, 0.26f}, {90.0f, 0.0f, 25.0f}},
+                           // arms, inside the tunic's outline from afar
+                           {Meshes::Capsule(), {-0.27f, 0.04f, -0.36f}, {0.26f, 0.36f, 0.26f}, {90.0f, 0.0f, -25.0f}, 1},
+                           {Meshes::Capsule(), {0.27f, 0.04f, -0.36f}, {0.26f, 0.36f, 0.26f}, {90.0f, 0.0f, 25.0f}, 1},
                            {Meshes::Capsule(), {-0.1f, 0.0f, -0.06f}, {0.3f, 0.2f, 0.3f}, {90.0f, 0.0f, 0.0f}, 1},  // feet
                            {Meshes::Capsule(), {0.1f, 0.0f, -0.06f}, {0.3f, 0.2f, 0.3f}, {90.0f, 0.0f, 0.0f}, 1},
                        });
