@@ -9,7 +9,8 @@ std::string ShaderSources::WithHeader(std::initializer_list<const char*> pieces,
     return source;
 }
 
-// Instances carry their world matrix in attributes 2..5, their albedo in 6 and their emission in 7.
+// Instances carry their world matrix in attributes 2..5, their albedo in 6 and their emission in 7;
+// vertices their position, normal and colour in 0, 1 and 8.
 // Normals are scaled by 1/scale^2 per axis, which equals the inverse transpose for rotation-and-scale
 // matrices without computing an inverse.
 const char* const ShaderSources::kMeshInputs = R"(
@@ -18,6 +19,7 @@ layout(location = 1) in vec3 aNormal;
 layout(location = 2) in mat4 aModel;
 layout(location = 6) in vec4 aTint;
 layout(location = 7) in vec4 aEmission;
+layout(location = 8) in vec3 aColor;
 uniform mat4 uViewProjection;
 vec3 WorldNormal() {
     mat3 m = mat3(aModel);
@@ -61,14 +63,14 @@ vec3 Shade(vec3 albedo, vec3 n, vec3 worldPosition) {
 }
 )";
 
-// The colours are the same over a copy, so they are not interpolated.
+// The colours are the same over a triangle, so they are not interpolated.
 const char* const ShaderSources::kMeshVertex = R"(
 out vec3 vWorldPosition;
 out vec3 vNormal;
 flat out vec4 vTint;
 flat out vec3 vEmission;
 void main() {
-    vTint = aTint;
+    vTint = aTint * vec4(aColor, 1.0);
     vEmission = aEmission.rgb;
     vec4 world = aModel * vec4(aPosition, 1.0);
     vNormal = WorldNormal();
@@ -95,7 +97,8 @@ uniform int uUnlit;
 out vec4 vColor;
 void main() {
     vec4 world = aModel * vec4(aPosition, 1.0);
-    vec3 color = uUnlit != 0 ? aTint.rgb : Shade(aTint.rgb, normalize(WorldNormal()), world.xyz);
+    vec3 albedo = aTint.rgb * aColor;
+    vec3 color = uUnlit != 0 ? albedo : Shade(albedo, normalize(WorldNormal()), world.xyz);
     vColor = vec4(color + aEmission.rgb, aTint.a);
     gl_Position = uViewProjection * world;
 }
