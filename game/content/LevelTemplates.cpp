@@ -27,13 +27,12 @@ PlacedShape Slab(float x, float y, float w, float h, float sink = 0.0f) {
     return {Meshes::BevelledCube(), {x, y, kFloorDepth * 0.5f + sink}, {w, h, kFloorDepth}};
 }
 
-// The stones of a tile, each its own slab up close; from afar, where a stone is a few pixels, the top
-// of one slab stands in for them all, a little smaller, so the gaps between tiles still draw the grid
-// (a slab's sides are then a pixel wide at most, and a level of thousands of tiles pays for every corner).
+// The stones of a tile, each its own slab up close; from afar, where a stone is a few pixels, one slab
+// stands in for them all, a little smaller, so the gaps between tiles still draw the grid. Its sides
+// stay: lit by the torches, they give the far floor its warmth and rows.
 std::vector<PlacedShape> Stones(std::vector<PlacedShape> stones) {
     for (PlacedShape& stone : stones) stone.coarsestLevel = 1;
-    const float side = 1.0f - 2.0f * kGap;
-    PlacedShape whole{Meshes::Quad(), {0.0f, 0.0f, 0.01f}, {side, side, 1.0f}};
+    PlacedShape whole = Slab(0.0f, 0.0f, 1.0f - 2.0f * kGap, 1.0f - 2.0f * kGap, 0.01f);
     whole.finestLevel = 2;
     stones.push_back(whole);
     return stones;
