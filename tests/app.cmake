@@ -58,7 +58,8 @@ endif()
 add_test(NAME app_rejects_empty_data_dir COMMAND ${GAME_EXE} --headless --data-dir "")
 set_tests_properties(app_rejects_empty_data_dir PROPERTIES WILL_FAIL TRUE)
 add_test(NAME app_second_copy_on_one_data_dir_stops
-  COMMAND sh -c "rm -rf \"$1\"; \"$0\" --headless --autoplay 100000 --data-dir \"$1\" >/dev/null 2>&1 & first=$!; sleep 1; \
+  COMMAND sh -c "rm -rf \"$1\"; \"$0\" --headless --autoplay 100000 --data-dir \"$1\" >/dev/null 2>&1 & first=$!; \
+for i in $(seq 100); do [ -e \"$1/game.lock\" ] && break; sleep 0.1; done; sleep 0.2; \
 said=$(\"$0\" --headless --autoplay 1 --data-dir \"$1\" 2>&1); code=$?; kill $first; echo \"$said\"; \
 case \"$said\" in *'another copy of the game is using'*) [ $code -eq 3 ] ;; *) exit 1 ;; esac"
   ${GAME_EXE} ${CMAKE_BINARY_DIR}/second-copy-data)

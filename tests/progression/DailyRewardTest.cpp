@@ -191,11 +191,12 @@ TEST_F(Roulette, EverySpinTakesSevenSecondsTurnsFiveToTenExtraTimesAndStopsOnThe
         engine::LogCapture log;
         Click("SpinButton");
         const double start = engine::Time::Now();
-        while (Wheel().Spinning()) {
+        for (int frame = 0; frame < 60 * 30 && Wheel().Spinning(); ++frame) {
             EXPECT_FALSE(Shown("BackButton"));
             EXPECT_FALSE(Shown("PrizeShowWindow"));
             Frames(1);
         }
+        ASSERT_FALSE(Wheel().Spinning()) << "the wheel never stopped";
         EXPECT_NEAR(engine::Time::Now() - start, Constants::RouletteSpinTime, Frame + 1e-4);
         const float turns = -Wheel().WheelAngle() / 360.0f;
         EXPECT_GE(turns, 5.0f);
