@@ -1,9 +1,11 @@
 // The level's presentation per frame, headless with the null renderer (the draw list is built and
 // counted, no GL):
 //   BM_PresentationFrame: a 50 x 50 level with 700 enemies wandering, torches burning and the rock
-//     rolling: one whole frame (input, updates, routines, tweens, physics, draw list), time per frame.
+//     rolling: one whole frame (input, updates, routines, tweens, physics, draw list), time per frame;
+//     drawCallsBusiest is the most calls any frame of the run needed.
 //   BM_DrawCalls: draw calls per frame for levels of 5 x 5, 20 x 20 and 50 x 50 with 10 to 700 enemies.
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -89,12 +91,15 @@ void BM_PresentationFrame(benchmark::State& state) {
     static constexpr game::Direction kRolls[] = {game::Direction::Up, game::Direction::Right, game::Direction::Down,
                                                  game::Direction::Left};
     int frame = 0;
+    int busiest = 0;
     for (auto _ : state) {
         // A roll every half second keeps the trail, the painting and the camera shakes going.
         if (++frame % 30 == 0) game::LevelManager::Instance->MovePlayer(kRolls[(frame / 30) % 4]);
         bench.Frame();
+        busiest = std::max(busiest, bench.Stats().drawCalls);
     }
     state.counters["drawCalls"] = bench.Stats().drawCalls;
+    state.counters["drawCallsBusiest"] = busiest;  // blood, remains, health bars, numbers, coins, sparks
     state.counters["instances"] = bench.Stats().instances;
     state.counters["particles"] = bench.Stats().particles;
     state.counters["triangles"] = static_cast<double>(bench.Stats().triangles);

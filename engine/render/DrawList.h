@@ -1,7 +1,7 @@
 #pragma once
 // One frame's drawing, built on the CPU by the Renderer and executed by a backend: the camera and
-// lights, then one batch per (mesh, material) pair holding every instance's world matrix and tint, then the
-// particle billboards. Each non-empty batch is one instanced draw call.
+// lights, then one batch per mesh and shading class holding every instance's world matrix and colours,
+// then the particle billboards. Each non-empty batch is one instanced draw call, the particles one more.
 
 #include <array>
 #include <memory>
@@ -22,21 +22,27 @@ struct PointLightData {
     glm::vec3 color{0.0f};  // colour times intensity
 };
 
-// One drawn copy: its world matrix and a colour that multiplies the material's (painted tiles, fading
-// numbers), so copies that differ only in colour still share one call.
+// One drawn copy: its world matrix, its albedo (the material's colour times the renderer's tint) and
+// its emission (already scaled by the emission's strength). Copies of one mesh whose materials differ
+// only in these colours (painted and unpainted floor, a glow being tweened) still share one call.
 struct MeshInstance {
     glm::mat4 model{1.0f};
     glm::vec4 tint{1.0f};
+    glm::vec4 emission{0.0f};
 };
 
 struct MeshBatch {
     std::shared_ptr<const Mesh> mesh;      // what is drawn: the renderers' mesh or a coarser level of it
     std::shared_ptr<const Mesh> baseMesh;  // the renderers' own mesh
     float largestPixels = 0.0f;            // the largest copy's size on screen, which picks the level
-    const Material* material = nullptr;
+    // Small enough on screen that lighting per corner looks the same as per pixel, for much less work.
+    bool vertexLit = false;
+    ShadingClass shading;
     std::vector<MeshInstance> instances;
 };
 
+// Colours are premultiplied by alpha: a blended particle carries its alpha, an additive one an alpha
+// of 0, so both kinds share one pass that adds colour and keeps alpha's share of what lies behind.
 struct ParticleInstance {
     glm::vec4 positionSize;  // xyz world position, w size
     glm::vec4 color;
@@ -60,8 +66,7 @@ struct DrawList {
     // Opaque batches first, then transparent ones; empty batches are skipped by backends.
     std::vector<MeshBatch*> opaque;
     std::vector<MeshBatch*> transparent;
-    std::vector<ParticleInstance> particlesBlended;
-    std::vector<ParticleInstance> particlesAdditive;
+    std::vector<ParticleInstance> particles;  // blended ones first, then additive ones
 };
 
 }  // namespace engine

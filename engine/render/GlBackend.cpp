@@ -11,8 +11,8 @@ namespace engine {
 
 namespace {
 
-GLuint Compile(GLenum stage, const char* body, std::string& error) {
-    const std::string source = ShaderSources::WithHeader(body, ShaderDialect::Gl33Core);
+GLuint Compile(GLenum stage, std::initializer_list<const char*> pieces, std::string& error) {
+    const std::string source = ShaderSources::WithHeader(pieces, ShaderDialect::Gl33Core);
     const GLuint shader = glCreateShader(stage);
     const char* text = source.c_str();
     glShaderSource(shader, 1, &text, nullptr);
@@ -29,7 +29,7 @@ GLuint Compile(GLenum stage, const char* body, std::string& error) {
     return shader;
 }
 
-GLuint Link(const char* vertex, const char* fragment, std::string& error) {
+GLuint Link(std::initializer_list<const char*> vertex, std::initializer_list<const char*> fragment, std::string& error) {
     const GLuint vs = Compile(GL_VERTEX_SHADER, vertex, error);
     if (!vs) return 0;
     const GLuint fs = Compile(GL_FRAGMENT_SHADER, fragment, error);
@@ -55,9 +55,10 @@ GLuint Link(const char* vertex, const char* fragment, std::string& error) {
     return program;
 }
 
-// Points the instance attributes (matrix columns 2..5, tint 6) at `offset` in the bound instance buffer.
+// Points the instance attributes (matrix columns 2..5, tint 6, emission 7) at `offset` in the bound
+// instance buffer.
 void BindInstances(GLintptr offset) {
-    for (GLuint column = 0; column < 5; ++column) {
+    for (GLuint column = 0; column < 6; ++column) {
         const GLuint location = 2 + column;
         glEnableVertexAttribArray(location);
         glVertexAttribPointer(location, 4, GL_FLOAT, GL_FALSE, sizeof(MeshInstance),
@@ -74,24 +75,29 @@ std::unique_ptr<GlBackend> GlBackend::Create(std::string& error) {
     return backend;
 }
 
-bool GlBackend::Init(std::string& error) {
-    mesh_.id = Link(ShaderSources::kMeshVertex, ShaderSources::kMeshFragment, error);
-    if (!mesh_.id) return false;
-    particle_.id = Link(ShaderSources::kParticleVertex, ShaderSources::kParticleFragment, error);
-    if (!particle_.id) return false;
+bool GlBackend::LinkMesh(MeshProgram& program, bool perCorner, std::string& error) {
+    // Lighting goes with whichever stage shades.
+    using S = ShaderSources;
+    program.id = perCorner ? Link({S::kMeshInputs, S::kLighting, S::kMeshVertexLitVertex}, {S::kMeshVertexLitFragment}, error)
+                           : Link({S::kMeshInputs, S::kMeshVertex}, {S::kLighting, S::kMeshFragment}, error);
+    if (!program.id) return false;
+    const GLuint m = program.id;
+    program.viewProjection = glGetUniformLocation(m, "uViewProjection");
+    program.unlit = glGetUniformLocation(m, "uUnlit");
+    program.ambient = glGetUniformLocation(m, "uAmbient");
+    program.keyDirection = glGetUniformLocation(m, "uKeyDirection");
+    program.keyColor = glGetUniformLocation(m, "uKeyColor");
+    program.cameraPosition = glGetUniformLocation(m, "uCameraPosition");
+    program.pointCount = glGetUniformLocation(m, "uPointCount");
+    program.pointPositionRange = glGetUniformLocation(m, "uPointPositionRange");
+    program.pointColor = glGetUniformLocation(m, "uPointColor");
+    return true;
+}
 
-    const GLuint m = mesh_.id;
-    mesh_.viewProjection = glGetUniformLocation(m, "uViewProjection");
-    mesh_.color = glGetUniformLocation(m, "uColor");
-    mesh_.emission = glGetUniformLocation(m, "uEmission");
-    mesh_.unlit = glGetUniformLocation(m, "uUnlit");
-    mesh_.ambient = glGetUniformLocation(m, "uAmbient");
-    mesh_.keyDirection = glGetUniformLocation(m, "uKeyDirection");
-    mesh_.keyColor = glGetUniformLocation(m, "uKeyColor");
-    mesh_.cameraPosition = glGetUniformLocation(m, "uCameraPosition");
-    mesh_.pointCount = glGetUniformLocation(m, "uPointCount");
-    mesh_.pointPositionRange = glGetUniformLocation(m, "uPointPositionRange");
-    mesh_.pointColor = glGetUniformLocation(m, "uPointColor");
+bool GlBackend::Init(std::string& error) {
+    if (!LinkMesh(mesh_, false, error) || !LinkMesh(meshVertexLit_, true, error)) return false;
+    particle_.id = Link({ShaderSources::kParticleVertex}, {ShaderSources::kParticleFragment}, error);
+    if (!particle_.id) return false;
     particle_.viewProjection = glGetUniformLocation(particle_.id, "uViewProjection");
     particle_.cameraRight = glGetUniformLocation(particle_.id, "uCameraRight");
     particle_.cameraUp = glGetUniformLocation(particle_.id, "uCameraUp");
@@ -125,6 +131,7 @@ GlBackend::~GlBackend() {
     if (particleQuad_) glDeleteBuffers(1, &particleQuad_);
     if (instanceBuffer_) glDeleteBuffers(1, &instanceBuffer_);
     if (mesh_.id) glDeleteProgram(mesh_.id);
+    if (meshVertexLit_.id) glDeleteProgram(meshVertexLit_.id);
     if (particle_.id) glDeleteProgram(particle_.id);
 }
 
@@ -144,6 +151,8 @@ GlBackend::GpuMesh& GlBackend::Upload(const std::shared_ptr<const Mesh>& mesh) {
     glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<const void*>(offsetof(Vertex, position)));
     glEnableVertexAttribArray(1);
     glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<const void*>(offsetof(Vertex, normal)));
+    glEnableVertexAttribArray(8);
+    glVertexAttribPointer(8, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<const void*>(offsetof(Vertex, color)));
     glGenBuffers(1, &gpu.indexBuffer);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu.indexBuffer);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh->Indices().size() * sizeof(uint32_t)),
@@ -181,7 +190,7 @@ void GlBackend::Execute(const DrawList& list, RenderStats& stats) {
     for (const auto* batches : {&list.opaque, &list.transparent}) {
         for (const MeshBatch* b : *batches) bytes += b->instances.size() * sizeof(MeshInstance);
     }
-    bytes += (list.particlesBlended.size() + list.particlesAdditive.size()) * sizeof(ParticleInstance);
+    bytes += list.particles.size() * sizeof(ParticleInstance);
     staging_.resize(bytes);
     size_t at = 0;
     for (const auto* batches : {&list.opaque, &list.transparent}) {
@@ -190,10 +199,7 @@ void GlBackend::Execute(const DrawList& list, RenderStats& stats) {
             at += b->instances.size() * sizeof(MeshInstance);
         }
     }
-    for (const auto* particles : {&list.particlesBlended, &list.particlesAdditive}) {
-        std::memcpy(staging_.data() + at, particles->data(), particles->size() * sizeof(ParticleInstance));
-        at += particles->size() * sizeof(ParticleInstance);
-    }
+    std::memcpy(staging_.data() + at, list.particles.data(), list.particles.size() * sizeof(ParticleInstance));
     glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
     if (static_cast<GLsizeiptr>(bytes) > instanceCapacity_) {
         instanceCapacity_ = static_cast<GLsizeiptr>(bytes + bytes / 2 + 4096);
@@ -210,22 +216,9 @@ void GlBackend::Execute(const DrawList& list, RenderStats& stats) {
     glFrontFace(GL_CW);
     glDisable(GL_BLEND);
 
-    glUseProgram(mesh_.id);
-    glUniformMatrix4fv(mesh_.viewProjection, 1, GL_FALSE, glm::value_ptr(list.viewProjection));
-    glUniform3fv(mesh_.ambient, 1, glm::value_ptr(list.ambient));
-    glUniform3fv(mesh_.keyDirection, 1, glm::value_ptr(list.keyLightDirection));
-    glUniform3fv(mesh_.keyColor, 1, glm::value_ptr(list.keyLightColor));
-    glUniform3fv(mesh_.cameraPosition, 1, glm::value_ptr(list.cameraPosition));
-    glUniform1i(mesh_.pointCount, list.pointLightCount);
-    glm::vec4 positionRange[kMaxPointLights];
-    glm::vec3 colors[kMaxPointLights];
-    for (int i = 0; i < kMaxPointLights; ++i) {
-        const PointLightData& p = list.pointLights[static_cast<size_t>(i)];
-        positionRange[i] = glm::vec4(p.position, p.range);
-        colors[i] = p.color;
-    }
-    glUniform4fv(mesh_.pointPositionRange, kMaxPointLights, glm::value_ptr(positionRange[0]));
-    glUniform3fv(mesh_.pointColor, kMaxPointLights, glm::value_ptr(colors[0]));
+    SetFrameUniforms(mesh_, list);
+    SetFrameUniforms(meshVertexLit_, list);
+    currentProgram_ = 0;
 
     instanceOffset_ = 0;
     DrawBatches(list.opaque, stats);
@@ -243,29 +236,46 @@ void GlBackend::Execute(const DrawList& list, RenderStats& stats) {
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
     glDepthMask(GL_FALSE);
-    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    DrawParticles(list.particlesBlended, stats);
-    glBlendFunc(GL_SRC_ALPHA, GL_ONE);
-    DrawParticles(list.particlesAdditive, stats);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    DrawParticles(list.particles, stats);
 
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
     glBindVertexArray(0);
 }
 
+void GlBackend::SetFrameUniforms(const MeshProgram& program, const DrawList& list) {
+    glUseProgram(program.id);
+    glUniformMatrix4fv(program.viewProjection, 1, GL_FALSE, glm::value_ptr(list.viewProjection));
+    glUniform3fv(program.ambient, 1, glm::value_ptr(list.ambient));
+    glUniform3fv(program.keyDirection, 1, glm::value_ptr(list.keyLightDirection));
+    glUniform3fv(program.keyColor, 1, glm::value_ptr(list.keyLightColor));
+    glUniform3fv(program.cameraPosition, 1, glm::value_ptr(list.cameraPosition));
+    glUniform1i(program.pointCount, list.pointLightCount);
+    glm::vec4 positionRange[kMaxPointLights];
+    glm::vec3 colors[kMaxPointLights];
+    for (int i = 0; i < kMaxPointLights; ++i) {
+        const PointLightData& p = list.pointLights[static_cast<size_t>(i)];
+        positionRange[i] = glm::vec4(p.position, p.range);
+        colors[i] = p.color;
+    }
+    glUniform4fv(program.pointPositionRange, kMaxPointLights, glm::value_ptr(positionRange[0]));
+    glUniform3fv(program.pointColor, kMaxPointLights, glm::value_ptr(colors[0]));
+}
+
 void GlBackend::DrawBatches(const std::vector<MeshBatch*>& batches, RenderStats& stats) {
     for (const MeshBatch* batch : batches) {
         if (batch->instances.empty()) continue;
+        const MeshProgram& program = batch->vertexLit ? meshVertexLit_ : mesh_;
+        if (currentProgram_ != program.id) {
+            glUseProgram(program.id);
+            currentProgram_ = program.id;
+        }
         const GpuMesh& gpu = Upload(batch->mesh);
         glBindVertexArray(gpu.vao);
         glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
         BindInstances(instanceOffset_);
-        const Material& material = *batch->material;
-        glUniform4fv(mesh_.color, 1, glm::value_ptr(material.Color()));
-        // The emission's alpha scales its strength, so a glow can fade in and out on its alpha alone.
-        const glm::vec3 emission = glm::vec3(material.Emission()) * material.Emission().a;
-        glUniform3fv(mesh_.emission, 1, glm::value_ptr(emission));
-        glUniform1i(mesh_.unlit, material.Unlit() ? 1 : 0);
+        glUniform1i(program.unlit, batch->shading.unlit ? 1 : 0);
         const auto count = static_cast<GLsizei>(batch->instances.size());
         glDrawElementsInstanced(GL_TRIANGLES, gpu.indexCount, GL_UNSIGNED_INT, nullptr, count);
         instanceOffset_ += static_cast<GLintptr>(batch->instances.size() * sizeof(MeshInstance));

@@ -1,6 +1,6 @@
 #pragma once
 // Draws a DrawList with OpenGL 3.3 core (through libepoxy) on the current context: one instanced
-// call per mesh batch and one per particle blend mode. Shaders are compiled once, at creation;
+// call per mesh batch and one for the particles. Shaders are compiled once, at creation;
 // meshes are uploaded on first use and freed some frames after their last owner let go.
 
 #include <cstdint>
@@ -41,8 +41,8 @@ private:
     };
     struct MeshProgram {
         GLuint id = 0;
-        GLint viewProjection, color, emission, unlit, ambient, keyDirection, keyColor, cameraPosition, pointCount,
-            pointPositionRange, pointColor;
+        GLint viewProjection, unlit, ambient, keyDirection, keyColor, cameraPosition, pointCount, pointPositionRange,
+            pointColor;
     };
     struct ParticleProgram {
         GLuint id = 0;
@@ -50,12 +50,17 @@ private:
     };
 
     bool Init(std::string& error);
+    // Lit per pixel, or per corner for looks small on screen.
+    static bool LinkMesh(MeshProgram& program, bool perCorner, std::string& error);
+    // The frame's camera and lights into one mesh program (each keeps its own uniforms).
+    static void SetFrameUniforms(const MeshProgram& program, const DrawList& list);
     GpuMesh& Upload(const std::shared_ptr<const Mesh>& mesh);
     void DrawBatches(const std::vector<MeshBatch*>& batches, RenderStats& stats);
     void DrawParticles(const std::vector<ParticleInstance>& particles, RenderStats& stats);
     void SweepMeshes();
 
     MeshProgram mesh_{};
+    MeshProgram meshVertexLit_{};
     ParticleProgram particle_{};
     GLuint instanceBuffer_ = 0;
     GLsizeiptr instanceCapacity_ = 0;
@@ -64,6 +69,7 @@ private:
     std::unordered_map<uint64_t, GpuMesh> meshes_;
     std::vector<uint8_t> staging_;
     GLintptr instanceOffset_ = 0;
+    GLuint currentProgram_ = 0;
     glm::ivec2 lastViewport_{0};
     uint64_t frames_ = 0;
 };

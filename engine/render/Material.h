@@ -14,6 +14,14 @@
 
 namespace engine {
 
+// What the materials drawn in one call must agree on; their colours travel with each copy.
+struct ShadingClass {
+    bool transparent = false;
+    bool unlit = false;
+    int renderOrder = 0;
+    bool operator==(const ShadingClass&) const = default;
+};
+
 class Material {
 public:
     static constexpr std::string_view kColor = "_Color";
@@ -44,6 +52,8 @@ public:
     // Transparent looks draw in ascending order (then by material), so a rim can go under what it rims.
     int RenderOrder() const { return renderOrder_; }
     void SetRenderOrder(int order) { renderOrder_ = order; }
+
+    ShadingClass Shading() const { return {transparent_, unlit_, renderOrder_}; }
 
 private:
     std::string name_;

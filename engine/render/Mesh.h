@@ -14,9 +14,13 @@
 
 namespace engine {
 
+// The colour multiplies the copy's albedo: a prop of several colours (a torch's iron and wood, a
+// number and its rim) is one mesh and one call. It is the same over each triangle (shaders take it
+// from one corner).
 struct Vertex {
     glm::vec3 position;
     glm::vec3 normal;
+    glm::vec3 color{1.0f};
 };
 
 // Coarser versions of a mesh stand in for it when it is small on screen: level 1 below the first

@@ -15,8 +15,8 @@ std::shared_ptr<Mesh> CombineLevel(std::string name, const std::vector<MeshPlace
         const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(part.transform)));
         const auto base = static_cast<uint32_t>(vertices.size());
         for (const Vertex& v : source.Vertices()) {
-            vertices.push_back(
-                {glm::vec3(part.transform * glm::vec4(v.position, 1.0f)), glm::normalize(normalMatrix * v.normal)});
+            vertices.push_back({glm::vec3(part.transform * glm::vec4(v.position, 1.0f)), glm::normalize(normalMatrix * v.normal),
+                                v.color * part.color});
         }
         for (const uint32_t index : source.Indices()) indices.push_back(base + index);
     }

@@ -71,7 +71,7 @@ private:
     // The renderer's batch of the last frame, kept while its look and the batch table stay the same.
     size_t batchSlot_ = static_cast<size_t>(-1);
     const Mesh* batchMesh_ = nullptr;
-    const Material* batchMaterial_ = nullptr;
+    ShadingClass batchShading_;
     uint32_t batchGeneration_ = 0;
 };
 

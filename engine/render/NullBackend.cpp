@@ -13,10 +13,9 @@ void NullBackend::Execute(const DrawList& list, RenderStats& stats) {
             stats.triangles += static_cast<long>(batch->mesh->TriangleCount() * batch->instances.size());
         }
     }
-    for (const auto* particles : {&list.particlesBlended, &list.particlesAdditive}) {
-        if (particles->empty()) continue;
+    if (!list.particles.empty()) {
         ++stats.drawCalls;
-        stats.particles += static_cast<int>(particles->size());
+        stats.particles += static_cast<int>(list.particles.size());
     }
 }
 

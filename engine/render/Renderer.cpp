@@ -18,8 +18,7 @@ const DrawList& Renderer::BuildDrawList(glm::ivec2 viewport) {
     list_.viewport = viewport;
     list_.opaque.clear();
     list_.transparent.clear();
-    list_.particlesBlended.clear();
-    list_.particlesAdditive.clear();
+    list_.particles.clear();
     for (size_t index : usedBatches_) {
         batches_[index]->instances.clear();
         batches_[index]->mesh.reset();  // an unused look must not keep its mesh alive
@@ -47,11 +46,13 @@ const DrawList& Renderer::BuildDrawList(glm::ivec2 viewport) {
     GatherRenderers(frustumCulling_, &frustum, *camera);
     GatherParticles();
 
-    // Same material next to each other, so backends change state least.
+    // Same program and shape next to each other, so backends change state least; transparent looks
+    // keep their render order first.
     auto byLook = [](const MeshBatch* a, const MeshBatch* b) {
-        if (a->material->RenderOrder() != b->material->RenderOrder())
-            return a->material->RenderOrder() < b->material->RenderOrder();
-        return a->material != b->material ? a->material < b->material : a->mesh->Id() < b->mesh->Id();
+        if (a->shading.renderOrder != b->shading.renderOrder) return a->shading.renderOrder < b->shading.renderOrder;
+        if (a->vertexLit != b->vertexLit) return a->vertexLit < b->vertexLit;
+        if (a->shading.unlit != b->shading.unlit) return a->shading.unlit < b->shading.unlit;
+        return a->mesh->Id() < b->mesh->Id();
     };
     std::sort(list_.opaque.begin(), list_.opaque.end(), byLook);
     std::sort(list_.transparent.begin(), list_.transparent.end(), byLook);
@@ -105,8 +106,10 @@ void Renderer::GatherRenderers(bool cull, const Frustum* frustum, const Camera& 
             ++culled_;
             continue;
         }
-        MeshBatch& batch = BatchFor(*renderer, mesh, material);
-        batch.instances.push_back({placement.model, renderer->Tint()});
+        MeshBatch& batch = BatchFor(*renderer, mesh, material->Shading());
+        const glm::vec4& emission = material->Emission();
+        batch.instances.push_back(
+            {placement.model, material->Color() * renderer->Tint(), glm::vec4(glm::vec3(emission) * emission.a, 0.0f)});
         if (mesh->HasLods()) {
             const float depth = std::max(glm::dot(placement.bounds.Center() - eye, forward), camera.nearClip);
             batch.largestPixels = std::max(batch.largestPixels, 2.0f * placement.radius / depth * pixelsPerUnit);
@@ -116,16 +119,18 @@ void Renderer::GatherRenderers(bool cull, const Frustum* frustum, const Camera& 
     // nothing on screen is drawn coarser than its size asks.
     for (size_t index : usedBatches_) {
         MeshBatch& batch = *batches_[index];
-        const std::shared_ptr<const Mesh>& coarser = batch.baseMesh->Lod(Mesh::LodForPixels(batch.largestPixels));
-        if (coarser) batch.mesh = coarser;
+        if (!batch.baseMesh->HasLods()) continue;
+        const int level = Mesh::LodForPixels(batch.largestPixels);
+        if (const std::shared_ptr<const Mesh>& coarser = batch.baseMesh->Lod(level)) batch.mesh = coarser;
+        batch.vertexLit = level == 2;
     }
-    // Looks that went away (a destroyed material's address may be reused) must not pile up forever.
+    // Looks whose meshes went away must not pile up forever.
     if (batchIndex_.size() > 4 * usedBatches_.size() + 256) {
         std::vector<std::unique_ptr<MeshBatch>> kept;
         batchIndex_.clear();
         for (size_t& index : usedBatches_) {
             std::unique_ptr<MeshBatch>& batch = batches_[index];
-            batchIndex_.emplace(BatchKey{batch->baseMesh->Id(), batch->material}, kept.size());
+            batchIndex_.emplace(BatchKey{batch->baseMesh->Id(), batch->shading}, kept.size());
             index = kept.size();
             kept.push_back(std::move(batch));  // the batch itself stays put: the list's pointers hold
         }
@@ -134,18 +139,18 @@ void Renderer::GatherRenderers(bool cull, const Frustum* frustum, const Camera& 
     }
 }
 
-MeshBatch& Renderer::BatchFor(MeshRenderer& renderer, const std::shared_ptr<const Mesh>& mesh, const Material* material) {
+MeshBatch& Renderer::BatchFor(MeshRenderer& renderer, const std::shared_ptr<const Mesh>& mesh, ShadingClass shading) {
     // Most renderers keep their look from frame to frame: their slot from last time saves the lookup.
     size_t slot = renderer.batchSlot_;
-    if (renderer.batchMesh_ != mesh.get() || renderer.batchMaterial_ != material ||
+    if (renderer.batchMesh_ != mesh.get() || !(renderer.batchShading_ == shading) ||
         renderer.batchGeneration_ != batchGeneration_ || slot >= batches_.size()) {
-        const BatchKey key{mesh->Id(), material};
+        const BatchKey key{mesh->Id(), shading};
         auto [it, inserted] = batchIndex_.try_emplace(key, batches_.size());
         if (inserted) batches_.push_back(std::make_unique<MeshBatch>());
         slot = it->second;
         renderer.batchSlot_ = slot;
         renderer.batchMesh_ = mesh.get();
-        renderer.batchMaterial_ = material;
+        renderer.batchShading_ = shading;
         renderer.batchGeneration_ = batchGeneration_;
     }
     MeshBatch& batch = *batches_[slot];
@@ -153,18 +158,23 @@ MeshBatch& Renderer::BatchFor(MeshRenderer& renderer, const std::shared_ptr<cons
         batch.mesh = mesh;
         batch.baseMesh = mesh;
         batch.largestPixels = 0.0f;
-        batch.material = material;
+        batch.vertexLit = false;
+        batch.shading = shading;
         usedBatches_.push_back(slot);
-        (material->Transparent() ? list_.transparent : list_.opaque).push_back(&batch);
+        (shading.transparent ? list_.transparent : list_.opaque).push_back(&batch);
     }
     return batch;
 }
 
 void Renderer::GatherParticles() {
-    for (const ParticleSystem* system : ParticleSystem::All()) {
-        auto& target = system->settings.additive ? list_.particlesAdditive : list_.particlesBlended;
-        for (const Particle& p : system->Particles()) {
-            target.push_back({glm::vec4(p.position, system->SizeOf(p)), system->ColorOf(p)});
+    for (const bool additive : {false, true}) {
+        for (const ParticleSystem* system : ParticleSystem::All()) {
+            if (system->settings.additive != additive) continue;
+            for (const Particle& p : system->Particles()) {
+                const glm::vec4 color = system->ColorOf(p);
+                list_.particles.push_back(
+                    {glm::vec4(p.position, system->SizeOf(p)), glm::vec4(glm::vec3(color) * color.a, additive ? 0.0f : color.a)});
+            }
         }
     }
 }

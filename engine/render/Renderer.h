@@ -1,8 +1,8 @@
 #pragma once
 // Builds each frame's DrawList from the enabled cameras, lights, mesh renderers and particle systems,
 // then hands it to a backend (GL, or null for headless runs and benchmarks). Renderers sharing a mesh
-// and a material become one batch, so the number of draw calls follows the number of distinct looks,
-// not the number of blocks or enemies.
+// and a shading class become one batch (their materials' colours go with each copy), so the number of
+// draw calls follows the number of distinct shapes, not the number of blocks, enemies or materials.
 
 #include <memory>
 #include <unordered_map>
@@ -52,18 +52,19 @@ public:
 private:
     struct BatchKey {
         uint64_t mesh;
-        const Material* material;
+        ShadingClass shading;
         bool operator==(const BatchKey&) const = default;
     };
     struct BatchKeyHash {
         size_t operator()(const BatchKey& k) const {
-            return std::hash<uint64_t>()(k.mesh) ^ (std::hash<const void*>()(k.material) * 31u);
+            const size_t flags = (k.shading.transparent ? 1u : 0u) | (k.shading.unlit ? 2u : 0u);
+            return std::hash<uint64_t>()(k.mesh) ^ ((std::hash<int>()(k.shading.renderOrder) * 4u + flags) * 0x9e3779b97f4a7c15ull);
         }
     };
 
     void GatherLights(const glm::vec3& cameraPosition);
     void GatherRenderers(bool cull, const struct Frustum* frustum, const Camera& camera);
-    MeshBatch& BatchFor(MeshRenderer& renderer, const std::shared_ptr<const Mesh>& mesh, const Material* material);
+    MeshBatch& BatchFor(MeshRenderer& renderer, const std::shared_ptr<const Mesh>& mesh, ShadingClass shading);
     void GatherParticles();
 
     std::unique_ptr<RenderBackend> backend_;

@@ -2,46 +2,35 @@
 
 namespace engine {
 
-std::string ShaderSources::WithHeader(const char* body, ShaderDialect dialect) {
+std::string ShaderSources::WithHeader(std::initializer_list<const char*> pieces, ShaderDialect dialect) {
     std::string source = dialect == ShaderDialect::Gles30 ? "#version 300 es\n" : "#version 330 core\n";
-    source += body;
+    source += "precision highp float;\nprecision highp int;\n";
+    for (const char* piece : pieces) source += piece;
     return source;
 }
 
-// Instances carry their world matrix in attributes 2..5 and their tint in 6. Normals are scaled by 1/scale^2 per axis,
-// which equals the inverse transpose for rotation-and-scale matrices without computing an inverse.
-const char* const ShaderSources::kMeshVertex = R"(
-precision highp float;
+// Instances carry their world matrix in attributes 2..5, their albedo in 6 and their emission in 7;
+// vertices their position, normal and colour in 0, 1 and 8.
+// Normals are scaled by 1/scale^2 per axis, which equals the inverse transpose for rotation-and-scale
+// matrices without computing an inverse.
+const char* const ShaderSources::kMeshInputs = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in mat4 aModel;
 layout(location = 6) in vec4 aTint;
+layout(location = 7) in vec4 aEmission;
+layout(location = 8) in vec3 aColor;
 uniform mat4 uViewProjection;
-out vec3 vWorldPosition;
-out vec3 vNormal;
-out vec4 vTint;
-void main() {
-    vTint = aTint;
-    vec4 world = aModel * vec4(aPosition, 1.0);
+vec3 WorldNormal() {
     mat3 m = mat3(aModel);
     vec3 scale2 = vec3(dot(m[0], m[0]), dot(m[1], m[1]), dot(m[2], m[2]));
-    vNormal = m * (aNormal / max(scale2, vec3(1e-8)));
-    vWorldPosition = world.xyz;
-    gl_Position = uViewProjection * world;
+    return m * (aNormal / max(scale2, vec3(1e-8)));
 }
 )";
 
 // Lambert key light with a soft wrap, hemisphere ambient, up to eight point lights with a smooth
-// range falloff and a saturating sum, a little specular from the key light, and emission on top.
-const char* const ShaderSources::kMeshFragment = R"(
-precision highp float;
-precision highp int;
-in vec3 vWorldPosition;
-in vec3 vNormal;
-in vec4 vTint;
-uniform vec4 uColor;
-uniform vec3 uEmission;
-uniform int uUnlit;
+// range falloff and a saturating sum, and a little specular from the key light.
+const char* const ShaderSources::kLighting = R"(
 uniform vec3 uAmbient;
 uniform vec3 uKeyDirection;
 uniform vec3 uKeyColor;
@@ -49,26 +38,18 @@ uniform vec3 uCameraPosition;
 uniform int uPointCount;
 uniform vec4 uPointPositionRange[8];
 uniform vec3 uPointColor[8];
-layout(location = 0) out vec4 oColor;
-void main() {
-    vec4 albedo = uColor * vTint;
-    if (uUnlit != 0) {
-        oColor = vec4(albedo.rgb + uEmission, albedo.a);
-        return;
-    }
-    vec3 n = normalize(vNormal);
+vec3 Shade(vec3 albedo, vec3 n, vec3 worldPosition) {
     vec3 toLight = -uKeyDirection;
     float diffuse = max(dot(n, toLight), 0.0);
-    vec3 toEye = normalize(uCameraPosition - vWorldPosition);
+    vec3 toEye = normalize(uCameraPosition - worldPosition);
     vec3 halfway = normalize(toLight + toEye);
     float specular = pow(max(dot(n, halfway), 0.0), 32.0) * 0.15 * step(0.0, diffuse);
     vec3 ambient = uAmbient * (0.8 + 0.2 * n.y);
     vec3 light = ambient + uKeyColor * diffuse;
-    vec3 shine = uKeyColor * specular;
     vec3 torch = vec3(0.0);
     for (int i = 0; i < 8; ++i) {
         if (i >= uPointCount) break;
-        vec3 d = uPointPositionRange[i].xyz - vWorldPosition;
+        vec3 d = uPointPositionRange[i].xyz - worldPosition;
         float dist = length(d);
         float range = uPointPositionRange[i].w;
         float fall = clamp(1.0 - dist / range, 0.0, 1.0);
@@ -78,13 +59,59 @@ void main() {
     // Point light saturates instead of adding without end: however many torches reach a surface, it is
     // warmed, never burnt to white, so a lit surface keeps its own colour.
     light += torch / (vec3(1.0) + torch);
-    oColor = vec4(albedo.rgb * light + shine + uEmission, albedo.a);
+    return albedo * light + uKeyColor * specular;
 }
+)";
+
+// The colours are the same over a triangle, so they are not interpolated.
+const char* const ShaderSources::kMeshVertex = R"(
+out vec3 vWorldPosition;
+out vec3 vNormal;
+flat out vec4 vTint;
+flat out vec3 vEmission;
+void main() {
+    vTint = aTint * vec4(aColor, 1.0);
+    vEmission = aEmission.rgb;
+    vec4 world = aModel * vec4(aPosition, 1.0);
+    vNormal = WorldNormal();
+    vWorldPosition = world.xyz;
+    gl_Position = uViewProjection * world;
+}
+)";
+
+const char* const ShaderSources::kMeshFragment = R"(
+in vec3 vWorldPosition;
+in vec3 vNormal;
+flat in vec4 vTint;
+flat in vec3 vEmission;
+uniform int uUnlit;
+layout(location = 0) out vec4 oColor;
+void main() {
+    vec3 color = uUnlit != 0 ? vTint.rgb : Shade(vTint.rgb, normalize(vNormal), vWorldPosition);
+    oColor = vec4(color + vEmission, vTint.a);
+}
+)";
+
+const char* const ShaderSources::kMeshVertexLitVertex = R"(
+uniform int uUnlit;
+out vec4 vColor;
+void main() {
+    vec4 world = aModel * vec4(aPosition, 1.0);
+    vec3 albedo = aTint.rgb * aColor;
+    vec3 color = uUnlit != 0 ? albedo : Shade(albedo, normalize(WorldNormal()), world.xyz);
+    vColor = vec4(color + aEmission.rgb, aTint.a);
+    gl_Position = uViewProjection * world;
+}
+)";
+
+const char* const ShaderSources::kMeshVertexLitFragment = R"(
+in vec4 vColor;
+layout(location = 0) out vec4 oColor;
+void main() { oColor = vColor; }
 )";
 
 // Camera-facing quads: attribute 0 is the quad corner, 2 and 3 the instance's position, size and colour.
 const char* const ShaderSources::kParticleVertex = R"(
-precision highp float;
 layout(location = 0) in vec3 aCorner;
 layout(location = 2) in vec4 aPositionSize;
 layout(location = 3) in vec4 aColor;
@@ -101,16 +128,16 @@ void main() {
 }
 )";
 
+// Premultiplied colour: the soft edge scales colour and alpha alike.
 const char* const ShaderSources::kParticleFragment = R"(
-precision mediump float;
 in vec2 vCorner;
 in vec4 vColor;
 layout(location = 0) out vec4 oColor;
 void main() {
     float r = length(vCorner) * 2.0;
-    float alpha = vColor.a * (1.0 - smoothstep(0.55, 1.0, r));
-    if (alpha <= 0.003) discard;
-    oColor = vec4(vColor.rgb, alpha);
+    float edge = 1.0 - smoothstep(0.55, 1.0, r);
+    if (edge * max(vColor.a, max(vColor.r, max(vColor.g, vColor.b))) <= 0.003) discard;
+    oColor = vColor * edge;
 }
 )";
 

@@ -33,8 +33,7 @@ struct Looks {
     MaterialPtr gold = Lit("Gold", {1.0f, 0.78f, 0.22f, 1.0f}, {0.25f, 0.16f, 0.0f});
     MaterialPtr iron = Lit("Iron", {0.55f, 0.58f, 0.64f, 1.0f});
     MaterialPtr steel = Lit("Shield Steel", {0.52f, 0.62f, 0.85f, 1.0f}, {0.03f, 0.05f, 0.1f});
-    MaterialPtr sack = Lit("Sack", {0.78f, 0.62f, 0.40f, 1.0f});
-    MaterialPtr cord = Lit("Sack Cord", {0.36f, 0.2f, 0.12f, 1.0f});
+    MaterialPtr sack = Lit("Sack", {0.78f, 0.62f, 0.40f, 1.0f});  // the cord's colour is in the sack's mesh
     MaterialPtr blood = Lit("Goblin Blood", {0.30f, 0.52f, 0.12f, 1.0f});
     MaterialPtr barBack = [] {
         auto m = engine::Material::Create("Health Bar Back", {0.08f, 0.06f, 0.06f, 1.0f});
@@ -58,8 +57,9 @@ struct Shapes {
     MeshPtr body = MeshKit::Combine(
         "Goblin Body", {
                            {Meshes::Capsule(), {0.0f, 0.0f, -0.34f}, {0.86f, 0.56f, 0.72f}, {90.0f, 0.0f, 0.0f}},       // tunic
-                           {Meshes::Capsule(), {-0.27f, 0.04f, -0.36f}, {0.26f, 0.36f, 0.26f}, {90.0f, 0.0f, -25.0f}},  // arms
-                           {Meshes::Capsule(), {0.27f, 0.04f, -0.36f}, {0.26f, 0.36f, 0.26f}, {90.0f, 0.0f, 25.0f}},
+                           // arms, inside the tunic's outline from afar
+                           {Meshes::Capsule(), {-0.27f, 0.04f, -0.36f}, {0.26f, 0.36f, 0.26f}, {90.0f, 0.0f, -25.0f}, 1},
+                           {Meshes::Capsule(), {0.27f, 0.04f, -0.36f}, {0.26f, 0.36f, 0.26f}, {90.0f, 0.0f, 25.0f}, 1},
                            {Meshes::Capsule(), {-0.1f, 0.0f, -0.06f}, {0.3f, 0.2f, 0.3f}, {90.0f, 0.0f, 0.0f}, 1},  // feet
                            {Meshes::Capsule(), {0.1f, 0.0f, -0.06f}, {0.3f, 0.2f, 0.3f}, {90.0f, 0.0f, 0.0f}, 1},
                        });
@@ -118,14 +118,12 @@ struct Shapes {
                              euler,
                              i % 2 == 0 ? 2 : 1});
         }
+        // The cord tied round the neck, darker than the cloth: (0.36, 0.2, 0.12) over the sack's colour.
+        constexpr glm::vec3 cord{0.36f / 0.78f, 0.2f / 0.62f, 0.12f / 0.40f};
+        parts.push_back({Meshes::Cylinder(), {0.0f, 0.0f, -0.58f}, {0.22f, 0.07f, 0.22f}, {90.0f, 0.0f, 0.0f}, 2, 0, cord});
+        parts.push_back({Meshes::Capsule(), {0.12f, 0.1f, -0.5f}, {0.07f, 0.26f, 0.07f}, {-30.0f, 0.0f, 30.0f}, 1, 0, cord});  // loose end
         return MeshKit::Combine("Coin Sack", parts);
     }();
-    MeshPtr sackCord = MeshKit::Combine(
-        "Sack Cord",
-        {
-            {Meshes::Cylinder(), {0.0f, 0.0f, -0.58f}, {0.22f, 0.07f, 0.22f}, {90.0f, 0.0f, 0.0f}},
-            {Meshes::Capsule(), {0.12f, 0.1f, -0.5f}, {0.07f, 0.26f, 0.07f}, {-30.0f, 0.0f, 30.0f}, 1},  // the loose end
-        });
     MeshPtr coin =
         MeshKit::Combine("Coin", {{Meshes::Cylinder(), {0.0f, 0.0f, 0.0f}, {0.36f, 0.06f, 0.36f}, {90.0f, 0.0f, 0.0f}}});
     MeshPtr blood = [] {
@@ -193,7 +191,6 @@ FigureRefs BuildCoinBag(engine::Scene& scene, engine::SceneObject& root, const c
     FigureRefs refs;
     refs.model = Part(scene, root, "Figure", nullptr, nullptr);
     Part(scene, *refs.model, "Sack", Shape().sack, look.sack);
-    Part(scene, *refs.model, "Cord", Shape().sackCord, look.cord);
     // A gold coin sewn on the belly, where the camera sees it, and coins spilt at the foot.
     engine::SceneObject* badge =
         Part(scene, *refs.model, "Badge", Shape().coin, look.gold, {0.0f, -0.34f, -0.3f}, glm::vec3(0.7f));

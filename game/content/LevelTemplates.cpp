@@ -28,7 +28,8 @@ PlacedShape Slab(float x, float y, float w, float h, float sink = 0.0f) {
 }
 
 // The stones of a tile, each its own slab up close; from afar, where a stone is a few pixels, one slab
-// stands in for them all, a little smaller, so the gaps between tiles still draw the grid.
+// stands in for them all, a little smaller, so the gaps between tiles still draw the grid. Its sides
+// stay: lit by the torches, they give the far floor its warmth and rows.
 std::vector<PlacedShape> Stones(std::vector<PlacedShape> stones) {
     for (PlacedShape& stone : stones) stone.coarsestLevel = 1;
     PlacedShape whole = Slab(0.0f, 0.0f, 1.0f - 2.0f * kGap, 1.0f - 2.0f * kGap, 0.01f);
@@ -119,22 +120,22 @@ engine::Template WallBlock() {
 }
 
 engine::Template WallTorch() {
-    static const auto iron = engine::Material::Create("Torch Iron", {0.16f, 0.15f, 0.15f, 1.0f});
-    static const auto wood = engine::Material::Create("Torch Wood", {0.42f, 0.26f, 0.14f, 1.0f});
+    // Iron bracket and wooden stick are one mesh of two colours, so one call.
+    static const auto handleLook = engine::Material::Create("Torch Handle");
+    constexpr glm::vec3 iron{0.16f, 0.15f, 0.15f};
+    constexpr glm::vec3 wood{0.42f, 0.26f, 0.14f};
     static const auto flame = [] {
         auto m = engine::Material::Create("Torch Flame", {1.0f, 0.62f, 0.22f, 1.0f});
         m->SetUnlit(true);
         return m;
     }();
-    static const auto bracket =
-        MeshKit::Combine("Torch Bracket", {
-                                              {Meshes::BevelledCube(), {-0.47f, 0.0f, -0.55f}, {0.08f, 0.22f, 0.3f}},
-                                              {Meshes::BevelledCube(), {-0.38f, 0.0f, -0.55f}, {0.18f, 0.07f, 0.07f}},
-                                          });
-    static const auto stick = MeshKit::Combine(
-        "Torch Stick", {
-                           {Meshes::Cylinder(), {-0.28f, 0.0f, -0.6f}, {0.09f, 0.34f, 0.09f}, {0.0f, 0.0f, -60.0f}},
-                       });
+    static const auto handle = MeshKit::Combine(
+        "Torch Handle",
+        {
+            {Meshes::BevelledCube(), {-0.47f, 0.0f, -0.55f}, {0.08f, 0.22f, 0.3f}, {}, 2, 0, iron},  // bracket
+            {Meshes::BevelledCube(), {-0.38f, 0.0f, -0.55f}, {0.18f, 0.07f, 0.07f}, {}, 2, 0, iron},
+            {Meshes::Cylinder(), {-0.28f, 0.0f, -0.6f}, {0.09f, 0.34f, 0.09f}, {0.0f, 0.0f, -60.0f}, 2, 0, wood},  // stick
+        });
     static const auto fire =
         MeshKit::Combine("Torch Fire", {
                                            {Meshes::Cone(), {-0.15f, 0.06f, -0.62f}, {0.16f, 0.26f, 0.16f}, {0.0f, 0.0f, -40.0f}},
@@ -148,8 +149,7 @@ engine::Template WallTorch() {
             object->AddComponent<engine::MeshRenderer>(mesh, material);
             return object;
         };
-        part("Bracket", bracket, iron);
-        part("Stick", stick, wood);
+        part("Handle", handle, handleLook);
         part("Fire", fire, flame);
 
         engine::SceneObject* light = scene.CreateObject("Torchlight", &torch->GetTransform());

@@ -11,23 +11,15 @@ namespace game {
 namespace {
 
 constexpr const char* GlyphName = "Glyph";
-constexpr const char* OutlineName = "Outline";
 
-std::shared_ptr<engine::Material> LabelMaterial(const char* name, const glm::vec4& color, int order) {
-    auto material = engine::Material::Create(name, color);
-    material->SetUnlit(true);
-    material->SetTransparent(true);
-    material->SetRenderOrder(order);
-    return material;
-}
-
+// Every label's glyphs share one look: the label's colour and fade go with each copy as its tint.
 const std::shared_ptr<engine::Material>& GlyphMaterial() {
-    static const auto material = LabelMaterial("Glyphs", glm::vec4(1.0f), 1);
-    return material;
-}
-
-const std::shared_ptr<engine::Material>& OutlineMaterial() {
-    static const auto material = LabelMaterial("Glyph Outlines", {0.12f, 0.05f, 0.03f, 1.0f}, 0);
+    static const auto material = [] {
+        auto m = engine::Material::Create("Glyphs", glm::vec4(1.0f));
+        m->SetUnlit(true);
+        m->SetTransparent(true);
+        return m;
+    }();
     return material;
 }
 
@@ -48,8 +40,6 @@ void GlyphLabel::SetText(const std::string& text) {
         glyph->GetTransform().SetLocalPosition({start + advance * static_cast<float>(i), 0.0f, 0.0f});
         glyph->GetTransform().SetLocalScale(glm::vec3(_height));
         glyph->AddComponent<engine::MeshRenderer>(content::MeshKit::Glyph(text[i]), GlyphMaterial());
-        engine::SceneObject* outline = GetScene().CreateObject(OutlineName, &glyph->GetTransform());
-        outline->AddComponent<engine::MeshRenderer>(content::MeshKit::GlyphOutline(text[i]), OutlineMaterial());
     }
     ApplyColor();
 }
@@ -62,12 +52,6 @@ void GlyphLabel::SetColor(const glm::vec4& color) {
 void GlyphLabel::ApplyColor() {
     for (engine::Transform* glyph : GetTransform().Children()) {
         if (auto* renderer = glyph->GetSceneObject().GetComponent<engine::MeshRenderer>()) renderer->SetTint(_color);
-        for (engine::Transform* outline : glyph->Children()) {
-            if (auto* renderer = outline->GetSceneObject().GetComponent<engine::MeshRenderer>()) {
-                // The rim fades ahead of the glyph, so a half-faded number reads as a paler one, not a hollow one.
-                renderer->SetTint({1.0f, 1.0f, 1.0f, _color.a * _color.a});
-            }
-        }
     }
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // A short line of digits drawn as painted figures with a dark outline, facing the camera: the damage
-// numbers' text, with no font needed in the 3D scene. Every label shares the same two materials; a
-// label's colour and fade travel as its glyphs' tint, so all numbers on screen draw in two calls.
+// numbers' text, with no font needed in the 3D scene. Every label shares one material; a label's
+// colour and fade travel as its glyphs' tint, so the numbers on screen draw in one call per character.
 
 #include <memory>
 #include <string>
@@ -23,7 +23,7 @@ public:
     void SetText(const std::string& text);
 
     glm::vec4 Color() const { return _color; }
-    // The glyphs take the colour; the outline keeps its darkness and fades with the alpha, faster.
+    // The glyphs take the colour; the outline stays dark and fades with them.
     void SetColor(const glm::vec4& color);
 
 private:

@@ -27,7 +27,7 @@ std::shared_ptr<const engine::Mesh> MeshKit::Combine(std::string name, const std
         const glm::mat4 rotation = glm::mat4_cast(engine::Transform::EulerToQuat(shape.eulerDegrees));
         parts.push_back({shape.mesh,
                          glm::translate(glm::mat4(1.0f), shape.position) * rotation * glm::scale(glm::mat4(1.0f), shape.scale),
-                         shape.coarsestLevel, shape.finestLevel});
+                         shape.coarsestLevel, shape.finestLevel, shape.color});
     }
     return engine::CombineMeshes(name, parts);
 }
@@ -143,22 +143,15 @@ std::shared_ptr<const engine::Mesh> MeshKit::Glyph(char character) {
     if (auto it = cache.find(character); it != cache.end()) return it->second;
     const auto& strokes = GlyphStrokes();
     const auto found = strokes.find(character);
-    auto mesh =
-        Combine(std::string("Glyph ") + character,
-                found == strokes.end() ? std::vector<PlacedShape>{} : StrokeShapes(found->second, kGlyphStroke, 0.1f, 0.0f));
-    cache.emplace(character, mesh);
-    return mesh;
-}
-
-std::shared_ptr<const engine::Mesh> MeshKit::GlyphOutline(char character) {
-    static std::map<char, std::shared_ptr<const engine::Mesh>> cache;
-    if (auto it = cache.find(character); it != cache.end()) return it->second;
-    const auto& strokes = GlyphStrokes();
-    const auto found = strokes.find(character);
-    // Wider strokes just behind the glyph's own: a dark rim all round it, legible on any floor.
-    auto mesh = Combine(std::string("Glyph Outline ") + character,
-                        found == strokes.end() ? std::vector<PlacedShape>{}
-                                               : StrokeShapes(found->second, kGlyphStroke + 2.0f * kGlyphOutline, 0.1f, 0.04f));
+    std::vector<PlacedShape> shapes;
+    if (found != strokes.end()) {
+        // Wider strokes just behind the glyph's own: a dark rim all round it, legible on any floor.
+        shapes = StrokeShapes(found->second, kGlyphStroke + 2.0f * kGlyphOutline, 0.1f, 0.04f);
+        for (PlacedShape& rim : shapes) rim.color = kGlyphRim;
+        const std::vector<PlacedShape> fill = StrokeShapes(found->second, kGlyphStroke, 0.1f, 0.0f);
+        shapes.insert(shapes.end(), fill.begin(), fill.end());
+    }
+    auto mesh = Combine(std::string("Glyph ") + character, shapes);
     cache.emplace(character, mesh);
     return mesh;
 }

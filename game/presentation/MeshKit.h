@@ -23,6 +23,8 @@ struct PlacedShape {
     int coarsestLevel = 2;
     // The finest level that has it: a plain stand-in for finer shapes in the far levels only.
     int finestLevel = 0;
+    // Multiplies the material's colour on this part alone, so parts of several colours make one mesh.
+    glm::vec3 color{1.0f};
 };
 
 // A shape placed by a full matrix, for placements that euler angles say badly (along a direction).
@@ -40,10 +42,11 @@ public:
     static constexpr float kGlyphStroke = 0.17f;
     static constexpr float kGlyphOutline = 0.07f;
     // A painted figure for '0'..'9', '-' and '+', 1 unit tall and about 0.77 wide, centred, facing the
-    // camera (-z); a blank mesh for any other character. One shared mesh per character.
+    // camera (-z), with its dark rim (the same strokes widened, a little behind it, coloured kGlyphRim);
+    // a blank mesh for any other character. One shared mesh per character. The rim's triangles come
+    // first, so a blended glyph draws over its own rim.
     static std::shared_ptr<const engine::Mesh> Glyph(char character);
-    // The glyph's outline: the same strokes widened, a little behind it.
-    static std::shared_ptr<const engine::Mesh> GlyphOutline(char character);
+    static constexpr glm::vec3 kGlyphRim{0.12f, 0.05f, 0.03f};
 };
 
 }  // namespace game::content

@@ -60,28 +60,69 @@ TEST_F(InstancingTest, DrawCallsStayFlatAsBlocksAndFiguresMultiply) {
     AddBlocks(25);
     AddFigures(10);
     const int small = DrawCalls();
-    EXPECT_EQ(small, 2 + 4);  // two block looks; body, head, both ears (same mesh and skin), club
+    EXPECT_EQ(small, 1 + 4);  // the blocks (two materials, one shape); body, head, both ears, club
     AddBlocks(2475);
     AddFigures(690);
     EXPECT_EQ(DrawCalls(), small);
     EXPECT_EQ(render.GetRenderer().Stats().instances, 2500 + 700 * 5);
 }
 
-TEST_F(InstancingTest, OwnMaterialInstanceMakesItsOwnBatchAndSharedChangesReachEveryUser) {
-    AddBlocks(10);
-    EXPECT_EQ(DrawCalls(), 2);
+// Materials of one shape that differ only in colour or glow share a call; each copy carries its own
+// material's colours as they are this frame, so a recoloured or glowing material shows at once.
+TEST_F(InstancingTest, MaterialsThatDifferOnlyInColourShareACallAndEachCopyCarriesItsOwn) {
+    AddBlocks(10);  // blocks 0, 3, 6, 9 are walls
+    EXPECT_EQ(DrawCalls(), 1);
     MeshRenderer* first = scene().FindObjectOfType<MeshRenderer>();
-    first->MaterialInstance().SetColor(Material::kEmissionColor, glm::vec4(1, 0, 0, 1));
-    EXPECT_EQ(DrawCalls(), 3);
-    EXPECT_EQ(first->SharedMaterial()->Name(), first->SharedMaterial()->Name());
+    first->MaterialInstance().SetColor(Material::kEmissionColor, glm::vec4(1.0f, 0.0f, 0.0f, 0.5f));
+    floor->SetColor(glm::vec4(0.2f, 0.3f, 0.4f, 1.0f));
+    first->SetTint(glm::vec4(0.5f));
+    EXPECT_EQ(DrawCalls(), 1);
     EXPECT_EQ(floor->GetColor(Material::kEmissionColor), glm::vec4(0, 0, 0, 1)) << "the instance leaked into the shared material";
 
-    floor->SetColor(glm::vec4(0.2f, 0.3f, 0.4f, 1));
-    int seen = 0;
+    int floors = 0, glowing = 0;
     for (const MeshBatch* batch : render.GetRenderer().LastDrawList().opaque) {
-        if (batch->material == floor.get()) seen += static_cast<int>(batch->instances.size());
+        for (const MeshInstance& copy : batch->instances) {
+            if (copy.tint == glm::vec4(0.2f, 0.3f, 0.4f, 1.0f)) ++floors;
+            if (copy.emission == glm::vec4(0.5f, 0.0f, 0.0f, 0.0f)) {  // strength 0.5 applied
+                ++glowing;
+                EXPECT_EQ(copy.tint, glm::vec4(0.5f)) << "the wall's white times its renderer's tint";
+            }
+        }
     }
-    EXPECT_EQ(seen, 6);  // every floor block still draws with the one shared (now recoloured) material
+    EXPECT_EQ(floors, 6);
+    EXPECT_EQ(glowing, 1);
+}
+
+// What a shader does differently never shares a call: blending, lighting and the transparent order.
+TEST_F(InstancingTest, MaterialsThatShadeDifferentlyDrawApart) {
+    struct Case {
+        const char* name;
+        void (*change)(Material&);
+    };
+    const Case cases[] = {
+        {"transparent", [](Material& m) { m.SetTransparent(true); }},
+        {"unlit", [](Material& m) { m.SetUnlit(true); }},
+        {"later in the transparent order", [](Material& m) {
+             m.SetTransparent(true);
+             m.SetRenderOrder(1);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::shared_ptr<Material> other = Material::Create("Other");
+        c.change(*other);
+        SceneObject* a = scene().CreateObject("A");
+        a->AddComponent<MeshRenderer>(Meshes::BevelledCube(), floor);
+        SceneObject* b = scene().CreateObject("B");
+        b->AddComponent<MeshRenderer>(Meshes::BevelledCube(), other);
+        EXPECT_EQ(DrawCalls(), 2);
+        other->SetTransparent(false);
+        other->SetUnlit(false);
+        other->SetRenderOrder(0);
+        EXPECT_EQ(DrawCalls(), 1) << "back to the same shading, back in one call";
+        scene().DestroyImmediate(a);
+        scene().DestroyImmediate(b);
+    }
 }
 
 TEST_F(InstancingTest, RenderersOutsideTheViewAndHiddenObjectsAreNotDrawn) {
@@ -139,6 +180,8 @@ TEST_F(InstancingTest, LooksSmallOnScreenDrawCoarserButNeverSplit) {
         EXPECT_EQ(DrawCalls(), 1);
         const std::shared_ptr<const Mesh>& expected = c.level == 0 ? sphere : sphere->Lod(c.level);
         ASSERT_TRUE(expected);
+        ASSERT_EQ(render.GetRenderer().LastDrawList().opaque.size(), 1u);
+        EXPECT_EQ(render.GetRenderer().LastDrawList().opaque[0]->vertexLit, c.level == 2) << "lit per corner only when tiny";
         EXPECT_EQ(render.GetRenderer().Stats().triangles, static_cast<long>(expected->TriangleCount() * c.distances.size()));
         for (SceneObject* object : made) scene().DestroyImmediate(object);
     }
@@ -146,15 +189,26 @@ TEST_F(InstancingTest, LooksSmallOnScreenDrawCoarserButNeverSplit) {
     EXPECT_LT(sphere->Lod(1)->TriangleCount(), sphere->TriangleCount());
 }
 
-TEST_F(InstancingTest, AllParticleSystemsShareOneDrawCallPerBlendMode) {
+// Both blend modes go in one call: a blended particle keeps its alpha (it covers what lies behind by
+// that much), an additive one has none (it only adds), colours premultiplied; blended ones first.
+TEST_F(InstancingTest, AllParticleSystemsShareOneDrawCall) {
     for (int i = 0; i < 20; ++i) {
         ParticleSettings settings;
         settings.bursts = {{0.0f, 30}};
         settings.additive = i % 2 == 0;
+        settings.startColor = glm::vec4(0.8f, 0.4f, 0.2f, 0.5f);
+        settings.endColorFactor = glm::vec4(1.0f);
         scene().CreateObject("Burst")->AddComponent<ParticleSystem>(settings);
     }
-    EXPECT_EQ(DrawCalls(), 2);
+    EXPECT_EQ(DrawCalls(), 1);
     EXPECT_EQ(render.GetRenderer().Stats().particles, 600);
+    const std::vector<ParticleInstance>& particles = render.GetRenderer().LastDrawList().particles;
+    ASSERT_EQ(particles.size(), 600u);
+    for (size_t i = 0; i < particles.size(); ++i) {
+        const bool additive = i >= 300;
+        EXPECT_NEAR(particles[i].color.r, 0.4f, 1e-5f);
+        EXPECT_NEAR(particles[i].color.a, additive ? 0.0f : 0.5f, 1e-5f) << i;
+    }
 }
 
 TEST_F(InstancingTest, ExampleSceneDrawsInAHandfulOfCalls) {

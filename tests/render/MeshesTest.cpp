@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/render/MeshCombine.h"
 #include "engine/render/Meshes.h"
 
 using namespace engine;
@@ -42,6 +43,23 @@ TEST(Meshes, EveryShapeFitsTheUnitBoxAndFacesOutwards) {
         ExpectClosedAndOutwardFacing(cone, glm::vec3(0.0f, -0.25f, 0.0f));
     }
     EXPECT_NEAR(Meshes::BevelledCube()->LocalBounds().Size().x, 1.0f, 1e-5f);
+}
+
+// A prop of several colours is one mesh: each part keeps its colour at every level, in the order the
+// parts were given (a blended glyph's rim must come before the glyph drawn over it).
+TEST(Meshes, CombinedPartsKeepTheirColoursInOrderAtEveryLevel) {
+    const glm::vec3 rim(0.1f, 0.2f, 0.3f);
+    const auto combined = CombineMeshes("Two colours", {{Meshes::Sphere(), glm::mat4(1.0f), 2, 0, rim},
+                                                        {Meshes::BevelledCube(), glm::mat4(1.0f)}});
+    for (int level = 0; level < 3; ++level) {
+        SCOPED_TRACE(level);
+        const Mesh& mesh = level > 0 ? *combined->Lod(level) : *combined;
+        const size_t first = (level > 0 ? *Meshes::Sphere()->Lod(level) : *Meshes::Sphere()).Vertices().size();
+        ASSERT_GT(mesh.Vertices().size(), first);
+        for (size_t i = 0; i < mesh.Vertices().size(); ++i) {
+            ASSERT_EQ(mesh.Vertices()[i].color, i < first ? rim : glm::vec3(1.0f)) << "vertex " << i;
+        }
+    }
 }
 
 TEST(Meshes, QuadFacesTheDefaultCamera) {
