@@ -37,8 +37,8 @@ protected:
 INSTANTIATE_TEST_SUITE_P(Devices, SoundManagerBooks,
                          ::testing::Values(AudioDevicePreference::None, AudioDevicePreference::Loopback,
                                            AudioDevicePreference::Auto),
-                         [](const ::testing::TestParamInfo<AudioDevicePreference>& info) {
-                             switch (info.param) {
+                         [](const ::testing::TestParamInfo<AudioDevicePreference>& tested) {
+                             switch (tested.param) {
                                  case AudioDevicePreference::None: return std::string("NoDevice");
                                  case AudioDevicePreference::Loopback: return std::string("Loopback");
                                  case AudioDevicePreference::Auto: return std::string("Auto");

@@ -64,7 +64,9 @@ TEST_P(SplashTimeline, ShowsPictures0125AtTheHopsWithDebrisAndTheirSoundThenTheL
         EXPECT_EQ(r.sound.VoiceCount("rock_debris1"), m.hops) << "at " << m.until << " s";
         EXPECT_TRUE(logo->ActiveInHierarchy());
         EXPECT_FALSE(loading->ActiveInHierarchy());
-        if (m.until > 1.0f + GetParam().step) EXPECT_FLOAT_EQ(logo->GetTransform().LocalScale().x, 1.0f);
+        if (m.until > 1.0f + GetParam().step) {
+            EXPECT_FLOAT_EQ(logo->GetTransform().LocalScale().x, 1.0f);
+        }
     }
     // Only the shown picture is active.
     int shown = 0;
@@ -80,7 +82,7 @@ TEST_P(SplashTimeline, ShowsPictures0125AtTheHopsWithDebrisAndTheirSoundThenTheL
 INSTANTIATE_TEST_SUITE_P(FrameLengths, SplashTimeline,
                          ::testing::Values(FrameCase{"SixtyFps", 1.0f / 60.0f}, FrameCase{"TwentyFps", 0.05f},
                                            FrameCase{"QuarterSecondFrames", 0.25f}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& tested) { return std::string(tested.param.name); });
 
 TEST_F(Splash, EndsInTheTutorialUntilItHasBeenPlayedAndInTheGameAfter) {
     const struct {

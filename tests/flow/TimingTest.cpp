@@ -74,7 +74,7 @@ TEST_P(RollLength, TakesPointFourSecondsAndPaintsTheTilesOnTheWayInOrderWithTheL
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryLengthOfTheLevelSet, RollLength, ::testing::Range(1, 23),
-                         [](const ::testing::TestParamInfo<int>& info) { return std::to_string(info.param) + "cells"; });
+                         [](const ::testing::TestParamInfo<int>& tested) { return std::to_string(tested.param) + "cells"; });
 
 TEST_F(Timing, OnlyTheLastSwipeOfARollIsPlayedWhenTheRollEnds) {
     WriteLevel(1, {"1111", "1111", "1111"});

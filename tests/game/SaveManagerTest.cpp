@@ -167,8 +167,8 @@ INSTANTIATE_TEST_SUITE_P(StoredValues, SaveManagerFlags,
                          ::testing::Values(FlagCase{std::nullopt, false, false, false, true}, FlagCase{1, true, true, true, true},
                                            FlagCase{0, false, true, false, false}, FlagCase{2, false, true, false, false},
                                            FlagCase{-1, false, true, false, false}),
-                         [](const ::testing::TestParamInfo<FlagCase>& info) {
-                             const std::optional<int>& stored = info.param.stored;
+                         [](const ::testing::TestParamInfo<FlagCase>& tested) {
+                             const std::optional<int>& stored = tested.param.stored;
                              if (!stored) return std::string("Missing");
                              return *stored < 0 ? "Stored_minus" + std::to_string(-*stored) : "Stored" + std::to_string(*stored);
                          });

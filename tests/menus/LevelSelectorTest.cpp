@@ -177,7 +177,7 @@ INSTANTIATE_TEST_SUITE_P(
                  Join({Expect(1, 4, "B", true),
                        {"5BC" + std::to_string(Stars(5)), "6O", "7B" + std::to_string(Stars(7))},
                        Expect(8, 15, "L")})}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& tested) { return tested.param.name; });
 
 TEST_F(LevelSelector, ReachingTheTopAddsFiveEarlierLevelsAndKeepsTheSameButtonsInView) {
     LevelFiles(45);

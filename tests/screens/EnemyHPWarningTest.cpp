@@ -153,7 +153,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(WarningLevel{"ShieldGoblinsFirstLevel", content::ShieldGoblinLevel, true, engine::Icon::ShieldGoblin, 2},
                       WarningLevel{"RoyalsFirstLevel", content::RoyalGoblinLevel, true, engine::Icon::RoyalGoblin, 3},
                       WarningLevel{"TheLevelAfter", content::ShieldGoblinLevel + 1, false, engine::Icon::None, 0}),
-    [](const ::testing::TestParamInfo<WarningLevel>& info) { return info.param.name; });
+    [](const ::testing::TestParamInfo<WarningLevel>& tested) { return tested.param.name; });
 
 TEST_F(EnemyHPWarning, ATierOtherThanOneOrTwoAnnouncesNothingAndLeavesThePlayerInControl) {
     PlayLevel(3);
