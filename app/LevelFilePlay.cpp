@@ -4,6 +4,8 @@
 #include <sstream>
 
 #include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
+#include "game/ads/PersonalizedAdsManager.h"
 #include "game/levels/LevelFileParser.h"
 #include "game/levels/LevelVerifier.h"
 #include "game/menus/MainMenuHUDManager.h"
@@ -32,6 +34,11 @@ void LevelFilePlay::EndFrame(float) {
     if (started_) return;
     game::MainMenuHUDManager* menu = game::MainMenuHUDManager::Instance;
     if (!menu) return;
+    // The question's Start hides it on the first frame when it was answered before.
+    if (game::PersonalizedAdsManager* question = game::PersonalizedAdsManager::Instance;
+        question && question->GetSceneObject().ActiveInHierarchy()) {
+        return;
+    }
     started_ = true;
     menu->OnPlayTap(false);
 }

@@ -1,6 +1,7 @@
 #pragma once
 // `--level-file PATH`: the file is checked before anything opens, and the game goes straight from the
-// menu into the level once the scene has had its first frame (the menu's Start has run by then).
+// menu into the level once the scene has had its first frame (the menu's Start has run by then) and
+// the personalised-ads question of a first start has been answered, as PLAY waits for it.
 
 #include <filesystem>
 #include <string>

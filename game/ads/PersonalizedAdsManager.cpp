@@ -14,6 +14,7 @@ void PersonalizedAdsManager::Start() {
 
 void PersonalizedAdsManager::OnPersonalizedAdsClicked(bool hasPersonalizedAds) {
     if (SaveManager* save = SaveManager::Instance) save->SetPersonalizedAds(hasPersonalizedAds);
+    // The package started with the answer saved then; a new one is handed over at once, not next run.
     if (PavrelAdManager* ads = PavrelAdManager::Instance) ads->UpdateConsent(hasPersonalizedAds);
     GetSceneObject().SetActive(false);
 }

@@ -1,12 +1,14 @@
 #pragma once
-// The personalised-ads consent prompt. It hides itself once the player has answered; a settings control
-// can bring it back with Show.
+// The personalised-ads consent prompt, on the prompt's window itself. The window is built shown, so a
+// player who has never answered meets it over the menu; it hides itself once the player has answered,
+// and a settings control brings it back with Show. Its two answers are the only way out: no close
+// button, and the Cancel key leaves it alone, so nobody answers it by accident.
 
-#include "engine/core/Component.h"
+#include "engine/core/SingleInstance.h"
 
 namespace game {
 
-class PersonalizedAdsManager : public engine::Component {
+class PersonalizedAdsManager : public engine::SingleInstance<PersonalizedAdsManager> {
 public:
     // The prompt's two answers.
     void OnPersonalizedAdsClicked(bool hasPersonalizedAds);

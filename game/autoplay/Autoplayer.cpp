@@ -26,6 +26,7 @@
 #include "game/progression/SaveManager.h"
 #include "game/progression/SkinManager.h"
 #include "game/scenes/GameSceneBuilder.h"
+#include "game/scenes/PersonalizedAdsBuilder.h"
 #include "game/scenes/SplashSceneBuilder.h"
 #include "game/scenes/TutorialSceneBuilder.h"
 #include "game/screens/GameHUDManager.h"
@@ -277,6 +278,8 @@ bool Autoplayer::ReachPlay() {
             !TapWarningWhenItTakesTaps()) {
             return false;
         }
+        // The first menu asks about personalised ads; a player answers before anything else.
+        if (!AnswerConsent()) return false;
         bool pressed = false;
         for (const std::string& name : ClosingButtons) {
             if (!pressed && ButtonShown(name)) {
@@ -295,6 +298,16 @@ bool Autoplayer::ReachPlay() {
         if (!Step()) return false;
     }
     return true;
+}
+
+bool Autoplayer::AnswerConsent() {
+    if (!ButtonShown(PersonalizedAdsBuilder::NoButtonName) && !ButtonShown(PersonalizedAdsBuilder::YesButtonName)) return true;
+    // A plain run keeps to the cautious answer; a restless player may give either.
+    const std::string answer = _chaos
+                                   ? _chaos->Pick({PersonalizedAdsBuilder::NoButtonName, PersonalizedAdsBuilder::YesButtonName})
+                                   : PersonalizedAdsBuilder::NoButtonName;
+    Trace("click " + answer);
+    return PressButton(answer);
 }
 
 bool Autoplayer::HandleAd() {

@@ -90,6 +90,8 @@ private:
     bool ButtonShown(const std::string& name) const;
     // One tap on a button a tap reaches now; false (not a failure) when it is covered, gone or unmoved.
     bool TryPress(const std::string& name);
+    // Taps an answer when the personalised-ads question is on screen.
+    bool AnswerConsent();
     // An ad over the game: interstitials closed once they may be; a chaos run skips some rewarded ads.
     bool HandleAd();
     void ChaosDuringPlay();

@@ -220,6 +220,7 @@ void MainMenuHUDManager::CloseScreen(int code) {
     const MenuScreen* screen = Screen(code);
     auto finish = [this, code, window = screen ? screen->window : engine::Ref<engine::SceneObject>()] {
         if (window) window->SetActive(false);
+        if (code == SettingsScreen) SetShown(_setup->credits, false);  // the bar's buttons reach past them
         if (code == SettingsScreen || code == LevelSelectorScreen) ShowBars();
     };
     if (!screen || !screen->rock) {
@@ -243,6 +244,7 @@ void MainMenuHUDManager::ResetRocks() {
         }
         SetShown(screen.window, false);
     }
+    SetShown(_setup->credits, false);
 }
 
 void MainMenuHUDManager::OnShopButtonPress() { OpenScreen(ShopScreen); }
@@ -279,8 +281,8 @@ void MainMenuHUDManager::OnCreditsPressed() {
 void MainMenuHUDManager::OnCreditsClosed() {
     Click();
     SetShown(_setup->credits, false);
-    _screenOpen = NoScreen;
-    ResetRocks();
+    // The credits stand in for the settings they were opened from; closing them goes back there.
+    if (_screenOpen == SettingsScreen) SetShown(Screen(SettingsScreen)->window, true);
 }
 
 // --- Settings --------------------------------------------------------------------------------------

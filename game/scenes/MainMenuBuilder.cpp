@@ -14,6 +14,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/ads/PavrelAdManager.h"
+#include "game/ads/PersonalizedAdsManager.h"
 #include "game/ads/RewardedAdButton.h"
 #include "game/control/LevelManager.h"
 #include "game/menus/AccessibilitySettings.h"
@@ -22,6 +23,7 @@
 #include "game/menus/TopMenuAnimation.h"
 #include "game/menus/UiParticleBurst.h"
 #include "game/scenes/LevelSelectorBuilder.h"
+#include "game/scenes/PersonalizedAdsBuilder.h"
 #include "game/scenes/SaveNoticeToastBuilder.h"
 #include "game/ui/HouseKit.h"
 #include "game/ui/Widget.h"
@@ -67,6 +69,9 @@ ui::Widget::Step BigLabel(float size, float edge, const Color& face, float left,
         label->GetComponent<engine::RectTransform>()->SetStretch({left, 0.0f}, {right, 0.0f});
     };
 }
+
+// A button's label shrinks to stay on one line rather than break between its words.
+void OneLineLabel(engine::SceneObject& button) { button.GetComponentInChildren<engine::Text>(true)->SetWrap(false); }
 
 // The factory's first child of a button (its "Label" or "Icon") hidden, for a picture of our own.
 void HideFirstChild(engine::SceneObject& button) { button.GetTransform().Children().front()->GetSceneObject().SetActive(false); }
@@ -255,8 +260,15 @@ std::vector<ui::Widget> MenuScreens(Menu* menu, Menu::Setup& s, AccessibilitySet
         settings.push_back(std::move(w));
     }
     for (ui::Widget& w : std::vector<ui::Widget>{
-             ui::Button("CreditsButton", "Credits", {600.0f, 140.0f}, style.secondary).At(ui::Top, {0.0f, -895.0f})
+             ui::Button("CreditsButton", "Credits", {360.0f, 140.0f}, style.secondary).FontSize(46.0f).At(ui::Top, {-195.0f, -895.0f})
                  .OnClick(menu, &Menu::OnCreditsPressed),
+             // Brings the personalised-ads question back, to change the answer.
+             ui::Button("AdSettingsButton", "Ad settings", {360.0f, 140.0f}, style.secondary).FontSize(46.0f)
+                 .At(ui::Top, {195.0f, -895.0f}).Then(OneLineLabel)
+                 .OnClick([menu] {
+                     menu->OnAdSettingsPressed();
+                     engine::Relay(&PersonalizedAdsManager::Show);
+                 }),
              // Developer corner: the dungeon's look and the ad test panel.
              ui::Text("DungeonCaption", "Dungeon look", style.bodySize, style.textDark).Align(MiddleLeft)
                  .At(ui::Top, {-230.0f, -1060.0f}, {360.0f, 90.0f}),
@@ -355,10 +367,11 @@ std::vector<ui::Widget> SmallWindows(Menu* menu, Menu::Setup& s) {
                 ui::Button("ResetConfirmButton", "Reset", {360.0f, 140.0f}, style.danger).At(ui::Bottom, {200.0f, 130.0f})
                     .OnClick(menu, &Menu::OnResetConfirmTap),
             }),
-        // Over everything, so the first taps of a fresh scene cannot land on half-built screens.
-        ui::Image("TapBlocker", glm::vec2(0.0f), Color(0.0f)).Stretch().Into(s.tapBlocker),
     };
 }
+
+// Over everything, so the first taps of a fresh scene cannot land on half-built screens.
+ui::Widget TapBlocker(Menu::Setup& s) { return ui::Image("TapBlocker", glm::vec2(0.0f), Color(0.0f)).Stretch().Into(s.tapBlocker); }
 
 // clang-format on
 
@@ -393,6 +406,8 @@ MainMenuHUDManager* MainMenuBuilder::Build(engine::Scene& scene, int levelMateri
     LevelSelectorBuilder::Build(scene, s.screens[Menu::LevelSelectorScreen - 1].window.Get());
     ui::Build(scene, root, Bars(s));
     ui::Build(scene, root, SmallWindows(menu, s));
+    PersonalizedAdsBuilder::Build(scene, root);
+    ui::Build(scene, root, TapBlocker(s));
     SaveNoticeToastBuilder::Build(scene, root);
     menu->Configure(std::move(s));
     return menu;

@@ -57,6 +57,7 @@ TEST_F(AdScenes, TheConsentAnswerIsSavedAppliedAndHidesThePrompt) {
     (void)manager;
 
     // The next run's prompt stays hidden.
+    scene().DestroyImmediate(prompt);
     engine::SceneObject* nextPrompt = scene().CreateObject("PersonalizedAdsPrompt");
     nextPrompt->AddComponent<PersonalizedAdsManager>();
     Frames(1);

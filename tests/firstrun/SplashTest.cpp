@@ -141,6 +141,7 @@ namespace {
 // The menu's sparks use the same placing as the splash's: under the finger that pressed.
 TEST_F(Splash, TheMenusTapSparksLandUnderTheFinger) {
     store.SetInt("TutorialStatus", 1);
+    store.SetInt("HasPersonalizedAds", 1);  // a returning player has answered the ad question
     GameRun& r = NewRun();
     Start(r);
     ASSERT_TRUE(r.RunUntilScene(GameSceneBuilder::SceneName, 8.0f));

@@ -58,6 +58,8 @@ protected:
 
     FlowFixture() {
         engine::KeyValueStore::SetShared(&store);
+        // The personalised-ads question already answered: these scenes are about play.
+        store.SetInt("HasPersonalizedAds", 0);
         TickCount::Fix(4242u);
         folder = std::filesystem::temp_directory_path() /
                  ("flow_test_" + std::to_string(::getpid()) + "_" + std::to_string(reinterpret_cast<uintptr_t>(this)));

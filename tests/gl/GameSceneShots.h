@@ -68,6 +68,7 @@ class GameSceneShots : public ::testing::Test {
 protected:
     void SetUp() override {
         engine::KeyValueStore::SetShared(&store);
+        store.SetInt("HasPersonalizedAds", 0);  // the ad question answered on an earlier start
         game::TickCount::Fix(777u);
         folder = std::filesystem::temp_directory_path() / ("gl_levels_" + std::to_string(reinterpret_cast<uintptr_t>(this)));
         std::filesystem::create_directories(folder);

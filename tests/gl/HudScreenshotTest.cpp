@@ -102,6 +102,7 @@ TEST_P(HudScreenshot, DrawsTheLevelHudPauseAndLevelCompleteWindows) {
 
     KeyValueStore store = KeyValueStore::InMemory();
     KeyValueStore::SetShared(&store);
+    store.SetInt("HasPersonalizedAds", 0);  // the ad question answered on an earlier start
     game::TickCount::Fix(11u);
     Engine engine;
     TweenManager tweens(engine);

@@ -25,6 +25,7 @@ protected:
     void SetUp() override {
         size = GetParam();
         engine::KeyValueStore::SetShared(&store);
+        store.SetInt("HasPersonalizedAds", 0);  // the ad question answered on an earlier start
         game::TickCount::Fix(99u);
         folder = std::filesystem::temp_directory_path() / ("gl_shop_" + std::to_string(reinterpret_cast<uintptr_t>(this)));
         std::filesystem::create_directories(folder);

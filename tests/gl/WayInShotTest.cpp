@@ -130,6 +130,7 @@ TEST_P(WayInShots, TheSelectorAtLevel12ShowsBeatenCardsTheGoldCurrentOneAndDarkL
     store.SetString("LevelStatus", json + "]");
     store.SetInt("MaxLevel", 11);
     store.SetInt("TutorialStatus", 1);
+    store.SetInt("HasPersonalizedAds", 1);
     engine.Scenes().LoadSceneNow(game::SplashSceneBuilder::SceneName);
     RunUntilScene(game::GameSceneBuilder::SceneName);
     Seconds(0.5f);

@@ -45,6 +45,7 @@ namespace {
 TEST(IdleMenu, SixtyIdleFramesAllocateNothing) {
     engine::KeyValueStore store = engine::KeyValueStore::InMemory();
     engine::KeyValueStore::SetShared(&store);
+    store.SetInt("HasPersonalizedAds", 0);  // the ad question answered on an earlier start
     TickCount::Fix(777u);
     const std::filesystem::path folder = std::filesystem::temp_directory_path() / "idle_menu_levels";
     std::filesystem::create_directories(folder);

@@ -32,6 +32,8 @@ class MenuFixture : public ::testing::Test {
 protected:
     MenuFixture() {
         engine::KeyValueStore::SetShared(&store);
+        // The personalised-ads question already answered; the consent tests take the answer away.
+        store.SetInt("HasPersonalizedAds", 0);
         TickCount::Fix(777u);
         folder = std::filesystem::temp_directory_path() /
                  ("menu_test_" + std::to_string(::getpid()) + "_" + std::to_string(reinterpret_cast<uintptr_t>(this)));

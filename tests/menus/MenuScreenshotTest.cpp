@@ -97,6 +97,7 @@ TEST_P(MenuScreenshot, MenuAndSettingsReadOverTheLevel) {
                      "the display cannot hold a " << size.x << "x" << size.y << " window");
 
     engine::KeyValueStore::SetShared(&store);
+    store.SetInt("HasPersonalizedAds", 0);  // the ad question answered on an earlier start
     store.SetInt("Coin", 1250);
     store.SetInt("XPLevel", 4);
     store.SetInt("XPAmount", 40);

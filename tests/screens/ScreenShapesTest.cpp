@@ -84,8 +84,12 @@ TEST_P(ScreenShapes, EveryReachableButtonIsWholeOnScreenClearOfTheBannerAndOfCap
     store.SetInt("XPLevel", 1);
     store.SetInt("XPAmount", ExpManager::CalculateXPFromLevel(1) - 1);  // the win levels up
     WriteTwoMoveLevel();
+    store.DeleteKey("HasPersonalizedAds");  // a first start: the menu opens under the consent question
     Load();
     Seconds(1.0f);
+    CheckReachableButtons("consent question", false);
+    Click("PersonalizedAdsNoButton");
+    Seconds(0.5f);
     CheckReachableButtons("menu", false);
     const struct {
         const char* open;
@@ -112,6 +116,13 @@ TEST_P(ScreenShapes, EveryReachableButtonIsWholeOnScreenClearOfTheBannerAndOfCap
     Seconds(1.0f);
     CheckReachableButtons("credits", false);
     Click("CreditsClosedButton");
+    Seconds(1.0f);
+    Click("AdSettingsButton");
+    Seconds(1.0f);
+    CheckReachableButtons("consent question from the settings", false);
+    Click("PersonalizedAdsYesButton");
+    Seconds(0.5f);
+    Click("SettingsCloseButton");
     Seconds(1.0f);
 
     Play();
