@@ -97,7 +97,10 @@ void Scene::DestroyImmediate(SceneObject* object) {
 void Scene::DestroyImmediate(Component* component) {
     if (!component || component->destroyed_) return;
     Lifecycle::DestroyComponent(*component);
-    needsCompaction_ = true;
+    // The owner's own scene frees it, so that scene compacts its components.
+    Scene& home = component->GetScene();
+    home.ownersOfDestroyed_.push_back(&component->GetSceneObject());
+    home.needsCompaction_ = true;
 }
 
 void Scene::DestroyTree(SceneObject& root) {
@@ -111,6 +114,7 @@ void Scene::DestroyTree(SceneObject& root) {
     if (Transform* parent = root.GetTransform().Parent()) parent->DetachChild(&root.GetTransform());
     root.GetTransform().parent_ = nullptr;
     for (SceneObject* object : subtree) object->MarkDestroyed();
+    objectsDestroyed_ = true;
     needsCompaction_ = true;
 }
 
@@ -130,9 +134,14 @@ void Scene::FlushDestroyed() {
     updates_.Compact();
     lateUpdates_.Compact();
     fixedUpdates_.Compact();
-    for (auto& object : objects_) {
+    // Only the objects that lost a component are looked at; a destroyed object goes whole. An object
+    // listed here is still in memory: objects are freed only below.
+    for (SceneObject* object : ownersOfDestroyed_) {
         if (!object->destroyed_) std::erase_if(object->components_, [](const auto& c) { return c->destroyed_; });
     }
+    ownersOfDestroyed_.clear();
+    if (!objectsDestroyed_) return;
+    objectsDestroyed_ = false;
     std::erase_if(objects_, [](const auto& object) { return object->destroyed_; });
 }
 

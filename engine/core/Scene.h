@@ -114,12 +114,14 @@ private:
     std::vector<Ref<Component>> deferredAwake_;
     std::vector<Ref<SceneObject>> pendingObjectDestroys_;
     std::vector<Ref<Component>> pendingComponentDestroys_;
+    std::vector<SceneObject*> ownersOfDestroyed_;  // objects that lost a component since the last flush
     HookList updates_{Component::kUpdateHook};
     HookList lateUpdates_{Component::kLateUpdateHook};
     HookList fixedUpdates_{Component::kFixedUpdateHook};
     uint32_t nextObjectOrder_ = 0;
     int buildDepth_ = 0;
     bool needsCompaction_ = false;
+    bool objectsDestroyed_ = false;
     bool tearingDown_ = false;  // the scene is going: nothing joins its hook lists
 };
 
