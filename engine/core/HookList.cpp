@@ -11,8 +11,7 @@ void HookList::SortIfNeeded() {
 }
 
 std::vector<HookList::Entry>::iterator HookList::Find(uint64_t order) {
-    return std::lower_bound(entries_.begin(), entries_.end(), order,
-                            [](const Entry& e, uint64_t o) { return e.order < o; });
+    return std::lower_bound(entries_.begin(), entries_.end(), order, [](const Entry& e, uint64_t o) { return e.order < o; });
 }
 
 void HookList::Join(Component& c) {

@@ -152,7 +152,9 @@ void RoutineScheduler::ResumeDue() {
         }
     }
     // Most overdue first, ties in start order (the index): the order a stable sort would give.
-    const auto earlier = [](const auto& a, const auto& b) { return a.first > b.first || (a.first == b.first && a.second < b.second); };
+    const auto earlier = [](const auto& a, const auto& b) {
+        return a.first > b.first || (a.first == b.first && a.second < b.second);
+    };
     std::sort(timed.begin(), timed.end(), earlier);
     order.resize(timed.size() + plain.size());
     std::merge(timed.begin(), timed.end(), plain.begin(), plain.end(), order.begin(), earlier);

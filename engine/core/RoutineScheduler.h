@@ -51,7 +51,7 @@ private:
     std::vector<std::pair<double, size_t>> order_;
     std::vector<std::pair<double, size_t>> timed_;  // this pass's due timed waits
     std::vector<std::pair<double, size_t>> plain_;  // this pass's other waits, in start order
-    std::vector<Routine::Handle> deadFrames_;  // the outermost pass's resume order, kept between frames
+    std::vector<Routine::Handle> deadFrames_;       // the outermost pass's resume order, kept between frames
     RoutineHandle nextId_ = 1;
     int resumeDepth_ = 0;
 };

@@ -58,8 +58,8 @@ INSTANTIATE_TEST_SUITE_P(
                                    16.0f / 60.0f, 20.0f / 60.0f},
                       CallbackCase{"SetEaseOnAnEarlierTween", true, [](TweenHandle& h) { h.SetEase(Ease::Linear); }, 0.25f,
                                    16.0f / 60.0f, 20.0f / 60.0f},
-                      CallbackCase{"ReadElapsed", false, [](TweenHandle& h) { EXPECT_NEAR(h.Elapsed(), 0.25f, 1e-5f); },
-                                   0.25f, 16.0f / 60.0f, 20.0f / 60.0f},
+                      CallbackCase{"ReadElapsed", false, [](TweenHandle& h) { EXPECT_NEAR(h.Elapsed(), 0.25f, 1e-5f); }, 0.25f,
+                                   16.0f / 60.0f, 20.0f / 60.0f},
                       CallbackCase{"Pause", false, [](TweenHandle& h) { h.Pause(); }, 0.25f, 0.25f, 0.25f},
                       CallbackCase{"PauseThenPlay", true,
                                    [](TweenHandle& h) {
@@ -77,9 +77,10 @@ TEST_F(LaneTargets, TweensWhoseTargetDiesMidWayStopAtTheNextUpdateWithoutCallbac
     std::vector<std::string> journal;
     SceneObject* doomed = MakeObject("Doomed");
     Transform& kept = MakeObject("Kept")->GetTransform();
-    TweenHandle move = Tweens::Move(doomed->GetTransform(), {6, 0, 0}, 1.0f)
-                           .OnComplete([&] { journal.push_back("complete"); })
-                           .OnKill([&] { journal.push_back("kill"); });
+    TweenHandle move =
+        Tweens::Move(doomed->GetTransform(), {6, 0, 0}, 1.0f).OnComplete([&] { journal.push_back("complete"); }).OnKill([&] {
+            journal.push_back("kill");
+        });
     TweenHandle scale = Tweens::Scale(doomed->GetTransform(), 2.0f, 1.0f);
     TweenHandle other = Tweens::Move(kept, {0, 6, 0}, 1.0f).SetEase(Ease::Linear);
     Frames(10);
