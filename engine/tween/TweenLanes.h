@@ -46,7 +46,6 @@ struct LaneTimes {
     std::vector<float> inverseDuration;
     std::vector<Ease> ease;
     std::vector<uint8_t> live;
-    std::vector<uint8_t> unscaled;
     std::vector<uint32_t> slot;
     std::vector<uint32_t> activeIndex;
     std::vector<const LifeToken*> target;
@@ -74,7 +73,6 @@ protected:
         inverseDuration.push_back(join.inverseDuration);
         ease.push_back(join.ease);
         live.push_back(1);
-        unscaled.push_back(join.unscaled ? 1 : 0);
         slot.push_back(join.slot);
         activeIndex.push_back(join.activeIndex);
         target.push_back(join.target);
@@ -83,7 +81,8 @@ protected:
 
 uint16_t NextLaneId();
 
-template <class T, class Setter>
+// Scaled and real-time tweens have lanes of their own, so a step adds one time step to every entry.
+template <class T, class Setter, bool Unscaled>
 class TweenLane final : public LaneBase {
 public:
     static inline const uint16_t kId = NextLaneId();
@@ -110,15 +109,13 @@ public:
         const float* const inv = inverseDuration.data();
         const Ease* const eases = ease.data();
         const uint8_t* const alive = live.data();
-        const uint8_t* const real = unscaled.data();
         const T* const from = start_.data();
         const T* const to = end_.data();
         const Held* const set = setter_.data();
-        const double scaledStep = deltaTime;
-        const double realStep = unscaledDeltaTime;
+        const double step = Unscaled ? unscaledDeltaTime : deltaTime;
         for (size_t i = 0; i < n; ++i) {
             if (!alive[i]) continue;
-            const double p = pos[i] + (real[i] ? realStep : scaledStep);
+            const double p = pos[i] + step;
             const double within = p - static_cast<double>(del[i]);
             if (within < 0.0 || within + kTolerance >= static_cast<double>(dur[i])) {
                 leave(context, *this, i);
@@ -141,7 +138,6 @@ public:
                 inverseDuration[kept] = inverseDuration[i];
                 ease[kept] = ease[i];
                 live[kept] = 1;
-                unscaled[kept] = unscaled[i];
                 slot[kept] = slot[i];
                 activeIndex[kept] = activeIndex[i];
                 target[kept] = target[i];
@@ -158,7 +154,6 @@ public:
         inverseDuration.resize(kept);
         ease.resize(kept);
         live.resize(kept);
-        unscaled.resize(kept);
         slot.resize(kept);
         activeIndex.resize(kept);
         target.resize(kept);
@@ -204,12 +199,11 @@ public:
 
     template <class T, class Setter>
     void Add(LaneJoin& join, const T& from, const T& to, const Setter& setter) {
-        using Lane = TweenLane<T, Setter>;
-        const uint16_t id = Lane::kId;
-        if (id >= lanes_.size()) lanes_.resize(id + 1u);
-        if (!lanes_[id]) lanes_[id] = std::make_unique<Lane>();
-        join.kind = id;
-        join.index = static_cast<Lane&>(*lanes_[id]).Add(join, from, to, setter);
+        if (join.unscaled) {
+            AddTo<TweenLane<T, Setter, true>>(join, from, to, setter);
+        } else {
+            AddTo<TweenLane<T, Setter, false>>(join, from, to, setter);
+        }
     }
 
     LaneTimes& Times(uint16_t kind) { return *lanes_[kind]; }
@@ -232,6 +226,15 @@ public:
     }
 
 private:
+    template <class Lane, class T, class Setter>
+    void AddTo(LaneJoin& join, const T& from, const T& to, const Setter& setter) {
+        const uint16_t id = Lane::kId;
+        if (id >= lanes_.size()) lanes_.resize(id + 1u);
+        if (!lanes_[id]) lanes_[id] = std::make_unique<Lane>();
+        join.kind = id;
+        join.index = static_cast<Lane&>(*lanes_[id]).Add(join, from, to, setter);
+    }
+
     std::vector<std::unique_ptr<LaneBase>> lanes_;
 };
 
