@@ -8,6 +8,23 @@
 namespace app {
 namespace {
 constexpr const char* kApplicationName = "Rock Roll Dungeon";
+
+// The parser hands an option whatever word follows it, so "--record --headless" would record into a
+// file named "--headless" and the run would lose its --headless. A value that looks like a flag is
+// refused; a file whose name starts with '-' is still reachable as ./-name.
+const CLI::Validator kNotAFlag(
+    [](std::string& value) -> std::string {
+        return value.starts_with('-') ? "expected a value, got the flag " + value + " (is the value missing?)" : "";
+    },
+    "");
+
+// Whole numbers only: the unsigned parse would take "-1" as 18446744073709551615.
+const CLI::Validator kDigits(
+    [](std::string& value) -> std::string {
+        const bool digits = !value.empty() && value.find_first_not_of("0123456789") == std::string::npos;
+        return digits ? "" : "expected a whole number 0 or more, got " + value;
+    },
+    "N");
 }  // namespace
 
 std::optional<AppOptions> ParseAppOptions(int argc, char** argv, int& exitCode) {
@@ -35,32 +52,38 @@ std::optional<AppOptions> ParseAppOptions(int argc, char** argv, int& exitCode) 
             "WxH"));
     cli.add_option("--data-dir", options.dataDir, "Folder for the save store and the log")
         ->check(
-            CLI::Validator([](std::string& value) -> std::string { return value.empty() ? "must not be empty" : ""; }, "DIR"));
+            CLI::Validator([](std::string& value) -> std::string { return value.empty() ? "must not be empty" : ""; }, "DIR"))
+        ->check(kNotAFlag);
     cli.add_flag("--headless", options.headless, "No window, GPU or sound device; fixed 1/60 s steps");
     auto* seedOption =
-        cli.add_option("--seed", seed, "Fix the tick count used for fresh level seeds")->check(CLI::NonNegativeNumber);
-    cli.add_option("--script", options.scriptPath, "Run the commands of a script file")->check(CLI::ExistingFile);
+        cli.add_option("--seed", seed, "Fix the tick count used for fresh level seeds")->check(kDigits);
+    cli.add_option("--script", options.scriptPath, "Run the commands of a script file")->check(kNotAFlag)->check(CLI::ExistingFile);
     cli.add_option("--record", options.recordPath,
-                   "Write the session's input to FILE; --script FILE with the same --seed replays it");
-    cli.add_option("--dump-at-exit", options.dumpAtExitPath, "Write the final objects and saved data as JSON to FILE");
+                   "Write the session's input to FILE; --script FILE with the same --seed replays it")
+        ->check(kNotAFlag);
+    cli.add_option("--dump-at-exit", options.dumpAtExitPath, "Write the final objects and saved data as JSON to FILE")
+        ->check(kNotAFlag);
     cli.add_option("--autoplay", options.autoplayLevels, "Play N levels as a player would, then exit")
         ->check(CLI::Range(1, 100000));
     uint64_t chaos = 0;
-    auto* chaosOption = cli.add_option("--chaos", chaos, "With --autoplay: uneven frames and a restless player, from this seed");
+    auto* chaosOption =
+        cli.add_option("--chaos", chaos, "With --autoplay: uneven frames and a restless player, from this seed")->check(kDigits);
     chaosOption->needs(cli.get_option("--autoplay"));
     cli.add_flag("--dev", options.dev, "Developer tools in the settings (the ad test panel)");
     auto* shopFlag = cli.add_flag("--shop", options.autoplayShop, "With --autoplay: spend the coins in the rock shop");
     cli.add_option("--ads", options.ads, "Ad readiness: ready, none or flaky")->check(CLI::IsMember({"ready", "none", "flaky"}));
 
-    cli.add_option("--level-file", options.levelFile, "Play this level file directly");
+    cli.add_option("--level-file", options.levelFile, "Play this level file directly")->check(kNotAFlag);
     cli.add_flag("--frame-stats", options.frameStats, "Print frames, median and p95 frame time at exit");
     auto* editorFlag =
         cli.add_flag("--editor", options.editor,
                      "Open the level editor: draw a level and save it into the levels folder (never over an existing level)");
     cli.add_option("--levels-dir", options.levelsDir,
                    "Folder of level files the game plays and the editor writes (default: the game's own)")
+        ->check(kNotAFlag)
         ->check(CLI::ExistingDirectory);
     editorFlag->excludes(cli.get_option("--autoplay"));
+    editorFlag->excludes(cli.get_option("--level-file"));
 
     try {
         cli.parse(argc, argv);

@@ -7,6 +7,15 @@ foreach(bad "--size;abc" "--size;100x100" "--windowed;--fullscreen" "--autoplay;
   add_test(NAME app_rejects${name} COMMAND ${GAME_EXE} ${bad})
   set_tests_properties(app_rejects${name} PROPERTIES WILL_FAIL TRUE)
 endforeach()
+# A path flag whose value is missing must not swallow the next flag as a file name, and a seed is a
+# whole number (an unsigned parse would wrap "-1"); the message names the flag at fault.
+foreach(bad "--record;--headless" "--dump-at-exit;--headless" "--data-dir;--headless" "--level-file;--headless"
+            "--chaos;-1;--autoplay;1" "--seed;-1" "--editor;--level-file;x.txt")
+  string(REPLACE ";" "_" name "${bad}")
+  list(GET bad 0 flag)
+  add_test(NAME app_names_the_fault${name} COMMAND ${GAME_EXE} ${bad} --headless --data-dir ${CMAKE_BINARY_DIR}/app-test-data)
+  set_tests_properties(app_names_the_fault${name} PROPERTIES PASS_REGULAR_EXPRESSION "^${flag}: |excludes --editor" TIMEOUT 30)
+endforeach()
 file(WRITE ${CMAKE_BINARY_DIR}/bad_script.txt "1 swipe up\n2 fly away\n")
 add_test(NAME app_rejects_bad_script_line COMMAND ${GAME_EXE} --headless --script ${CMAKE_BINARY_DIR}/bad_script.txt --data-dir ${CMAKE_BINARY_DIR}/app-test-data)
 set_tests_properties(app_rejects_bad_script_line PROPERTIES PASS_REGULAR_EXPRESSION "line 2: unknown command 'fly'")
@@ -58,7 +67,8 @@ endif()
 add_test(NAME app_rejects_empty_data_dir COMMAND ${GAME_EXE} --headless --data-dir "")
 set_tests_properties(app_rejects_empty_data_dir PROPERTIES WILL_FAIL TRUE)
 add_test(NAME app_second_copy_on_one_data_dir_stops
-  COMMAND sh -c "rm -rf \"$1\"; \"$0\" --headless --autoplay 100000 --data-dir \"$1\" >/dev/null 2>&1 & first=$!; sleep 1; \
+  COMMAND sh -c "rm -rf \"$1\"; \"$0\" --headless --autoplay 100000 --data-dir \"$1\" >/dev/null 2>&1 & first=$!; \
+for i in $(seq 100); do [ -e \"$1/game.lock\" ] && break; sleep 0.1; done; sleep 0.2; \
 said=$(\"$0\" --headless --autoplay 1 --data-dir \"$1\" 2>&1); code=$?; kill $first; echo \"$said\"; \
 case \"$said\" in *'another copy of the game is using'*) [ $code -eq 3 ] ;; *) exit 1 ;; esac"
   ${GAME_EXE} ${CMAKE_BINARY_DIR}/second-copy-data)

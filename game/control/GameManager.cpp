@@ -150,7 +150,11 @@ engine::Routine GameManager::DelayedOnPlayerMove(Direction direction, uint64_t m
     Vibrate(HapticStyle::Rigid);
     if (LevelGraphicsManager::Instance)
         Relay(&Hud::UpdateGameHUDBarTransparency, LevelGraphicsManager::Instance->GetPlayerPosition());
-    if (LevelManager::Instance && !_leavingLevel) LevelManager::Instance->CheckWin();
+    // The presentation may end this roll and start a kept swipe's roll before this check runs (both
+    // orders happen): the grid then already holds the newer roll's painting, so the win is that roll's
+    // to announce when it ends, once the enemies it flattens are paid.
+    const bool newerRollStarted = move != _movesStarted;
+    if (LevelManager::Instance && !_leavingLevel && !newerRollStarted) LevelManager::Instance->CheckWin();
 }
 
 // --- Enemy reactions -------------------------------------------------------------------------------

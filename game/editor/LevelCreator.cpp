@@ -217,7 +217,9 @@ void LevelCreator::Save() {
     // "x": the file is created here or the save fails; an existing file is never opened for writing.
     std::FILE* file = std::fopen(path.c_str(), "wx");
     if (!file) {
-        engine::Log::Errorf("Level {} was not saved: cannot create {} ({})", _levelNumber, path.string(), std::strerror(errno));
+        const std::string fault = fmt::format("cannot create {} ({})", path.string(), std::strerror(errno));
+        engine::Log::Errorf("Level {} was not saved: {}", _levelNumber, fault);
+        ShowSaveResult(false, fault);
         OnLevelInputChange();
         return;
     }
@@ -230,10 +232,20 @@ void LevelCreator::Save() {
         // Half a level is no level: the file goes, so the number stays free.
         std::filesystem::remove(path, ignored);
         engine::Log::Errorf("Level {} was not saved: writing {} failed", _levelNumber, path.string());
+        ShowSaveResult(false, "writing " + path.string() + " failed");
     } else {
         engine::Log::Info(fmt::format("Saved level {} to {}", _levelNumber, path.string()));
+        ShowSaveResult(true, path.string());
     }
     OnLevelInputChange();
+}
+
+// The designer watches the screen, not the log: a save that did not happen must say so there.
+void LevelCreator::ShowSaveResult(bool saved, const std::string& detail) {
+    engine::Text* line = _setup->checkText.Get();
+    if (!line) return;
+    line->SetText(saved ? fmt::format("<color=#2E9E3A><b>Saved</b></color> level {} to {}", _levelNumber, detail)
+                        : fmt::format("<color=#D23A32><b>Not saved</b></color>: level {}: {}", _levelNumber, detail));
 }
 
 std::vector<std::string> LevelCreator::TogglesToLevel(const std::vector<engine::Ref<engine::Toggle>>& toggles, int rows,

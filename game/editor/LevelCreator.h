@@ -113,6 +113,7 @@ private:
     BlockMatrix DrawnBlocks() const;
     void RefreshGenerateButton();
     void Save();
+    void ShowSaveResult(bool saved, const std::string& detail);
 
     engine::Configured<Setup> _setup;
     LevelFileStore _levels;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include <fmt/format.h>
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/core/Log.h"
@@ -182,24 +183,30 @@ void DailyRewardManager::GotPrize(int prizeNumber) {
     if (Audio()) Audio()->StopRouletteLoop();
     if (prizeNumber < 0 || prizeNumber >= static_cast<int>(_setup->rewardList.size())) return;
     const RouletteReward& reward = _setup->rewardList[static_cast<size_t>(prizeNumber)];
+    bool coinsInstead = false;
     if (SaveManager* save = SaveManager::Instance) {
         save->SaveAsOneChange([&] {
-            GivePrize(reward);
+            coinsInstead = !GivePrize(reward);
             save->SaveDailyRewardDay(_spinDay);
             save->SavePendingDailyPrize(-1);
         });
     } else {
-        GivePrize(reward);
+        coinsInstead = !GivePrize(reward);
     }
     ShowPrize(prizeNumber);
+    // A rock the player owns already paid coins: the window says so rather than promise the rock.
+    if (coinsInstead && reward.GiftKind() == RouletteReward::Gift::Skin) {
+        if (engine::Text* text = _setup->prizeShowText.Get()) text->SetText(fmt::format("{} coins", reward.Coins()));
+    }
     ShowButton(_setup->backButton, true);
     RefreshDailyState(true);
 }
 
-void DailyRewardManager::GivePrize(const RouletteReward& reward) {
-    if (reward.GiftKind() == RouletteReward::Gift::Skin && GiveSkin(reward.SkinID())) return;
+bool DailyRewardManager::GivePrize(const RouletteReward& reward) {
+    if (reward.GiftKind() == RouletteReward::Gift::Skin && GiveSkin(reward.SkinID())) return true;
     if (reward.Coins() != 0)
         EventManager::TriggerEvent(events::ChangedCoinAmount, EventArgs{}.Set(keys::CoinAmount, reward.Coins()));
+    return reward.GiftKind() == RouletteReward::Gift::Coins;
 }
 
 bool DailyRewardManager::GiveSkin(int skinID) {

@@ -106,7 +106,8 @@ private:
     void RouletteSetup();
     void SetWheelAngle(float degrees);
     void PlaceSliceLabel(engine::SceneObject& slice, const std::string& text, float radius) const;
-    void GivePrize(const RouletteReward& reward);
+    // True when the prize was given as it reads; false when a rock owned already paid its coins.
+    bool GivePrize(const RouletteReward& reward);
     // True when the rock was given; false when it is owned already or unknown.
     bool GiveSkin(int skinID);
     // The spin button, the back button, the countdown, the menu badge: what the daily rule says now.

@@ -140,6 +140,24 @@ TEST_F(LevelEditor, AFileUnderTheNumberIsNeverWrittenOverEvenWhenItIsNoLevel) {
     EXPECT_EQ(ReadFile("6.txt"), "not a level\n");
 }
 
+TEST_F(LevelEditor, ASaveThatCannotWriteSaysSoOnTheScreenAndKeepsTheNumberFree) {
+    Type("LevelNumberInput", "9");
+    Draw(1, 3, {});
+    // The levels folder is gone and a plain file holds its name: no level can be created in it.
+    fs::remove_all(folder);
+    std::ofstream(folder) << "in the way\n";
+    Click("SaveButton");
+    EXPECT_FALSE(Find("SaveWarningWindow")->ActiveInHierarchy());
+    EXPECT_NE(CheckLine().find("Not saved"), std::string::npos) << CheckLine();
+    EXPECT_TRUE(SaveReady());
+
+    fs::remove(folder);
+    fs::create_directories(folder);
+    Click("SaveButton");
+    EXPECT_EQ(ReadFile("9.txt"), "111\n");
+    EXPECT_NE(CheckLine().find("Saved level 9"), std::string::npos) << CheckLine();
+}
+
 TEST_F(LevelEditor, TheNumberIsOnlyDigitsSoALevelCanOnlyLandInTheLevelsFolder) {
     Type("LevelNumberInput", "../8");
     EXPECT_EQ(Find("LevelNumberInput")->GetComponent<engine::InputField>()->GetText(), "8");

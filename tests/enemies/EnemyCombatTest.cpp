@@ -163,10 +163,12 @@ struct HeardSounds final : game::IEnemySounds {
 
 TEST_F(EnemyCombat, EachReactionPlaysItsSound) {
     HeardSounds sounds;
-    auto& r = Roster({{{Goblin(2)}, 0}, {{Bag()}, 1}}, nullptr, &sounds);
+    // Level 0 can only draw the goblins; on level 1 the bags take the whole weight.
+    auto& r = Roster({{{Bag()}, 1, 1.0f}, {{Goblin(2)}, 0, 0.0f}}, nullptr, &sounds);
     engine::SceneObject* goblin = Spawn(0, 0, 0);
-    engine::SceneObject* bag = nullptr;
-    while (!bag || !r.EnemyIsCoinBag(bag)) bag = Spawn(0, 5, 1);  // level 1 may draw either pool
+    engine::SceneObject* bag = Spawn(0, 5, 1);
+    ASSERT_TRUE(goblin && !r.EnemyIsCoinBag(goblin));
+    ASSERT_TRUE(bag && r.EnemyIsCoinBag(bag));
     r.DamageEnemy(goblin, Direction::Up);
     r.EliminateEnemy(goblin, Direction::Up);
     r.SplatEnemy(goblin, Direction::Up);

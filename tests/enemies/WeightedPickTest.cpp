@@ -39,5 +39,7 @@ TEST(WeightedPick, FollowsTheRunningTotalsInListOrder) {
 TEST(WeightedPick, SumsInTheSameOrderAsTheWalk) {
     // 0.1 + 0.2 + 0.3 in float is not 0.6f; a draw of the sum must still land on the last pool.
     const std::vector<float> weights{0.1f, 0.2f, 0.3f};
-    EXPECT_EQ(PickWeighted(weights, SumWeights(weights)), 2);
+    const float inOrder = (0.1f + 0.2f) + 0.3f;
+    EXPECT_EQ(SumWeights(weights), inOrder);
+    EXPECT_EQ(PickWeighted(weights, inOrder), 2);
 }

@@ -5,6 +5,7 @@
 // hands: swipes through SwipeInput, taps on named buttons through the interface system (no fonts),
 // and a record of the bus's events.
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <initializer_list>
@@ -121,6 +122,25 @@ protected:
                 if (grid.State({i, j}) == BlockState::EmptyEnemy) Levels().ChangeBlockState({i, j}, BlockState::Empty);
             }
         }
+    }
+
+    // An enemy on floor cell (row, column), announced as the level's build announces one: the roster
+    // draws its kind for the level in play.
+    void PutEnemy(int row, int column) {
+        Levels().ChangeBlockState({row, column}, BlockState::EmptyEnemy);
+        EventManager::TriggerEvent(
+            "Spawn Enemy",
+            EventArgs{}.Set("position", Graphics().PositionToXYZ({row, column})).Set("gridX", row).Set("gridY", column));
+    }
+    // The first coin change recorded (an enemy's pay) came before "Level Complete"; returns its amount.
+    int ExpectPaidBeforeTheWin() const {
+        const std::vector<std::string> names = Names();
+        const auto paid = std::find(names.begin(), names.end(), "Changed Coin Amount");
+        const auto won = std::find(names.begin(), names.end(), "Level Complete");
+        EXPECT_NE(paid, names.end()) << "nothing was paid";
+        EXPECT_NE(won, names.end()) << "the level was not won";
+        EXPECT_LT(paid, won) << "the enemy's coins came after the win";
+        return paid == names.end() ? 0 : Named("Changed Coin Amount").front().args.GetInt("coinAmount");
     }
 
     void Swipe(Direction direction) {

@@ -162,21 +162,13 @@ TEST_F(Timing, AGoblinFlattenedOnTheWinningRollIsPaidBeforeTheWinWhateverTheFram
             ClearEnemies();
             Play();
             ASSERT_EQ(Game().LoadedLevel(), 1);
-            Levels().ChangeBlockState({0, column}, BlockState::EmptyEnemy);
-            EventManager::TriggerEvent(
-                "Spawn Enemy",
-                EventArgs{}.Set("position", Graphics().PositionToXYZ({0, column})).Set("gridX", 0).Set("gridY", column));
+            PutEnemy(0, column);
             events.clear();
             Swipe(Direction::Right);
             for (size_t i = 0; i < 40 && !Game().CompletedLevel(); ++i) engine.Tick(pattern.lengths[i % pattern.lengths.size()]);
             ASSERT_TRUE(Game().CompletedLevel());
 
-            const std::vector<std::string> names = Names();
-            const auto paid = std::find(names.begin(), names.end(), "Changed Coin Amount");
-            const auto won = std::find(names.begin(), names.end(), "Level Complete");
-            ASSERT_NE(paid, names.end());
-            EXPECT_LT(paid, won);
-            const int goblinCoins = Named("Changed Coin Amount").front().args.GetInt("coinAmount");
+            const int goblinCoins = ExpectPaidBeforeTheWin();
             EXPECT_GT(goblinCoins, 0);
             EXPECT_GT(Game().LevelCoinAmount(), goblinCoins);  // the bonuses were worked out on the goblin's coins
         }

@@ -11,6 +11,7 @@
 #include <gmock/gmock.h>
 
 #include "FlowFixture.h"
+#include "game/levels/SwipePlanner.h"
 
 namespace game::test {
 namespace {
@@ -33,13 +34,6 @@ protected:
             longest = std::max({longest, rows - 1, columns - 1});
         }
         return longest;
-    }
-
-    void PutGoblin(int column) {
-        Levels().ChangeBlockState({0, column}, BlockState::EmptyEnemy);
-        EventManager::TriggerEvent(
-            "Spawn Enemy",
-            EventArgs{}.Set("position", Graphics().PositionToXYZ({0, column})).Set("gridX", 0).Set("gridY", column));
     }
 
     // A fresh one-row level of `length` + 1 floor cells, the rock landed on its left end.
@@ -65,17 +59,12 @@ TEST_F(WinningRoll, AGoblinOnTheLastCellIsPaidBeforeTheWinForEveryRollLengthOfTh
     for (int length = 1; length <= longest; ++length) {
         SCOPED_TRACE("roll of " + std::to_string(length) + " cells");
         PlayRow(length);
-        PutGoblin(length);
+        PutEnemy(0, length);
         events.clear();
         Swipe(Direction::Right);
         for (int frame = 0; frame < 60 && !Game().CompletedLevel(); ++frame) Frames(1);
         ASSERT_TRUE(Game().CompletedLevel());
-        const std::vector<std::string> names = Names();
-        const auto paid = std::find(names.begin(), names.end(), "Changed Coin Amount");
-        const auto won = std::find(names.begin(), names.end(), "Level Complete");
-        ASSERT_NE(paid, names.end());
-        EXPECT_LT(paid, won) << "the goblin's coins came after the win";
-        const int goblinCoins = Named("Changed Coin Amount").front().args.GetInt("coinAmount");
+        const int goblinCoins = ExpectPaidBeforeTheWin();
         // Three stars and every enemy gone: the level's coins are the goblin's and two bonuses on top.
         EXPECT_GT(Game().LevelCoinAmount(), goblinCoins + 1);
         EXPECT_EQ(store.GetString("LevelStatus").find("\"Coins\":" + std::to_string(goblinCoins) + ","), std::string::npos)
@@ -132,6 +121,58 @@ TEST_F(WinningRoll, ASwipeKeptDuringABounceIsNotPlayedOnTheLevelSetUpAfterTheMen
     Seconds(1.0f);
     ASSERT_EQ(Named("PlayerMoved").size(), 1u) << "the kept swipe rolled the rock on the level set up after";
     EXPECT_EQ(Levels().PlayerPos(), (GridPosition{1, 3}));
+}
+
+TEST_F(WinningRoll, AKeptSwipesRollWinsOnlyWhenItEndsEvenWhenThePresentationEndsTheRollBeforeItFirst) {
+    // The rock's roll up ends, and the presentation's end replays the kept swipe right before the
+    // controller's own check of that roll runs (either order is allowed). The right roll paints the last
+    // cells and flattens a goblin on the way: the win is that roll's, after the goblin is paid.
+    WriteLevel(1, {"1111", "1000"});
+    Load();
+    ClearEnemies();
+    Play();
+    PutEnemy(0, 2);
+    events.clear();
+    Swipe(Direction::Up);
+    Frames(3);
+    Swipe(Direction::Right);  // kept
+    ASSERT_EQ(Game().PendingSwipe(), Direction::Right);
+    Frames(20);
+    EventManager::TriggerEvent("PlayerMoveEnded", EventArgs{});
+    ASSERT_EQ(Named("PlayerMoved").size(), 2u) << "the kept swipe was not played";
+    Seconds(1.0f);
+    ASSERT_TRUE(Game().CompletedLevel());
+    const int goblinCoins = ExpectPaidBeforeTheWin();
+    EXPECT_GT(Game().LevelCoinAmount(), goblinCoins + 1) << "the bonuses were not worked out on the goblin's coins";
+    EXPECT_EQ(Save().GetLevelStatus(1).Coins, Game().LevelCoinAmount());
+}
+
+TEST_F(WinningRoll, EveryCoinOfACrowdedShippedLevelIsInItsSavedResult) {
+    // Level 370 of the shipped set built from level seed 9: 38 enemies, dozens of rolls, many of them
+    // ending on a goblin. Whatever the level paid, its bonuses included, is in its saved result.
+    std::filesystem::copy_file(std::filesystem::path(GAME_LEVELS_DIR) / "370.txt", folder / "370.txt");
+    store.SetInt("MaxLevel", 369);
+    TickCount::Fix(9u);
+    Load();
+    ASSERT_EQ(Game().LoadedLevel(), 370);
+    Play();
+    ASSERT_GT(EnemyManager::Instance()->AliveEnemies(), 30);
+    SwipePlanner planner;
+    for (int frame = 0; frame < 60 * 120 && !Game().CompletedLevel(); ++frame) {
+        if (SwipeInput::Instance->CanSwipe() && !Graphics().IsMoving()) {
+            const Direction next = planner.NextMove(Levels().Grid());
+            ASSERT_NE(next, Direction::NULL_) << "no swipe helps";
+            Swipe(next);
+        }
+        Frames(1);
+    }
+    ASSERT_TRUE(Game().CompletedLevel());
+    Seconds(3.0f);  // long past any enemy's pay
+    int paid = 0;
+    for (const RecordedEvent& change : Named("Changed Coin Amount")) paid += change.args.GetInt("coinAmount");
+    EXPECT_GT(Game().LevelGoblinsFlattened(), 10);
+    EXPECT_EQ(Save().GetLevelStatus(370).Coins, paid);
+    EXPECT_EQ(store.GetInt("Coin"), paid);
 }
 
 TEST_F(WinningRoll, ARollThatPaintsTheLastCellAfterThePlayerLeftForTheMenuWinsNothing) {

@@ -6,7 +6,6 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include "support/DisplayRequired.h"
 
 #include "GameSceneShots.h"
 #include "engine/ads/AdCanvasPresenter.h"
@@ -16,8 +15,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/UiRenderer.h"
-#include "engine/ui/UiSystem.h"
 #include "game/ads/PavrelAdManager.h"
 
 namespace gltest {
@@ -35,30 +32,17 @@ engine::Rect RectOf(const char* name) {
     return object ? object->GetComponent<engine::RectTransform>()->ScreenRect() : engine::Rect{};
 }
 
-class AdOverlayShots : public ::testing::TestWithParam<glm::ivec2> {
+class AdOverlayShots : public glshots::GlWindowFixture, public ::testing::WithParamInterface<glm::ivec2> {
 protected:
     void SetUp() override {
         size = GetParam();
         engine::KeyValueStore::SetShared(&store);
-        engine::PlatformOptions options;
-        options.title = "ad screenshots";
-        options.width = size.x;
-        options.height = size.y;
-        std::string error;
-        platform = engine::PlatformSetup::Create(options, error);
-        GL_CASE_REQUIRES(platform, "no display: " << error);
-        GL_CASE_REQUIRES(!platform->Render().IsNull(), "no GL context");
-        // A display smaller than the window shrinks it, and the picture would not be the size checked.
-        GL_CASE_REQUIRES(platform->GetPlatform().ScreenSize() == size, "the display cannot hold the window");
-
+        if (!OpenWindow("ad screenshots", size)) return;
         ads.Configure(engine::AdReadinessMode::Ready);
         engine.AddSystem(ads);
-        platform->Install(engine);
-        engine.AddSystem(ui);
+        Install(true);
         adPresenter = std::make_unique<engine::AdCanvasPresenter>(ads);
         reviewPresenter = std::make_unique<engine::ReviewCanvasPresenter>(review);
-        uiRenderer = std::make_unique<engine::UiRenderer>(ui, engine::UiBackend::OpenGL);
-        pass = platform->Render().AddOverlayPass([this](glm::ivec2 viewport) { uiRenderer->Draw(viewport.x, viewport.y); });
 
         engine.Scenes().Register("Shots", [](engine::Scene& scene) {
             auto* camera = scene.CreateObject("Camera")->AddComponent<engine::Camera>();
@@ -69,31 +53,21 @@ protected:
         engine.StepFrames(2);  // the manager has started the package and asked for its ads
         ASSERT_NE(PavrelAdManager::Instance, nullptr);
     }
+    void BeforeTheInterfaceGoes() override {
+        reviewPresenter.reset();
+        adPresenter.reset();
+    }
     void TearDown() override {
-        if (platform && pass >= 0) {
-            engine.UnloadScenes();
-            platform->Render().RemoveOverlayPass(pass);
-            uiRenderer.reset();
-            reviewPresenter.reset();
-            adPresenter.reset();
-            engine.RemoveSystem(ui);
-            platform->Uninstall();
-            engine.RemoveSystem(ads);
-        }
-        engine::KeyValueStore::SetShared(nullptr);
+        const bool installed = platform != nullptr;
+        CloseWindow();
+        if (installed) engine.RemoveSystem(ads);
     }
 
     // Ads run on real time; long frames get there with few pictures drawn (the tall window draws slowly).
-    void RealSeconds(float seconds) {
-        for (; seconds > 1e-4f; seconds -= 0.25f) engine.Tick(std::min(seconds, 0.25f));
-    }
+    void RealSeconds(float seconds) { SecondsInFrames(seconds, 0.25f); }
 
     Picture Capture(const std::string& kind) {
-        const std::string name = kind + "_" + std::to_string(size.x) + "x" + std::to_string(size.y) + ".png";
-        std::string error;
-        EXPECT_TRUE(platform->Render().CaptureNow(OutputDir() / name, error)) << error;
-        Picture picture;
-        EXPECT_TRUE(platform->Render().GetRenderer().Backend().ReadPixels(picture.size, picture.rgba));
+        const Picture picture = GlWindowFixture::Capture(ShotName(kind, size));
         EXPECT_EQ(picture.size, size);
         return picture;
     }
@@ -127,17 +101,10 @@ protected:
     }
 
     glm::ivec2 size{0};
-    engine::KeyValueStore store = engine::KeyValueStore::InMemory();
-    engine::Engine engine{engine::EngineConfig{}};
-    engine::TweenManager tweens{engine};
     engine::AdMediation ads;
     engine::ReviewPrompt review{store, [] { return std::chrono::sys_days{std::chrono::year{2024} / 5 / 14}; }};
-    std::unique_ptr<engine::PlatformSetup> platform;
-    engine::UiSystem ui;
     std::unique_ptr<engine::AdCanvasPresenter> adPresenter;
     std::unique_ptr<engine::ReviewCanvasPresenter> reviewPresenter;
-    std::unique_ptr<engine::UiRenderer> uiRenderer;
-    int pass = -1;
 };
 
 TEST_P(AdOverlayShots, RewardedAdCountsDownOverADarkBackdropThenPaysAndCloses) {

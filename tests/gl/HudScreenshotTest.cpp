@@ -2,47 +2,30 @@
 // the pause window and the level-complete window, at the two sizes the game is checked at. The PNGs
 // are left in <build>/screenshots for a human look; a few pixels are checked here.
 
-#include <cstdlib>
-#include <filesystem>
 #include <string>
-#include <vector>
-#include "support/DisplayRequired.h"
 
 #include <gtest/gtest.h>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
-#include "engine/core/Time.h"
-#include "engine/platform/Input.h"
-#include "engine/platform/Screen.h"
-#include "engine/platform/SdlPlatform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
-#include "engine/render/RenderSystem.h"
-#include "engine/store/KeyValueStore.h"
-#include "engine/tween/TweenManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/UiRenderer.h"
-#include "engine/ui/UiSystem.h"
 #include "game/control/GameManager.h"
 #include "game/control/LevelManager.h"
 #include "game/core/SwipeInput.h"
-#include "game/core/TickCount.h"
 #include "game/levels/LevelSolver.h"
 #include "game/presentation/LevelGraphicsManager.h"
 #include "game/scenes/GameSceneBuilder.h"
 #include "game/screens/GameHUDManager.h"
+#include "support/GlWindowFixture.h"
 
 namespace {
 
 using namespace engine;
-
-std::filesystem::path OutputDir() {
-    const char* dir = std::getenv("GL_TEST_OUTPUT_DIR");
-    return dir ? std::filesystem::path(dir) : std::filesystem::path("screenshots");
-}
+using glshots::Picture;
 
 game::SwipeGesture GestureFor(game::Direction d) {
     switch (d) {
@@ -53,11 +36,13 @@ game::SwipeGesture GestureFor(game::Direction d) {
     }
 }
 
-class HudScreenshot : public ::testing::TestWithParam<glm::ivec2> {
+class HudScreenshot : public glshots::GlWindowFixture, public ::testing::WithParamInterface<glm::ivec2> {
 protected:
-    ~HudScreenshot() override {
-        KeyValueStore::SetShared(nullptr);
-        game::TickCount::Fix(std::nullopt);
+    void SetUp() override {
+        UseStore(11u);
+        store.SetInt("HasPersonalizedAds", 0);  // the ad question answered on an earlier start
+        if (!OpenWindow("gl_tests", GetParam())) return;
+        Install(true);
     }
 
     // A camera on the level from the rock's side, with a key light, until the presentation frames it itself.
@@ -79,10 +64,15 @@ protected:
         sun->AddComponent<Light>(LightType::Directional, glm::vec3(1.0f, 0.95f, 0.88f), 1.1f, 0.0f);
     }
 
-    bool Swipe(Engine& engine) {
+    // One swipe of the solver's plan once the rock is still; false when the level is painted (or the
+    // rock never comes to rest).
+    bool Swipe() {
         game::LevelManager& levels = *game::LevelManager::Instance;
         if (levels.Grid().IsLevelComplete()) return false;
-        while (!game::SwipeInput::Instance->CanSwipe() || game::LevelGraphicsManager::Instance->IsMoving()) engine.StepFrames(1);
+        auto still = [] { return game::SwipeInput::Instance->CanSwipe() && !game::LevelGraphicsManager::Instance->IsMoving(); };
+        for (int frame = 0; frame < 600 && !still(); ++frame) engine.StepFrames(1);
+        EXPECT_TRUE(still()) << "the rock never came to rest";
+        if (!still()) return false;
         game::SwipeInput::Instance->DelayedSwipe(GestureFor(game::LevelSolver::NextMove(levels.Grid())));
         engine.StepFrames(1);
         return true;
@@ -91,34 +81,6 @@ protected:
 
 TEST_P(HudScreenshot, DrawsTheLevelHudPauseAndLevelCompleteWindows) {
     const glm::ivec2 size = GetParam();
-    PlatformOptions options;
-    options.title = "gl_tests";
-    options.width = size.x;
-    options.height = size.y;
-    std::string error;
-    std::unique_ptr<SdlPlatform> platform = SdlPlatform::Open(options, error);
-    GL_CASE_REQUIRES(platform, "no display: " << error);
-    GL_CASE_REQUIRES(platform->ScreenSize() == size, "the display cannot hold a " << size.x << "x" << size.y << " window");
-
-    KeyValueStore store = KeyValueStore::InMemory();
-    KeyValueStore::SetShared(&store);
-    store.SetInt("HasPersonalizedAds", 0);  // the ad question answered on an earlier start
-    game::TickCount::Fix(11u);
-    Engine engine;
-    TweenManager tweens(engine);
-    Input input;
-    input.SetEventSource(platform.get());
-    RenderSystem render(*platform, RenderMode::Gl);
-    ASSERT_FALSE(render.IsNull());
-    engine.AddSystem(input);
-    engine.AddSystem(render);
-    UiSystem ui;
-    engine.AddSystem(ui);
-    UiRenderer uiRenderer(ui, UiBackend::OpenGL);
-    const int pass = render.AddOverlayPass([&uiRenderer](glm::ivec2 viewport) { uiRenderer.Draw(viewport.x, viewport.y); });
-    Screen::SetSize(size);
-    ui.SetScreenSize(glm::vec2(size));
-
     game::GameSceneBuilder::Register(engine.Scenes(), game::GameSceneConfig{});
     engine.Scenes().LoadSceneNow(game::GameSceneBuilder::SceneName);
     engine.StepFrames(1);
@@ -130,36 +92,27 @@ TEST_P(HudScreenshot, DrawsTheLevelHudPauseAndLevelCompleteWindows) {
     const UiSystem::ClickResult play = ui.Click("PlayButton");
     ASSERT_TRUE(play.ok) << play.error;
     engine.AdvanceSeconds(2.0f);  // the rock has landed and the bar slid in
-    Swipe(engine);
+    Swipe();
     engine.AdvanceSeconds(1.0f);
 
-    const std::string suffix = "_" + std::to_string(size.x) + "x" + std::to_string(size.y) + ".png";
-    ASSERT_TRUE(render.CaptureNow(OutputDir() / ("hud_level" + suffix), error)) << error;
+    Capture(ShotName("hud_level", size));
     ASSERT_TRUE(ui.Click("OpenPauseWindowButton").ok);
     engine.AdvanceSeconds(0.6f);
-    ASSERT_TRUE(render.CaptureNow(OutputDir() / ("hud_pause" + suffix), error)) << error;
+    Capture(ShotName("hud_pause", size));
     ASSERT_TRUE(ui.Click("ClosePauseWindowButton").ok);
     engine.AdvanceSeconds(0.3f);
 
-    while (Swipe(engine)) {}
-    while (!game::GameManager::Instance->CompletedLevel()) engine.StepFrames(1);
+    while (Swipe()) {}
+    for (int i = 0; i < 600 && !game::GameManager::Instance->CompletedLevel(); ++i) engine.StepFrames(1);
+    ASSERT_TRUE(game::GameManager::Instance->CompletedLevel());
     for (int i = 0; i < 600 && !game::GameHUDManager::Instance->ContinueButtonsShown(); ++i) engine.StepFrames(1);
     engine.AdvanceSeconds(0.3f);
-    ASSERT_TRUE(render.CaptureNow(OutputDir() / ("hud_level_complete" + suffix), error)) << error;
+    const Picture complete = Capture(ShotName("hud_level_complete", size));
 
     // The continue button's face is green where the layout put it.
-    std::vector<uint8_t> rgba;
-    glm::ivec2 read{0};
-    ASSERT_TRUE(render.GetRenderer().Backend().ReadPixels(read, rgba));
     const Rect face = ui.FindButton("ContinueButton")->GetComponent<RectTransform>()->ScreenRect();
-    const int x = static_cast<int>(face.x + face.width * 0.06f), y = read.y - 1 - static_cast<int>(face.y + face.height * 0.5f);
-    const size_t i = (static_cast<size_t>(y) * static_cast<size_t>(read.x) + static_cast<size_t>(x)) * 4;
-    EXPECT_GT(rgba[i + 1], rgba[i] + 40) << "continue button is green";
-
-    engine.UnloadScenes();
-    render.RemoveOverlayPass(pass);
-    engine.RemoveSystem(ui);
-    Screen::SetSize({1080, 1920});
+    const glm::ivec3 green = complete.Rgb({face.x + face.width * 0.06f, face.y + face.height * 0.5f});
+    EXPECT_GT(green.g, green.r + 40) << "continue button is green";
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, HudScreenshot, ::testing::Values(glm::ivec2(540, 960), glm::ivec2(1080, 1920)),

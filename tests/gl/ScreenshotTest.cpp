@@ -1,11 +1,8 @@
 // Draws the example scene on the real GL backend and checks the picture, then leaves the PNG in
 // <build>/screenshots for a human look.
 
-#include <cstdlib>
 #include <filesystem>
 #include <string>
-#include <vector>
-#include "support/DisplayRequired.h"
 
 #include <gtest/gtest.h>
 
@@ -14,45 +11,21 @@
 #include "engine/platform/SdlPlatform.h"
 #include "engine/render/RenderSystem.h"
 #include "render/ExampleScene.h"
+#include "support/GlWindowFixture.h"
 
 using namespace engine;
 
 namespace {
 
-struct Image {
-    glm::ivec2 size{0};
-    std::vector<uint8_t> rgba;
-
-    glm::vec3 At(int x, int yFromBottom) const {
-        const int y = size.y - 1 - yFromBottom;
-        const size_t i = (static_cast<size_t>(y) * static_cast<size_t>(size.x) + static_cast<size_t>(x)) * 4;
-        return glm::vec3(rgba[i], rgba[i + 1], rgba[i + 2]) / 255.0f;
-    }
-    // Mean over a small square, so one odd pixel does not decide.
-    float Luminance(glm::vec2 p) const {
-        float sum = 0.0f;
-        int n = 0;
-        for (int dy = -2; dy <= 2; ++dy) {
-            for (int dx = -2; dx <= 2; ++dx) {
-                const glm::vec3 c = At(static_cast<int>(p.x) + dx, static_cast<int>(p.y) + dy);
-                sum += 0.2126f * c.r + 0.7152f * c.g + 0.0722f * c.b;
-                ++n;
-            }
-        }
-        return sum / static_cast<float>(n);
-    }
-};
-
-std::filesystem::path OutputDir() {
-    const char* dir = std::getenv("GL_TEST_OUTPUT_DIR");
-    return dir ? std::filesystem::path(dir) : std::filesystem::path("screenshots");
-}
+using glshots::OutputDir;
+using Image = glshots::Picture;
 
 }  // namespace
 
 TEST(GlScreenshot, ExampleSceneShowsLitShapesTorchAndParticles) {
     PlatformOptions options;
     options.title = "gl_tests";
+    options.pauseOnFocusLoss = false;  // another window on the display may take the focus
     std::string error;
     std::unique_ptr<SdlPlatform> platform = SdlPlatform::Open(options, error);
     GL_CASE_REQUIRES(platform, "no display: " << error);
@@ -100,7 +73,7 @@ TEST(GlScreenshot, ExampleSceneShowsLitShapesTorchAndParticles) {
     const glm::vec3 downRight =
         camera.WorldToScreenPoint(centre + (camera.GetTransform().Right() - camera.GetTransform().Up()) * radius * 0.7f -
                                   camera.GetTransform().Forward() * 0.3f);
-    EXPECT_GT(image.Luminance(upLeft), image.Luminance(downRight) + 0.08f);
+    EXPECT_GT(image.Luminance(upLeft, 2), image.Luminance(downRight, 2) + 0.08f);
     const glm::vec3 sphereColour =
         image.At(static_cast<int>(camera.WorldToScreenPoint(centre).x), static_cast<int>(camera.WorldToScreenPoint(centre).y));
     EXPECT_GT(sphereColour.r, sphereColour.g * 1.5f) << "the red sphere is not where the camera projects it";
@@ -109,5 +82,5 @@ TEST(GlScreenshot, ExampleSceneShowsLitShapesTorchAndParticles) {
     const glm::vec3 cube = parts.litCube->GetTransform().Position();
     const glm::vec3 top = camera.WorldToScreenPoint(cube + glm::vec3(0.0f, 0.5f, 0.0f));
     const glm::vec3 front = camera.WorldToScreenPoint(cube + glm::vec3(0.0f, 0.0f, -0.5f));
-    EXPECT_GT(image.Luminance(top), image.Luminance(front));
+    EXPECT_GT(image.Luminance(top, 2), image.Luminance(front, 2));
 }

@@ -2,13 +2,11 @@
 // the studio logo's last picture, a tutorial message, and the level selector around level 12. PNGs stay
 // in <build>/screenshots for a look.
 
-#include <memory>
+#include <fstream>
 #include <string>
 
 #include "GameSceneShots.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/UiRenderer.h"
-#include "engine/ui/UiSystem.h"
 #include "game/scenes/SplashSceneBuilder.h"
 #include "game/scenes/TutorialSceneBuilder.h"
 
@@ -23,78 +21,34 @@ engine::Rect ScreenRectOf(const std::string& name) {
 
 bool Golden(const glm::vec3& c) { return c.r > 0.8f && c.g > 0.55f && c.g < 0.9f && c.b < 0.45f; }
 
-class WayInShots : public ::testing::TestWithParam<glm::ivec2> {
+class WayInShots : public glshots::GlWindowFixture, public ::testing::WithParamInterface<glm::ivec2> {
 protected:
     void SetUp() override {
         size = GetParam();
-        engine::KeyValueStore::SetShared(&store);
-        game::TickCount::Fix(99u);
-        folder = std::filesystem::temp_directory_path() / ("gl_way_in_" + std::to_string(reinterpret_cast<uintptr_t>(this)));
-        std::filesystem::create_directories(folder);
+        UseStore(99u);
+        MakeFolder("gl_way_in");
         for (int level = 0; level <= 30; ++level) {
             std::ofstream file(folder / (std::to_string(level) + ".txt"), std::ios::binary);
             file << "11111\n10001\n10001\n11111\n";
         }
-        engine::PlatformOptions options;
-        options.title = "way in screenshots";
-        options.width = size.x;
-        options.height = size.y;
-        std::string error;
-        platform = engine::PlatformSetup::Create(options, error);
-        if (!platform) GTEST_SKIP() << "No display: " << error;
-        if (platform->Render().IsNull()) GTEST_SKIP() << "no GL context";
-        if (platform->GetPlatform().ScreenSize() != size) GTEST_SKIP() << "the display cannot hold the window";
-        platform->Install(engine);
-        engine.AddSystem(ui);
-        uiRenderer = std::make_unique<engine::UiRenderer>(ui, engine::UiBackend::OpenGL);
-        pass = platform->Render().AddOverlayPass([this](glm::ivec2 viewport) { uiRenderer->Draw(viewport.x, viewport.y); });
+        if (!OpenWindow("way in screenshots", size)) return;
+        Install(true);
         game::GameSceneConfig config;
         config.levelsFolder = folder;
         game::SplashSceneBuilder::Register(engine.Scenes());
         game::TutorialSceneBuilder::Register(engine.Scenes(), config);
         game::GameSceneBuilder::Register(engine.Scenes(), config);
     }
-    void TearDown() override {
-        if (platform && pass >= 0) {
-            engine.UnloadScenes();
-            platform->Render().RemoveOverlayPass(pass);
-            uiRenderer.reset();
-            engine.RemoveSystem(ui);
-            platform->Uninstall();
-        }
-        engine::KeyValueStore::SetShared(nullptr);
-        game::TickCount::Fix(std::nullopt);
-        std::error_code ignored;
-        std::filesystem::remove_all(folder, ignored);
-    }
 
-    Picture Capture(const std::string& kind) {
-        const std::string name = kind + "_" + std::to_string(size.x) + "x" + std::to_string(size.y) + ".png";
-        std::string error;
-        EXPECT_TRUE(platform->Render().CaptureNow(OutputDir() / name, error)) << error;
-        Picture picture;
-        EXPECT_TRUE(platform->Render().GetRenderer().Backend().ReadPixels(picture.size, picture.rgba));
-        return picture;
-    }
+    Picture Capture(const std::string& kind) { return GlWindowFixture::Capture(ShotName(kind, size)); }
     static glm::vec2 Inside(const engine::Rect& r, float fx, float fy) { return {r.x + r.width * fx, r.y + r.height * fy}; }
-    // Frames of a tenth of a second: every frame is drawn, and the tall window draws slowly.
-    void Seconds(float seconds) {
-        for (; seconds > 1e-4f; seconds -= 0.1f) engine.Tick(std::min(seconds, 0.1f));
-    }
+    void Seconds(float seconds) { SecondsInFrames(seconds, 0.1f); }
     void RunUntilScene(const char* name) {
         for (int i = 0; i < 150 && engine.Scenes().ActiveScene().Name() != name; ++i) engine.Tick(0.1f);
         ASSERT_EQ(engine.Scenes().ActiveScene().Name(), name);
     }
 
     glm::ivec2 size{0};
-    engine::KeyValueStore store = engine::KeyValueStore::InMemory();
-    engine::Engine engine{engine::EngineConfig{}};
-    engine::TweenManager tweens{engine};
-    std::unique_ptr<engine::PlatformSetup> platform;
-    engine::UiSystem ui;
-    std::unique_ptr<engine::UiRenderer> uiRenderer;
-    std::filesystem::path folder;
-    int pass = -1;
 };
 
 TEST_P(WayInShots, TheLogoEndsOnAGoldStarBetweenGreyHalvesOverTheDarkCave) {
@@ -149,7 +103,7 @@ TEST_P(WayInShots, TheSelectorAtLevel12ShowsBeatenCardsTheGoldCurrentOneAndDarkL
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, WayInShots, ::testing::Values(glm::ivec2(540, 960), glm::ivec2(1080, 1920)),
-                         [](const auto& info) { return std::to_string(info.param.x) + "x" + std::to_string(info.param.y); });
+                         [](const auto& p) { return std::to_string(p.param.x) + "x" + std::to_string(p.param.y); });
 
 }  // namespace
 }  // namespace gltest

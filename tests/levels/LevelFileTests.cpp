@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
+#include <string>
 #include <tuple>
 
 #include "LevelTestSupport.h"
@@ -83,6 +85,7 @@ TEST(EnemyPlacement, MarksThirtyPercentOfFreeCellsOutsideColumnZero) {
         {Grid({"111111", "111111", "100000"}), 3},  // 10
         {Grid({"1111", "1000", "1000"}), 0},        // 3
         {Grid({"12", "13"}), 0},                    // painted and enemy cells are no candidates
+        {Grid({"1000", "1000", "1333"}), 0},        // no free cell: nothing drawn, nothing placed
     };
     for (const Case& c : cases) {
         BlockMatrix grid = c.grid;
@@ -139,30 +142,75 @@ TEST_F(LevelFileStoreTest, SameSeedRebuildsTheSameLevelAndVariant) {
     }
 }
 
+// The grid with its random enemies taken away again.
+BlockMatrix WithoutEnemies(BlockMatrix grid) {
+    for (int i = 0; i < grid.Rows(); ++i) {
+        for (int j = 0; j < grid.Columns(); ++j) {
+            if (grid.State({i, j}) == BlockState::EmptyEnemy) grid.SetState({i, j}, BlockState::Empty);
+        }
+    }
+    return grid;
+}
+
+// Enemies stand only on floor outside column 0.
+void ExpectEnemiesOnFloorOutsideColumnZero(const BlockMatrix& read, const BlockMatrix& floor) {
+    for (int i = 0; i < read.Rows(); ++i) {
+        for (int j = 0; j < read.Columns(); ++j) {
+            if (read.State({i, j}) != BlockState::EmptyEnemy) continue;
+            EXPECT_GE(j, 1) << "an enemy in column 0, row " << i;
+            EXPECT_EQ(floor.State({i, j}), BlockState::Empty) << "an enemy off the floor at " << i << ", " << j;
+        }
+    }
+}
+
 TEST_F(LevelFileStoreTest, RandomVariantDrawsThreeFloatsThenTheEnemies) {
-    const BlockMatrix file = Grid({"11111", "10101", "11111"});
-    folder.Write("20.txt", test::Text(file));
+    // No turn or mirror of this file looks like another, so the grid read tells which were applied.
+    folder.Write("20.txt", "11110\n10011\n11111\n");
+    struct Variant {
+        BlockMatrix grid;
+        int enemies;  // 30% of the floor cells outside column 0, rounded down
+        std::vector<std::string> lines;
+    };
+    const std::string turned = "Rotated level counter-clockwise";
+    const std::string rowsMirrored = "Flipped level horizontally";
+    const std::string columnsMirrored = "Flipped level vertically";
+    // By (rotate, mirror rows, mirror columns): the first, second and third draw at most 0.5.
+    std::map<std::tuple<bool, bool, bool>, Variant> variants;
+    variants[{false, false, false}] = {Grid({"11110", "10011", "11111"}), 2, {}};
+    variants[{false, false, true}] = {Grid({"11111", "10011", "11110"}), 2, {columnsMirrored}};
+    variants[{false, true, false}] = {Grid({"01111", "11001", "11111"}), 3, {rowsMirrored}};
+    variants[{false, true, true}] = {Grid({"11111", "11001", "01111"}), 3, {rowsMirrored, columnsMirrored}};
+    variants[{true, false, false}] = {Grid({"011", "111", "101", "101", "111"}), 2, {turned}};
+    variants[{true, false, true}] = {Grid({"111", "101", "101", "111", "011"}), 2, {turned, columnsMirrored}};
+    variants[{true, true, false}] = {Grid({"110", "111", "101", "101", "111"}), 2, {turned, rowsMirrored}};
+    variants[{true, true, true}] = {Grid({"111", "101", "101", "111", "110"}), 2, {turned, rowsMirrored, columnsMirrored}};
+
     std::set<std::tuple<bool, bool, bool>> seen;
     for (int seed = 0; seed < 64; ++seed) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
         engine::Pcg32 random(static_cast<uint64_t>(seed));
-        engine::Pcg32 expected(static_cast<uint64_t>(seed));
+        engine::Pcg32 draws(static_cast<uint64_t>(seed));  // the generator's own sequence, read by hand
         log.Clear();
         const std::optional<Level> level = store.ReadLevel(20, true, random);
         ASSERT_TRUE(level);
 
-        const LevelOrientation o = LevelFileStore::DrawOrientation(expected);
-        BlockMatrix grid = ApplyOrientation(file, o);
-        AddEnemies(grid, expected);
-        EXPECT_EQ(level->LevelBlocks(), grid);
-        EXPECT_EQ(level->LevelRows(), o.rotate ? 5 : 3);
-        EXPECT_EQ(random.NextU32(), expected.NextU32()) << "draw count differs";
-
-        std::vector<std::string> lines;
-        if (o.rotate) lines.push_back("Rotated level counter-clockwise");
-        if (o.mirrorRows) lines.push_back("Flipped level horizontally");
-        if (o.mirrorColumns) lines.push_back("Flipped level vertically");
-        EXPECT_EQ(log.Lines(), lines);
-        seen.insert({o.rotate, o.mirrorRows, o.mirrorColumns});
+        const float first = draws.Value();
+        const float second = draws.Value();
+        const float third = draws.Value();
+        const std::tuple<bool, bool, bool> key{first <= 0.5f, second <= 0.5f, third <= 0.5f};
+        const Variant& variant = variants.at(key);
+        EXPECT_EQ(WithoutEnemies(level->LevelBlocks()), variant.grid);
+        EXPECT_EQ(level->LevelRows(), variant.grid.Rows());
+        EXPECT_EQ(level->LevelColumns(), variant.grid.Columns());
+        EXPECT_EQ(CountState(level->LevelBlocks(), BlockState::EmptyEnemy), variant.enemies);
+        ExpectEnemiesOnFloorOutsideColumnZero(level->LevelBlocks(), variant.grid);
+        EXPECT_EQ(log.Lines(), variant.lines);
+        // Then one draw per enemy, each among the candidates still left.
+        int candidates = CountState(variant.grid, BlockState::Empty);
+        for (int i = 0; i < variant.grid.Rows(); ++i) candidates -= variant.grid.State({i, 0}) == BlockState::Empty ? 1 : 0;
+        for (int n = 0; n < variant.enemies; ++n) draws.Range(0, candidates - n);
+        EXPECT_EQ(random.NextU32(), draws.NextU32()) << "the read made other draws";
+        seen.insert(key);
     }
     EXPECT_EQ(seen.size(), 8u);
 }
@@ -170,11 +218,13 @@ TEST_F(LevelFileStoreTest, RandomVariantDrawsThreeFloatsThenTheEnemies) {
 TEST_F(LevelFileStoreTest, AuthoredLevelMakesNoOrientationDraw) {
     folder.Write("3.txt", "1111\n1111\n");
     engine::Pcg32 random(5);
-    engine::Pcg32 expected(5);
+    engine::Pcg32 draws(5);
     const std::optional<Level> level = store.ReadLevel(3, false, random);
-    BlockMatrix grid = Grid({"1111", "1111"});
-    AddEnemies(grid, expected);
-    EXPECT_EQ(level->LevelBlocks(), grid);
+    ASSERT_TRUE(level);
+    EXPECT_EQ(WithoutEnemies(level->LevelBlocks()), Grid({"1111", "1111"}));
+    EXPECT_EQ(CountState(level->LevelBlocks(), BlockState::EmptyEnemy), 1);  // 6 candidates
+    draws.Range(0, 6);                                                       // the one enemy's draw, and nothing before it
+    EXPECT_EQ(random.NextU32(), draws.NextU32());
 }
 
 TEST_F(LevelFileStoreTest, BrokenFileIsReportedOnceAndCountsAsMissing) {
@@ -256,14 +306,15 @@ TEST_F(LevelLoaderTest, FirstLoaderTakesTheInstanceRoleAndReadsWithTheSharedGene
     holder->AddComponent<LevelLoader>(LevelFileStore(BundleAccess::PlainPath, "/nowhere"));
     EXPECT_EQ(LevelLoader::Instance, first);
 
+    // Read from the shared generator: the same level as a read from a generator seeded alike, and the
+    // shared one has moved on.
     engine::Random::InitState(99);
     const std::optional<Level> level = LevelLoader::Instance->ReadLevel(11, true);
-    engine::Pcg32 expected(99);
-    const LevelOrientation o = LevelFileStore::DrawOrientation(expected);
-    BlockMatrix grid = ApplyOrientation(Grid({"1111", "1111"}), o);
-    AddEnemies(grid, expected);
-    ASSERT_TRUE(level);
-    EXPECT_EQ(level->LevelBlocks(), grid);
+    engine::Pcg32 alike(99);
+    const std::optional<Level> same = LevelFileStore(BundleAccess::PlainPath, folder.Path()).ReadLevel(11, true, alike);
+    ASSERT_TRUE(level && same);
+    EXPECT_EQ(level->LevelBlocks(), same->LevelBlocks());
+    EXPECT_EQ(engine::Random::Shared().NextU32(), alike.NextU32());
 
     engine::Destroy(holder);
     Frames(1);

@@ -11,6 +11,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "flow/FlowFixture.h"
 #include "game/content/RoulettePrizes.h"
 #include "game/content/SkinCatalogue.h"
@@ -191,11 +192,12 @@ TEST_F(Roulette, EverySpinTakesSevenSecondsTurnsFiveToTenExtraTimesAndStopsOnThe
         engine::LogCapture log;
         Click("SpinButton");
         const double start = engine::Time::Now();
-        while (Wheel().Spinning()) {
+        for (int frame = 0; frame < 60 * 30 && Wheel().Spinning(); ++frame) {
             EXPECT_FALSE(Shown("BackButton"));
             EXPECT_FALSE(Shown("PrizeShowWindow"));
             Frames(1);
         }
+        ASSERT_FALSE(Wheel().Spinning()) << "the wheel never stopped";
         EXPECT_NEAR(engine::Time::Now() - start, Constants::RouletteSpinTime, Frame + 1e-4);
         const float turns = -Wheel().WheelAngle() / 360.0f;
         EXPECT_GE(turns, 5.0f);
@@ -253,6 +255,11 @@ TEST_F(Roulette, TheRockPrizeGivesTheRockAndCoinsInsteadOnceItIsOwned) {
         EXPECT_TRUE(Owns(skin));
         EXPECT_TRUE(Owns(0));
         EXPECT_EQ(Coins(), before + (ownedBefore ? prizes[static_cast<size_t>(rock)].Coins() : 0));
+        // The window announces what was given: the rock, or its coins once it is owned.
+        const std::string shown =
+            engine.Scenes().ActiveScene().Find("PrizeShowText", true)->GetComponent<engine::Text>()->GetText();
+        EXPECT_EQ(shown, ownedBefore ? std::to_string(prizes[static_cast<size_t>(rock)].Coins()) + " coins"
+                                     : prizes[static_cast<size_t>(rock)].RewardString());
     }
 }
 

@@ -114,10 +114,11 @@ TEST_F(EnemyHPWarning, TheRockTakesNoSwipeWhileTheWarningIsOpenAndRollsOnceItClo
     Swipe(Direction::Right);
     Frames(30);
     EXPECT_TRUE(Named("PlayerMoved").empty());
-    while (Hud().WarningStatus() != Status::Inactive) {
+    for (int frame = 0; frame < 60 * 30 && Hud().WarningStatus() != Status::Inactive; ++frame) {
         if (TapTakesTaps()) Click("EnemyHPWarningTap");
         Frames(1);
     }
+    ASSERT_EQ(Hud().WarningStatus(), Status::Inactive) << "the warning never closed";
     Swipe(Direction::Right);
     Frames(2);
     EXPECT_EQ(Named("PlayerMoved").size(), 1u);

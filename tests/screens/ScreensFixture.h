@@ -40,7 +40,8 @@ protected:
         Swipe(Direction::Up);
         Seconds(0.4f);
         Swipe(Direction::Right);
-        while (!Game().CompletedLevel()) Frames(1);
+        for (int frame = 0; frame < 120 && !Game().CompletedLevel(); ++frame) Frames(1);
+        EXPECT_TRUE(Game().CompletedLevel()) << "the two-move level was not won";
         return engine::Time::Now();
     }
     void SecondsAfter(double start, double seconds) {
