@@ -64,13 +64,18 @@ private:
     friend class SceneObject;
     friend class Scene;
     friend class Lifecycle;
+    friend class HookList;
 
     static constexpr uint8_t kUpdateHook = 1;
     static constexpr uint8_t kLateUpdateHook = 2;
     static constexpr uint8_t kFixedUpdateHook = 4;
 
     SceneObject* owner_ = nullptr;
+    // Where the frame calls it among the scene's components: its object's place, then its own.
+    uint64_t hookOrder_ = 0;
     uint8_t perFrameHooks_ = kUpdateHook | kLateUpdateHook | kFixedUpdateHook;
+    uint8_t listedHooks_ = 0;  // the scene's hook lists call it for these
+    uint8_t storedHooks_ = 0;  // the hook lists holding an entry for it, live or stale
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;

@@ -28,6 +28,7 @@ void Lifecycle::Activate(Component& c) {
     }
     if (c.inert_ || c.destroyed_ || !c.enabled_ || c.enableCalled_ || !object.ActiveInHierarchy()) return;
     c.enableCalled_ = true;
+    RefreshHookLists(c);
     Guard(&object, "OnEnable", [&] { c.OnEnable(); });
     if (!c.started_ && !c.startQueued_ && !c.destroyed_) {
         c.startQueued_ = true;
@@ -39,6 +40,7 @@ void Lifecycle::Deactivate(Component& c, bool objectHidden) {
     if (objectHidden) c.StopAllRoutines();
     if (!c.enableCalled_) return;
     c.enableCalled_ = false;
+    RefreshHookLists(c);
     Guard(c.owner_, "OnDisable", [&] { c.OnDisable(); });
 }
 
@@ -54,6 +56,7 @@ void Lifecycle::DeactivateObject(SceneObject& object) {
 void Lifecycle::DestroyComponent(Component& c) {
     if (c.destroyed_) return;
     c.destroyed_ = true;
+    RefreshHookLists(c);
     Deactivate(c, true);
     if (c.awoken_ && !c.inert_) {
         Guard(c.owner_, "OnDestroy", [&] { c.OnDestroy(); });
@@ -67,22 +70,31 @@ void Lifecycle::CallStart(Component& c) {
     c.startQueued_ = false;
     if (c.started_ || c.destroyed_ || !c.enableCalled_) return;
     c.started_ = true;
+    RefreshHookLists(c);
     Guard(c.owner_, "Start", [&] { c.Start(); });
 }
 
+void Lifecycle::RefreshHookLists(Component& c) {
+    const uint8_t wanted = c.started_ && c.enableCalled_ && !c.destroyed_ ? c.perFrameHooks_ : 0;
+    if (wanted != c.listedHooks_) c.owner_->GetScene().ListHooks(c, wanted);
+}
+
 void Lifecycle::CallUpdate(Component& c) {
-    if ((c.perFrameHooks_ & Component::kUpdateHook) && c.started_ && c.enableCalled_ && !c.destroyed_)
-        Guard(c.owner_, "Update", [&] { c.Update(); });
+    if (!((c.perFrameHooks_ & Component::kUpdateHook) && c.started_ && c.enableCalled_ && !c.destroyed_)) return;
+    Guard(c.owner_, "Update", [&] { c.Update(); });
+    if (!(c.perFrameHooks_ & Component::kUpdateHook)) RefreshHookLists(c);  // it had no such work
 }
 
 void Lifecycle::CallLateUpdate(Component& c) {
-    if ((c.perFrameHooks_ & Component::kLateUpdateHook) && c.started_ && c.enableCalled_ && !c.destroyed_)
-        Guard(c.owner_, "LateUpdate", [&] { c.LateUpdate(); });
+    if (!((c.perFrameHooks_ & Component::kLateUpdateHook) && c.started_ && c.enableCalled_ && !c.destroyed_)) return;
+    Guard(c.owner_, "LateUpdate", [&] { c.LateUpdate(); });
+    if (!(c.perFrameHooks_ & Component::kLateUpdateHook)) RefreshHookLists(c);  // it had no such work
 }
 
 void Lifecycle::CallFixedUpdate(Component& c) {
-    if ((c.perFrameHooks_ & Component::kFixedUpdateHook) && c.started_ && c.enableCalled_ && !c.destroyed_)
-        Guard(c.owner_, "FixedUpdate", [&] { c.FixedUpdate(); });
+    if (!((c.perFrameHooks_ & Component::kFixedUpdateHook) && c.started_ && c.enableCalled_ && !c.destroyed_)) return;
+    Guard(c.owner_, "FixedUpdate", [&] { c.FixedUpdate(); });
+    if (!(c.perFrameHooks_ & Component::kFixedUpdateHook)) RefreshHookLists(c);  // it had no such work
 }
 
 }  // namespace engine

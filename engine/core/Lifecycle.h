@@ -21,6 +21,8 @@ public:
     static void DestroyComponent(Component& component);
 
     static void CallStart(Component& component);
+    // Keeps the scene's hook lists in step with the component's flags; called after every change.
+    static void RefreshHookLists(Component& component);
     static void CallUpdate(Component& component);
     static void CallLateUpdate(Component& component);
     static void CallFixedUpdate(Component& component);

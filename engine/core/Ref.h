@@ -3,6 +3,7 @@
 // empty once its target has been destroyed, so "a reference to a destroyed component counts as no
 // reference" holds without anyone clearing fields by hand.
 
+#include <cstdint>
 #include <memory>
 #include <type_traits>
 
@@ -10,13 +11,21 @@ namespace engine {
 
 struct LifeToken {
     bool alive = true;
+    // Someone holds this target without checking it every frame; its death is counted in
+    // `watchedDeaths`, and such holders look for the dead only when that count moves.
+    bool watched = false;
+    static inline uint64_t watchedDeaths = 0;
+    void Die() {
+        if (alive && watched) ++watchedDeaths;
+        alive = false;
+    }
 };
 
 // Base of everything a Ref can point at.
 class Trackable {
 public:
     Trackable() : token_(std::make_shared<LifeToken>()) {}
-    virtual ~Trackable() { token_->alive = false; }
+    virtual ~Trackable() { token_->Die(); }
     Trackable(const Trackable&) = delete;
     Trackable& operator=(const Trackable&) = delete;
 
@@ -24,7 +33,7 @@ public:
     const std::shared_ptr<LifeToken>& Token() const { return token_; }
 
 protected:
-    void MarkDestroyed() { token_->alive = false; }
+    void MarkDestroyed() { token_->Die(); }
 
 private:
     std::shared_ptr<LifeToken> token_;

@@ -103,10 +103,14 @@ void RoutineScheduler::StopEverything() {
     Compact();
 }
 
-double RoutineScheduler::Overdue(const Entry& entry) {
+Routine::Handle RoutineScheduler::Innermost(const Entry& entry) {
     Routine::Handle innermost = entry.root;
     while (innermost.promise().child) innermost = innermost.promise().child;
-    const Routine::promise_type& p = innermost.promise();
+    return innermost;
+}
+
+double RoutineScheduler::Overdue(const Entry& entry) {
+    const Routine::promise_type& p = Innermost(entry).promise();
     switch (p.waitKind) {
         case Routine::WaitKind::Seconds: return Time::Now() - p.resumeAt;
         case Routine::WaitKind::RealSeconds: return Time::UnscaledNow() - p.resumeAt;
@@ -119,16 +123,41 @@ void RoutineScheduler::ResumeDue() {
     // Routines started during this pass already ran to their first wait; they wait for the next frame.
     // A long frame can end several timed waits at once: they resume in the order their moments came,
     // as they would have with short frames, and those due at the same moment in the order they started.
-    // The outermost pass reuses its order list from frame to frame; a nested one has its own.
-    std::vector<std::pair<double, size_t>> nested;
-    std::vector<std::pair<double, size_t>>& order = resumeDepth_ == 1 ? order_ : nested;
+    // The outermost pass reuses its lists from frame to frame; a nested one has its own.
+    std::vector<std::pair<double, size_t>> nestedOrder;
+    std::vector<std::pair<double, size_t>> nestedTimed;
+    std::vector<std::pair<double, size_t>> nestedPlain;
+    const bool outermost = resumeDepth_ == 1;
+    std::vector<std::pair<double, size_t>>& order = outermost ? order_ : nestedOrder;
+    std::vector<std::pair<double, size_t>>& timed = outermost ? timed_ : nestedTimed;
+    std::vector<std::pair<double, size_t>>& plain = outermost ? plain_ : nestedPlain;
     order.clear();
+    timed.clear();
+    plain.clear();
     for (size_t i = 0; i < entries_.size(); ++i) {
-        if (!entries_[i].stopped) order.emplace_back(Overdue(entries_[i]), i);
+        Entry& entry = entries_[i];
+        if (entry.stopped) continue;
+        if (!entry.ownerToken->alive) {
+            entry.stopped = true;  // what its turn in the pass would do
+            continue;
+        }
+        const Routine::promise_type& wait = Innermost(entry).promise();
+        const bool timedWait = wait.waitKind == Routine::WaitKind::Seconds || wait.waitKind == Routine::WaitKind::RealSeconds;
+        // A timed wait not over now cannot end during the pass (time stands still in it), so only the
+        // due ones are ordered; every other kind of wait is asked at its turn, in start order.
+        if (!timedWait) {
+            plain.emplace_back(0.0, i);
+        } else if (IsDue(wait)) {
+            timed.emplace_back(Overdue(entry), i);
+        }
     }
     // Most overdue first, ties in start order (the index): the order a stable sort would give.
-    std::sort(order.begin(), order.end(),
-              [](const auto& a, const auto& b) { return a.first > b.first || (a.first == b.first && a.second < b.second); });
+    const auto earlier = [](const auto& a, const auto& b) {
+        return a.first > b.first || (a.first == b.first && a.second < b.second);
+    };
+    std::sort(timed.begin(), timed.end(), earlier);
+    order.resize(timed.size() + plain.size());
+    std::merge(timed.begin(), timed.end(), plain.begin(), plain.end(), order.begin(), earlier);
     for (size_t k = 0; k < order.size(); ++k) {
         const size_t index = order[k].second;
         if (!entries_[index].stopped) Step(index);

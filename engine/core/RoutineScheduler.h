@@ -43,12 +43,15 @@ private:
     static bool IsDue(const Routine::promise_type& promise);
     // How long ago the entry's timed wait ended (negative while it lasts); 0 for other waits.
     static double Overdue(const Entry& entry);
+    static Routine::Handle Innermost(const Entry& entry);
     void Finish(Entry& entry);
     void Compact();
 
     std::vector<Entry> entries_;
     std::vector<std::pair<double, size_t>> order_;
-    std::vector<Routine::Handle> deadFrames_;  // the outermost pass's resume order, kept between frames
+    std::vector<std::pair<double, size_t>> timed_;  // this pass's due timed waits
+    std::vector<std::pair<double, size_t>> plain_;  // this pass's other waits, in start order
+    std::vector<Routine::Handle> deadFrames_;       // the outermost pass's resume order, kept between frames
     RoutineHandle nextId_ = 1;
     int resumeDepth_ = 0;
 };

@@ -22,6 +22,10 @@ void CollectSubtree(SceneObject& root, std::vector<SceneObject*>& out) {
 Scene::Scene(std::string name) : name_(std::move(name)) {}
 
 Scene::~Scene() {
+    tearingDown_ = true;
+    updates_.Clear();
+    lateUpdates_.Clear();
+    fixedUpdates_.Clear();
     for (SceneObject* root : RootObjects()) DestroyTree(*root);
     objects_.clear();
 }
@@ -32,6 +36,7 @@ SceneObject* Scene::CreateObject(std::string name, Transform* parent) {
     }
     objects_.push_back(std::make_unique<SceneObject>(*this, std::move(name)));
     SceneObject* object = objects_.back().get();
+    object->order_ = nextObjectOrder_++;
     if (parent) object->GetTransform().SetParent(parent, false);
     return object;
 }
@@ -92,7 +97,10 @@ void Scene::DestroyImmediate(SceneObject* object) {
 void Scene::DestroyImmediate(Component* component) {
     if (!component || component->destroyed_) return;
     Lifecycle::DestroyComponent(*component);
-    needsCompaction_ = true;
+    // The owner's own scene frees it, so that scene compacts its components.
+    Scene& home = component->GetScene();
+    home.ownersOfDestroyed_.push_back(&component->GetSceneObject());
+    home.needsCompaction_ = true;
 }
 
 void Scene::DestroyTree(SceneObject& root) {
@@ -106,6 +114,7 @@ void Scene::DestroyTree(SceneObject& root) {
     if (Transform* parent = root.GetTransform().Parent()) parent->DetachChild(&root.GetTransform());
     root.GetTransform().parent_ = nullptr;
     for (SceneObject* object : subtree) object->MarkDestroyed();
+    objectsDestroyed_ = true;
     needsCompaction_ = true;
 }
 
@@ -121,9 +130,18 @@ void Scene::FlushDestroyed() {
     }
     if (!needsCompaction_) return;
     needsCompaction_ = false;
-    for (auto& object : objects_) {
+    // The lists' stale entries may point at the components about to be freed.
+    updates_.Compact();
+    lateUpdates_.Compact();
+    fixedUpdates_.Compact();
+    // Only the objects that lost a component are looked at; a destroyed object goes whole. An object
+    // listed here is still in memory: objects are freed only below.
+    for (SceneObject* object : ownersOfDestroyed_) {
         if (!object->destroyed_) std::erase_if(object->components_, [](const auto& c) { return c->destroyed_; });
     }
+    ownersOfDestroyed_.clear();
+    if (!objectsDestroyed_) return;
+    objectsDestroyed_ = false;
     std::erase_if(objects_, [](const auto& object) { return object->destroyed_; });
 }
 
@@ -138,21 +156,28 @@ void Scene::RunPendingStarts() {
     }
 }
 
-template <class Call>
-void Scene::ForEachLiveComponent(Call call) {
-    // Index loops: hooks may create objects and components; objects made during the pass wait for
-    // the next frame, and components wait for their Start.
-    const size_t count = objects_.size();
-    for (size_t i = 0; i < count; ++i) {
-        SceneObject* object = objects_[i].get();
-        if (object->destroyed_ || !object->activeInHierarchy_) continue;
-        for (size_t j = 0; j < object->components_.size(); ++j) call(*object->components_[j]);
-    }
+// Only started, enabled components of active objects are listed, so the walks touch nothing else.
+// Components made during a walk are not started yet; their first call comes after their Start.
+void Scene::RunUpdate() {
+    updates_.Walk([](Component& c) { Lifecycle::CallUpdate(c); });
+}
+void Scene::RunLateUpdate() {
+    lateUpdates_.Walk([](Component& c) { Lifecycle::CallLateUpdate(c); });
+}
+void Scene::RunFixedUpdate() {
+    fixedUpdates_.Walk([](Component& c) { Lifecycle::CallFixedUpdate(c); });
 }
 
-void Scene::RunUpdate() { ForEachLiveComponent(&Lifecycle::CallUpdate); }
-void Scene::RunLateUpdate() { ForEachLiveComponent(&Lifecycle::CallLateUpdate); }
-void Scene::RunFixedUpdate() { ForEachLiveComponent(&Lifecycle::CallFixedUpdate); }
+void Scene::ListHooks(Component& c, uint8_t hooks) {
+    if (tearingDown_) return;
+    for (HookList* list : {&updates_, &lateUpdates_, &fixedUpdates_}) {
+        if (hooks & list->Hook()) {
+            list->Join(c);
+        } else {
+            list->Leave(c);
+        }
+    }
+}
 
 bool Scene::IsLive(const SceneObject& object, bool includeInactive) {
     return !object.destroyed_ && (includeInactive || object.activeInHierarchy_);
@@ -203,7 +228,18 @@ void Scene::MoveRootTo(SceneObject* root, Scene& target) {
     for (SceneObject* object : subtree) {
         auto it = std::find_if(objects_.begin(), objects_.end(), [object](const auto& o) { return o.get() == object; });
         if (it == objects_.end()) continue;
+        std::vector<uint8_t> listed;
+        for (const auto& c : object->components_) {
+            listed.push_back(c->listedHooks_);
+            for (HookList* list : {&updates_, &lateUpdates_, &fixedUpdates_}) list->Erase(*c);
+        }
         object->scene_ = &target;
+        object->order_ = target.nextObjectOrder_++;
+        for (size_t i = 0; i < object->components_.size(); ++i) {
+            Component& c = *object->components_[i];
+            c.hookOrder_ = (uint64_t{object->order_} << 32) | (c.hookOrder_ & 0xffffffffu);
+            target.ListHooks(c, listed[i]);
+        }
         target.objects_.push_back(std::move(*it));
         objects_.erase(it);
     }

@@ -10,6 +10,7 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include "engine/core/HookList.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
 
@@ -103,8 +104,8 @@ private:
     void QueueStart(Component& component);
     void OnComponentAttached(Component& component);
     static bool IsLive(const SceneObject& object, bool includeInactive);
-    template <class Call>
-    void ForEachLiveComponent(Call call);
+    // Puts the component in the hook lists of `hooks` and takes it out of the others.
+    void ListHooks(Component& component, uint8_t hooks);
     void DestroyTree(SceneObject& object);
 
     std::string name_;
@@ -113,8 +114,15 @@ private:
     std::vector<Ref<Component>> deferredAwake_;
     std::vector<Ref<SceneObject>> pendingObjectDestroys_;
     std::vector<Ref<Component>> pendingComponentDestroys_;
+    std::vector<SceneObject*> ownersOfDestroyed_;  // objects that lost a component since the last flush
+    HookList updates_{Component::kUpdateHook};
+    HookList lateUpdates_{Component::kLateUpdateHook};
+    HookList fixedUpdates_{Component::kFixedUpdateHook};
+    uint32_t nextObjectOrder_ = 0;
     int buildDepth_ = 0;
     bool needsCompaction_ = false;
+    bool objectsDestroyed_ = false;
+    bool tearingDown_ = false;  // the scene is going: nothing joins its hook lists
 };
 
 }  // namespace engine

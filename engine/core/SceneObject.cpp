@@ -47,6 +47,7 @@ void SceneObject::RefreshHierarchyActivity() {
 void SceneObject::AttachComponent(std::unique_ptr<Component> component) {
     Component& c = *component;
     c.owner_ = this;
+    c.hookOrder_ = (uint64_t{order_} << 32) | nextComponentOrder_++;
     components_.push_back(std::move(component));
     scene_->OnComponentAttached(c);
 }

@@ -2,6 +2,7 @@
 // An object of a scene: a name, a tag, an active flag, a transform and components. Scenes own their
 // objects; code elsewhere holds them through Ref<SceneObject>.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -111,6 +112,8 @@ private:
     std::string tag_ = "Untagged";
     Transform transform_;
     std::vector<std::unique_ptr<Component>> components_;
+    uint32_t order_ = 0;  // creation order within its scene
+    uint32_t nextComponentOrder_ = 0;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
     bool destroyPending_ = false;

@@ -18,6 +18,12 @@ TweenManager* TweenControls<Self>::Manager() const {
 template <class Self>
 TweenRecord* TweenControls<Self>::Record() const {
     TweenManager* m = Manager();
+    return m ? m->FindToChange(TweenHandle(slot_, generation_, serial_)) : nullptr;
+}
+
+template <class Self>
+const TweenRecord* TweenControls<Self>::Peek() const {
+    TweenManager* m = Manager();
     return m ? m->Find(TweenHandle(slot_, generation_, serial_)) : nullptr;
 }
 
@@ -142,12 +148,12 @@ void TweenControls<Self>::Complete() {
 
 template <class Self>
 bool TweenControls<Self>::IsActive() const {
-    return Record() != nullptr;
+    return Peek() != nullptr;
 }
 
 template <class Self>
 bool TweenControls<Self>::IsPlaying() const {
-    const TweenRecord* r = Record();
+    const TweenRecord* r = Peek();
     return r && !r->paused;
 }
 
@@ -160,7 +166,7 @@ float TweenControls<Self>::Elapsed() const {
 
 template <class Self>
 float TweenControls<Self>::Duration(bool includeLoops) const {
-    const TweenRecord* r = Record();
+    const TweenRecord* r = Peek();
     if (!r) return 0.0f;
     if (!includeLoops) return r->duration;
     return r->loops < 0 ? -1.0f : r->duration * static_cast<float>(r->loops);
@@ -168,7 +174,7 @@ float TweenControls<Self>::Duration(bool includeLoops) const {
 
 template <class Self>
 int TweenControls<Self>::CompletedLoops() const {
-    const TweenRecord* r = Record();
+    const TweenRecord* r = Peek();
     return r ? r->loopsDone : 0;
 }
 

@@ -62,7 +62,10 @@ protected:
     TweenControls() = default;
     TweenControls(uint32_t slot, uint32_t generation, uint32_t serial) : slot_(slot), generation_(generation), serial_(serial) {}
 
+    // The running record, out of its value lane (for changes and progress reads).
     TweenRecord* Record() const;
+    // The running record as it is, for liveness and settings that the lane does not hold.
+    const TweenRecord* Peek() const;
     TweenManager* Manager() const;
     Self& Me() { return static_cast<Self&>(*this); }
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/tween/Ease.h"
+#include "engine/tween/TweenLanes.h"
 
 namespace engine {
 
@@ -19,6 +20,8 @@ public:
     virtual void Start(bool relative) = 0;
     // Writes the value at linear progress t in [0, 1], shaped by `ease`.
     virtual void Apply(float t, Ease ease) = 0;
+    // Puts the started tween's middle in its value kind's lane; false for drivers that need their own step.
+    virtual bool JoinLane(TweenLanes&, LaneJoin&) { return false; }
 };
 
 // Blocks for drivers too large for a record's slot (punches and shakes carry their whole path). Freed

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <exception>
 
 #include "engine/core/Engine.h"
@@ -14,6 +15,12 @@ namespace {
 // The same slack the routine waits allow, so a 0.5 s tween and a 0.5 s wait end in the same frame
 // although float frame steps never add up exactly.
 constexpr double kTolerance = 1e-5;
+
+bool AllInLanes(const uint8_t* flags) {
+    uint64_t word = 0;
+    std::memcpy(&word, flags, sizeof(word));
+    return word == 0x0101010101010101ULL;
+}
 
 }  // namespace
 
@@ -48,6 +55,8 @@ void TweenManager::AddChunk() {
 void TweenManager::Reserve(size_t count) {
     while (chunks_.size() * kChunkSize < count) AddChunk();
     active_.reserve(count);
+    inLane_.reserve(count);
+    remap_.reserve(count);
     toRelease_.reserve(count);
 }
 
@@ -67,7 +76,12 @@ uint32_t TweenManager::Acquire(TweenRecord::Kind kind) {
     r.live = true;
     r.started = r.paused = r.relative = r.unscaled = r.nested = r.done = r.hasCallbacks = false;
     r.inverseDuration = 0.0f;
-    if (kind != TweenRecord::Kind::Callback) active_.push_back(slot);
+    r.inLane = false;
+    r.leftLaneInFrame = 0;
+    if (kind != TweenRecord::Kind::Callback) {
+        active_.push_back(slot);
+        inLane_.push_back(0);
+    }
     return slot;
 }
 
@@ -92,17 +106,28 @@ void TweenManager::Compact() {
     if (!needsCompaction_) return;
     needsCompaction_ = false;
     toRelease_.clear();
+    remap_.assign(active_.size(), kNoTween);
     size_t kept = 0;
-    for (const uint32_t slot : active_) {
+    for (size_t i = 0; i < active_.size(); ++i) {
+        const uint32_t slot = active_[i];
         const TweenRecord& r = Record(slot);
         if (r.nested) continue;  // its sequence drives and releases it
         if (!r.live) {
             toRelease_.push_back(slot);
             continue;
         }
+        remap_[i] = static_cast<uint32_t>(kept);
+        inLane_[kept] = inLane_[i];
         active_[kept++] = slot;
     }
     active_.resize(kept);
+    inLane_.resize(kept);
+    // Only live entries are looked at again; the places of the others do not matter.
+    lanes_.ForEachTimes([this](LaneTimes& lane) {
+        for (size_t i = 0; i < lane.Size(); ++i) {
+            if (lane.live[i]) lane.activeIndex[i] = remap_[lane.activeIndex[i]];
+        }
+    });
     for (const uint32_t slot : toRelease_) Release(slot);
 }
 
@@ -110,6 +135,12 @@ TweenRecord* TweenManager::Find(const TweenHandle& handle) const {
     if (handle.serial_ != serial_ || handle.slot_ >= chunks_.size() * kChunkSize) return nullptr;
     TweenRecord& r = Record(handle.slot_);
     return r.live && r.generation == handle.generation_ ? &r : nullptr;
+}
+
+TweenRecord* TweenManager::FindToChange(const TweenHandle& handle) {
+    TweenRecord* r = Find(handle);
+    if (r && r->inLane) LeaveLane(handle.slot_);
+    return r;
 }
 
 TweenHandle TweenManager::CreateSequence() {
@@ -122,28 +153,87 @@ TweenHandle TweenManager::CreateSequence() {
 
 void TweenManager::Advance(float deltaTime, float unscaledDeltaTime) {
     updating_ = true;
+    ++update_;
+    if (LifeToken::watchedDeaths != seenDeaths_) {
+        seenDeaths_ = LifeToken::watchedDeaths;
+        DropDeadTargets();
+    }
+    lanes_.Step(
+        deltaTime, unscaledDeltaTime,
+        [](void* self, LaneTimes& lane, size_t i) { static_cast<TweenManager*>(self)->HandBack(lane, i); }, this);
     // Tweens made by callbacks during this pass are appended and wait for the next update.
     const size_t count = active_.size();
     for (size_t i = 0; i < count; ++i) {
+        if (inLane_[i]) {
+            // Runs of lane tweens are passed eight at a time.
+            while (i + 9 <= count && AllInLanes(&inLane_[i + 1])) i += 8;
+            continue;
+        }
         const uint32_t slot = active_[i];
         TweenRecord& r = Record(slot);
         if (!r.live || r.nested || r.paused) continue;
-        const float dt = r.unscaled ? unscaledDeltaTime : deltaTime;
-        // The usual tween, in the middle of its one loop with nothing to call, is stepped right here.
-        if (r.started && !r.hasCallbacks && r.loops == 1 && r.kind == TweenRecord::Kind::Tween && r.inverseDuration > 0.0f &&
-            !TargetGone(r)) {
-            const double position = r.position + static_cast<double>(dt);
-            const double within = position - static_cast<double>(r.delay);
-            if (within >= 0.0 && within + kTolerance < static_cast<double>(r.duration)) {
-                r.position = position;
-                r.driver.Get()->Apply(static_cast<float>(within) * r.inverseDuration, r.ease);
-                continue;
-            }
-        }
-        Step(slot, dt);
+        if (r.leftLaneInFrame == update_) continue;  // its lane stepped it before a callback took it out
+        const uint32_t generation = r.generation;
+        Step(slot, r.unscaled ? unscaledDeltaTime : deltaTime);
+        if (Alive(slot, generation)) TryJoinLane(slot, static_cast<uint32_t>(i));
     }
     updating_ = false;
     Compact();
+    lanes_.CompactWhereStale(
+        [](void* self, uint32_t slot, uint32_t index) { static_cast<TweenManager*>(self)->Record(slot).laneIndex = index; },
+        this);
+}
+
+void TweenManager::TryJoinLane(uint32_t slot, uint32_t activeIndex) {
+    TweenRecord& r = Record(slot);
+    if (r.inLane || !r.started || r.paused || r.nested || r.kind != TweenRecord::Kind::Tween || r.loops != 1 ||
+        r.inverseDuration <= 0.0f || TargetGone(r)) {
+        return;
+    }
+    if (r.hasCallbacks && Extras(slot).onUpdate) return;
+    TweenDriver* driver = r.driver.Get();
+    if (!driver) return;
+    LaneJoin join;
+    join.slot = slot;
+    join.activeIndex = activeIndex;
+    join.position = r.position;
+    join.delay = r.delay;
+    join.duration = r.duration;
+    join.inverseDuration = r.inverseDuration;
+    join.ease = r.ease;
+    join.unscaled = r.unscaled;
+    join.target = r.targetToken.get();
+    if (!driver->JoinLane(lanes_, join)) return;
+    if (r.targetToken) r.targetToken->watched = true;
+    r.inLane = true;
+    r.laneKind = join.kind;
+    r.laneIndex = join.index;
+    inLane_[activeIndex] = 1;
+}
+
+void TweenManager::HandBack(LaneTimes& lane, size_t i) {
+    lane.live[i] = 0;
+    ++lane.stale;
+    TweenRecord& r = Record(lane.slot[i]);
+    r.position = lane.position[i];
+    r.inLane = false;
+    inLane_[lane.activeIndex[i]] = 0;
+}
+
+void TweenManager::LeaveLane(uint32_t slot) {
+    TweenRecord& r = Record(slot);
+    if (!r.inLane) return;
+    HandBack(lanes_.Times(r.laneKind), r.laneIndex);
+    // During an update the lane has already stepped it (the lanes go first).
+    if (updating_) r.leftLaneInFrame = update_;
+}
+
+void TweenManager::DropDeadTargets() {
+    lanes_.ForEachTimes([this](LaneTimes& lane) {
+        for (size_t i = 0; i < lane.Size(); ++i) {
+            if (lane.live[i] && lane.target[i] && !lane.target[i]->alive) KillNow(lane.slot[i], false);
+        }
+    });
 }
 
 void TweenManager::Step(uint32_t slot, float deltaTime) {
@@ -350,6 +440,7 @@ void TweenManager::ResetChildren(uint32_t slot) {
 // Ending
 
 void TweenManager::MarkDead(uint32_t slot) {
+    LeaveLane(slot);
     TweenRecord& r = Record(slot);
     r.live = false;
     ++r.generation;
@@ -366,6 +457,7 @@ void TweenManager::KillNow(uint32_t slot, bool notify) {
 }
 
 void TweenManager::CompleteNow(uint32_t slot) {
+    LeaveLane(slot);
     TweenRecord& r = Record(slot);
     if (!r.live || r.nested) return;
     if (TargetGone(r)) {
@@ -437,6 +529,7 @@ int TweenManager::SetPausedWhere(const std::function<bool(const TweenRecord&, co
     for (const uint32_t slot : active_) {
         TweenRecord& r = Record(slot);
         if (!r.live || r.nested || !match(r, Extras(slot))) continue;
+        LeaveLane(slot);
         r.paused = paused;
         ++acted;
     }

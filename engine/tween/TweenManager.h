@@ -5,10 +5,11 @@
 // game time (or real time for tweens that ask). The app and the tests create one and register it
 // with the engine; TweenManager::Current() is the one made last.
 //
-// Order within a frame: tweens advance in the order they were made; a tween made during the tween
-// update (from a callback) waits for the next frame. A zero-length tween completes at the next update.
-// A tween bound to a target (a scene object, a component) ends quietly, without callbacks, once its
-// target is destroyed.
+// Order within a frame: the plain middles of value tweens are stepped first, kind by kind (TweenLanes);
+// then every other step (starts, ends, loops, sequences, callbacks) runs in the order the tweens were
+// made, so callbacks keep that order. A tween made during the tween update (from a callback) waits for
+// the next frame. A zero-length tween completes at the next update. A tween bound to a target (a scene
+// object, a component) ends quietly, without callbacks, at the first update after its target dies.
 
 #include <cstdint>
 #include <memory>
@@ -19,6 +20,7 @@
 #include "engine/core/EngineSystem.h"
 #include "engine/core/Random.h"
 #include "engine/tween/TweenHandle.h"
+#include "engine/tween/TweenLanes.h"
 #include "engine/tween/TweenRecord.h"
 
 namespace engine {
@@ -90,6 +92,8 @@ private:
     TweenHandle HandleOf(uint32_t slot) const { return TweenHandle(slot, Record(slot).generation, serial_); }
     // The record of a handle that is still running, else nullptr.
     TweenRecord* Find(const TweenHandle& handle) const;
+    // The same, taken out of its lane first, for a handle about to change or read its progress.
+    TweenRecord* FindToChange(const TweenHandle& handle);
     bool Alive(uint32_t slot, uint32_t generation) const {
         const TweenRecord& r = Record(slot);
         return r.live && r.generation == generation;
@@ -109,6 +113,11 @@ private:
     double Span(uint32_t slot) const;
 
     void Step(uint32_t slot, float deltaTime);
+    // Lanes: a started plain tween joins its kind's lane; it leaves with its position written back.
+    void TryJoinLane(uint32_t slot, uint32_t activeIndex);
+    void LeaveLane(uint32_t slot);
+    void HandBack(LaneTimes& lane, size_t index);
+    void DropDeadTargets();
     void Finish(uint32_t slot);
     void CompleteNow(uint32_t slot);
     // Ends a record; with `notify` its OnKill runs.
@@ -134,6 +143,11 @@ private:
     std::vector<std::unique_ptr<Chunk>> chunks_;
     std::vector<uint32_t> free_;
     std::vector<uint32_t> active_;  // top-level records in creation order
+    std::vector<uint8_t> inLane_;   // beside active_: that record's middle is stepped in a lane
+    std::vector<uint32_t> remap_;   // compaction's old to new places in active_
+    TweenLanes lanes_;
+    uint32_t update_ = 0;
+    uint64_t seenDeaths_ = 0;
     std::vector<uint32_t> toRelease_;
     bool updating_ = false;
     bool needsCompaction_ = false;  // something ended or joined a sequence since the last compaction

@@ -43,6 +43,10 @@ struct TweenRecord {
     bool nested = false;  // driven by its sequence, not by the manager
     bool done = false;    // inside a sequence: reached its end this run
     bool hasCallbacks = false;
+    bool inLane = false;  // its middle is stepped in a value lane (TweenLanes) at `laneIndex`
+    uint16_t laneKind = 0;
+    uint32_t laneIndex = 0;
+    uint32_t leftLaneInFrame = 0;  // the manager's update that took it out of its lane
     std::shared_ptr<LifeToken> targetToken;
     DriverSlot driver;
 };

@@ -39,6 +39,14 @@ public:
         co_await WaitForSeconds(seconds);
         marks.push_back(mark);
     }
+    Routine NextFrameThenNote(int mark) {
+        co_await NextFrame();
+        marks.push_back(mark);
+    }
+    Routine UntilThenNote(const bool* go, int mark) {
+        co_await WaitUntil([go] { return *go; });
+        marks.push_back(mark);
+    }
     Routine Failing() {
         co_await NextFrame();
         throw std::runtime_error("routine fault");
@@ -67,6 +75,20 @@ TEST_F(Routines, WaitsEndedByOneLongFrameResumeInTheOrderTheirMomentsCameThenInS
     timed->StartRoutine(timed->WaitThenNote(0.3f, 5));
     engine.Tick(0.25f);
     EXPECT_EQ(timed->marks, (std::vector<int>{4, 2, 1, 3}));
+}
+
+TEST_F(Routines, AfterTheTimedWaitsALongFrameEndedOtherWaitsResumeInStartOrder) {
+    bool go = false;
+    timed->StartRoutine(timed->NextFrameThenNote(10));
+    timed->StartRoutine(timed->WaitThenNote(0.1f, 2));
+    timed->StartRoutine(timed->UntilThenNote(&go, 11));
+    timed->StartRoutine(timed->WaitThenNote(0.3f, 5));
+    timed->StartRoutine(timed->WaitThenNote(0.05f, 4));
+    go = true;
+    engine.Tick(0.25f);
+    EXPECT_EQ(timed->marks, (std::vector<int>{4, 2, 10, 11}));
+    engine.Tick(0.1f);
+    EXPECT_EQ(timed->marks, (std::vector<int>{4, 2, 10, 11, 5}));
 }
 
 TEST_F(Routines, ScaledWaitsStallWhileTimeIsStopped) {

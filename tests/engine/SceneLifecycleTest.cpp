@@ -1,3 +1,4 @@
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -39,6 +40,22 @@ private:
     void Note(const char* hook) { journal_->push_back(label_ + "." + hook); }
     std::shared_ptr<Journal> journal_;
     std::string label_;
+};
+
+// A recorder that runs `act` once, during its next Update, after noting the Update.
+class Actor : public Recorder {
+public:
+    using Recorder::Recorder;
+    std::function<void()> act;
+
+protected:
+    void Update() override {
+        Recorder::Update();
+        if (auto run = std::move(act)) {
+            act = nullptr;
+            run();
+        }
+    }
 };
 
 class Thrower : public Component {
@@ -198,3 +215,134 @@ TEST_F(Lifecycle, DisabledComponentsSkipUpdateButKeepTheirObjectActive) {
     Frames(1);
     EXPECT_EQ(c->updates, 2);
 }
+
+namespace {
+
+Journal UpdatesOnly(const Journal& journal) {
+    Journal updates;
+    for (const std::string& line : journal) {
+        if (line.ends_with(".Update")) updates.push_back(line);
+    }
+    return updates;
+}
+
+}  // namespace
+
+TEST_F(Lifecycle, UpdatesFollowCreationOrderWhateverOrderComponentsBecameReady) {
+    auto* a = scene().CreateObject("A")->AddComponent<Recorder>(journal, "A");
+    auto* b = scene().CreateObject("B")->AddComponent<Recorder>(journal, "B");
+    scene().CreateObject("C")->AddComponent<Recorder>(journal, "C");
+    Frames(1);
+    a->SetEnabled(false);
+    b->SetEnabled(false);
+    Frames(1);
+    b->SetEnabled(true);
+    a->SetEnabled(true);
+    a->GetSceneObject().AddComponent<Recorder>(journal, "A2");  // starts a frame later than the others
+    Frames(1);
+    j.clear();
+    Frames(1);
+    EXPECT_EQ(UpdatesOnly(j), (Journal{"A.Update", "A2.Update", "B.Update", "C.Update"}));
+}
+
+TEST_F(Lifecycle, AnObjectKeptAcrossLoadsKeepsUpdatingUntilDisabled) {
+    engine.Scenes().Register("Next", [](Scene&) {});
+    SceneObject* kept = scene().CreateObject("Kept");
+    auto* counter = kept->AddComponent<Counter>();
+    Frames(1);
+    DontDestroyOnLoad(kept);
+    engine.Scenes().LoadScene("Next");
+    Frames(3);
+    EXPECT_EQ(counter->updates, 4);
+    counter->SetEnabled(false);
+    Frames(2);
+    EXPECT_EQ(counter->updates, 4);
+    counter->SetEnabled(true);
+    Frames(1);
+    EXPECT_EQ(counter->updates, 5);
+}
+
+// What one component does during its Update to another, placed before or after it in the frame's
+// order, and the frame's journal that follows ("D" acts, "T" is acted on).
+struct MidUpdateCase {
+    const char* name;
+    bool targetFirst;
+    bool targetDisabledBefore;
+    std::function<void(Scene&, Recorder& target, const std::shared_ptr<Journal>&)> act;
+    Journal frame;
+};
+
+class MidUpdate : public Lifecycle, public ::testing::WithParamInterface<MidUpdateCase> {};
+
+TEST_P(MidUpdate, ChangesTakeEffectAsTheFrameOrderSays) {
+    const MidUpdateCase& c = GetParam();
+    SceneObject* parent = nullptr;
+    Recorder* target = nullptr;
+    Actor* driver = nullptr;
+    auto makeTarget = [&] {
+        parent = scene().CreateObject("P");
+        target = scene().CreateObject("T", &parent->GetTransform())->AddComponent<Recorder>(journal, "T");
+    };
+    if (c.targetFirst) makeTarget();
+    driver = scene().CreateObject("D")->AddComponent<Actor>(journal, "D");
+    if (!c.targetFirst) makeTarget();
+    Frames(1);
+    if (c.targetDisabledBefore) target->SetEnabled(false);
+    j.clear();
+    driver->act = [&] { c.act(scene(), *target, journal); };
+    Frames(1);
+    EXPECT_EQ(j, c.frame);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lifecycle, MidUpdate,
+    ::testing::Values(MidUpdateCase{"EnableLater",
+                                    false,
+                                    true,
+                                    [](Scene&, Recorder& target, auto&) { target.SetEnabled(true); },
+                                    {"D.Update", "T.OnEnable", "T.Update", "D.LateUpdate", "T.LateUpdate"}},
+                      MidUpdateCase{"EnableEarlier",
+                                    true,
+                                    true,
+                                    [](Scene&, Recorder& target, auto&) { target.SetEnabled(true); },
+                                    {"D.Update", "T.OnEnable", "T.LateUpdate", "D.LateUpdate"}},
+                      MidUpdateCase{"DisableLater",
+                                    false,
+                                    false,
+                                    [](Scene&, Recorder& target, auto&) { target.SetEnabled(false); },
+                                    {"D.Update", "T.OnDisable", "D.LateUpdate"}},
+                      MidUpdateCase{"DisableEarlier",
+                                    true,
+                                    false,
+                                    [](Scene&, Recorder& target, auto&) { target.SetEnabled(false); },
+                                    {"T.Update", "D.Update", "T.OnDisable", "D.LateUpdate"}},
+                      MidUpdateCase{"HideLaterParent",
+                                    false,
+                                    false,
+                                    [](Scene&, Recorder& target, auto&) {
+                                        target.GetTransform().Parent()->GetSceneObject().SetActive(false);
+                                    },
+                                    {"D.Update", "T.OnDisable", "D.LateUpdate"}},
+                      MidUpdateCase{"DestroyLaterAtEndOfFrame",
+                                    false,
+                                    false,
+                                    [](Scene& s, Recorder& target, auto&) { s.Destroy(&target.GetSceneObject()); },
+                                    {"D.Update", "T.Update", "D.LateUpdate", "T.LateUpdate", "T.OnDisable", "T.OnDestroy"}},
+                      MidUpdateCase{"DestroyLaterAtOnce",
+                                    false,
+                                    false,
+                                    [](Scene& s, Recorder& target, auto&) { s.DestroyImmediate(&target.GetSceneObject()); },
+                                    {"D.Update", "T.OnDisable", "T.OnDestroy", "D.LateUpdate"}},
+                      MidUpdateCase{"DestroyEarlierComponentAtOnce",
+                                    true,
+                                    false,
+                                    [](Scene& s, Recorder& target, auto&) { s.DestroyImmediate(&target); },
+                                    {"T.Update", "D.Update", "T.OnDisable", "T.OnDestroy", "D.LateUpdate"}},
+                      MidUpdateCase{"AddToLaterObject",
+                                    false,
+                                    false,
+                                    [](Scene&, Recorder& target, const std::shared_ptr<Journal>& journal) {
+                                        target.GetSceneObject().AddComponent<Recorder>(journal, "N");
+                                    },
+                                    {"D.Update", "N.Awake", "N.OnEnable", "T.Update", "D.LateUpdate", "T.LateUpdate"}}),
+    [](const ::testing::TestParamInfo<MidUpdateCase>& param) { return std::string(param.param.name); });
