@@ -213,7 +213,9 @@ TEST_F(LevelComplete, ThePopupPutsTheUnlockedRocksIntoItsSlotsInOrderAndHidesThe
         if (c.noUnlocks) continue;
         EXPECT_EQ(Find("LevelUpPopupRock1")->GetComponent<RockPicture>()->Sprite(), c.first);
         EXPECT_EQ(Shown("LevelUpPopupRock2"), c.second != nullptr);
-        if (c.second) EXPECT_EQ(Find("LevelUpPopupRock2")->GetComponent<RockPicture>()->Sprite(), c.second);
+        if (c.second) {
+            EXPECT_EQ(Find("LevelUpPopupRock2")->GetComponent<RockPicture>()->Sprite(), c.second);
+        }
         EXPECT_EQ(Shown("LevelUpPopup2MoreText"), c.more);
         EXPECT_EQ(TextOf("LevelUpPopupNextUnlockLevelText"), "9");
     }
@@ -244,7 +246,9 @@ TEST_P(LevelUpPopup, ShowsTheRocksTheLevelUnlockedAndANextRockStillAhead) {
     EXPECT_EQ(rocks, c.rocks);
     EXPECT_EQ(Shown("LevelUpPopupNextUnlockLevelText"), c.nextRock != nullptr);
     EXPECT_EQ(Shown("NextUnlockCaption"), c.nextRock != nullptr);
-    if (c.nextRock) EXPECT_EQ(TextOf("LevelUpPopupNextUnlockLevelText"), c.nextRock);
+    if (c.nextRock) {
+        EXPECT_EQ(TextOf("LevelUpPopupNextUnlockLevelText"), c.nextRock);
+    }
 }
 
 // Rocks of the catalogue unlock at player levels 6 (iron), 8 (jade) and 40 (prism, the last).
