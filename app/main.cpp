@@ -1,5 +1,6 @@
 // The game executable: reads the command line, opens the log and the save store, and runs the engine.
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
@@ -81,6 +82,14 @@ int main(int argc, char** argv) {
             for (const std::string& error : script.errors)
                 std::fprintf(stderr, "%s: %s\n", options->scriptPath.c_str(), error.c_str());
             return 2;
+        }
+        // A headless run has no window to close: without a quit line only a signal ends it, which
+        // looks like a hang to whoever started it.
+        const bool quits = std::any_of(script.commands.begin(), script.commands.end(),
+                                       [](const engine::ScriptCommand& c) { return c.action == engine::ScriptAction::Quit; });
+        if (options->headless && options->autoplayLevels == 0 && !quits) {
+            std::fprintf(stderr, "%s: no quit line; the headless run goes on until it is stopped\n",
+                         options->scriptPath.c_str());
         }
     }
 

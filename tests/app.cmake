@@ -19,6 +19,12 @@ endforeach()
 file(WRITE ${CMAKE_BINARY_DIR}/bad_script.txt "1 swipe up\n2 fly away\n")
 add_test(NAME app_rejects_bad_script_line COMMAND ${GAME_EXE} --headless --script ${CMAKE_BINARY_DIR}/bad_script.txt --data-dir ${CMAKE_BINARY_DIR}/app-test-data)
 set_tests_properties(app_rejects_bad_script_line PROPERTIES PASS_REGULAR_EXPRESSION "line 2: unknown command 'fly'")
+# A headless script with no quit line runs until stopped; the run says so at once rather than seem hung.
+file(WRITE ${CMAKE_BINARY_DIR}/no_quit_script.txt "1 swipe up\n")
+add_test(NAME app_warns_of_a_headless_script_without_quit
+  COMMAND timeout 3 ${GAME_EXE} --headless --script ${CMAKE_BINARY_DIR}/no_quit_script.txt --data-dir ${CMAKE_BINARY_DIR}/no-quit-data)
+set_tests_properties(app_warns_of_a_headless_script_without_quit PROPERTIES
+  PASS_REGULAR_EXPRESSION "no_quit_script.txt: no quit line; the headless run goes on until it is stopped")
 
 # The whole level set, played headless through the game controller as a player would. Sanitizer
 # builds run unoptimised and many times slower, so they play the first levels only.
