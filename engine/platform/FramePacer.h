@@ -12,7 +12,7 @@ enum class PaceMode { Active, Idle, Hidden };
 struct PaceSettings {
     double displayPeriod = 1.0 / 60.0;  // seconds per frame when active
     double idleAfter = 2.0;             // seconds without activity before the idle rate
-    double idlePeriod = 1.0 / 3.0;      // seconds per frame when idle or hidden
+    double idlePeriod = 1.0 / 2.0;      // seconds per frame when idle or hidden
 };
 
 class FramePacer {
