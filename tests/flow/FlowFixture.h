@@ -132,6 +132,21 @@ protected:
             "Spawn Enemy",
             EventArgs{}.Set("position", Graphics().PositionToXYZ({row, column})).Set("gridX", row).Set("gridY", column));
     }
+    // Level 1 as two rows of four floor cells with an enemy the rock cannot flatten at (1, 3), in play:
+    // a swipe right rolls to (1, 2) and bounces off it, and the swipe up made during the bounce is kept.
+    void BounceWithASwipeKept() {
+        WriteLevel(1, {"1111", "1111"});
+        Load();
+        ClearEnemies();
+        bounceRules.strong.insert({1, 3});
+        Levels().SetEnemyRules(&bounceRules);
+        Levels().ChangeBlockState({1, 3}, BlockState::EmptyEnemy);
+        Play();
+        Swipe(Direction::Right);
+        Swipe(Direction::Up);
+    }
+    EnemyTable bounceRules;
+
     // The first coin change recorded (an enemy's pay) came before "Level Complete"; returns its amount.
     int ExpectPaidBeforeTheWin() const {
         const std::vector<std::string> names = Names();

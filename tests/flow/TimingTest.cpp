@@ -95,16 +95,7 @@ TEST_F(Timing, OnlyTheLastSwipeOfARollIsPlayedWhenTheRollEnds) {
 }
 
 TEST_F(Timing, ASwipeKeptDuringABounceWaitsForTheEndOfTheNextPlainRoll) {
-    WriteLevel(1, {"1111", "1111"});
-    Load();
-    ClearEnemies();
-    EnemyTable enemies;
-    enemies.strong.insert({1, 3});
-    Levels().SetEnemyRules(&enemies);
-    Levels().ChangeBlockState({1, 3}, BlockState::EmptyEnemy);
-    Play();
-    Swipe(Direction::Right);  // rolls to (1, 2) and bounces off the enemy
-    Swipe(Direction::Up);
+    BounceWithASwipeKept();
     Seconds(1.0f);
     EXPECT_EQ(Named("PlayerMoved").size(), 1u);
     EXPECT_EQ(Game().PendingSwipe(), Direction::Up);

@@ -97,16 +97,7 @@ TEST_F(WinningRoll, ASwipeAtAnyFrameOfTheWinningRollIsNotPlayedAfterTheWin) {
 TEST_F(WinningRoll, ASwipeKeptDuringABounceIsNotPlayedOnTheLevelSetUpAfterTheMenu) {
     // A swipe kept during a bounce waits for the end of the next plain roll, which may never come on
     // this level: the player leaves for the menu first.
-    WriteLevel(1, {"1111", "1111"});
-    Load();
-    ClearEnemies();
-    EnemyTable enemies;
-    enemies.strong.insert({1, 3});
-    Levels().SetEnemyRules(&enemies);
-    Levels().ChangeBlockState({1, 3}, BlockState::EmptyEnemy);
-    Play();
-    Swipe(Direction::Right);  // rolls to (1, 2) and bounces off the enemy
-    Swipe(Direction::Up);     // kept
+    BounceWithASwipeKept();
     Seconds(1.0f);
     ASSERT_EQ(Game().PendingSwipe(), Direction::Up);
     EventManager::TriggerEvent("Exit Level", EventArgs{});
