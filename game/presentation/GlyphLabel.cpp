@@ -33,13 +33,10 @@ void GlyphLabel::SetText(const std::string& text) {
     std::vector<engine::SceneObject*> old;
     for (engine::Transform* child : root.Children()) old.push_back(&child->GetSceneObject());
     for (engine::SceneObject* child : old) GetScene().DestroyImmediate(child);
-    const float advance = _height * 0.86f;
-    const float start = -advance * static_cast<float>(text.size() - 1) * 0.5f;
-    for (size_t i = 0; i < text.size(); ++i) {
-        engine::SceneObject* glyph = GetScene().CreateObject(GlyphName, &root);
-        glyph->GetTransform().SetLocalPosition({start + advance * static_cast<float>(i), 0.0f, 0.0f});
-        glyph->GetTransform().SetLocalScale(glm::vec3(_height));
-        glyph->AddComponent<engine::MeshRenderer>(content::MeshKit::Glyph(text[i]), GlyphMaterial());
+    if (!text.empty()) {
+        engine::SceneObject* glyphs = GetScene().CreateObject(GlyphName, &root);
+        glyphs->GetTransform().SetLocalScale(glm::vec3(_height));
+        glyphs->AddComponent<engine::MeshRenderer>(content::MeshKit::GlyphLine(text), GlyphMaterial());
     }
     ApplyColor();
 }

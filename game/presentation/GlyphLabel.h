@@ -1,7 +1,8 @@
 #pragma once
 // A short line of digits drawn as painted figures with a dark outline, facing the camera: the damage
 // numbers' text, with no font needed in the 3D scene. Every label shares one material; a label's
-// colour and fade travel as its glyphs' tint, so the numbers on screen draw in one call per character.
+// colour and fade travel as its line's tint, and a line is one mesh shared by every label of the same
+// text, so the numbers on screen draw in one call per distinct text.
 
 #include <memory>
 #include <string>

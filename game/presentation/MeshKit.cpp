@@ -138,22 +138,41 @@ std::vector<PlacedShape> StrokeShapes(const std::vector<Stroke>& strokes, float 
 
 }  // namespace
 
-std::shared_ptr<const engine::Mesh> MeshKit::Glyph(char character) {
-    static std::map<char, std::shared_ptr<const engine::Mesh>> cache;
-    if (auto it = cache.find(character); it != cache.end()) return it->second;
+namespace {
+
+// A glyph's rim (the strokes widened, a little behind) and its fill, moved `x` glyph heights along.
+void AddGlyphShapes(char character, float x, std::vector<PlacedShape>& rims, std::vector<PlacedShape>& fills) {
     const auto& strokes = GlyphStrokes();
     const auto found = strokes.find(character);
-    std::vector<PlacedShape> shapes;
-    if (found != strokes.end()) {
-        // Wider strokes just behind the glyph's own: a dark rim all round it, legible on any floor.
-        shapes = StrokeShapes(found->second, kGlyphStroke + 2.0f * kGlyphOutline, 0.1f, 0.04f);
-        for (PlacedShape& rim : shapes) rim.color = kGlyphRim;
-        const std::vector<PlacedShape> fill = StrokeShapes(found->second, kGlyphStroke, 0.1f, 0.0f);
-        shapes.insert(shapes.end(), fill.begin(), fill.end());
+    if (found == strokes.end()) return;
+    for (PlacedShape rim : StrokeShapes(found->second, MeshKit::kGlyphStroke + 2.0f * MeshKit::kGlyphOutline, 0.1f, 0.04f)) {
+        rim.color = MeshKit::kGlyphRim;
+        rim.position.x += x;
+        rims.push_back(rim);
     }
-    auto mesh = Combine(std::string("Glyph ") + character, shapes);
-    cache.emplace(character, mesh);
+    for (PlacedShape fill : StrokeShapes(found->second, MeshKit::kGlyphStroke, 0.1f, 0.0f)) {
+        fill.position.x += x;
+        fills.push_back(fill);
+    }
+}
+
+std::shared_ptr<const engine::Mesh> GlyphMesh(const std::string& text) {
+    static std::map<std::string, std::shared_ptr<const engine::Mesh>> cache;
+    if (auto it = cache.find(text); it != cache.end()) return it->second;
+    std::vector<PlacedShape> shapes, fills;
+    const float start = -MeshKit::kGlyphAdvance * static_cast<float>(text.size() - 1) * 0.5f;
+    for (size_t i = 0; i < text.size(); ++i)
+        AddGlyphShapes(text[i], start + MeshKit::kGlyphAdvance * static_cast<float>(i), shapes, fills);
+    shapes.insert(shapes.end(), fills.begin(), fills.end());
+    auto mesh = MeshKit::Combine("Glyph " + text, shapes);
+    cache.emplace(text, mesh);
     return mesh;
 }
+
+}  // namespace
+
+std::shared_ptr<const engine::Mesh> MeshKit::Glyph(char character) { return GlyphMesh(std::string(1, character)); }
+
+std::shared_ptr<const engine::Mesh> MeshKit::GlyphLine(const std::string& text) { return GlyphMesh(text); }
 
 }  // namespace game::content

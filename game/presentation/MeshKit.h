@@ -46,6 +46,12 @@ public:
     // a blank mesh for any other character. One shared mesh per character. The rim's triangles come
     // first, so a blended glyph draws over its own rim.
     static std::shared_ptr<const engine::Mesh> Glyph(char character);
+    // How far apart the glyphs of a line stand, in glyph heights.
+    static constexpr float kGlyphAdvance = 0.86f;
+    // A line of glyphs as one mesh, kGlyphAdvance apart and centred on the origin: every rim first, then
+    // every glyph, so no glyph's rim is drawn over its neighbour. One shared mesh per text, so the labels
+    // on screen draw in one call per distinct text (the damage numbers repeat a handful of texts).
+    static std::shared_ptr<const engine::Mesh> GlyphLine(const std::string& text);
     static constexpr glm::vec3 kGlyphRim{0.12f, 0.05f, 0.03f};
 };
 

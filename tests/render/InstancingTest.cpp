@@ -8,6 +8,8 @@
 #include "engine/render/Meshes.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderSystem.h"
+#include "game/presentation/GlyphLabel.h"
+#include "game/presentation/MeshKit.h"
 #include "render/ExampleScene.h"
 #include "support/EngineFixture.h"
 
@@ -209,6 +211,32 @@ TEST_F(InstancingTest, AllParticleSystemsShareOneDrawCall) {
         EXPECT_NEAR(particles[i].color.r, 0.4f, 1e-5f);
         EXPECT_NEAR(particles[i].color.a, additive ? 0.0f : 0.5f, 1e-5f) << i;
     }
+}
+
+// Damage numbers repeat a few texts: each text is one mesh, so a crowd of labels costs a call per
+// distinct text, not one per character ("-1" and "-2" used to be three: '-', '1' and '2').
+TEST_F(InstancingTest, DamageNumbersDrawInOneCallPerDistinctText) {
+    const char* texts[] = {"-1", "-1", "-2", "-1", "-2", "-1", "-12"};
+    for (size_t i = 0; i < std::size(texts); ++i) {
+        SceneObject* label = scene().CreateObject("Damage");
+        label->GetTransform().SetPosition({static_cast<float>(i) * 2.0f - 6.0f, 0.0f, 0.0f});
+        label->AddComponent<game::GlyphLabel>(glm::vec4(1.0f, 0.2f, 0.2f, 1.0f))->SetText(texts[i]);
+    }
+    EXPECT_EQ(DrawCalls(), 3);
+
+    // In a line every rim comes before every glyph, so no rim is drawn over a neighbouring glyph.
+    const auto line = game::content::MeshKit::GlyphLine("-12");
+    const std::vector<Vertex>& vertices = line->Vertices();
+    const auto firstFill = std::find_if(vertices.begin(), vertices.end(),
+                                        [](const Vertex& v) { return v.color != game::content::MeshKit::kGlyphRim; });
+    ASSERT_NE(firstFill, vertices.begin());
+    ASSERT_NE(firstFill, vertices.end());
+    EXPECT_TRUE(std::none_of(firstFill, vertices.end(),
+                             [](const Vertex& v) { return v.color == game::content::MeshKit::kGlyphRim; }));
+    // The line is centred (up to the glyphs' own widths: '-' is narrower than a digit) and three wide.
+    const Bounds bounds = line->LocalBounds();
+    EXPECT_NEAR(bounds.Center().x, 0.0f, 0.15f);
+    EXPECT_GT(bounds.Size().x, 2.0f * game::content::MeshKit::kGlyphAdvance);
 }
 
 TEST_F(InstancingTest, ExampleSceneDrawsInAHandfulOfCalls) {
