@@ -30,23 +30,22 @@ PlayInvariants::PlayInvariants()
       _nextListener(EventListener::Function([this](const EventArgs& a) { OnLevelEnd(a); }, &_nextListener)),
       _exitListener(EventListener::Function([this](const EventArgs& a) { OnLevelEnd(a); }, &_exitListener)) {
     // Subscribed after the controller, so each of these runs once the controller has handled the event.
-    EventManager::StartListening("Level Complete", _completeListener);
-    EventManager::StartListening("PlayerMoved", _moveListener);
-    EventManager::StartListening("Changed Coin Amount", _coinListener);
-    EventManager::StartListening("Reset Level Coins", _startListener);
-    EventManager::StartListening("Load Next Level", _nextListener);
-    EventManager::StartListening("Exit Level", _exitListener);
+    for (const auto& [name, listener] : Subscriptions()) EventManager::StartListening(name, *listener);
     if (SaveManager::Instance) _maxLevelSeen = SaveManager::Instance->GetMaxLevelPast();
 }
 
 PlayInvariants::~PlayInvariants() {
     if (!EventManager::instance()) return;
-    EventManager::StopListening("Level Complete", _completeListener);
-    EventManager::StopListening("PlayerMoved", _moveListener);
-    EventManager::StopListening("Changed Coin Amount", _coinListener);
-    EventManager::StopListening("Reset Level Coins", _startListener);
-    EventManager::StopListening("Load Next Level", _nextListener);
-    EventManager::StopListening("Exit Level", _exitListener);
+    for (const auto& [name, listener] : Subscriptions()) EventManager::StopListening(name, *listener);
+}
+
+std::array<std::pair<const char*, EventListener*>, 6> PlayInvariants::Subscriptions() {
+    return {{{"Level Complete", &_completeListener},
+             {"PlayerMoved", &_moveListener},
+             {"Changed Coin Amount", &_coinListener},
+             {"Reset Level Coins", &_startListener},
+             {"Load Next Level", &_nextListener},
+             {"Exit Level", &_exitListener}}};
 }
 
 void PlayInvariants::Break(const std::string& why) {

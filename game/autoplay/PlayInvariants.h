@@ -6,8 +6,10 @@
 // of a win holds the controller's coins and moves; the balance is never negative; the grid and the
 // roster agree on the living enemies; the highest level reached never goes back.
 
+#include <array>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "game/core/EventArgs.h"
 #include "game/core/EventManager.h"
@@ -43,6 +45,9 @@ private:
     bool _tearingDown = false;  // the level explodes and its enemies go, until the next one starts
     int _maxLevelSeen = 0;
     std::optional<std::string> _broken;
+    // Each event watched, with its listener: subscribed and unsubscribed together.
+    std::array<std::pair<const char*, EventListener*>, 6> Subscriptions();
+
     EventListener _completeListener;
     EventListener _moveListener;
     EventListener _coinListener;
