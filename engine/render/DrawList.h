@@ -35,8 +35,6 @@ struct MeshBatch {
     std::shared_ptr<const Mesh> mesh;      // what is drawn: the renderers' mesh or a coarser level of it
     std::shared_ptr<const Mesh> baseMesh;  // the renderers' own mesh
     float largestPixels = 0.0f;            // the largest copy's size on screen, which picks the level
-    // Small enough on screen that lighting per corner looks the same as per pixel, for much less work.
-    bool vertexLit = false;
     ShadingClass shading;
     std::vector<MeshInstance> instances;
 };
