@@ -81,6 +81,8 @@ bool GlBackend::LinkMesh(MeshProgram& program, std::string& error) {
     if (!program.id) return false;
     const GLuint m = program.id;
     program.viewProjection = glGetUniformLocation(m, "uViewProjection");
+    program.inverseViewProjection = glGetUniformLocation(m, "uInverseViewProjection");
+    program.viewportSize = glGetUniformLocation(m, "uViewportSize");
     program.unlit = glGetUniformLocation(m, "uUnlit");
     program.ambient = glGetUniformLocation(m, "uAmbient");
     program.keyDirection = glGetUniformLocation(m, "uKeyDirection");
@@ -243,6 +245,9 @@ void GlBackend::Execute(const DrawList& list, RenderStats& stats) {
 void GlBackend::SetFrameUniforms(const MeshProgram& program, const DrawList& list) {
     glUseProgram(program.id);
     glUniformMatrix4fv(program.viewProjection, 1, GL_FALSE, glm::value_ptr(list.viewProjection));
+    const glm::mat4 inverse = glm::inverse(list.viewProjection);
+    glUniformMatrix4fv(program.inverseViewProjection, 1, GL_FALSE, glm::value_ptr(inverse));
+    glUniform2f(program.viewportSize, static_cast<float>(list.viewport.x), static_cast<float>(list.viewport.y));
     glUniform3fv(program.ambient, 1, glm::value_ptr(list.ambient));
     glUniform3fv(program.keyDirection, 1, glm::value_ptr(list.keyLightDirection));
     glUniform3fv(program.keyColor, 1, glm::value_ptr(list.keyLightColor));

@@ -41,8 +41,8 @@ private:
     };
     struct MeshProgram {
         GLuint id = 0;
-        GLint viewProjection, unlit, ambient, keyDirection, keyColor, cameraPosition, pointCount, pointPositionRange,
-            pointColor;
+        GLint viewProjection, inverseViewProjection, viewportSize, unlit, ambient, keyDirection, keyColor, cameraPosition,
+            pointCount, pointPositionRange, pointColor;
     };
     struct ParticleProgram {
         GLuint id = 0;

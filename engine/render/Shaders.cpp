@@ -63,9 +63,11 @@ vec3 Shade(vec3 albedo, vec3 n, vec3 worldPosition) {
 }
 )";
 
-// The colours are the same over a triangle, so they are not interpolated.
+// The colours are the same over a triangle, so they are not interpolated. The world position is not
+// passed on: the fragment stage finds it from its own window position and depth. In software GL every
+// value passed between the stages is set-up work per triangle on the one drawing thread, while the
+// fragments spread over every core.
 const char* const ShaderSources::kMeshVertex = R"(
-out vec3 vWorldPosition;
 out vec3 vNormal;
 flat out vec4 vTint;
 flat out vec3 vEmission;
@@ -74,20 +76,25 @@ void main() {
     vEmission = aEmission.rgb;
     vec4 world = aModel * vec4(aPosition, 1.0);
     vNormal = WorldNormal();
-    vWorldPosition = world.xyz;
     gl_Position = uViewProjection * world;
 }
 )";
 
 const char* const ShaderSources::kMeshFragment = R"(
-in vec3 vWorldPosition;
 in vec3 vNormal;
 flat in vec4 vTint;
 flat in vec3 vEmission;
 uniform int uUnlit;
+uniform mat4 uInverseViewProjection;
+uniform vec2 uViewportSize;
 layout(location = 0) out vec4 oColor;
+vec3 WorldPosition() {
+    vec4 clip = vec4(gl_FragCoord.xy / uViewportSize * 2.0 - 1.0, gl_FragCoord.z * 2.0 - 1.0, 1.0);
+    vec4 world = uInverseViewProjection * clip;
+    return world.xyz / world.w;
+}
 void main() {
-    vec3 color = uUnlit != 0 ? vTint.rgb : Shade(vTint.rgb, normalize(vNormal), vWorldPosition);
+    vec3 color = uUnlit != 0 ? vTint.rgb : Shade(vTint.rgb, normalize(vNormal), WorldPosition());
     oColor = vec4(color + vEmission, vTint.a);
 }
 )";
