@@ -258,6 +258,15 @@ std::shared_ptr<const Mesh> Meshes::BuildOctahedron() {
     return builder.Build("Octahedron");
 }
 
+std::shared_ptr<const Mesh> Meshes::BuildTriangle() {
+    MeshBuilder builder;
+    const glm::vec3 n(0.0f, 0.0f, -1.0f);
+    // cross(b - a, c - a) = -z, like the quad's.
+    builder.AddIndexedTriangle(builder.AddVertex({-0.5f, -0.5f, 0.0f}, n), builder.AddVertex({0.0f, 0.5f, 0.0f}, n),
+                               builder.AddVertex({0.5f, -0.5f, 0.0f}, n));
+    return builder.Build("Triangle");
+}
+
 namespace {
 
 // A coarse ball's flat faces sit inside the round one; pushed out a little, it looks as large.
@@ -362,6 +371,10 @@ const std::shared_ptr<const Mesh>& Meshes::Capsule() {
 }
 const std::shared_ptr<const Mesh>& Meshes::Octahedron() {
     static const auto mesh = BuildOctahedron();
+    return mesh;
+}
+const std::shared_ptr<const Mesh>& Meshes::Triangle() {
+    static const auto mesh = BuildTriangle();
     return mesh;
 }
 const std::shared_ptr<const Mesh>& Meshes::Quad() {

@@ -76,19 +76,21 @@ struct Shapes {
             // ears, long and pointed
             {Meshes::Cone(), {-0.3f, -0.02f, -0.04f}, {0.13f, 0.36f, 0.07f}, {0.0f, 0.0f, 100.0f}, 1},
             {Meshes::Cone(), {0.3f, -0.02f, -0.04f}, {0.13f, 0.36f, 0.07f}, {0.0f, 0.0f, -100.0f}, 1},
-            {farCone, {-0.3f, -0.02f, -0.04f}, {0.13f, 0.36f, 0.07f}, {0.0f, 0.0f, 100.0f}, 2, 2},
-            {farCone, {0.3f, -0.02f, -0.04f}, {0.13f, 0.36f, 0.07f}, {0.0f, 0.0f, -100.0f}, 2, 2},
+            // from afar a flat point each, facing the camera as the tilted figure does
+            {Meshes::Triangle(), {-0.3f, -0.02f, -0.04f}, {0.13f, 0.36f, 1.0f}, {0.0f, 0.0f, 100.0f}, 2, 2},
+            {Meshes::Triangle(), {0.3f, -0.02f, -0.04f}, {0.13f, 0.36f, 1.0f}, {0.0f, 0.0f, -100.0f}, 2, 2},
             {Meshes::Cone(), {0.0f, 0.22f, 0.02f}, {0.09f, 0.16f, 0.09f}, {0.0f, 0.0f, 0.0f}, 1},     // nose
             {Meshes::Sphere(), {-0.25f, 0.0f, 0.08f}, {0.11f, 0.11f, 0.11f}, {0.0f, 0.0f, 0.0f}, 1},  // hands
             {Meshes::Sphere(), {0.25f, 0.0f, 0.08f}, {0.11f, 0.11f, 0.11f}, {0.0f, 0.0f, 0.0f}, 1},
         });
-    // From afar an eye is a pixel or two: a small square facing the camera shows it as well as a ball.
+    // From afar an eye is a pixel or two: one small face towards the camera, as large as a square of
+    // 0.1 or nearly, shows it as well as a ball.
     MeshPtr eyes =
         MeshKit::Combine("Goblin Eyes", {
                                             {Meshes::Sphere(), {-0.09f, 0.17f, -0.07f}, glm::vec3(0.1f), {0.0f, 0.0f, 0.0f}, 1},
                                             {Meshes::Sphere(), {0.09f, 0.17f, -0.07f}, glm::vec3(0.1f), {0.0f, 0.0f, 0.0f}, 1},
-                                            {Meshes::Quad(), {-0.09f, 0.17f, -0.12f}, glm::vec3(0.1f), {0.0f, 0.0f, 0.0f}, 2, 2},
-                                            {Meshes::Quad(), {0.09f, 0.17f, -0.12f}, glm::vec3(0.1f), {0.0f, 0.0f, 0.0f}, 2, 2},
+                                            {Meshes::Triangle(), {-0.09f, 0.17f, -0.12f}, {0.14f, 0.13f, 1.0f}, {0.0f, 0.0f, 0.0f}, 2, 2},
+                                            {Meshes::Triangle(), {0.09f, 0.17f, -0.12f}, {0.14f, 0.13f, 1.0f}, {0.0f, 0.0f, 0.0f}, 2, 2},
                                         });
     MeshPtr crown = [] {
         std::vector<PlacedShape> parts{{Meshes::Cylinder(), {0.0f, 0.0f, -0.22f}, {0.34f, 0.09f, 0.34f}, {90.0f, 0.0f, 0.0f}}};
