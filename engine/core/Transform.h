@@ -53,11 +53,15 @@ public:
 
     glm::mat4 LocalMatrix() const;
     glm::mat4 LocalToWorld() const { return WorldMatrix(); }
-    // The cached world matrix, brought up to date first.
-    const glm::mat4& WorldMatrix() const;
+    // The cached world matrix, brought up to date first. Inline: a frame asks it of every renderer,
+    // and most of them did not move.
+    const glm::mat4& WorldMatrix() const {
+        if (worldDirty_) RecomputeWorld();
+        return localToWorld_;
+    }
     // Changes each time the world matrix is recomputed, so caches built from it know when to rebuild.
     uint32_t WorldVersion() const {
-        WorldMatrix();
+        if (worldDirty_) RecomputeWorld();
         return worldVersion_;
     }
     glm::mat4 WorldToLocal() const;
@@ -95,6 +99,7 @@ private:
     friend class SceneObject;
     friend class Scene;
     void DetachChild(Transform* child);
+    void RecomputeWorld() const;
     // The cached world matrix of this transform and of every descendant is out of date.
     void MarkDirty();
 

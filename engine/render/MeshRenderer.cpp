@@ -26,9 +26,11 @@ Material& MeshRenderer::MaterialInstance() {
 }
 
 const MeshRenderer::Placement& MeshRenderer::CurrentPlacement() const {
-    const Transform& transform = GetTransform();
+    if (!transform_) transform_ = &GetTransform();
+    const Transform& transform = *transform_;
     const uint32_t version = transform.WorldVersion();
     if (version != placementVersion_ || mesh_.get() != placementMesh_ || placementMesh_ == nullptr) {
+        ++placementSerial_;
         placementVersion_ = version;
         placementMesh_ = mesh_.get();
         placement_.model = transform.WorldMatrix();

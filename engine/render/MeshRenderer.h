@@ -46,6 +46,18 @@ public:
     };
     const Placement& CurrentPlacement() const;
 
+    // Hints for loops over many renderers: start loading this renderer's fields, or its transform's.
+    void Prefetch() const {
+        const char* self = reinterpret_cast<const char*>(this);
+        for (size_t offset = 0; offset < sizeof(MeshRenderer); offset += 64) __builtin_prefetch(self + offset);
+    }
+    void PrefetchTransform() const {
+        if (!transform_) return;
+        const char* transform = reinterpret_cast<const char*>(transform_);
+        __builtin_prefetch(transform);
+        __builtin_prefetch(transform + 64);
+    }
+
     // Every enabled renderer on an active object.
     static const std::vector<MeshRenderer*>& All() { return registry_.Items(); }
 
@@ -68,6 +80,14 @@ private:
     mutable Placement placement_;
     mutable uint32_t placementVersion_ = 0;
     mutable const Mesh* placementMesh_ = nullptr;
+    mutable const Transform* transform_ = nullptr;  // the owner's, which never changes
+    // Counts the placement's rebuilds, so what is derived from it (below) knows when it is stale.
+    mutable uint32_t placementSerial_ = 0;
+    // The culling verdict and size on screen, kept while the placement and the renderer's view stay the same.
+    uint64_t viewStamp_ = 0;
+    uint32_t viewPlacementSerial_ = 0;
+    bool inView_ = false;
+    float pixels_ = 0.0f;
     // The renderer's batch of the last frame, kept while its look and the batch table stay the same.
     size_t batchSlot_ = static_cast<size_t>(-1);
     const Mesh* batchMesh_ = nullptr;

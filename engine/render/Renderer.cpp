@@ -11,6 +11,16 @@
 
 namespace engine {
 
+namespace {
+constexpr size_t kPrefetchAhead = 8;
+
+// Shared by every Renderer: a stamp handed out once is never handed out again.
+uint64_t NextViewStamp() {
+    static uint64_t next = 0;
+    return ++next;
+}
+}  // namespace
+
 Renderer::Renderer(std::unique_ptr<RenderBackend> backend) : backend_(std::move(backend)) {}
 Renderer::~Renderer() = default;
 
@@ -91,18 +101,59 @@ void Renderer::GatherLights(const glm::vec3& cameraPosition) {
     }
 }
 
+void Renderer::NoteView(const ViewKey& key) {
+    const bool same = viewStamp_ != 0 && key.planes == lastView_.planes && key.eye == lastView_.eye &&
+                      key.forward == lastView_.forward && key.pixelsPerUnit == lastView_.pixelsPerUnit &&
+                      key.nearClip == lastView_.nearClip && key.cull == lastView_.cull;
+    if (same) return;
+    lastView_ = key;
+    viewStamp_ = NextViewStamp();
+}
+
 void Renderer::GatherRenderers(bool cull, const Frustum* frustum, const Camera& camera) {
     // Pixels per world unit at unit distance along the view axis: a sphere of radius r at distance d
     // is about 2 r / d * this across on screen.
     const float pixelsPerUnit = static_cast<float>(list_.viewport.y) / (2.0f * std::tan(glm::radians(camera.fieldOfView) * 0.5f));
     const glm::vec3 eye = list_.cameraPosition;
     const glm::vec3 forward = camera.GetTransform().Forward();
-    for (MeshRenderer* renderer : MeshRenderer::All()) {
+    ViewKey view;
+    for (size_t i = 0; i < frustum->planes.size(); ++i) {
+        const Plane& plane = frustum->planes[i];
+        view.planes[4 * i] = plane.normal.x;
+        view.planes[4 * i + 1] = plane.normal.y;
+        view.planes[4 * i + 2] = plane.normal.z;
+        view.planes[4 * i + 3] = plane.distance;
+    }
+    view.eye = eye;
+    view.forward = forward;
+    view.pixelsPerUnit = pixelsPerUnit;
+    view.nearClip = camera.nearClip;
+    view.cull = cull;
+    NoteView(view);
+    // The renderers and their transforms lie scattered over the heap and the loop does little with
+    // each, so it waits on memory: ask for the ones a few steps ahead while working on this one.
+    const std::vector<MeshRenderer*>& renderers = MeshRenderer::All();
+    const size_t count = renderers.size();
+    for (size_t i = 0; i < count; ++i) {
+        if (i + kPrefetchAhead < count) renderers[i + kPrefetchAhead]->Prefetch();
+        if (i + kPrefetchAhead / 2 < count) renderers[i + kPrefetchAhead / 2]->PrefetchTransform();
+        MeshRenderer* renderer = renderers[i];
         const std::shared_ptr<const Mesh>& mesh = renderer->GetMesh();
         const Material* material = renderer->SharedMaterial().get();
         if (!mesh || !material || mesh->Indices().empty()) continue;
         const MeshRenderer::Placement& placement = renderer->CurrentPlacement();
-        if (cull && !frustum->IntersectsBox(placement.bounds)) {
+        // Standing objects under a still camera keep last frame's verdict and size.
+        if (renderer->viewStamp_ != viewStamp_ || renderer->viewPlacementSerial_ != renderer->placementSerial_) {
+            renderer->viewStamp_ = viewStamp_;
+            renderer->viewPlacementSerial_ = renderer->placementSerial_;
+            renderer->inView_ = !cull || frustum->IntersectsBox(placement.bounds);
+            renderer->pixels_ = 0.0f;
+            if (renderer->inView_ && mesh->HasLods()) {
+                const float depth = std::max(glm::dot(placement.bounds.Center() - eye, forward), camera.nearClip);
+                renderer->pixels_ = 2.0f * placement.radius / depth * pixelsPerUnit;
+            }
+        }
+        if (!renderer->inView_) {
             ++culled_;
             continue;
         }
@@ -110,10 +161,7 @@ void Renderer::GatherRenderers(bool cull, const Frustum* frustum, const Camera& 
         const glm::vec4& emission = material->Emission();
         batch.instances.push_back(
             {placement.model, material->Color() * renderer->Tint(), glm::vec4(glm::vec3(emission) * emission.a, 0.0f)});
-        if (mesh->HasLods()) {
-            const float depth = std::max(glm::dot(placement.bounds.Center() - eye, forward), camera.nearClip);
-            batch.largestPixels = std::max(batch.largestPixels, 2.0f * placement.radius / depth * pixelsPerUnit);
-        }
+        batch.largestPixels = std::max(batch.largestPixels, renderer->pixels_);
     }
     // One level per look, picked by its largest copy: a look never splits into several calls, and
     // nothing on screen is drawn coarser than its size asks.
