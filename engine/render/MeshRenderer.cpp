@@ -25,20 +25,14 @@ Material& MeshRenderer::MaterialInstance() {
     return *material_;
 }
 
-const MeshRenderer::Placement& MeshRenderer::CurrentPlacement() const {
-    if (!transform_) transform_ = &GetTransform();
+void MeshRenderer::RebuildPlacement() const {
     const Transform& transform = *transform_;
-    const uint32_t version = transform.WorldVersion();
-    if (version != placementVersion_ || mesh_.get() != placementMesh_ || placementMesh_ == nullptr) {
-        ++placementSerial_;
-        placementVersion_ = version;
-        placementMesh_ = mesh_.get();
-        placement_.model = transform.WorldMatrix();
-        placement_.bounds = mesh_ ? mesh_->LocalBounds().Transformed(placement_.model)
-                                  : Bounds::FromCenterSize(transform.Position(), glm::vec3(0.0f));
-        placement_.radius = glm::length(placement_.bounds.Extents());
-    }
-    return placement_;
+    ++placementSerial_;
+    placementVersion_ = transform.WorldVersion();
+    placementMesh_ = mesh_.get();
+    placement_.model = transform.WorldMatrix();
+    placement_.bounds = mesh_ ? mesh_->LocalBounds().Transformed(placement_.model)
+                              : Bounds::FromCenterSize(transform.Position(), glm::vec3(0.0f));
 }
 
 Bounds MeshRenderer::WorldBounds() const {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Transform.h"
 #include "engine/render/Bounds.h"
 #include "engine/render/ComponentRegistry.h"
 #include "engine/render/Material.h"
@@ -42,9 +43,13 @@ public:
     struct Placement {
         glm::mat4 model{1.0f};
         Bounds bounds;
-        float radius = 0.0f;  // of the sphere around the box, for the size on screen
     };
-    const Placement& CurrentPlacement() const;
+    const Placement& CurrentPlacement() const {
+        if (!transform_) transform_ = &GetTransform();
+        if (transform_->WorldVersion() != placementVersion_ || mesh_.get() != placementMesh_ || placementMesh_ == nullptr)
+            RebuildPlacement();
+        return placement_;
+    }
 
     // Hints for loops over many renderers: start loading this renderer's fields, or its transform's.
     void Prefetch() const {
@@ -71,6 +76,7 @@ private:
     size_t registrySlot_ = ComponentRegistry<MeshRenderer>::kNone;
 
     friend class Renderer;
+    void RebuildPlacement() const;
 
     std::shared_ptr<const Mesh> mesh_;
     std::shared_ptr<Material> material_;

@@ -150,7 +150,8 @@ void Renderer::GatherRenderers(bool cull, const Frustum* frustum, const Camera& 
             renderer->pixels_ = 0.0f;
             if (renderer->inView_ && mesh->HasLods()) {
                 const float depth = std::max(glm::dot(placement.bounds.Center() - eye, forward), camera.nearClip);
-                renderer->pixels_ = 2.0f * placement.radius / depth * pixelsPerUnit;
+                const float radius = glm::length(placement.bounds.Extents());  // of the sphere around the box
+                renderer->pixels_ = 2.0f * radius / depth * pixelsPerUnit;
             }
         }
         if (!renderer->inView_) {
@@ -159,8 +160,11 @@ void Renderer::GatherRenderers(bool cull, const Frustum* frustum, const Camera& 
         }
         MeshBatch& batch = BatchFor(*renderer, mesh, material->Shading());
         const glm::vec4& emission = material->Emission();
-        batch.instances.push_back(
-            {placement.model, material->Color() * renderer->Tint(), glm::vec4(glm::vec3(emission) * emission.a, 0.0f)});
+        // Filled in place: a copy built aside and moved in would be stored and read back once more.
+        MeshInstance& instance = batch.instances.emplace_back();
+        instance.model = placement.model;
+        instance.tint = material->Color() * renderer->Tint();
+        instance.emission = {emission.x * emission.a, emission.y * emission.a, emission.z * emission.a, 0.0f};
         batch.largestPixels = std::max(batch.largestPixels, renderer->pixels_);
     }
     // One level per look, picked by its largest copy: a look never splits into several calls, and
