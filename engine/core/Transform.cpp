@@ -75,6 +75,7 @@ void Transform::RecomputeWorld() const {
 }
 
 void Transform::MarkDirty() {
+    if (changeFlag_) *changeFlag_ = true;
     if (worldDirty_) return;
     worldDirty_ = true;
     for (Transform* child : children_) child->MarkDirty();

@@ -64,6 +64,11 @@ public:
         if (worldDirty_) RecomputeWorld();
         return worldVersion_;
     }
+    // A flag MarkDirty raises whenever the world matrix goes out of date, for one cache kept elsewhere
+    // (a renderer's placement) that would rather not read the transform every frame to learn whether
+    // it moved. Its owner lowers it, and takes it away before it dies.
+    bool* ChangeFlag() const { return changeFlag_; }
+    void SetChangeFlag(bool* flag) { changeFlag_ = flag; }
     glm::mat4 WorldToLocal() const;
     glm::vec3 TransformPoint(const glm::vec3& local) const;
     glm::vec3 InverseTransformPoint(const glm::vec3& world) const;
@@ -112,6 +117,7 @@ private:
     mutable glm::mat4 localToWorld_{1.0f};
     mutable bool worldDirty_ = true;
     mutable uint32_t worldVersion_ = 0;
+    bool* changeFlag_ = nullptr;
     std::vector<Transform*> children_;
 };
 

@@ -45,9 +45,10 @@ public:
         Bounds bounds;
     };
     const Placement& CurrentPlacement() const {
-        if (!transform_) transform_ = &GetTransform();
-        if (transform_->WorldVersion() != placementVersion_ || mesh_.get() != placementMesh_ || placementMesh_ == nullptr)
-            RebuildPlacement();
+        if (!transform_) WatchTransform();
+        // A watched transform says itself when it moved, so a still one is not read at all.
+        const bool moved = watching_ ? placementStale_ : transform_->WorldVersion() != placementVersion_;
+        if (moved || mesh_.get() != placementMesh_ || placementMesh_ == nullptr) RebuildPlacement();
         return placement_;
     }
 
@@ -57,7 +58,7 @@ public:
         for (size_t offset = 0; offset < sizeof(MeshRenderer); offset += 64) __builtin_prefetch(self + offset);
     }
     void PrefetchTransform() const {
-        if (!transform_) return;
+        if (!transform_ || (watching_ && !placementStale_)) return;  // a still, watched one is not read
         const char* transform = reinterpret_cast<const char*>(transform_);
         __builtin_prefetch(transform);
         __builtin_prefetch(transform + 64);
@@ -77,6 +78,7 @@ private:
 
     friend class Renderer;
     void RebuildPlacement() const;
+    void WatchTransform() const;
 
     std::shared_ptr<const Mesh> mesh_;
     std::shared_ptr<Material> material_;
@@ -86,13 +88,18 @@ private:
     mutable Placement placement_;
     mutable uint32_t placementVersion_ = 0;
     mutable const Mesh* placementMesh_ = nullptr;
-    mutable const Transform* transform_ = nullptr;  // the owner's, which never changes
+    mutable Transform* transform_ = nullptr;  // the owner's, which never changes
+    // Raised by the transform when it moves, if this renderer holds its change flag (the first to ask
+    // does; any other renderer on the object reads the transform's version instead).
+    mutable bool placementStale_ = true;
+    mutable bool watching_ = false;
     // Counts the placement's rebuilds, so what is derived from it (below) knows when it is stale.
     mutable uint32_t placementSerial_ = 0;
     // The culling verdict and size on screen, kept while the placement and the renderer's view stay the same.
     uint64_t viewStamp_ = 0;
     uint32_t viewPlacementSerial_ = 0;
     bool inView_ = false;
+    bool pixelsKnown_ = false;  // worked out only while the look could still be drawn coarser
     float pixels_ = 0.0f;
     // The renderer's batch of the last frame, kept while its look and the batch table stay the same.
     size_t batchSlot_ = static_cast<size_t>(-1);

@@ -12,7 +12,7 @@
 namespace engine {
 
 namespace {
-constexpr size_t kPrefetchAhead = 8;
+constexpr size_t kPrefetchAhead = 16;
 
 // Shared by every Renderer: a stamp handed out once is never handed out again.
 uint64_t NextViewStamp() {
@@ -147,12 +147,7 @@ void Renderer::GatherRenderers(bool cull, const Frustum* frustum, const Camera& 
             renderer->viewStamp_ = viewStamp_;
             renderer->viewPlacementSerial_ = renderer->placementSerial_;
             renderer->inView_ = !cull || frustum->IntersectsBox(placement.bounds);
-            renderer->pixels_ = 0.0f;
-            if (renderer->inView_ && mesh->HasLods()) {
-                const float depth = std::max(glm::dot(placement.bounds.Center() - eye, forward), camera.nearClip);
-                const float radius = glm::length(placement.bounds.Extents());  // of the sphere around the box
-                renderer->pixels_ = 2.0f * radius / depth * pixelsPerUnit;
-            }
+            renderer->pixelsKnown_ = false;
         }
         if (!renderer->inView_) {
             ++culled_;
@@ -160,19 +155,26 @@ void Renderer::GatherRenderers(bool cull, const Frustum* frustum, const Camera& 
         }
         MeshBatch& batch = BatchFor(*renderer, mesh, material->Shading());
         const glm::vec4& emission = material->Emission();
-        // Filled in place: a copy built aside and moved in would be stored and read back once more.
-        MeshInstance& instance = batch.instances.emplace_back();
-        instance.model = placement.model;
-        instance.tint = material->Color() * renderer->Tint();
-        instance.emission = {emission.x * emission.a, emission.y * emission.a, emission.z * emission.a, 0.0f};
-        batch.largestPixels = std::max(batch.largestPixels, renderer->pixels_);
+        // Built in place: a copy built aside and moved in would be stored and read back once more.
+        batch.instances.emplace_back(placement.model, material->Color() * renderer->Tint(),
+                                     glm::vec4(emission.x * emission.a, emission.y * emission.a, emission.z * emission.a, 0.0f));
+        // One level per look, the finest any copy asks for: a look never splits into several calls, and
+        // nothing on screen is drawn coarser than its size asks. Once a copy asks for the finest, the
+        // others' sizes no longer matter.
+        if (batch.level > 0 && mesh->HasLods()) {
+            if (!renderer->pixelsKnown_) {
+                const float depth = std::max(glm::dot(placement.bounds.Center() - eye, forward), camera.nearClip);
+                const float radius = glm::length(placement.bounds.Extents());  // of the sphere around the box
+                renderer->pixels_ = 2.0f * radius / depth * pixelsPerUnit;
+                renderer->pixelsKnown_ = true;
+            }
+            batch.level = std::min(batch.level, Mesh::LodForPixels(renderer->pixels_));
+        }
     }
-    // One level per look, picked by its largest copy: a look never splits into several calls, and
-    // nothing on screen is drawn coarser than its size asks.
     for (size_t index : usedBatches_) {
         MeshBatch& batch = *batches_[index];
         if (!batch.baseMesh->HasLods()) continue;
-        const int level = Mesh::LodForPixels(batch.largestPixels);
+        const int level = batch.level;
         if (const std::shared_ptr<const Mesh>& coarser = batch.baseMesh->Lod(level)) batch.mesh = coarser;
         batch.vertexLit = level == 2;
     }
@@ -209,7 +211,7 @@ MeshBatch& Renderer::BatchFor(MeshRenderer& renderer, const std::shared_ptr<cons
     if (batch.instances.empty()) {
         batch.mesh = mesh;
         batch.baseMesh = mesh;
-        batch.largestPixels = 0.0f;
+        batch.level = Mesh::LodForPixels(0.0f);  // the coarsest, until a copy asks for finer
         batch.vertexLit = false;
         batch.shading = shading;
         usedBatches_.push_back(slot);
