@@ -209,6 +209,32 @@ TEST_F(InstancingTest, TheDrawListFollowsEveryChangeOfARendererItsObjectAndTheVi
     }
 }
 
+// Only one renderer of an object is told by the transform that it moved; the others read the
+// transform, and the one told hands that role back when it goes.
+TEST_F(InstancingTest, EveryRendererOfAnObjectFollowsItWhicheverOfThemIsToldOfMoves) {
+    SceneObject* object = scene().CreateObject("Twin");
+    MeshRenderer* first = object->AddComponent<MeshRenderer>(Meshes::BevelledCube(), floor);
+    object->AddComponent<MeshRenderer>(Meshes::BevelledCube(), wall);
+    auto drawnAt = [&] {
+        Frames(1);
+        std::vector<float> xs;
+        for (const MeshBatch* batch : render.GetRenderer().LastDrawList().opaque) {
+            for (const MeshInstance& instance : batch->instances) xs.push_back(instance.model[3].x);
+        }
+        return xs;
+    };
+    EXPECT_EQ(drawnAt(), (std::vector<float>{0.0f, 0.0f}));
+    object->GetTransform().SetPosition({2, 0, 0});
+    EXPECT_EQ(drawnAt(), (std::vector<float>{2.0f, 2.0f}));
+    scene().DestroyImmediate(first);
+    object->GetTransform().SetPosition({4, 0, 0});
+    EXPECT_EQ(drawnAt(), (std::vector<float>{4.0f}));
+    object->AddComponent<MeshRenderer>(Meshes::BevelledCube(), floor);
+    EXPECT_EQ(drawnAt(), (std::vector<float>{4.0f, 4.0f}));
+    object->GetTransform().SetPosition({6, 0, 0});
+    EXPECT_EQ(drawnAt(), (std::vector<float>{6.0f, 6.0f}));
+}
+
 // A figure that stands still is drawn finer as the camera comes near, and coarser as it goes.
 TEST_F(InstancingTest, AStandingLookChangesLevelAsTheCameraMoves) {
     const std::shared_ptr<const Mesh>& sphere = Meshes::Sphere();
