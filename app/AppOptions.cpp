@@ -75,6 +75,8 @@ std::optional<AppOptions> ParseAppOptions(int argc, char** argv, int& exitCode) 
 
     cli.add_option("--level-file", options.levelFile, "Play this level file directly")->check(kNotAFlag);
     cli.add_flag("--frame-stats", options.frameStats, "Print frames, median and p95 frame time at exit");
+    cli.add_flag("--uncapped", options.uncapped,
+                 "Draw frames as fast as the machine makes them (no vsync, no frame cap), to measure frame times");
     auto* editorFlag =
         cli.add_flag("--editor", options.editor,
                      "Open the level editor: draw a level and save it into the levels folder (never over an existing level)");

@@ -24,6 +24,7 @@ struct AppOptions {
     std::string ads = "ready";          // ad readiness model: ready | none | flaky
     std::string levelFile;              // play this level file directly (every level is this file)
     bool frameStats = false;            // print frames, median and p95 frame time at exit
+    bool uncapped = false;              // no vsync and no frame cap: frames as fast as they are made
     bool editor = false;                // open the level editor instead of the game
     std::string levelsDir;              // level files read and written; empty: the bundle's
 };

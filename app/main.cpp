@@ -152,6 +152,8 @@ int main(int argc, char** argv) {
     platformOptions.width = options->width;
     platformOptions.height = options->height;
     platformOptions.title = kApplication;
+    platformOptions.vsync = !options->uncapped;
+    platformOptions.frameCap = !options->uncapped;
     std::string error;
     const auto platform = engine::PlatformSetup::Create(platformOptions, error);
     if (!platform) {

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The window figures of the game, each beside its Godot 3 peer in the same run, under Xvfb + Mesa:
-#   stress   the crowded 50x50 level played in a 540x960 window: frames, median and p95 frame time
+#   stress   the crowded 50x50 level played in a 540x960 window, uncapped like the peer (vsync off):
+#            frames, median and p95 frame time
 #   idle     the main menu left untouched for a while: CPU per cent of one core (utime+stime / wall)
 #   first    milliseconds from process start to the first presented frame
 #   size     stripped executable + data folder as tar.xz
@@ -37,7 +38,7 @@ echo "== stress (50x50, 700 enemies, 540x960 window)"
 # A fresh data folder: the level starts once the ad question of a first start is answered.
 printf '1 click PersonalizedAdsNoButton\n30 quit\n' > "$WORK/quit.txt"
 "${XVFB[@]}" "$BIN/game" --windowed --size 540x960 --data-dir "$WORK/stress" --level-file "$PEERS/stress-50x50.txt" \
-  --frame-stats --script "$WORK/quit.txt" 2>/dev/null | grep '^frames=' | sed 's/^/game  /'
+  --frame-stats --uncapped --script "$WORK/quit.txt" 2>/dev/null | grep '^frames=' | sed 's/^/game  /'
 if [ "$GODOT" != none ]; then
   "${XVFB[@]}" "$GODOT" --path "$PEERS/godot3-stress-multimesh" 2>/dev/null | grep '^frames=' | sed 's/^/godot /'
 fi

@@ -16,6 +16,9 @@ struct PlatformOptions {
     int height = 960;
     std::string title = "Game";
     bool vsync = true;
+    // Active frames start at the display's rate; off (with vsync off), frames follow each other as fast
+    // as the machine makes them, which is what a frame-time measurement wants.
+    bool frameCap = true;
     bool pauseOnFocusLoss = true;  // minimising always pauses
 };
 

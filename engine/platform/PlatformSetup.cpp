@@ -17,6 +17,7 @@ namespace engine {
 std::unique_ptr<PlatformSetup> PlatformSetup::Create(const PlatformOptions& options, std::string& error) {
     auto setup = std::make_unique<PlatformSetup>(CreateKey{});
     setup->headless_ = options.headless;
+    setup->frameCap_ = options.frameCap;
     if (options.headless) {
         setup->platform_ = std::make_unique<HeadlessPlatform>();
     } else {
@@ -61,8 +62,12 @@ void PlatformSetup::Uninstall() {
 namespace {
 
 // The display's own rate where it reports one; 60 Hz where it does not (Xvfb reports 0).
-PaceSettings PaceSettingsFor(Platform& platform) {
+PaceSettings PaceSettingsFor(Platform& platform, bool frameCap) {
     PaceSettings settings;
+    if (!frameCap) {
+        settings.displayPeriod = 0.0;
+        return settings;
+    }
     int display = 0;
     if (auto* window = dynamic_cast<SdlPlatform*>(&platform)) display = std::max(0, SDL_GetWindowDisplayIndex(window->Window()));
     SDL_DisplayMode mode{};
@@ -85,7 +90,7 @@ int PlatformSetup::Run(Engine& engine, long maxFrames) {
     }
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
     auto seconds = [frequency](Uint64 counter) { return static_cast<double>(counter) / frequency; };
-    pacer_ = FramePacer(PaceSettingsFor(*platform_));
+    pacer_ = FramePacer(PaceSettingsFor(*platform_, frameCap_));
     Uint64 last = SDL_GetPerformanceCounter();
     float dt = engine.Config().fixedStep;  // the first frame has no measured predecessor
     glm::ivec2 screen = platform_->ScreenSize();

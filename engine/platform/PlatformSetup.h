@@ -72,6 +72,7 @@ private:
     std::function<bool()> activityProbe_;
     Engine* installedIn_ = nullptr;
     bool headless_ = true;
+    bool frameCap_ = true;
 };
 
 }  // namespace engine

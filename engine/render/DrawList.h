@@ -35,8 +35,6 @@ struct MeshBatch {
     std::shared_ptr<const Mesh> mesh;      // what is drawn: the renderers' mesh or a coarser level of it
     std::shared_ptr<const Mesh> baseMesh;  // the renderers' own mesh
     int level = 2;                         // the finest level any copy's size on screen asks for
-    // Small enough on screen that lighting per corner looks the same as per pixel, for much less work.
-    bool vertexLit = false;
     ShadingClass shading;
     std::vector<MeshInstance> instances;
 };

@@ -75,11 +75,9 @@ std::unique_ptr<GlBackend> GlBackend::Create(std::string& error) {
     return backend;
 }
 
-bool GlBackend::LinkMesh(MeshProgram& program, bool perCorner, std::string& error) {
-    // Lighting goes with whichever stage shades.
+bool GlBackend::LinkMesh(MeshProgram& program, std::string& error) {
     using S = ShaderSources;
-    program.id = perCorner ? Link({S::kMeshInputs, S::kLighting, S::kMeshVertexLitVertex}, {S::kMeshVertexLitFragment}, error)
-                           : Link({S::kMeshInputs, S::kMeshVertex}, {S::kLighting, S::kMeshFragment}, error);
+    program.id = Link({S::kMeshInputs, S::kMeshVertex}, {S::kLighting, S::kMeshFragment}, error);
     if (!program.id) return false;
     const GLuint m = program.id;
     program.viewProjection = glGetUniformLocation(m, "uViewProjection");
@@ -95,7 +93,7 @@ bool GlBackend::LinkMesh(MeshProgram& program, bool perCorner, std::string& erro
 }
 
 bool GlBackend::Init(std::string& error) {
-    if (!LinkMesh(mesh_, false, error) || !LinkMesh(meshVertexLit_, true, error)) return false;
+    if (!LinkMesh(mesh_, error)) return false;
     particle_.id = Link({ShaderSources::kParticleVertex}, {ShaderSources::kParticleFragment}, error);
     if (!particle_.id) return false;
     particle_.viewProjection = glGetUniformLocation(particle_.id, "uViewProjection");
@@ -131,7 +129,6 @@ GlBackend::~GlBackend() {
     if (particleQuad_) glDeleteBuffers(1, &particleQuad_);
     if (instanceBuffer_) glDeleteBuffers(1, &instanceBuffer_);
     if (mesh_.id) glDeleteProgram(mesh_.id);
-    if (meshVertexLit_.id) glDeleteProgram(meshVertexLit_.id);
     if (particle_.id) glDeleteProgram(particle_.id);
 }
 
@@ -217,7 +214,6 @@ void GlBackend::Execute(const DrawList& list, RenderStats& stats) {
     glDisable(GL_BLEND);
 
     SetFrameUniforms(mesh_, list);
-    SetFrameUniforms(meshVertexLit_, list);
     currentProgram_ = 0;
 
     instanceOffset_ = 0;
@@ -266,7 +262,7 @@ void GlBackend::SetFrameUniforms(const MeshProgram& program, const DrawList& lis
 void GlBackend::DrawBatches(const std::vector<MeshBatch*>& batches, RenderStats& stats) {
     for (const MeshBatch* batch : batches) {
         if (batch->instances.empty()) continue;
-        const MeshProgram& program = batch->vertexLit ? meshVertexLit_ : mesh_;
+        const MeshProgram& program = mesh_;
         if (currentProgram_ != program.id) {
             glUseProgram(program.id);
             currentProgram_ = program.id;

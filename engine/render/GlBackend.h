@@ -50,8 +50,7 @@ private:
     };
 
     bool Init(std::string& error);
-    // Lit per pixel, or per corner for looks small on screen.
-    static bool LinkMesh(MeshProgram& program, bool perCorner, std::string& error);
+    static bool LinkMesh(MeshProgram& program, std::string& error);
     // The frame's camera and lights into one mesh program (each keeps its own uniforms).
     static void SetFrameUniforms(const MeshProgram& program, const DrawList& list);
     GpuMesh& Upload(const std::shared_ptr<const Mesh>& mesh);
@@ -60,7 +59,6 @@ private:
     void SweepMeshes();
 
     MeshProgram mesh_{};
-    MeshProgram meshVertexLit_{};
     ParticleProgram particle_{};
     GLuint instanceBuffer_ = 0;
     GLsizeiptr instanceCapacity_ = 0;

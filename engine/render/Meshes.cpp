@@ -246,6 +246,18 @@ std::shared_ptr<const Mesh> Meshes::BuildQuad() {
     return builder.Build("Quad");
 }
 
+std::shared_ptr<const Mesh> Meshes::BuildOctahedron() {
+    MeshBuilder builder;
+    const glm::vec3 axes[6] = {{1, 0, 0}, {-1, 0, 0}, {0, 1, 0}, {0, -1, 0}, {0, 0, 1}, {0, 0, -1}};
+    for (const glm::vec3& axis : axes) builder.AddVertex(axis * 0.5f, axis);
+    // Every face takes one corner from each axis.
+    for (const uint32_t x : {0u, 1u})
+        for (const uint32_t y : {2u, 3u})
+            for (const uint32_t z : {4u, 5u}) builder.AddIndexedTriangle(x, y, z);
+    builder.OrientOutwards(glm::vec3(0.0f));
+    return builder.Build("Octahedron");
+}
+
 namespace {
 
 // A coarse ball's flat faces sit inside the round one; pushed out a little, it looks as large.
@@ -346,6 +358,10 @@ const std::shared_ptr<const Mesh>& Meshes::Cone() {
 }
 const std::shared_ptr<const Mesh>& Meshes::Capsule() {
     static const auto mesh = WithLods(BuildCapsule(12, 3), BuildCapsule(8, 2), BuildCapsule(6, 1));
+    return mesh;
+}
+const std::shared_ptr<const Mesh>& Meshes::Octahedron() {
+    static const auto mesh = BuildOctahedron();
     return mesh;
 }
 const std::shared_ptr<const Mesh>& Meshes::Quad() {

@@ -5,6 +5,7 @@
 //   Icosphere     diameter 1; with noise, a faceted rock whose radius varies by up to `noise`
 //   Cylinder      diameter 1, height 1         Cone  base diameter 1 at y = -0.5, apex at y = 0.5
 //   Capsule       diameter 0.5, height 1       Quad  1 x 1 in the xy plane, facing -z (the camera)
+//   Octahedron    corners on the sphere of diameter 1
 // The parameterless getters return one shared mesh each, built on first use, with coarser levels of
 // detail attached (see Mesh::Lod); the rock is the exception, as there is only ever one of it.
 
@@ -25,6 +26,9 @@ public:
     static std::shared_ptr<const Mesh> BuildCone(int segments);
     static std::shared_ptr<const Mesh> BuildCapsule(int segments, int ringsPerCap);
     static std::shared_ptr<const Mesh> BuildQuad();
+    // Eight faces with the sphere's normals at the corners: a far stand-in for a ball or a capsule
+    // that is a few pixels across, where a silhouette of six corners and smooth shading look round.
+    static std::shared_ptr<const Mesh> BuildOctahedron();
 
     static const std::shared_ptr<const Mesh>& BevelledCube();  // bevel 0.08; chamfered, then a box
     static const std::shared_ptr<const Mesh>& Sphere();        // smooth, 2 subdivisions; then 1, 0
@@ -33,6 +37,7 @@ public:
     static const std::shared_ptr<const Mesh>& Cone();          // 16 segments; then 10, 4
     static const std::shared_ptr<const Mesh>& Capsule();       // 12 segments, 3 rings per cap; then 8x2, 6x1
     static const std::shared_ptr<const Mesh>& Quad();
+    static const std::shared_ptr<const Mesh>& Octahedron();
 };
 
 }  // namespace engine

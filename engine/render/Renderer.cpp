@@ -60,7 +60,6 @@ const DrawList& Renderer::BuildDrawList(glm::ivec2 viewport) {
     // keep their render order first.
     auto byLook = [](const MeshBatch* a, const MeshBatch* b) {
         if (a->shading.renderOrder != b->shading.renderOrder) return a->shading.renderOrder < b->shading.renderOrder;
-        if (a->vertexLit != b->vertexLit) return a->vertexLit < b->vertexLit;
         if (a->shading.unlit != b->shading.unlit) return a->shading.unlit < b->shading.unlit;
         return a->mesh->Id() < b->mesh->Id();
     };
@@ -176,7 +175,6 @@ void Renderer::GatherRenderers(bool cull, const Frustum* frustum, const Camera& 
         if (!batch.baseMesh->HasLods()) continue;
         const int level = batch.level;
         if (const std::shared_ptr<const Mesh>& coarser = batch.baseMesh->Lod(level)) batch.mesh = coarser;
-        batch.vertexLit = level == 2;
     }
     // Looks whose meshes went away must not pile up forever.
     if (batchIndex_.size() > 4 * usedBatches_.size() + 256) {
@@ -212,7 +210,6 @@ MeshBatch& Renderer::BatchFor(MeshRenderer& renderer, const std::shared_ptr<cons
         batch.mesh = mesh;
         batch.baseMesh = mesh;
         batch.level = Mesh::LodForPixels(0.0f);  // the coarsest, until a copy asks for finer
-        batch.vertexLit = false;
         batch.shading = shading;
         usedBatches_.push_back(slot);
         (shading.transparent ? list_.transparent : list_.opaque).push_back(&batch);

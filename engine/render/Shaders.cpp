@@ -92,24 +92,6 @@ void main() {
 }
 )";
 
-const char* const ShaderSources::kMeshVertexLitVertex = R"(
-uniform int uUnlit;
-out vec4 vColor;
-void main() {
-    vec4 world = aModel * vec4(aPosition, 1.0);
-    vec3 albedo = aTint.rgb * aColor;
-    vec3 color = uUnlit != 0 ? albedo : Shade(albedo, normalize(WorldNormal()), world.xyz);
-    vColor = vec4(color + aEmission.rgb, aTint.a);
-    gl_Position = uViewProjection * world;
-}
-)";
-
-const char* const ShaderSources::kMeshVertexLitFragment = R"(
-in vec4 vColor;
-layout(location = 0) out vec4 oColor;
-void main() { oColor = vColor; }
-)";
-
 // Camera-facing quads: attribute 0 is the quad corner, 2 and 3 the instance's position, size and colour.
 const char* const ShaderSources::kParticleVertex = R"(
 layout(location = 0) in vec3 aCorner;

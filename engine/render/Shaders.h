@@ -13,14 +13,11 @@ enum class ShaderDialect { Gl33Core, Gles30 };
 // A program's stage is its pieces in order: the shared ones (instance inputs, lighting) first.
 struct ShaderSources {
     static const char* const kMeshInputs;    // vertex stage: the mesh and instance attributes
-    static const char* const kLighting;      // either stage: Shade(), the scene's lights on a surface
-    // Lit per pixel, for everything seen at some size.
+    static const char* const kLighting;      // fragment stage: Shade(), the scene's lights on a surface
+    // Lit per pixel. Lighting small looks per corner was tried: in software GL the vertex stage runs on
+    // the one drawing thread while fragments spread over every core, so it made crowded frames slower.
     static const char* const kMeshVertex;
     static const char* const kMeshFragment;
-    // Lit per corner, for looks small on screen (their coarsest level), where a triangle covers a few
-    // pixels and per-pixel lighting would look the same at many times the cost.
-    static const char* const kMeshVertexLitVertex;
-    static const char* const kMeshVertexLitFragment;
     static const char* const kParticleVertex;
     static const char* const kParticleFragment;
 

@@ -53,10 +53,15 @@ const Looks& Look() {
 }
 
 // Shapes about the origin; x right, y forward, -z up.
+// From afar (the crowded levels, where a goblin is a dozen pixels) each round part is a stand-in of a
+// few faces: the frame's cost there grows with the triangles drawn, and at that size an eight-faced
+// ball with smooth normals reads as round as a finer one.
 struct Shapes {
+    MeshPtr farCone = Meshes::BuildCone(3);
     MeshPtr body = MeshKit::Combine(
         "Goblin Body", {
-                           {Meshes::Capsule(), {0.0f, 0.0f, -0.34f}, {0.86f, 0.56f, 0.72f}, {90.0f, 0.0f, 0.0f}},       // tunic
+                           {Meshes::Capsule(), {0.0f, 0.0f, -0.34f}, {0.86f, 0.56f, 0.72f}, {90.0f, 0.0f, 0.0f}, 1},    // tunic
+                           {Meshes::Octahedron(), {0.0f, 0.0f, -0.34f}, {0.5f, 0.42f, 0.62f}, {}, 2, 2},                // from afar
                            // arms, inside the tunic's outline from afar
                            {Meshes::Capsule(), {-0.27f, 0.04f, -0.36f}, {0.26f, 0.36f, 0.26f}, {90.0f, 0.0f, -25.0f}, 1},
                            {Meshes::Capsule(), {0.27f, 0.04f, -0.36f}, {0.26f, 0.36f, 0.26f}, {90.0f, 0.0f, 25.0f}, 1},
@@ -66,9 +71,13 @@ struct Shapes {
     MeshPtr head = MeshKit::Combine(
         "Goblin Head",
         {
-            {Meshes::Sphere(), {0.0f, 0.0f, 0.0f}, {0.46f, 0.42f, 0.42f}},
-            {Meshes::Cone(), {-0.3f, -0.02f, -0.04f}, {0.13f, 0.36f, 0.07f}, {0.0f, 0.0f, 100.0f}},  // ears, long and pointed
-            {Meshes::Cone(), {0.3f, -0.02f, -0.04f}, {0.13f, 0.36f, 0.07f}, {0.0f, 0.0f, -100.0f}},
+            {Meshes::Sphere(), {0.0f, 0.0f, 0.0f}, {0.46f, 0.42f, 0.42f}, {}, 1},
+            {Meshes::Octahedron(), {0.0f, 0.0f, 0.0f}, {0.56f, 0.5f, 0.5f}, {}, 2, 2},  // from afar
+            // ears, long and pointed
+            {Meshes::Cone(), {-0.3f, -0.02f, -0.04f}, {0.13f, 0.36f, 0.07f}, {0.0f, 0.0f, 100.0f}, 1},
+            {Meshes::Cone(), {0.3f, -0.02f, -0.04f}, {0.13f, 0.36f, 0.07f}, {0.0f, 0.0f, -100.0f}, 1},
+            {farCone, {-0.3f, -0.02f, -0.04f}, {0.13f, 0.36f, 0.07f}, {0.0f, 0.0f, 100.0f}, 2, 2},
+            {farCone, {0.3f, -0.02f, -0.04f}, {0.13f, 0.36f, 0.07f}, {0.0f, 0.0f, -100.0f}, 2, 2},
             {Meshes::Cone(), {0.0f, 0.22f, 0.02f}, {0.09f, 0.16f, 0.09f}, {0.0f, 0.0f, 0.0f}, 1},     // nose
             {Meshes::Sphere(), {-0.25f, 0.0f, 0.08f}, {0.11f, 0.11f, 0.11f}, {0.0f, 0.0f, 0.0f}, 1},  // hands
             {Meshes::Sphere(), {0.25f, 0.0f, 0.08f}, {0.11f, 0.11f, 0.11f}, {0.0f, 0.0f, 0.0f}, 1},
@@ -100,11 +109,12 @@ struct Shapes {
                                                 });
     // A plump sack sagging on the floor, pinched at the neck, its cloth flaring above the knot in six
     // folds: from above, where the camera sees it, a star of cloth on a round belly.
-    MeshPtr sack = [] {
+    MeshPtr sack = [this] {
         std::vector<PlacedShape> parts{
-            {Meshes::Sphere(), {0.0f, 0.0f, -0.22f}, {0.74f, 0.7f, 0.5f}},                         // the heavy belly
-            {Meshes::Cone(), {0.0f, 0.0f, -0.47f}, {0.46f, 0.22f, 0.46f}, {-90.0f, 0.0f, 0.0f}},   // narrowing to the neck
-            {Meshes::Cylinder(), {0.0f, 0.0f, -0.6f}, {0.13f, 0.1f, 0.13f}, {90.0f, 0.0f, 0.0f}},  // the neck
+            {Meshes::Sphere(), {0.0f, 0.0f, -0.22f}, {0.74f, 0.7f, 0.5f}, {}, 1},                     // the heavy belly
+            {Meshes::Octahedron(), {0.0f, 0.0f, -0.22f}, {0.9f, 0.84f, 0.6f}, {}, 2, 2},              // from afar
+            {Meshes::Cone(), {0.0f, 0.0f, -0.47f}, {0.46f, 0.22f, 0.46f}, {-90.0f, 0.0f, 0.0f}, 1},   // narrowing to the neck
+            {Meshes::Cylinder(), {0.0f, 0.0f, -0.6f}, {0.13f, 0.1f, 0.13f}, {90.0f, 0.0f, 0.0f}, 1},  // the neck
         };
         for (int i = 0; i < 6; ++i) {
             const float a = glm::radians(60.0f * static_cast<float>(i) + 15.0f);
@@ -112,20 +122,20 @@ struct Shapes {
             // Each fold leans out and up from the knot.
             const glm::vec3 lean = glm::normalize(out * 0.9f + glm::vec3(0.0f, 0.0f, -1.0f));
             const glm::vec3 euler = engine::Transform::QuatToEuler(glm::rotation(glm::vec3(0.0f, 1.0f, 0.0f), lean));
-            parts.push_back({Meshes::Cone(),
-                             out * 0.07f + lean * 0.1f + glm::vec3(0.0f, 0.0f, -0.64f),
-                             {0.14f, 0.22f, 0.07f},
-                             euler,
-                             i % 2 == 0 ? 2 : 1});
+            const glm::vec3 at = out * 0.07f + lean * 0.1f + glm::vec3(0.0f, 0.0f, -0.64f);
+            parts.push_back({Meshes::Cone(), at, {0.14f, 0.22f, 0.07f}, euler, 1});
+            // From afar every other fold, three faces each, keeps the star.
+            if (i % 2 == 0) parts.push_back({farCone, at, {0.14f, 0.22f, 0.07f}, euler, 2, 2});
         }
         // The cord tied round the neck, darker than the cloth: (0.36, 0.2, 0.12) over the sack's colour.
         constexpr glm::vec3 cord{0.36f / 0.78f, 0.2f / 0.62f, 0.12f / 0.40f};
-        parts.push_back({Meshes::Cylinder(), {0.0f, 0.0f, -0.58f}, {0.22f, 0.07f, 0.22f}, {90.0f, 0.0f, 0.0f}, 2, 0, cord});
+        parts.push_back({Meshes::Cylinder(), {0.0f, 0.0f, -0.58f}, {0.22f, 0.07f, 0.22f}, {90.0f, 0.0f, 0.0f}, 1, 0, cord});
         parts.push_back({Meshes::Capsule(), {0.12f, 0.1f, -0.5f}, {0.07f, 0.26f, 0.07f}, {-30.0f, 0.0f, 30.0f}, 1, 0, cord});  // loose end
         return MeshKit::Combine("Coin Sack", parts);
     }();
-    MeshPtr coin =
-        MeshKit::Combine("Coin", {{Meshes::Cylinder(), {0.0f, 0.0f, 0.0f}, {0.36f, 0.06f, 0.36f}, {90.0f, 0.0f, 0.0f}}});
+    // From afar, a few pixels of gold: a flat diamond.
+    MeshPtr coin = MeshKit::Combine("Coin", {{Meshes::Cylinder(), {0.0f, 0.0f, 0.0f}, {0.36f, 0.06f, 0.36f}, {90.0f, 0.0f, 0.0f}, 1},
+                                             {Meshes::Octahedron(), {0.0f, 0.0f, 0.0f}, {0.42f, 0.42f, 0.06f}, {}, 2, 2}});
     MeshPtr blood = [] {
         std::vector<PlacedShape> parts;
         const float spots[][3] = {

@@ -283,7 +283,6 @@ TEST_F(InstancingTest, LooksSmallOnScreenDrawCoarserButNeverSplit) {
         const std::shared_ptr<const Mesh>& expected = c.level == 0 ? sphere : sphere->Lod(c.level);
         ASSERT_TRUE(expected);
         ASSERT_EQ(render.GetRenderer().LastDrawList().opaque.size(), 1u);
-        EXPECT_EQ(render.GetRenderer().LastDrawList().opaque[0]->vertexLit, c.level == 2) << "lit per corner only when tiny";
         EXPECT_EQ(render.GetRenderer().Stats().triangles, static_cast<long>(expected->TriangleCount() * c.distances.size()));
         for (SceneObject* object : made) scene().DestroyImmediate(object);
     }
