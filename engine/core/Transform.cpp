@@ -51,22 +51,31 @@ void Transform::SetLocalEulerAngles(const glm::vec3& degrees) {
     MarkDirty();
 }
 
+// Written out rather than as translate * rotate * scale: the same figures without two full 4x4
+// products, which matters for the many figures that move every frame.
 glm::mat4 Transform::LocalMatrix() const {
-    glm::mat4 m = glm::translate(glm::mat4(1.0f), localPosition_);
-    m *= glm::mat4_cast(localRotation_);
-    return glm::scale(m, localScale_);
+    const glm::mat3 r = glm::mat3_cast(localRotation_);
+    return {glm::vec4(r[0] * localScale_.x, 0.0f), glm::vec4(r[1] * localScale_.y, 0.0f), glm::vec4(r[2] * localScale_.z, 0.0f),
+            glm::vec4(localPosition_ + 0.0f, 1.0f)};  // + 0 turns -0 into 0, as the products did
 }
 
-const glm::mat4& Transform::WorldMatrix() const {
-    if (worldDirty_) {
-        localToWorld_ = parent_ ? parent_->WorldMatrix() * LocalMatrix() : LocalMatrix();
-        worldDirty_ = false;
-        ++worldVersion_;
+void Transform::RecomputeWorld() const {
+    if (!parent_) {
+        localToWorld_ = LocalMatrix();
+    } else {
+        // Both matrices keep (0, 0, 0, 1) as their last row, so the product needs only the first three
+        // terms of each column, and the parent's translation once.
+        const glm::mat4& p = parent_->WorldMatrix();
+        const glm::mat4 l = LocalMatrix();
+        for (int c = 0; c < 3; ++c) localToWorld_[c] = p[0] * l[c][0] + p[1] * l[c][1] + p[2] * l[c][2];
+        localToWorld_[3] = p[0] * l[3][0] + p[1] * l[3][1] + p[2] * l[3][2] + p[3];
     }
-    return localToWorld_;
+    worldDirty_ = false;
+    ++worldVersion_;
 }
 
 void Transform::MarkDirty() {
+    if (changeFlag_) *changeFlag_ = true;
     if (worldDirty_) return;
     worldDirty_ = true;
     for (Transform* child : children_) child->MarkDirty();

@@ -53,13 +53,22 @@ public:
 
     glm::mat4 LocalMatrix() const;
     glm::mat4 LocalToWorld() const { return WorldMatrix(); }
-    // The cached world matrix, brought up to date first.
-    const glm::mat4& WorldMatrix() const;
+    // The cached world matrix, brought up to date first. Inline: a frame asks it of every renderer,
+    // and most of them did not move.
+    const glm::mat4& WorldMatrix() const {
+        if (worldDirty_) RecomputeWorld();
+        return localToWorld_;
+    }
     // Changes each time the world matrix is recomputed, so caches built from it know when to rebuild.
     uint32_t WorldVersion() const {
-        WorldMatrix();
+        if (worldDirty_) RecomputeWorld();
         return worldVersion_;
     }
+    // A flag MarkDirty raises whenever the world matrix goes out of date, for one cache kept elsewhere
+    // (a renderer's placement) that would rather not read the transform every frame to learn whether
+    // it moved. Its owner lowers it, and takes it away before it dies.
+    bool* ChangeFlag() const { return changeFlag_; }
+    void SetChangeFlag(bool* flag) { changeFlag_ = flag; }
     glm::mat4 WorldToLocal() const;
     glm::vec3 TransformPoint(const glm::vec3& local) const;
     glm::vec3 InverseTransformPoint(const glm::vec3& world) const;
@@ -95,6 +104,7 @@ private:
     friend class SceneObject;
     friend class Scene;
     void DetachChild(Transform* child);
+    void RecomputeWorld() const;
     // The cached world matrix of this transform and of every descendant is out of date.
     void MarkDirty();
 
@@ -107,6 +117,7 @@ private:
     mutable glm::mat4 localToWorld_{1.0f};
     mutable bool worldDirty_ = true;
     mutable uint32_t worldVersion_ = 0;
+    bool* changeFlag_ = nullptr;
     std::vector<Transform*> children_;
 };
 

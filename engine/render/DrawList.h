@@ -34,7 +34,7 @@ struct MeshInstance {
 struct MeshBatch {
     std::shared_ptr<const Mesh> mesh;      // what is drawn: the renderers' mesh or a coarser level of it
     std::shared_ptr<const Mesh> baseMesh;  // the renderers' own mesh
-    float largestPixels = 0.0f;            // the largest copy's size on screen, which picks the level
+    int level = 2;                         // the finest level any copy's size on screen asks for
     ShadingClass shading;
     std::vector<MeshInstance> instances;
 };

@@ -2,11 +2,6 @@
 
 namespace engine {
 
-namespace {
-// Points a hair outside a plane (rounding of the matrix product) still count as on it.
-constexpr float kTolerance = 1e-4f;
-}  // namespace
-
 Frustum Frustum::FromViewProjection(const glm::mat4& m) {
     // Rows of the matrix (glm is column-major: m[column][row]).
     auto row = [&](int r) { return glm::vec4(m[0][r], m[1][r], m[2][r], m[3][r]); };
@@ -31,16 +26,6 @@ bool Frustum::ContainsPoint(const glm::vec3& p) const {
 bool Frustum::ContainsBox(const Bounds& box) const {
     for (const glm::vec3& corner : box.Corners()) {
         if (!ContainsPoint(corner)) return false;
-    }
-    return true;
-}
-
-bool Frustum::IntersectsBox(const Bounds& box) const {
-    const glm::vec3 c = box.Center();
-    const glm::vec3 e = box.Extents();
-    for (const Plane& plane : planes) {
-        const float reach = glm::dot(glm::abs(plane.normal), e);
-        if (plane.SignedDistance(c) < -reach - kTolerance) return false;
     }
     return true;
 }

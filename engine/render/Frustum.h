@@ -17,6 +17,9 @@ struct Plane {
 };
 
 struct Frustum {
+    // Points a hair outside a plane (rounding of the matrix product) still count as on it.
+    static constexpr float kTolerance = 1e-4f;
+
     std::array<Plane, 6> planes;
 
     // From a GL-style view-projection matrix (clip z in [-w, w]).
@@ -25,7 +28,16 @@ struct Frustum {
     // All eight corners inside.
     bool ContainsBox(const Bounds& box) const;
     // Any part possibly inside (conservative: may say yes for a box just outside a corner).
-    bool IntersectsBox(const Bounds& box) const;
+    // Inline: the draw list asks it of every renderer whenever the camera moves.
+    bool IntersectsBox(const Bounds& box) const {
+        const glm::vec3 c = box.Center();
+        const glm::vec3 e = box.Extents();
+        for (const Plane& plane : planes) {
+            const float reach = glm::dot(glm::abs(plane.normal), e);
+            if (plane.SignedDistance(c) < -reach - kTolerance) return false;
+        }
+        return true;
+    }
 };
 
 struct Ray {

@@ -7,7 +7,18 @@ namespace engine {
 MeshRenderer::MeshRenderer(std::shared_ptr<const Mesh> mesh, std::shared_ptr<Material> material)
     : mesh_(std::move(mesh)), material_(std::move(material)) {}
 
-MeshRenderer::~MeshRenderer() { registry_.Remove(registrySlot_); }
+MeshRenderer::~MeshRenderer() {
+    registry_.Remove(registrySlot_);
+    // The object's transform outlives its components.
+    if (watching_) transform_->SetChangeFlag(nullptr);
+}
+
+void MeshRenderer::WatchTransform() const {
+    transform_ = &GetTransform();
+    if (transform_->ChangeFlag()) return;
+    transform_->SetChangeFlag(&placementStale_);
+    watching_ = true;
+}
 
 void MeshRenderer::OnEnable() { registry_.Add(this, registrySlot_); }
 void MeshRenderer::OnDisable() { registry_.Remove(registrySlot_); }
@@ -25,18 +36,15 @@ Material& MeshRenderer::MaterialInstance() {
     return *material_;
 }
 
-const MeshRenderer::Placement& MeshRenderer::CurrentPlacement() const {
-    const Transform& transform = GetTransform();
-    const uint32_t version = transform.WorldVersion();
-    if (version != placementVersion_ || mesh_.get() != placementMesh_ || placementMesh_ == nullptr) {
-        placementVersion_ = version;
-        placementMesh_ = mesh_.get();
-        placement_.model = transform.WorldMatrix();
-        placement_.bounds = mesh_ ? mesh_->LocalBounds().Transformed(placement_.model)
-                                  : Bounds::FromCenterSize(transform.Position(), glm::vec3(0.0f));
-        placement_.radius = glm::length(placement_.bounds.Extents());
-    }
-    return placement_;
+void MeshRenderer::RebuildPlacement() const {
+    const Transform& transform = *transform_;
+    ++placementSerial_;
+    placementVersion_ = transform.WorldVersion();
+    placementMesh_ = mesh_.get();
+    placement_.model = transform.WorldMatrix();
+    placementStale_ = false;
+    placement_.bounds = mesh_ ? mesh_->LocalBounds().Transformed(placement_.model)
+                              : Bounds::FromCenterSize(transform.Position(), glm::vec3(0.0f));
 }
 
 Bounds MeshRenderer::WorldBounds() const {

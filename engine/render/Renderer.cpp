@@ -11,6 +11,16 @@
 
 namespace engine {
 
+namespace {
+constexpr size_t kPrefetchAhead = 16;
+
+// Shared by every Renderer: a stamp handed out once is never handed out again.
+uint64_t NextViewStamp() {
+    static uint64_t next = 0;
+    return ++next;
+}
+}  // namespace
+
 Renderer::Renderer(std::unique_ptr<RenderBackend> backend) : backend_(std::move(backend)) {}
 Renderer::~Renderer() = default;
 
@@ -90,36 +100,80 @@ void Renderer::GatherLights(const glm::vec3& cameraPosition) {
     }
 }
 
+void Renderer::NoteView(const ViewKey& key) {
+    const bool same = viewStamp_ != 0 && key.planes == lastView_.planes && key.eye == lastView_.eye &&
+                      key.forward == lastView_.forward && key.pixelsPerUnit == lastView_.pixelsPerUnit &&
+                      key.nearClip == lastView_.nearClip && key.cull == lastView_.cull;
+    if (same) return;
+    lastView_ = key;
+    viewStamp_ = NextViewStamp();
+}
+
 void Renderer::GatherRenderers(bool cull, const Frustum* frustum, const Camera& camera) {
     // Pixels per world unit at unit distance along the view axis: a sphere of radius r at distance d
     // is about 2 r / d * this across on screen.
     const float pixelsPerUnit = static_cast<float>(list_.viewport.y) / (2.0f * std::tan(glm::radians(camera.fieldOfView) * 0.5f));
     const glm::vec3 eye = list_.cameraPosition;
     const glm::vec3 forward = camera.GetTransform().Forward();
-    for (MeshRenderer* renderer : MeshRenderer::All()) {
+    ViewKey view;
+    for (size_t i = 0; i < frustum->planes.size(); ++i) {
+        const Plane& plane = frustum->planes[i];
+        view.planes[4 * i] = plane.normal.x;
+        view.planes[4 * i + 1] = plane.normal.y;
+        view.planes[4 * i + 2] = plane.normal.z;
+        view.planes[4 * i + 3] = plane.distance;
+    }
+    view.eye = eye;
+    view.forward = forward;
+    view.pixelsPerUnit = pixelsPerUnit;
+    view.nearClip = camera.nearClip;
+    view.cull = cull;
+    NoteView(view);
+    // The renderers and their transforms lie scattered over the heap and the loop does little with
+    // each, so it waits on memory: ask for the ones a few steps ahead while working on this one.
+    const std::vector<MeshRenderer*>& renderers = MeshRenderer::All();
+    const size_t count = renderers.size();
+    for (size_t i = 0; i < count; ++i) {
+        if (i + kPrefetchAhead < count) renderers[i + kPrefetchAhead]->Prefetch();
+        if (i + kPrefetchAhead / 2 < count) renderers[i + kPrefetchAhead / 2]->PrefetchTransform();
+        MeshRenderer* renderer = renderers[i];
         const std::shared_ptr<const Mesh>& mesh = renderer->GetMesh();
         const Material* material = renderer->SharedMaterial().get();
         if (!mesh || !material || mesh->Indices().empty()) continue;
         const MeshRenderer::Placement& placement = renderer->CurrentPlacement();
-        if (cull && !frustum->IntersectsBox(placement.bounds)) {
+        // Standing objects under a still camera keep last frame's verdict and size.
+        if (renderer->viewStamp_ != viewStamp_ || renderer->viewPlacementSerial_ != renderer->placementSerial_) {
+            renderer->viewStamp_ = viewStamp_;
+            renderer->viewPlacementSerial_ = renderer->placementSerial_;
+            renderer->inView_ = !cull || frustum->IntersectsBox(placement.bounds);
+            renderer->pixelsKnown_ = false;
+        }
+        if (!renderer->inView_) {
             ++culled_;
             continue;
         }
         MeshBatch& batch = BatchFor(*renderer, mesh, material->Shading());
         const glm::vec4& emission = material->Emission();
-        batch.instances.push_back(
-            {placement.model, material->Color() * renderer->Tint(), glm::vec4(glm::vec3(emission) * emission.a, 0.0f)});
-        if (mesh->HasLods()) {
-            const float depth = std::max(glm::dot(placement.bounds.Center() - eye, forward), camera.nearClip);
-            batch.largestPixels = std::max(batch.largestPixels, 2.0f * placement.radius / depth * pixelsPerUnit);
+        // Built in place: a copy built aside and moved in would be stored and read back once more.
+        batch.instances.emplace_back(placement.model, material->Color() * renderer->Tint(),
+                                     glm::vec4(emission.x * emission.a, emission.y * emission.a, emission.z * emission.a, 0.0f));
+        // One level per look, the finest any copy asks for: a look never splits into several calls, and
+        // nothing on screen is drawn coarser than its size asks. Once a copy asks for the finest, the
+        // others' sizes no longer matter.
+        if (batch.level > 0 && mesh->HasLods()) {
+            if (!renderer->pixelsKnown_) {
+                const float depth = std::max(glm::dot(placement.bounds.Center() - eye, forward), camera.nearClip);
+                const float radius = glm::length(placement.bounds.Extents());  // of the sphere around the box
+                renderer->pixels_ = 2.0f * radius / depth * pixelsPerUnit;
+                renderer->pixelsKnown_ = true;
+            }
+            batch.level = std::min(batch.level, Mesh::LodForPixels(renderer->pixels_));
         }
     }
-    // One level per look, picked by its largest copy: a look never splits into several calls, and
-    // nothing on screen is drawn coarser than its size asks.
     for (size_t index : usedBatches_) {
         MeshBatch& batch = *batches_[index];
         if (!batch.baseMesh->HasLods()) continue;
-        const int level = Mesh::LodForPixels(batch.largestPixels);
+        const int level = batch.level;
         if (const std::shared_ptr<const Mesh>& coarser = batch.baseMesh->Lod(level)) batch.mesh = coarser;
     }
     // Looks whose meshes went away must not pile up forever.
@@ -155,7 +209,7 @@ MeshBatch& Renderer::BatchFor(MeshRenderer& renderer, const std::shared_ptr<cons
     if (batch.instances.empty()) {
         batch.mesh = mesh;
         batch.baseMesh = mesh;
-        batch.largestPixels = 0.0f;
+        batch.level = Mesh::LodForPixels(0.0f);  // the coarsest, until a copy asks for finer
         batch.shading = shading;
         usedBatches_.push_back(slot);
         (shading.transparent ? list_.transparent : list_.opaque).push_back(&batch);

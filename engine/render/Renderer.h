@@ -4,6 +4,7 @@
 // and a shading class become one batch (their materials' colours go with each copy), so the number of
 // draw calls follows the number of distinct shapes, not the number of blocks, enemies or materials.
 
+#include <array>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -62,6 +63,18 @@ private:
         }
     };
 
+    // Everything a renderer's culling verdict and size on screen depend on besides its own placement.
+    struct ViewKey {
+        std::array<float, 24> planes{};
+        glm::vec3 eye{0.0f};
+        glm::vec3 forward{0.0f};
+        float pixelsPerUnit = 0.0f;
+        float nearClip = 0.0f;
+        bool cull = false;
+    };
+    // Bumps viewStamp_ when the view differs from last frame's.
+    void NoteView(const ViewKey& key);
+
     void GatherLights(const glm::vec3& cameraPosition);
     void GatherRenderers(bool cull, const struct Frustum* frustum, const Camera& camera);
     MeshBatch& BatchFor(MeshRenderer& renderer, const std::shared_ptr<const Mesh>& mesh, ShadingClass shading);
@@ -77,6 +90,8 @@ private:
     std::vector<std::unique_ptr<MeshBatch>> batches_;
     std::vector<size_t> usedBatches_;
     uint32_t batchGeneration_ = 0;
+    ViewKey lastView_;
+    uint64_t viewStamp_ = 0;  // unique among all renderers, so one renderer's verdicts never pass for another's
     std::vector<Light*> pointLights_;
 };
 

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -153,6 +154,105 @@ TEST_F(InstancingTest, TintedCopiesShareTheirLooksCallAndCarryTheirOwnColour) {
     std::sort(alphas.begin(), alphas.end());
     ASSERT_EQ(alphas.size(), 9u);
     for (size_t i = 0; i < alphas.size(); ++i) EXPECT_NEAR(alphas[i], 0.1f * static_cast<float>(i), 1e-6f);
+}
+
+// The draw list keeps what it worked out for a renderer while neither it nor the view changed, so
+// every kind of change between frames must still reach the next frame's list.
+TEST_F(InstancingTest, TheDrawListFollowsEveryChangeOfARendererItsObjectAndTheView) {
+    SceneObject* holder = scene().CreateObject("Holder");
+    SceneObject* block = scene().CreateObject("Block", &holder->GetTransform());
+    MeshRenderer* renderer = block->AddComponent<MeshRenderer>(Meshes::BevelledCube(), floor);
+    Transform& camera = Camera::Main()->GetTransform();
+    struct Step {
+        const char* name;
+        std::function<void()> change;
+        int drawn;                  // copies in the list
+        int culled;                 // renderers left out for lying outside the view
+        glm::vec3 position{0.0f};   // the drawn copy's place
+        float scale = 1.0f;         // and its size along x
+    };
+    const std::vector<Step> steps = {
+        {"first frame", [] {}, 1, 0},
+        {"nothing changed", [] {}, 1, 0},
+        {"moved behind the camera", [&] { block->GetTransform().SetPosition({0, 0, -500}); }, 0, 1},
+        {"moved back into view", [&] { block->GetTransform().SetPosition({3, 0, 0}); }, 1, 0, {3, 0, 0}},
+        {"parent moved", [&] { holder->GetTransform().SetPosition({0, 2, 0}); }, 1, 0, {3, 2, 0}},
+        {"parent moved out of view", [&] { holder->GetTransform().SetPosition({0, 0, -900}); }, 0, 1},
+        {"reparented to the root, local place kept", [&] { block->GetTransform().SetParent(nullptr, false); }, 1, 0, {3, 0, 0}},
+        {"rescaled", [&] { block->GetTransform().SetLocalScale(glm::vec3(2.0f)); }, 1, 0, {3, 0, 0}, 2.0f},
+        {"camera turned away", [&] { camera.SetEulerAngles({0, 180, 0}); }, 0, 1},
+        {"camera turned back", [&] { camera.SetEulerAngles({0, 0, 0}); }, 1, 0, {3, 0, 0}, 2.0f},
+        {"disabled", [&] { renderer->SetEnabled(false); }, 0, 0},
+        {"enabled again", [&] { renderer->SetEnabled(true); }, 1, 0, {3, 0, 0}, 2.0f},
+        {"object hidden", [&] { block->SetActive(false); }, 0, 0},
+        {"object shown", [&] { block->SetActive(true); }, 1, 0, {3, 0, 0}, 2.0f},
+        {"moved just behind the camera", [&] { block->GetTransform().SetPosition({0, 0, -402}); }, 0, 1},
+        {"mesh swapped for one that reaches into view", [&] {
+             const std::vector<game::content::PlacedShape> shapes = {{Meshes::BevelledCube(), {0, 0, 5}}};
+             renderer->SetMesh(game::content::MeshKit::Combine("Pushed Forward", shapes));
+         }, 1, 0, {0, 0, -402}, 2.0f},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        step.change();
+        Frames(1);
+        const DrawList& list = render.GetRenderer().LastDrawList();
+        std::vector<const MeshInstance*> drawn;
+        for (const MeshBatch* batch : list.opaque) {
+            for (const MeshInstance& instance : batch->instances) drawn.push_back(&instance);
+        }
+        ASSERT_EQ(static_cast<int>(drawn.size()), step.drawn);
+        EXPECT_EQ(render.GetRenderer().Stats().culled, step.culled);
+        if (step.drawn == 0) continue;
+        EXPECT_NEAR(glm::distance(glm::vec3(drawn[0]->model[3]), step.position), 0.0f, 1e-3f);
+        EXPECT_NEAR(glm::length(glm::vec3(drawn[0]->model[0])), step.scale, 1e-4f);
+    }
+}
+
+// Only one renderer of an object is told by the transform that it moved; the others read the
+// transform, and the one told hands that role back when it goes.
+TEST_F(InstancingTest, EveryRendererOfAnObjectFollowsItWhicheverOfThemIsToldOfMoves) {
+    SceneObject* object = scene().CreateObject("Twin");
+    MeshRenderer* first = object->AddComponent<MeshRenderer>(Meshes::BevelledCube(), floor);
+    object->AddComponent<MeshRenderer>(Meshes::BevelledCube(), wall);
+    auto drawnAt = [&] {
+        Frames(1);
+        std::vector<float> xs;
+        for (const MeshBatch* batch : render.GetRenderer().LastDrawList().opaque) {
+            for (const MeshInstance& instance : batch->instances) xs.push_back(instance.model[3].x);
+        }
+        return xs;
+    };
+    EXPECT_EQ(drawnAt(), (std::vector<float>{0.0f, 0.0f}));
+    object->GetTransform().SetPosition({2, 0, 0});
+    EXPECT_EQ(drawnAt(), (std::vector<float>{2.0f, 2.0f}));
+    scene().DestroyImmediate(first);
+    object->GetTransform().SetPosition({4, 0, 0});
+    EXPECT_EQ(drawnAt(), (std::vector<float>{4.0f}));
+    object->AddComponent<MeshRenderer>(Meshes::BevelledCube(), floor);
+    EXPECT_EQ(drawnAt(), (std::vector<float>{4.0f, 4.0f}));
+    object->GetTransform().SetPosition({6, 0, 0});
+    EXPECT_EQ(drawnAt(), (std::vector<float>{6.0f, 6.0f}));
+}
+
+// A figure that stands still is drawn finer as the camera comes near, and coarser as it goes.
+TEST_F(InstancingTest, AStandingLookChangesLevelAsTheCameraMoves) {
+    const std::shared_ptr<const Mesh>& sphere = Meshes::Sphere();
+    scene().CreateObject("Ball")->AddComponent<MeshRenderer>(sphere, skin);
+    Transform& camera = Camera::Main()->GetTransform();
+    struct Case {
+        const char* name;
+        float distance;
+        int level;
+    };
+    for (const Case& c : {Case{"far", 300.0f, 2}, Case{"near", 5.0f, 0}, Case{"middle", 80.0f, 1}, Case{"far again", 300.0f, 2}}) {
+        SCOPED_TRACE(c.name);
+        camera.SetPosition({0.0f, 0.0f, -c.distance});
+        Frames(1);
+        const std::shared_ptr<const Mesh>& expected = c.level == 0 ? sphere : sphere->Lod(c.level);
+        ASSERT_EQ(render.GetRenderer().LastDrawList().opaque.size(), 1u);
+        EXPECT_EQ(render.GetRenderer().LastDrawList().opaque[0]->mesh, expected);
+    }
 }
 
 // A look seen small is drawn with a coarser level of its mesh, one level for all of its copies: the
