@@ -155,8 +155,11 @@ void Renderer::GatherRenderers(bool cull, const Frustum* frustum, const Camera& 
         MeshBatch& batch = BatchFor(*renderer, mesh, material->Shading());
         const glm::vec4& emission = material->Emission();
         // Built in place: a copy built aside and moved in would be stored and read back once more.
-        batch.instances.emplace_back(placement.model, material->Color() * renderer->Tint(),
-                                     glm::vec4(emission.x * emission.a, emission.y * emission.a, emission.z * emission.a, 0.0f));
+        // Filled where it lies: the aggregate has no constructor for emplace_back to forward to.
+        MeshInstance& instance = batch.instances.emplace_back();
+        instance.model = placement.model;
+        instance.tint = material->Color() * renderer->Tint();
+        instance.emission = glm::vec4(emission.x * emission.a, emission.y * emission.a, emission.z * emission.a, 0.0f);
         // One level per look, the finest any copy asks for: a look never splits into several calls, and
         // nothing on screen is drawn coarser than its size asks. Once a copy asks for the finest, the
         // others' sizes no longer matter.
