@@ -1,5 +1,6 @@
 #include "engine/render/GlBackend.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include <glm/gtc/type_ptr.hpp>
@@ -89,7 +90,7 @@ bool GlBackend::LinkMesh(MeshProgram& program, std::string& error) {
     program.keyColor = glGetUniformLocation(m, "uKeyColor");
     program.cameraPosition = glGetUniformLocation(m, "uCameraPosition");
     program.pointCount = glGetUniformLocation(m, "uPointCount");
-    program.pointPositionRange = glGetUniformLocation(m, "uPointPositionRange");
+    program.pointPositionInverseRange = glGetUniformLocation(m, "uPointPositionInverseRange");
     program.pointColor = glGetUniformLocation(m, "uPointColor");
     return true;
 }
@@ -253,14 +254,14 @@ void GlBackend::SetFrameUniforms(const MeshProgram& program, const DrawList& lis
     glUniform3fv(program.keyColor, 1, glm::value_ptr(list.keyLightColor));
     glUniform3fv(program.cameraPosition, 1, glm::value_ptr(list.cameraPosition));
     glUniform1i(program.pointCount, list.pointLightCount);
-    glm::vec4 positionRange[kMaxPointLights];
+    glm::vec4 positionInverseRange[kMaxPointLights];
     glm::vec3 colors[kMaxPointLights];
     for (int i = 0; i < kMaxPointLights; ++i) {
         const PointLightData& p = list.pointLights[static_cast<size_t>(i)];
-        positionRange[i] = glm::vec4(p.position, p.range);
+        positionInverseRange[i] = glm::vec4(p.position, 1.0f / std::max(p.range, 1e-4f));
         colors[i] = p.color;
     }
-    glUniform4fv(program.pointPositionRange, kMaxPointLights, glm::value_ptr(positionRange[0]));
+    glUniform4fv(program.pointPositionInverseRange, kMaxPointLights, glm::value_ptr(positionInverseRange[0]));
     glUniform3fv(program.pointColor, kMaxPointLights, glm::value_ptr(colors[0]));
 }
 

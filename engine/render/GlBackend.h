@@ -42,7 +42,7 @@ private:
     struct MeshProgram {
         GLuint id = 0;
         GLint viewProjection, inverseViewProjection, viewportSize, unlit, ambient, keyDirection, keyColor, cameraPosition,
-            pointCount, pointPositionRange, pointColor;
+            pointCount, pointPositionInverseRange, pointColor;
     };
     struct ParticleProgram {
         GLuint id = 0;

@@ -36,25 +36,33 @@ uniform vec3 uKeyDirection;
 uniform vec3 uKeyColor;
 uniform vec3 uCameraPosition;
 uniform int uPointCount;
-uniform vec4 uPointPositionRange[8];
+uniform vec4 uPointPositionInverseRange[8];  // w: 1 / range
 uniform vec3 uPointColor[8];
 vec3 Shade(vec3 albedo, vec3 n, vec3 worldPosition) {
     vec3 toLight = -uKeyDirection;
     float diffuse = max(dot(n, toLight), 0.0);
     vec3 toEye = normalize(uCameraPosition - worldPosition);
     vec3 halfway = normalize(toLight + toEye);
-    float specular = pow(max(dot(n, halfway), 0.0), 32.0) * 0.15 * step(0.0, diffuse);
+    // To the 32nd power by squaring: pow's exp and log cost several times as much per pixel.
+    float specular = max(dot(n, halfway), 0.0);
+    specular *= specular;
+    specular *= specular;
+    specular *= specular;
+    specular *= specular;
+    specular *= specular;
+    specular *= 0.15;
     vec3 ambient = uAmbient * (0.8 + 0.2 * n.y);
     vec3 light = ambient + uKeyColor * diffuse;
     vec3 torch = vec3(0.0);
     for (int i = 0; i < 8; ++i) {
         if (i >= uPointCount) break;
-        vec3 d = uPointPositionRange[i].xyz - worldPosition;
-        float dist = length(d);
-        float range = uPointPositionRange[i].w;
-        float fall = clamp(1.0 - dist / range, 0.0, 1.0);
+        // One inverse square root gives both the distance and the direction.
+        vec3 d = uPointPositionInverseRange[i].xyz - worldPosition;
+        float squared = max(dot(d, d), 1e-8);
+        float inverse = inversesqrt(squared);
+        float fall = clamp(1.0 - squared * inverse * uPointPositionInverseRange[i].w, 0.0, 1.0);
         fall *= fall;
-        torch += uPointColor[i] * max(dot(n, d / max(dist, 1e-4)), 0.0) * fall;
+        torch += uPointColor[i] * max(dot(n, d) * inverse, 0.0) * fall;
     }
     // Point light saturates instead of adding without end: however many torches reach a surface, it is
     // warmed, never burnt to white, so a lit surface keeps its own colour.
