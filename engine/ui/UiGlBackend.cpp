@@ -15,7 +15,10 @@
 namespace engine {
 namespace {
 
-// Shader bodies stay within GLSL ES 3.00; the version line is chosen for the context.
+// Shader bodies stay within GLSL ES 3.00; the version line is chosen for the context. The fragment
+// body is built twice: for shapes drawn from their distance functions (kinds 0-3) and for what is read
+// from a texture (glyphs 4, icons 5, pictures 6). Software GL runs every branch of a shader for every
+// pixel, so one program for all kinds paid three texture reads and four shapes on each pixel of a panel.
 const char* kVertexShader = R"(
 layout(location = 0) in vec2 aPosition;
 layout(location = 1) in vec2 aUv;
@@ -83,18 +86,21 @@ void main() {
     int kind = int(vKind.x + 0.5);
     float soft = vKind.y;
     float a = 1.0;
+#ifdef UI_TEXTURED
     if (kind == 5) {
         fragColor = texture(uIcons, vUv) * vec4(vColor.rgb, 1.0) * vColor.a;
         return;
     } else if (kind == 6) {
         fragColor = texture(uPictures, vUv) * vec4(vColor.rgb, 1.0) * vColor.a;
         return;
-    } else if (kind == 4) {
+    } else {
         float sd = (texture(uGlyphs, vUv).r * 255.0 - 128.0) / 128.0 * uSpread + vShape.x;
         float w = max(fwidth(sd) * 0.75, 1e-4);
         float s = max(vShape.y, w);
         a = smoothstep(-s, s, sd);
-    } else {
+    }
+#else
+    {
         float d;
         if (kind == 0) {
             d = RoundBox(vLocal, vShape.xy, vShape.z);
@@ -105,6 +111,7 @@ void main() {
         else d = Star5(vLocal, min(vShape.x, vShape.y) - vShape.z, vShape.w) - vShape.z;
         a = Cover(d, soft);
     }
+#endif
     a *= vColor.a;
     fragColor = vec4(vColor.rgb * a, a);
 }
@@ -130,7 +137,8 @@ GLuint Compile(GLenum type, const std::string& source) {
 }  // namespace
 
 UiGlBackend::~UiGlBackend() {
-    if (program_) glDeleteProgram(program_);
+    if (shapes_.id) glDeleteProgram(shapes_.id);
+    if (textured_.id) glDeleteProgram(textured_.id);
     if (vbo_) glDeleteBuffers(1, &vbo_);
     if (ebo_) glDeleteBuffers(1, &ebo_);
     if (vao_) glDeleteVertexArrays(1, &vao_);
@@ -141,29 +149,32 @@ UiGlBackend::~UiGlBackend() {
 
 bool UiGlBackend::Init() {
     const std::string header = epoxy_is_desktop_gl() ? "#version 330 core\n" : "#version 300 es\nprecision highp float;\n";
-    const GLuint vs = Compile(GL_VERTEX_SHADER, header + kVertexShader);
-    const GLuint fs = Compile(GL_FRAGMENT_SHADER, header + kFragmentShader);
-    if (!vs || !fs) return false;
-    program_ = glCreateProgram();
-    glAttachShader(program_, vs);
-    glAttachShader(program_, fs);
-    glLinkProgram(program_);
-    glDeleteShader(vs);
-    glDeleteShader(fs);
-    GLint linked = GL_FALSE;
-    glGetProgramiv(program_, GL_LINK_STATUS, &linked);
-    if (!linked) {
-        char log[2048] = {};
-        glGetProgramInfoLog(program_, sizeof(log), nullptr, log);
-        Log::Errorf("UI shader does not link: {}", log);
-        return false;
+    for (const bool textured : {false, true}) {
+        Program& program = textured ? textured_ : shapes_;
+        const GLuint vs = Compile(GL_VERTEX_SHADER, header + kVertexShader);
+        const GLuint fs = Compile(GL_FRAGMENT_SHADER, header + (textured ? "#define UI_TEXTURED 1\n" : "") + kFragmentShader);
+        if (!vs || !fs) return false;
+        program.id = glCreateProgram();
+        glAttachShader(program.id, vs);
+        glAttachShader(program.id, fs);
+        glLinkProgram(program.id);
+        glDeleteShader(vs);
+        glDeleteShader(fs);
+        GLint linked = GL_FALSE;
+        glGetProgramiv(program.id, GL_LINK_STATUS, &linked);
+        if (!linked) {
+            char log[2048] = {};
+            glGetProgramInfoLog(program.id, sizeof(log), nullptr, log);
+            Log::Errorf("UI shader does not link: {}", log);
+            return false;
+        }
+        program.screen = glGetUniformLocation(program.id, "uScreen");
+        program.spread = glGetUniformLocation(program.id, "uSpread");
+        glUseProgram(program.id);
+        glUniform1i(glGetUniformLocation(program.id, "uGlyphs"), 0);
+        glUniform1i(glGetUniformLocation(program.id, "uIcons"), 1);
+        glUniform1i(glGetUniformLocation(program.id, "uPictures"), 2);
     }
-    screenLocation_ = glGetUniformLocation(program_, "uScreen");
-    spreadLocation_ = glGetUniformLocation(program_, "uSpread");
-    glUseProgram(program_);
-    glUniform1i(glGetUniformLocation(program_, "uGlyphs"), 0);
-    glUniform1i(glGetUniformLocation(program_, "uIcons"), 1);
-    glUniform1i(glGetUniformLocation(program_, "uPictures"), 2);
 
     glGenVertexArrays(1, &vao_);
     glGenBuffers(1, &vbo_);
@@ -254,9 +265,12 @@ void UiGlBackend::Render(const UiDrawList& list, int width, int height, UiResour
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glViewport(0, 0, width, height);
 
-    glUseProgram(program_);
-    glUniform2f(screenLocation_, static_cast<float>(width), static_cast<float>(height));
-    glUniform1f(spreadLocation_, static_cast<float>(Font::kSpread));
+    for (const Program* program : {&shapes_, &textured_}) {
+        glUseProgram(program->id);
+        glUniform2f(program->screen, static_cast<float>(width), static_cast<float>(height));
+        glUniform1f(program->spread, static_cast<float>(Font::kSpread));
+    }
+    GLuint current = textured_.id;
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, glyphTexture_);
     glActiveTexture(GL_TEXTURE1);
@@ -282,8 +296,24 @@ void UiGlBackend::Render(const UiDrawList& list, int width, int height, UiResour
         } else {
             glDisable(GL_SCISSOR_TEST);
         }
-        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indexCount), GL_UNSIGNED_INT,
-                       reinterpret_cast<const void*>(static_cast<size_t>(batch.firstIndex) * sizeof(uint32_t)));
+        // Runs of triangles of one program, in the list's order, so what is painted later still covers.
+        const std::vector<uint32_t>& indices = list.Indices();
+        const std::vector<UiVertex>& vertices = list.Vertices();
+        const auto textured = [&](size_t index) { return vertices[indices[index]].kind.x > 3.5f; };
+        const size_t end = batch.firstIndex + batch.indexCount;
+        for (size_t start = batch.firstIndex; start < end;) {
+            const bool runTextured = textured(start);
+            size_t stop = start + 3;
+            while (stop < end && textured(stop) == runTextured) stop += 3;
+            const GLuint program = runTextured ? textured_.id : shapes_.id;
+            if (program != current) {
+                glUseProgram(program);
+                current = program;
+            }
+            glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(stop - start), GL_UNSIGNED_INT,
+                           reinterpret_cast<const void*>(start * sizeof(uint32_t)));
+            start = stop;
+        }
     }
     glBindVertexArray(0);
 

@@ -1,5 +1,5 @@
 #pragma once
-// The OpenGL side of UiRenderer: shader, buffers, the two atlases and the picture store as textures.
+// The OpenGL side of UiRenderer: two programs, buffers, the two atlases and the picture store as textures.
 
 #include <cstdint>
 
@@ -22,7 +22,13 @@ public:
 private:
     void UploadAtlases(UiResources* resources);
 
-    uint32_t program_ = 0;
+    struct Program {
+        uint32_t id = 0;
+        int screen = -1;
+        int spread = -1;
+    };
+    Program shapes_;    // panels, rings, stars: from their distance functions
+    Program textured_;  // glyphs, icons, pictures
     uint32_t vao_ = 0;
     uint32_t vbo_ = 0;
     uint32_t ebo_ = 0;
@@ -33,8 +39,6 @@ private:
     // waits for the first picture: a blank 5 MB texture and its mipmaps would cost the first frame.
     uint64_t pictureRevision_ = 0;
     bool iconsUploaded_ = false;
-    int screenLocation_ = -1;
-    int spreadLocation_ = -1;
 };
 
 }  // namespace engine
