@@ -1,5 +1,6 @@
 #include "engine/ui/UiGlBackend.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <string>
 #include <vector>
@@ -16,9 +17,9 @@ namespace engine {
 namespace {
 
 // Shader bodies stay within GLSL ES 3.00; the version line is chosen for the context. The fragment
-// body is built twice: for shapes drawn from their distance functions (kinds 0-3) and for what is read
-// from a texture (glyphs 4, icons 5, pictures 6). Software GL runs every branch of a shader for every
-// pixel, so one program for all kinds paid three texture reads and four shapes on each pixel of a panel.
+// body is built once per kind of quad (UI_KIND: rounded box, ellipse, ring, star, glyph, icon,
+// picture): software GL runs every branch of a shader for every pixel, so one program for all kinds
+// paid three texture reads and four distance functions on each pixel of a panel.
 const char* kVertexShader = R"(
 layout(location = 0) in vec2 aPosition;
 layout(location = 1) in vec2 aUv;
@@ -83,34 +84,31 @@ float Cover(float d, float soft) {
     return clamp(0.5 - d / w, 0.0, 1.0);
 }
 void main() {
-    int kind = int(vKind.x + 0.5);
     float soft = vKind.y;
     float a = 1.0;
-#ifdef UI_TEXTURED
-    if (kind == 5) {
-        fragColor = texture(uIcons, vUv) * vec4(vColor.rgb, 1.0) * vColor.a;
-        return;
-    } else if (kind == 6) {
-        fragColor = texture(uPictures, vUv) * vec4(vColor.rgb, 1.0) * vColor.a;
-        return;
-    } else {
-        float sd = (texture(uGlyphs, vUv).r * 255.0 - 128.0) / 128.0 * uSpread + vShape.x;
-        float w = max(fwidth(sd) * 0.75, 1e-4);
-        float s = max(vShape.y, w);
-        a = smoothstep(-s, s, sd);
-    }
+#if UI_KIND == 5
+    fragColor = texture(uIcons, vUv) * vec4(vColor.rgb, 1.0) * vColor.a;
+    return;
+#elif UI_KIND == 6
+    fragColor = texture(uPictures, vUv) * vec4(vColor.rgb, 1.0) * vColor.a;
+    return;
+#elif UI_KIND == 4
+    float sd = (texture(uGlyphs, vUv).r * 255.0 - 128.0) / 128.0 * uSpread + vShape.x;
+    float w = max(fwidth(sd) * 0.75, 1e-4);
+    float s = max(vShape.y, w);
+    a = smoothstep(-s, s, sd);
 #else
-    {
-        float d;
-        if (kind == 0) {
-            d = RoundBox(vLocal, vShape.xy, vShape.z);
-            if (vShape.w > 0.0) d = abs(d + vShape.w * 0.5) - vShape.w * 0.5;  // a hollow frame w thick
-        }
-        else if (kind == 1) d = Ellipse(vLocal, vShape.xy);
-        else if (kind == 2) d = abs(Ellipse(vLocal, vShape.xy) + vShape.w * 0.5) - vShape.w * 0.5;
-        else d = Star5(vLocal, min(vShape.x, vShape.y) - vShape.z, vShape.w) - vShape.z;
-        a = Cover(d, soft);
-    }
+#if UI_KIND == 0
+    float d = RoundBox(vLocal, vShape.xy, vShape.z);
+    if (vShape.w > 0.0) d = abs(d + vShape.w * 0.5) - vShape.w * 0.5;  // a hollow frame w thick
+#elif UI_KIND == 1
+    float d = Ellipse(vLocal, vShape.xy);
+#elif UI_KIND == 2
+    float d = abs(Ellipse(vLocal, vShape.xy) + vShape.w * 0.5) - vShape.w * 0.5;
+#else
+    float d = Star5(vLocal, min(vShape.x, vShape.y) - vShape.z, vShape.w) - vShape.z;
+#endif
+    a = Cover(d, soft);
 #endif
     a *= vColor.a;
     fragColor = vec4(vColor.rgb * a, a);
@@ -137,8 +135,9 @@ GLuint Compile(GLenum type, const std::string& source) {
 }  // namespace
 
 UiGlBackend::~UiGlBackend() {
-    if (shapes_.id) glDeleteProgram(shapes_.id);
-    if (textured_.id) glDeleteProgram(textured_.id);
+    for (const Program& program : programs_) {
+        if (program.id) glDeleteProgram(program.id);
+    }
     if (vbo_) glDeleteBuffers(1, &vbo_);
     if (ebo_) glDeleteBuffers(1, &ebo_);
     if (vao_) glDeleteVertexArrays(1, &vao_);
@@ -149,10 +148,10 @@ UiGlBackend::~UiGlBackend() {
 
 bool UiGlBackend::Init() {
     const std::string header = epoxy_is_desktop_gl() ? "#version 330 core\n" : "#version 300 es\nprecision highp float;\n";
-    for (const bool textured : {false, true}) {
-        Program& program = textured ? textured_ : shapes_;
+    for (size_t kind = 0; kind < programs_.size(); ++kind) {
+        Program& program = programs_[kind];
         const GLuint vs = Compile(GL_VERTEX_SHADER, header + kVertexShader);
-        const GLuint fs = Compile(GL_FRAGMENT_SHADER, header + (textured ? "#define UI_TEXTURED 1\n" : "") + kFragmentShader);
+        const GLuint fs = Compile(GL_FRAGMENT_SHADER, header + "#define UI_KIND " + std::to_string(kind) + "\n" + kFragmentShader);
         if (!vs || !fs) return false;
         program.id = glCreateProgram();
         glAttachShader(program.id, vs);
@@ -265,12 +264,12 @@ void UiGlBackend::Render(const UiDrawList& list, int width, int height, UiResour
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glViewport(0, 0, width, height);
 
-    for (const Program* program : {&shapes_, &textured_}) {
-        glUseProgram(program->id);
-        glUniform2f(program->screen, static_cast<float>(width), static_cast<float>(height));
-        glUniform1f(program->spread, static_cast<float>(Font::kSpread));
+    for (const Program& program : programs_) {
+        glUseProgram(program.id);
+        glUniform2f(program.screen, static_cast<float>(width), static_cast<float>(height));
+        glUniform1f(program.spread, static_cast<float>(Font::kSpread));
     }
-    GLuint current = textured_.id;
+    GLuint current = programs_.back().id;
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, glyphTexture_);
     glActiveTexture(GL_TEXTURE1);
@@ -296,16 +295,18 @@ void UiGlBackend::Render(const UiDrawList& list, int width, int height, UiResour
         } else {
             glDisable(GL_SCISSOR_TEST);
         }
-        // Runs of triangles of one program, in the list's order, so what is painted later still covers.
+        // Runs of triangles of one kind, in the list's order, so what is painted later still covers.
         const std::vector<uint32_t>& indices = list.Indices();
         const std::vector<UiVertex>& vertices = list.Vertices();
-        const auto textured = [&](size_t index) { return vertices[indices[index]].kind.x > 3.5f; };
+        const auto kindAt = [&](size_t index) {
+            return std::clamp(static_cast<int>(vertices[indices[index]].kind.x + 0.5f), 0, static_cast<int>(programs_.size()) - 1);
+        };
         const size_t end = batch.firstIndex + batch.indexCount;
         for (size_t start = batch.firstIndex; start < end;) {
-            const bool runTextured = textured(start);
+            const int kind = kindAt(start);
             size_t stop = start + 3;
-            while (stop < end && textured(stop) == runTextured) stop += 3;
-            const GLuint program = runTextured ? textured_.id : shapes_.id;
+            while (stop < end && kindAt(stop) == kind) stop += 3;
+            const GLuint program = programs_[static_cast<size_t>(kind)].id;
             if (program != current) {
                 glUseProgram(program);
                 current = program;

@@ -1,6 +1,7 @@
 #pragma once
-// The OpenGL side of UiRenderer: two programs, buffers, the two atlases and the picture store as textures.
+// The OpenGL side of UiRenderer: a program per kind of quad, buffers, the two atlases and the picture store as textures.
 
+#include <array>
 #include <cstdint>
 
 namespace engine {
@@ -27,8 +28,7 @@ private:
         int screen = -1;
         int spread = -1;
     };
-    Program shapes_;    // panels, rings, stars: from their distance functions
-    Program textured_;  // glyphs, icons, pictures
+    std::array<Program, 7> programs_;  // one per ShapeKind
     uint32_t vao_ = 0;
     uint32_t vbo_ = 0;
     uint32_t ebo_ = 0;
