@@ -216,8 +216,7 @@ void GlBackend::Execute(const DrawList& list, RenderStats& stats) {
     glFrontFace(GL_CW);
     glDisable(GL_BLEND);
 
-    SetFrameUniforms(mesh_, list);
-    currentProgram_ = 0;
+    SetFrameUniforms(mesh_, list);  // leaves the mesh program bound for both passes
 
     instanceOffset_ = 0;
     DrawBatches(list.opaque, stats);
@@ -268,16 +267,11 @@ void GlBackend::SetFrameUniforms(const MeshProgram& program, const DrawList& lis
 void GlBackend::DrawBatches(const std::vector<MeshBatch*>& batches, RenderStats& stats) {
     for (const MeshBatch* batch : batches) {
         if (batch->instances.empty()) continue;
-        const MeshProgram& program = mesh_;
-        if (currentProgram_ != program.id) {
-            glUseProgram(program.id);
-            currentProgram_ = program.id;
-        }
         const GpuMesh& gpu = Upload(batch->mesh);
         glBindVertexArray(gpu.vao);
         glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
         BindInstances(instanceOffset_);
-        glUniform1i(program.unlit, batch->shading.unlit ? 1 : 0);
+        glUniform1i(mesh_.unlit, batch->shading.unlit ? 1 : 0);
         const auto count = static_cast<GLsizei>(batch->instances.size());
         glDrawElementsInstanced(GL_TRIANGLES, gpu.indexCount, GL_UNSIGNED_INT, nullptr, count);
         instanceOffset_ += static_cast<GLintptr>(batch->instances.size() * sizeof(MeshInstance));

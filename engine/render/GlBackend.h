@@ -67,7 +67,6 @@ private:
     std::unordered_map<uint64_t, GpuMesh> meshes_;
     std::vector<uint8_t> staging_;
     GLintptr instanceOffset_ = 0;
-    GLuint currentProgram_ = 0;
     glm::ivec2 lastViewport_{0};
     uint64_t frames_ = 0;
 };
