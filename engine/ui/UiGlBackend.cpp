@@ -148,16 +148,21 @@ UiGlBackend::~UiGlBackend() {
 
 bool UiGlBackend::Init() {
     const std::string header = epoxy_is_desktop_gl() ? "#version 330 core\n" : "#version 300 es\nprecision highp float;\n";
+    static_assert(std::tuple_size_v<decltype(programs_)> == static_cast<size_t>(ShapeKind::Picture) + 1, "a program per kind");
+    const GLuint vs = Compile(GL_VERTEX_SHADER, header + kVertexShader);
+    if (!vs) return false;
     for (size_t kind = 0; kind < programs_.size(); ++kind) {
         Program& program = programs_[kind];
-        const GLuint vs = Compile(GL_VERTEX_SHADER, header + kVertexShader);
         const GLuint fs = Compile(GL_FRAGMENT_SHADER, header + "#define UI_KIND " + std::to_string(kind) + "\n" + kFragmentShader);
-        if (!vs || !fs) return false;
+        if (!fs) {
+            glDeleteShader(vs);
+            return false;
+        }
         program.id = glCreateProgram();
         glAttachShader(program.id, vs);
         glAttachShader(program.id, fs);
         glLinkProgram(program.id);
-        glDeleteShader(vs);
+        glDetachShader(program.id, vs);
         glDeleteShader(fs);
         GLint linked = GL_FALSE;
         glGetProgramiv(program.id, GL_LINK_STATUS, &linked);
@@ -165,6 +170,7 @@ bool UiGlBackend::Init() {
             char log[2048] = {};
             glGetProgramInfoLog(program.id, sizeof(log), nullptr, log);
             Log::Errorf("UI shader does not link: {}", log);
+            glDeleteShader(vs);
             return false;
         }
         program.screen = glGetUniformLocation(program.id, "uScreen");
@@ -174,6 +180,7 @@ bool UiGlBackend::Init() {
         glUniform1i(glGetUniformLocation(program.id, "uIcons"), 1);
         glUniform1i(glGetUniformLocation(program.id, "uPictures"), 2);
     }
+    glDeleteShader(vs);
 
     glGenVertexArrays(1, &vao_);
     glGenBuffers(1, &vbo_);
