@@ -61,7 +61,8 @@ void PlatformSetup::Uninstall() {
 
 namespace {
 
-// The display's own rate where it reports one; 60 Hz where it does not (Xvfb reports 0).
+// The display's own rate where it reports one; 60 Hz where it does not (Xvfb reports 0); no cap at all
+// for a run that measures its frames.
 PaceSettings PaceSettingsFor(Platform& platform, bool frameCap) {
     PaceSettings settings;
     if (!frameCap) {

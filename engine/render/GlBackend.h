@@ -51,7 +51,7 @@ private:
 
     bool Init(std::string& error);
     static bool LinkMesh(MeshProgram& program, std::string& error);
-    // The frame's camera and lights into one mesh program (each keeps its own uniforms).
+    // The frame's camera and lights into the mesh program, which it leaves bound.
     static void SetFrameUniforms(const MeshProgram& program, const DrawList& list);
     GpuMesh& Upload(const std::shared_ptr<const Mesh>& mesh);
     void DrawBatches(const std::vector<MeshBatch*>& batches, RenderStats& stats);

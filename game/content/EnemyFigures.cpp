@@ -57,7 +57,6 @@ const Looks& Look() {
 // few faces: the frame's cost there grows with the triangles drawn, and at that size an eight-faced
 // ball with smooth normals reads as round as a finer one.
 struct Shapes {
-    MeshPtr farCone = Meshes::BuildCone(3);
     MeshPtr body = MeshKit::Combine(
         "Goblin Body", {
                            {Meshes::Capsule(), {0.0f, 0.0f, -0.34f}, {0.86f, 0.56f, 0.72f}, {90.0f, 0.0f, 0.0f}, 1},    // tunic
@@ -83,8 +82,8 @@ struct Shapes {
             {Meshes::Sphere(), {-0.25f, 0.0f, 0.08f}, {0.11f, 0.11f, 0.11f}, {0.0f, 0.0f, 0.0f}, 1},  // hands
             {Meshes::Sphere(), {0.25f, 0.0f, 0.08f}, {0.11f, 0.11f, 0.11f}, {0.0f, 0.0f, 0.0f}, 1},
         });
-    // From afar an eye is a pixel or two: one small face towards the camera, as large as a square of
-    // 0.1 or nearly, shows it as well as a ball.
+    // From afar an eye is a pixel or two: one small face towards the camera, about the ball's size,
+    // shows it as well as the ball.
     MeshPtr eyes =
         MeshKit::Combine("Goblin Eyes", {
                                             {Meshes::Sphere(), {-0.09f, 0.17f, -0.07f}, glm::vec3(0.1f), {0.0f, 0.0f, 0.0f}, 1},
@@ -111,7 +110,8 @@ struct Shapes {
                                                 });
     // A plump sack sagging on the floor, pinched at the neck, its cloth flaring above the knot in six
     // folds: from above, where the camera sees it, a star of cloth on a round belly.
-    MeshPtr sack = [this] {
+    MeshPtr sack = [] {
+        const MeshPtr farFold = Meshes::BuildCone(3);
         std::vector<PlacedShape> parts{
             {Meshes::Sphere(), {0.0f, 0.0f, -0.22f}, {0.74f, 0.7f, 0.5f}, {}, 1},                     // the heavy belly
             {Meshes::Octahedron(), {0.0f, 0.0f, -0.22f}, {0.9f, 0.84f, 0.6f}, {}, 2, 2},              // from afar
@@ -127,7 +127,7 @@ struct Shapes {
             const glm::vec3 at = out * 0.07f + lean * 0.1f + glm::vec3(0.0f, 0.0f, -0.64f);
             parts.push_back({Meshes::Cone(), at, {0.14f, 0.22f, 0.07f}, euler, 1});
             // From afar every other fold, three faces each, keeps the star.
-            if (i % 2 == 0) parts.push_back({farCone, at, {0.14f, 0.22f, 0.07f}, euler, 2, 2});
+            if (i % 2 == 0) parts.push_back({farFold, at, {0.14f, 0.22f, 0.07f}, euler, 2, 2});
         }
         // The cord tied round the neck, darker than the cloth: (0.36, 0.2, 0.12) over the sack's colour.
         constexpr glm::vec3 cord{0.36f / 0.78f, 0.2f / 0.62f, 0.12f / 0.40f};
