@@ -4,6 +4,7 @@
 // then the particle billboards. Each non-empty batch is one instanced draw call, the particles one more.
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -46,6 +47,25 @@ struct ParticleInstance {
     glm::vec4 color;
 };
 
+// A floor of equal slabs on a grid (see SlabGrid), drawn as one quad: each cell's colours live in a
+// small table the backend keeps as a texture, rebuilt only when `revision` changes.
+struct SlabGridData {
+    uint64_t id = 0;        // unique per grid
+    uint64_t revision = 0;  // changes whenever a cell or the shape does
+    int columns = 0;
+    int rows = 0;
+    glm::vec3 firstTop{0.0f};    // the centre of cell (0, 0)'s top face
+    glm::vec2 pitch{1.0f, -1.0f};  // from one cell's centre to the next column's (x) and the next row's (y)
+    glm::vec2 halfSize{0.5f};      // half a slab's top
+    float depth = 0.0f;            // how far slabs reach behind their tops (+z)
+    // Row by row: each cell's albedo, its alpha saying what fills the cell (kSlab, kSolid or kEmpty),
+    // then, in a second block of the same size, each cell's emission.
+    std::vector<glm::vec4> cells;
+    static constexpr float kEmpty = 0.0f;  // nothing: rays pass through
+    static constexpr float kSolid = 0.5f;  // drawn by something else (a wall): rays stop, nothing is drawn
+    static constexpr float kSlab = 1.0f;
+};
+
 struct DrawList {
     glm::ivec2 viewport{0};
     glm::vec4 clearColor{0.0f, 0.0f, 0.0f, 1.0f};
@@ -64,6 +84,7 @@ struct DrawList {
     // Opaque batches first, then transparent ones; empty batches are skipped by backends.
     std::vector<MeshBatch*> opaque;
     std::vector<MeshBatch*> transparent;
+    std::vector<const SlabGridData*> slabGrids;  // drawn after the opaque batches
     std::vector<ParticleInstance> particles;  // blended ones first, then additive ones
 };
 

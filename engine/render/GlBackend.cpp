@@ -76,9 +76,9 @@ std::unique_ptr<GlBackend> GlBackend::Create(std::string& error) {
     return backend;
 }
 
-bool GlBackend::LinkMesh(MeshProgram& program, std::string& error) {
-    using S = ShaderSources;
-    program.id = Link({S::kMeshInputs, S::kMeshVertex}, {S::kLighting, S::kMeshFragment}, error);
+bool GlBackend::LinkLit(MeshProgram& program, std::initializer_list<const char*> vertex,
+                        std::initializer_list<const char*> fragment, std::string& error) {
+    program.id = Link(vertex, fragment, error);
     if (!program.id) return false;
     const GLuint m = program.id;
     program.viewProjection = glGetUniformLocation(m, "uViewProjection");
@@ -96,7 +96,18 @@ bool GlBackend::LinkMesh(MeshProgram& program, std::string& error) {
 }
 
 bool GlBackend::Init(std::string& error) {
-    if (!LinkMesh(mesh_, error)) return false;
+    using S = ShaderSources;
+    if (!LinkLit(mesh_, {S::kMeshInputs, S::kMeshVertex}, {S::kLighting, S::kMeshFragment}, error)) return false;
+    if (!LinkLit(slab_.lit, {S::kSlabGridVertex}, {S::kLighting, S::kSlabGridFragment}, error)) return false;
+    const GLuint g = slab_.lit.id;
+    slab_.corners = glGetUniformLocation(g, "uCorners");
+    slab_.cells = glGetUniformLocation(g, "uCells");
+    slab_.cellCount = glGetUniformLocation(g, "uCellCount");
+    slab_.firstTop = glGetUniformLocation(g, "uFirstTop");
+    slab_.pitch = glGetUniformLocation(g, "uPitch");
+    slab_.halfSize = glGetUniformLocation(g, "uHalfSize");
+    slab_.depth = glGetUniformLocation(g, "uDepth");
+    glGenVertexArrays(1, &emptyVao_);
     particle_.id = Link({ShaderSources::kParticleVertex}, {ShaderSources::kParticleFragment}, error);
     if (!particle_.id) return false;
     particle_.viewProjection = glGetUniformLocation(particle_.id, "uViewProjection");
@@ -128,6 +139,9 @@ GlBackend::~GlBackend() {
         glDeleteBuffers(1, &gpu.vertexBuffer);
         glDeleteBuffers(1, &gpu.indexBuffer);
     }
+    for (auto& [id, grid] : slabGrids_) glDeleteTextures(1, &grid.texture);
+    if (emptyVao_) glDeleteVertexArrays(1, &emptyVao_);
+    if (slab_.lit.id) glDeleteProgram(slab_.lit.id);
     if (particleVao_) glDeleteVertexArrays(1, &particleVao_);
     if (particleQuad_) glDeleteBuffers(1, &particleQuad_);
     if (instanceBuffer_) glDeleteBuffers(1, &instanceBuffer_);
@@ -172,6 +186,14 @@ void GlBackend::SweepMeshes() {
         glDeleteBuffers(1, &gpu.vertexBuffer);
         glDeleteBuffers(1, &gpu.indexBuffer);
         it = meshes_.erase(it);
+    }
+    for (auto it = slabGrids_.begin(); it != slabGrids_.end();) {
+        if (it->second.lastFrame + 600 > frames_) {
+            ++it;
+            continue;
+        }
+        glDeleteTextures(1, &it->second.texture);
+        it = slabGrids_.erase(it);
     }
 }
 
@@ -220,6 +242,10 @@ void GlBackend::Execute(const DrawList& list, RenderStats& stats) {
 
     instanceOffset_ = 0;
     DrawBatches(list.opaque, stats);
+    if (!list.slabGrids.empty()) {
+        DrawSlabGrids(list, stats);
+        SetFrameUniforms(mesh_, list);
+    }
     if (!list.transparent.empty()) {
         glEnable(GL_BLEND);
         glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
@@ -280,6 +306,54 @@ void GlBackend::DrawBatches(const std::vector<MeshBatch*>& batches, RenderStats&
         stats.instances += count;
         stats.triangles += static_cast<long>(batch->mesh->TriangleCount()) * count;
     }
+}
+
+void GlBackend::DrawSlabGrids(const DrawList& list, RenderStats& stats) {
+    SetFrameUniforms(slab_.lit, list);
+    glDisable(GL_CULL_FACE);
+    glActiveTexture(GL_TEXTURE0);
+    glUniform1i(slab_.cells, 0);
+    glBindVertexArray(emptyVao_);
+    for (const SlabGridData* grid : list.slabGrids) {
+        GpuSlabGrid& gpu = slabGrids_[grid->id];
+        gpu.lastFrame = frames_;
+        const glm::ivec2 size(grid->columns, grid->rows * 2);
+        if (!gpu.texture) {
+            glGenTextures(1, &gpu.texture);
+            glBindTexture(GL_TEXTURE_2D, gpu.texture);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+            gpu.revision = grid->revision - 1;
+        }
+        glBindTexture(GL_TEXTURE_2D, gpu.texture);
+        if (gpu.revision != grid->revision) {
+            glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+            if (gpu.size != size) {
+                glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA32F, size.x, size.y, 0, GL_RGBA, GL_FLOAT, grid->cells.data());
+                gpu.size = size;
+            } else {
+                glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, size.x, size.y, GL_RGBA, GL_FLOAT, grid->cells.data());
+            }
+            gpu.revision = grid->revision;
+        }
+        // The quad reaches a cell beyond the grid on every side: from there, rays looking back in can
+        // still meet the sides of the outer slabs below the tops.
+        const glm::vec2 first = glm::vec2(grid->firstTop) - grid->pitch * 1.5f;
+        const glm::vec2 last = glm::vec2(grid->firstTop) + (glm::vec2(grid->columns, grid->rows) + 0.5f) * grid->pitch;
+        const float z = grid->firstTop.z;
+        const glm::vec3 corners[4] = {{first.x, first.y, z}, {last.x, first.y, z}, {first.x, last.y, z}, {last.x, last.y, z}};
+        glUniform3fv(slab_.corners, 4, glm::value_ptr(corners[0]));
+        glUniform2i(slab_.cellCount, grid->columns, grid->rows);
+        glUniform3fv(slab_.firstTop, 1, glm::value_ptr(grid->firstTop));
+        glUniform2fv(slab_.pitch, 1, glm::value_ptr(grid->pitch));
+        glUniform2fv(slab_.halfSize, 1, glm::value_ptr(grid->halfSize));
+        glUniform1f(slab_.depth, grid->depth);
+        glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+        ++stats.drawCalls;
+        stats.triangles += 2;
+    }
+    glBindTexture(GL_TEXTURE_2D, 0);
+    glEnable(GL_CULL_FACE);
 }
 
 void GlBackend::DrawParticles(const std::vector<ParticleInstance>& particles, RenderStats& stats) {

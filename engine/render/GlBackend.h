@@ -44,21 +44,38 @@ private:
         GLint viewProjection, inverseViewProjection, viewportSize, unlit, ambient, keyDirection, keyColor, cameraPosition,
             pointCount, pointPositionInverseRange, pointColor;
     };
+    // The mesh program's lighting uniforms plus the grid's own.
+    struct SlabGridProgram {
+        MeshProgram lit{};
+        GLint corners, cells, cellCount, firstTop, pitch, halfSize, depth;
+    };
+    struct GpuSlabGrid {
+        GLuint texture = 0;
+        uint64_t revision = 0;
+        glm::ivec2 size{0};
+        uint64_t lastFrame = 0;
+    };
     struct ParticleProgram {
         GLuint id = 0;
         GLint viewProjection, cameraRight, cameraUp;
     };
 
     bool Init(std::string& error);
-    static bool LinkMesh(MeshProgram& program, std::string& error);
+    // Links a program lit like the meshes and finds the lighting uniforms.
+    static bool LinkLit(MeshProgram& program, std::initializer_list<const char*> vertex,
+                        std::initializer_list<const char*> fragment, std::string& error);
     // The frame's camera and lights into the mesh program, which it leaves bound.
     static void SetFrameUniforms(const MeshProgram& program, const DrawList& list);
     GpuMesh& Upload(const std::shared_ptr<const Mesh>& mesh);
     void DrawBatches(const std::vector<MeshBatch*>& batches, RenderStats& stats);
+    void DrawSlabGrids(const DrawList& list, RenderStats& stats);
     void DrawParticles(const std::vector<ParticleInstance>& particles, RenderStats& stats);
     void SweepMeshes();
 
     MeshProgram mesh_{};
+    SlabGridProgram slab_{};
+    GLuint emptyVao_ = 0;  // the grid's quad reads no attributes, but core GL draws only with a VAO bound
+    std::unordered_map<uint64_t, GpuSlabGrid> slabGrids_;
     ParticleProgram particle_{};
     GLuint instanceBuffer_ = 0;
     GLsizeiptr instanceCapacity_ = 0;

@@ -13,6 +13,9 @@ void NullBackend::Execute(const DrawList& list, RenderStats& stats) {
             stats.triangles += static_cast<long>(batch->mesh->TriangleCount() * batch->instances.size());
         }
     }
+    // A slab grid is one quad.
+    stats.drawCalls += static_cast<int>(list.slabGrids.size());
+    stats.triangles += 2 * static_cast<long>(list.slabGrids.size());
     if (!list.particles.empty()) {
         ++stats.drawCalls;
         stats.particles += static_cast<int>(list.particles.size());

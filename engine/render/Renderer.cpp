@@ -8,6 +8,7 @@
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/SlabGrid.h"
 
 namespace engine {
 
@@ -28,6 +29,7 @@ const DrawList& Renderer::BuildDrawList(glm::ivec2 viewport) {
     list_.viewport = viewport;
     list_.opaque.clear();
     list_.transparent.clear();
+    list_.slabGrids.clear();
     list_.particles.clear();
     for (size_t index : usedBatches_) {
         batches_[index]->instances.clear();
@@ -54,6 +56,15 @@ const DrawList& Renderer::BuildDrawList(glm::ivec2 viewport) {
     GatherLights(list_.cameraPosition);
     const Frustum frustum = camera->ViewFrustum();
     GatherRenderers(frustumCulling_, &frustum, *camera);
+    for (const SlabGrid* grid : SlabGrid::All()) {
+        const SlabGridData& data = grid->Data();
+        if (data.columns == 0 || data.rows == 0) continue;
+        if (frustumCulling_ && !frustum.IntersectsBox(grid->WorldBounds())) {
+            ++culled_;
+            continue;
+        }
+        list_.slabGrids.push_back(&data);
+    }
     GatherParticles();
 
     // Same program and shape next to each other, so backends change state least; transparent looks

@@ -107,6 +107,91 @@ void main() {
 }
 )";
 
+// A slab grid's quad: its four corners come from uniforms, so it needs no buffer of its own.
+const char* const ShaderSources::kSlabGridVertex = R"(
+uniform mat4 uViewProjection;
+uniform vec3 uCorners[4];
+void main() {
+    gl_Position = uViewProjection * vec4(uCorners[gl_VertexID], 1.0);
+}
+)";
+
+// Each pixel of the grid's quad lands on the plane of the tops. Inside a slab's top it is that top;
+// in a gap between slabs its view ray goes on down and meets the side of one of the few slabs it can
+// reach that deep (this cell's own, or the neighbours it heads for), or a solid cell, or nothing: the
+// last two are left to whatever else is drawn there. Each face is lit like a mesh's.
+const char* const ShaderSources::kSlabGridFragment = R"(
+uniform mat4 uInverseViewProjection;
+uniform vec2 uViewportSize;
+uniform sampler2D uCells;
+uniform ivec2 uCellCount;
+uniform vec3 uFirstTop;
+uniform vec2 uPitch;
+uniform vec2 uHalfSize;
+uniform float uDepth;
+layout(location = 0) out vec4 oColor;
+vec4 Cell(ivec2 cell) {
+    if (cell.x < 0 || cell.y < 0 || cell.x >= uCellCount.x || cell.y >= uCellCount.y) return vec4(0.0);
+    return texelFetch(uCells, cell, 0);
+}
+// How far along the ray from `origin` it enters the box around `centre`, or -1 if it does not; the
+// face it enters by in `normal`.
+float Enter(vec3 centre, vec3 halfSize, vec3 origin, vec3 inverseRay, vec3 ray, out vec3 normal) {
+    vec3 a = (centre - halfSize - origin) * inverseRay;
+    vec3 b = (centre + halfSize - origin) * inverseRay;
+    vec3 near = min(a, b);
+    vec3 far = max(a, b);
+    float enter = max(max(near.x, near.y), near.z);
+    float leave = min(min(far.x, far.y), far.z);
+    if (enter > leave || leave < 0.0) return -1.0;
+    normal = enter == near.x ? vec3(-sign(ray.x), 0.0, 0.0) : enter == near.y ? vec3(0.0, -sign(ray.y), 0.0) : vec3(0.0, 0.0, -1.0);
+    return max(enter, 0.0);
+}
+void main() {
+    vec2 ndc = gl_FragCoord.xy / uViewportSize * 2.0 - 1.0;
+    vec4 nearPoint = uInverseViewProjection * vec4(ndc, -1.0, 1.0);
+    vec4 farPoint = uInverseViewProjection * vec4(ndc, 1.0, 1.0);
+    vec3 from = nearPoint.xyz / nearPoint.w;
+    vec3 ray = normalize(farPoint.xyz / farPoint.w - from);
+    // No component exactly zero, so its inverse stays finite.
+    ray = mix(ray, vec3(1e-6), equal(ray, vec3(0.0)));
+    vec3 top = from + ray * ((uFirstTop.z - from.z) / ray.z);
+    vec2 grid = (top.xy - uFirstTop.xy) / uPitch;
+    ivec2 cell = ivec2(floor(grid + 0.5));
+    vec2 offset = abs(top.xy - (uFirstTop.xy + vec2(cell) * uPitch));
+    vec4 albedo = Cell(cell);
+    vec3 normal = vec3(0.0, 0.0, -1.0);
+    vec3 surface = top;
+    ivec2 shown = cell;
+    if (albedo.a < 0.75 || offset.x > uHalfSize.x || offset.y > uHalfSize.y) {
+        vec3 inverseRay = 1.0 / ray;
+        ivec2 towards = ivec2(sign(ray.xy / uPitch));
+        ivec2 candidates[4] = ivec2[4](cell, cell + ivec2(towards.x, 0), cell + ivec2(0, towards.y), cell + towards);
+        float nearest = 1e9;
+        float nearestKind = 0.0;
+        for (int i = 0; i < 4; ++i) {
+            vec4 c = Cell(candidates[i]);
+            if (c.a < 0.25) continue;
+            bool slab = c.a > 0.75;
+            vec3 centre = vec3(uFirstTop.xy + vec2(candidates[i]) * uPitch, uFirstTop.z + uDepth * 0.5);
+            vec3 halfSize = vec3(slab ? uHalfSize : abs(uPitch) * 0.5, uDepth * 0.5);
+            vec3 faceNormal;
+            float t = Enter(centre, halfSize, top, inverseRay, ray, faceNormal);
+            if (t < 0.0 || t >= nearest) continue;
+            nearest = t;
+            nearestKind = c.a;
+            albedo = c;
+            normal = faceNormal;
+            shown = candidates[i];
+        }
+        if (nearestKind < 0.75) discard;
+        surface = top + ray * nearest;
+    }
+    vec3 emission = texelFetch(uCells, ivec2(shown.x, shown.y + uCellCount.y), 0).rgb;
+    oColor = vec4(Shade(albedo.rgb, normal, surface) + emission, 1.0);
+}
+)";
+
 // Camera-facing quads: attribute 0 is the quad corner, 2 and 3 the instance's position, size and colour.
 const char* const ShaderSources::kParticleVertex = R"(
 layout(location = 0) in vec3 aCorner;

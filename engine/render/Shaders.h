@@ -18,6 +18,8 @@ struct ShaderSources {
     // the one drawing thread while fragments spread over every core, so it made crowded frames slower.
     static const char* const kMeshVertex;
     static const char* const kMeshFragment;
+    static const char* const kSlabGridVertex;
+    static const char* const kSlabGridFragment;  // needs kLighting before it
     static const char* const kParticleVertex;
     static const char* const kParticleFragment;
 

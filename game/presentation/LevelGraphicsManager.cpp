@@ -123,6 +123,7 @@ void LevelGraphicsManager::BuildLevel(const Level& level) {
     };
 
     // Positions accumulate by repeated addition, so a rebuilt level lands on exactly the same floats.
+    std::vector<FarFloor::Cell> farCells(static_cast<size_t>(rows) * static_cast<size_t>(columns));
     glm::vec3 p = origin;
     for (int r = 0; r < rows; ++r) {
         for (int c = 0; c < columns; ++c) {
@@ -139,6 +140,8 @@ void LevelGraphicsManager::BuildLevel(const Level& level) {
                     tile->PaintedMaterial = painted;
                     _paintableCubes[static_cast<size_t>(r)][static_cast<size_t>(c)] = tile;
                 }
+                farCells[static_cast<size_t>(r) * static_cast<size_t>(columns) + static_cast<size_t>(c)].tile =
+                    cell->GetComponent<engine::MeshRenderer>();
                 const bool left = IsOpen(blocks, {r, c - 1});
                 const bool right = IsOpen(blocks, {r, c + 1});
                 if (!(left && right) && engine::Random::Value() < Constants::TorchQtyFactor) {
@@ -162,6 +165,12 @@ void LevelGraphicsManager::BuildLevel(const Level& level) {
         }
         p.x = origin.x;
         p.y -= rowPitch;
+    }
+    if (_setup->farFloor) {
+        // Beside the level's holder, not in it: the holder's children are the level's cells.
+        SceneObject* floor = GetScene().CreateObject("FarFloor");
+        floor->AddComponent<FarFloor>()->Configure(rows, columns, origin, {columnPitch, -rowPitch}, std::move(farCells));
+        _farFloor = floor;
     }
     BuildFrame(rows, columns);
 }
@@ -220,6 +229,8 @@ void LevelGraphicsManager::SetLevelMaterials(int materialNumber) {
 
 void LevelGraphicsManager::DestroyLevel() {
     engine::Scene& scene = GetScene();
+    if (SceneObject* floor = _farFloor.Get()) scene.DestroyImmediate(floor);
+    _farFloor.Reset();
     for (SceneObject* block : scene.FindObjectsWithTag(LevelBlockTag)) scene.DestroyImmediate(block);
     KillRockTweens();
     if (SceneObject* rock = scene.FindWithTag(PlayerTag)) scene.DestroyImmediate(rock);

@@ -22,6 +22,7 @@
 #include "game/core/GridPosition.h"
 #include "game/levels/Level.h"
 #include "game/levels/LevelFileParser.h"
+#include "game/presentation/FarFloor.h"
 #include "game/presentation/PaintableLevelBlock.h"
 
 namespace game {
@@ -43,6 +44,8 @@ public:
         std::vector<std::shared_ptr<engine::Material>> unpaintedFloorMaterials;
         std::vector<std::shared_ptr<engine::Material>> paintedFloorMaterials;
         glm::vec3 coinDestinationScreenPosition{0.0f};  // configured; nothing reads it
+        // Levels whose every tile is tiny on screen draw their floor as one slab grid (FarFloor).
+        bool farFloor = false;
     };
     void Configure(Setup setup);
 
@@ -147,6 +150,7 @@ private:
     engine::Ref<engine::SceneObject> _playerBall;
     engine::Ref<engine::ParticleSystem> _playerParticles;
     engine::Ref<engine::SceneObject> _currentCube;
+    engine::Ref<engine::SceneObject> _farFloor;  // the level's FarFloor, while it is built
     std::shared_ptr<engine::Material> _currentUnpaintedFloorMaterial;
     std::vector<std::array<glm::vec3, LevelFileParser::MaxSide>> _levelPositions;
     std::vector<std::vector<engine::Ref<PaintableLevelBlock>>> _paintableCubes;

@@ -58,6 +58,7 @@ int GameSceneBuilder::BuildLevelPlay(engine::Scene& scene, const GameSceneConfig
     graphics.floorTemplates = content::FloorTiles();
     graphics.solidCubeTemplate = content::WallBlock();
     graphics.torchTemplate = content::WallTorch();
+    graphics.farFloor = true;
     graphics.rockCrashParticle = content::RockCrashBurst();
     content::LevelMaterialLists materials = content::LevelMaterials();
     const int materialSets = static_cast<int>(materials.wall.size());
