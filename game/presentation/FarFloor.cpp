@@ -30,10 +30,13 @@ void FarFloor::Configure(int rows, int columns, glm::vec3 firstCell, glm::vec2 p
     const size_t count = std::min(cells.size(), static_cast<size_t>(rows_) * static_cast<size_t>(columns_));
     for (size_t i = 0; i < count; ++i) {
         engine::MeshRenderer* renderer = cells[i].tile.Get();
-        if (!renderer) continue;
+        if (!renderer || !renderer->GetMesh()) continue;
         const engine::MeshRenderer::Placement& placement = renderer->CurrentPlacement();
         Tile tile;
         tile.renderer = renderer;
+        tile.token = renderer->Token();
+        tile.token->watched = true;
+        tile.mesh = renderer->GetMesh().get();
         tile.column = static_cast<int>(i % static_cast<size_t>(columns_));
         tile.row = static_cast<int>(i / static_cast<size_t>(columns_));
         tile.home = placement.model;
@@ -48,6 +51,8 @@ void FarFloor::Configure(int rows, int columns, glm::vec3 firstCell, glm::vec2 p
 
     engine::SlabGridShape shape;
     if (!FindSlabShape(shape)) return;
+    slabColor_ = tiles_.front().renderer->GetMesh()->Lod(kFarLevel)->Vertices().front().color;
+    seenDeaths_ = engine::LifeToken::watchedDeaths;
     grid_->SetShape(shape);
     // The frame around the level and its walls stop rays; floor cells fill in as tiles are copied.
     for (int row = 0; row < shape.rows; ++row) {
@@ -63,8 +68,7 @@ bool FarFloor::FindSlabShape(engine::SlabGridShape& shape) const {
     glm::vec3 lo{0.0f};
     glm::vec3 hi{0.0f};
     for (const Tile& tile : tiles_) {
-        const engine::MeshRenderer* renderer = tile.renderer.Get();
-        const std::shared_ptr<const engine::Mesh>& mesh = renderer ? renderer->GetMesh() : nullptr;
+        const std::shared_ptr<const engine::Mesh>& mesh = tile.renderer->GetMesh();
         if (!mesh || !mesh->HasLods()) return false;
         const std::shared_ptr<const engine::Mesh>& far = mesh->Lod(kFarLevel);
         if (!far || far->TriangleCount() != kBoxTriangles) return false;
@@ -83,6 +87,10 @@ bool FarFloor::FindSlabShape(engine::SlabGridShape& shape) const {
     }
     // Slabs centred on their cells, tops facing the camera (-z).
     if (std::abs(lo.x + hi.x) > kSameShape || std::abs(lo.y + hi.y) > kSameShape) return false;
+    const std::vector<engine::Vertex>& corners = tiles_.front().renderer->GetMesh()->Lod(kFarLevel)->Vertices();
+    for (const engine::Vertex& corner : corners) {
+        if (corner.color != corners.front().color) return false;
+    }
     shape.columns = columns_ + 2;
     shape.rows = rows_ + 2;
     shape.pitch = pitch_;
@@ -115,7 +123,7 @@ void FarFloor::Show(bool grid) {
     showing_ = grid;
     tilesInGrid_ = 0;
     for (Tile& tile : tiles_) {
-        if (engine::MeshRenderer* renderer = tile.renderer.Get()) renderer->SetEnabled(!grid || tile.left);
+        if (tile.token->alive) tile.renderer->SetEnabled(!grid || tile.left);
     }
     if (engine::SlabGrid* slabs = grid_.Get()) slabs->SetEnabled(grid);
 }
@@ -123,29 +131,44 @@ void FarFloor::Show(bool grid) {
 void FarFloor::CopyTiles() {
     engine::SlabGrid* grid = grid_.Get();
     if (!grid) return;
+    if (engine::LifeToken::watchedDeaths != seenDeaths_) {
+        seenDeaths_ = engine::LifeToken::watchedDeaths;
+        for (Tile& tile : tiles_) {
+            if (tile.token->alive || tile.left) continue;
+            tile.left = true;
+            grid->SetEmpty(tile.column + 1, tile.row + 1);
+        }
+    }
+    // The tiles lie scattered over the heap and little is done with each: ask for those a few steps
+    // ahead while copying this one.
+    constexpr size_t kAhead = 16;
     tilesInGrid_ = 0;
-    for (Tile& tile : tiles_) {
+    const size_t count = tiles_.size();
+    for (size_t i = 0; i < count; ++i) {
+        if (i + kAhead < count && !tiles_[i + kAhead].left) {
+            tiles_[i + kAhead].renderer->Prefetch();
+            tiles_[i + kAhead].renderer->PrefetchTransform();
+        }
+        if (i + kAhead / 2 < count && !tiles_[i + kAhead / 2].left) __builtin_prefetch(&tiles_[i + kAhead / 2].renderer->GetSceneObject());
+        Tile& tile = tiles_[i];
+        if (tile.left) continue;
+        engine::MeshRenderer& renderer = *tile.renderer;
+        const engine::Material* material = renderer.SharedMaterial().get();
         const int column = tile.column + 1;
         const int row = tile.row + 1;
-        engine::MeshRenderer* renderer = tile.renderer.Get();
-        if (!renderer || tile.left) {
-            grid->SetEmpty(column, row);
-            continue;
-        }
-        const engine::Material* material = renderer->SharedMaterial().get();
-        if (renderer->CurrentPlacement().model != tile.home || !material || material->Shading().transparent) {
+        if (renderer.CurrentPlacement().model != tile.home || renderer.GetMesh().get() != tile.mesh || !material ||
+            material->Shading().transparent) {
             tile.left = true;
-            renderer->SetEnabled(true);
+            renderer.SetEnabled(true);
             grid->SetEmpty(column, row);
             continue;
         }
-        if (!renderer->GetSceneObject().ActiveInHierarchy()) {
+        if (!renderer.GetSceneObject().ActiveInHierarchy()) {
             grid->SetEmpty(column, row);
             continue;
         }
-        const glm::vec4 albedo = material->Color() * renderer->Tint() * glm::vec4(renderer->GetMesh()->Lod(kFarLevel)->Vertices()[0].color, 1.0f);
         const glm::vec4& emission = material->Emission();
-        grid->SetSlab(column, row, albedo, glm::vec3(emission) * emission.a);
+        grid->SetSlab(column, row, material->Color() * renderer.Tint() * glm::vec4(slabColor_, 1.0f), glm::vec3(emission) * emission.a);
         ++tilesInGrid_;
     }
 }

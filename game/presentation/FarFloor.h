@@ -5,6 +5,7 @@
 // grid copies their colours each frame, so painting, the unpainted glow and skins need nothing extra.
 // A tile that leaves its place (the level's end, when blocks fly) goes back to drawing itself.
 
+#include <memory>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -36,11 +37,15 @@ public:
 
 private:
     struct Tile {
-        engine::Ref<engine::MeshRenderer> renderer;
+        // Held bare, for a loop over thousands of them each frame; the token says when one is gone,
+        // and it is read only when some watched object has died.
+        engine::MeshRenderer* renderer = nullptr;
+        std::shared_ptr<engine::LifeToken> token;
         int column = 0;
         int row = 0;
         glm::mat4 home{1.0f};
-        bool left = false;  // moved from its place: draws itself for good
+        const engine::Mesh* mesh = nullptr;  // the one it had when the grid took it over
+        bool left = false;                   // moved from its place or changed look: draws itself for good
     };
     // The far look's slab, from the tiles' coarsest mesh; false when the tiles differ there.
     bool FindSlabShape(engine::SlabGridShape& shape) const;
@@ -55,6 +60,8 @@ private:
     glm::vec2 pitch_{1.0f, -1.0f};
     std::vector<Tile> tiles_;
     float tileRadius_ = 0.0f;  // of the sphere around the largest tile, as the renderer measures sizes
+    glm::vec3 slabColor_{1.0f};  // the far mesh's own colour, which the renderer multiplies in
+    uint64_t seenDeaths_ = 0;
     engine::Ref<engine::SlabGrid> grid_;
     bool shaped_ = false;
     bool showing_ = false;
