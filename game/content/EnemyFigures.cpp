@@ -88,13 +88,15 @@ MeshPtr FlatDiamond(float width, float lean) {
 
 // Shapes about the origin; x right, y forward, -z up.
 // From afar (the crowded levels, where a goblin is a dozen pixels) each round part is a stand-in of a
-// few faces: the frame's cost there grows with the triangles drawn, and at that size an eight-faced
-// ball with smooth normals reads as round as a finer one.
+// few faces: the frame's cost there grows with the triangles drawn, and at that size the camera's
+// half of an eight-faced ball, with smooth normals, reads as round as a finer ball.
 struct Shapes {
     MeshPtr body = MeshKit::Combine(
         "Goblin Body", {
                            {Meshes::Capsule(), {0.0f, 0.0f, -0.34f}, {0.86f, 0.56f, 0.72f}, {90.0f, 0.0f, 0.0f}, 1},    // tunic
-                           {Meshes::Octahedron(), {0.0f, 0.0f, -0.34f}, {0.5f, 0.42f, 0.62f}, {}, 2, 2},                // from afar
+                           // From afar a dome from the neck down to a rim a little wide and low, so that
+                           // its corner nearest the camera comes as far down the screen as the feet do.
+                           {Dome(), {0.0f, 0.0f, -0.27f}, {0.54f, 0.5f, 0.76f}, {}, 2, 2},
                            // arms, inside the tunic's outline from afar
                            {Meshes::Capsule(), {-0.27f, 0.04f, -0.36f}, {0.26f, 0.36f, 0.26f}, {90.0f, 0.0f, -25.0f}, 1},
                            {Meshes::Capsule(), {0.27f, 0.04f, -0.36f}, {0.26f, 0.36f, 0.26f}, {90.0f, 0.0f, 25.0f}, 1},
@@ -149,7 +151,7 @@ struct Shapes {
         const MeshPtr farFold = Meshes::BuildCone(3);
         std::vector<PlacedShape> parts{
             {Meshes::Sphere(), {0.0f, 0.0f, -0.22f}, {0.74f, 0.7f, 0.5f}, {}, 1},                     // the heavy belly
-            {Meshes::Octahedron(), {0.0f, 0.0f, -0.22f}, {0.9f, 0.84f, 0.6f}, {}, 2, 2},              // from afar
+            {Dome(), {0.0f, 0.0f, -0.22f}, {0.9f, 0.84f, 0.6f}, {}, 2, 2},                            // from afar
             {Meshes::Cone(), {0.0f, 0.0f, -0.47f}, {0.46f, 0.22f, 0.46f}, {-90.0f, 0.0f, 0.0f}, 1},   // narrowing to the neck
             {Meshes::Cylinder(), {0.0f, 0.0f, -0.6f}, {0.13f, 0.1f, 0.13f}, {90.0f, 0.0f, 0.0f}, 1},  // the neck
         };
