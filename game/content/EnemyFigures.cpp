@@ -7,6 +7,7 @@
 
 #include "engine/core/Transform.h"
 #include "engine/render/Material.h"
+#include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Meshes.h"
 #include "engine/tween/Tweens.h"
@@ -52,15 +53,50 @@ const Looks& Look() {
     return looks;
 }
 
+// The octahedron's upper half (corners on the sphere of diameter 1, the top one at -z), open below.
+// Seen from above or leaning towards the camera, a far part shows only the faces round its top: the
+// lower ones face away or are slivers seen edge on, yet each still cost a triangle.
+MeshPtr Dome() {
+    static const MeshPtr dome = [] {
+        engine::MeshBuilder builder;
+        const uint32_t top = builder.AddVertex({0.0f, 0.0f, -0.5f}, {0.0f, 0.0f, -1.0f});
+        const glm::vec3 around[4] = {{1, 0, 0}, {0, 1, 0}, {-1, 0, 0}, {0, -1, 0}};
+        uint32_t rim[4];
+        for (int i = 0; i < 4; ++i) rim[i] = builder.AddVertex(around[i] * 0.5f, around[i]);
+        for (int i = 0; i < 4; ++i) builder.AddIndexedTriangle(top, rim[i], rim[(i + 1) % 4]);
+        builder.OrientOutwards(glm::vec3(0.0f));
+        return builder.Build("Dome");
+    }();
+    return dome;
+}
+
+// A flat diamond `width` across as two triangles facing -z, for a coin seen from above. Its corners'
+// normals lean `lean` radians out, so it shades like a low peak, not a flat card.
+MeshPtr FlatDiamond(float width, float lean) {
+    engine::MeshBuilder builder;
+    const glm::vec3 around[4] = {{1, 0, 0}, {0, 1, 0}, {-1, 0, 0}, {0, -1, 0}};
+    uint32_t corner[4];
+    for (int i = 0; i < 4; ++i) {
+        const glm::vec3 normal = around[i] * std::sin(lean) + glm::vec3(0.0f, 0.0f, -std::cos(lean));
+        corner[i] = builder.AddVertex(around[i] * (0.5f * width), normal);
+    }
+    builder.AddIndexedTriangle(corner[0], corner[1], corner[2]);
+    builder.AddIndexedTriangle(corner[0], corner[2], corner[3]);
+    builder.OrientOutwards(glm::vec3(0.0f, 0.0f, 1.0f));
+    return builder.Build("Flat Diamond");
+}
+
 // Shapes about the origin; x right, y forward, -z up.
 // From afar (the crowded levels, where a goblin is a dozen pixels) each round part is a stand-in of a
-// few faces: the frame's cost there grows with the triangles drawn, and at that size an eight-faced
-// ball with smooth normals reads as round as a finer one.
+// few faces: the frame's cost there grows with the triangles drawn, and at that size the camera's
+// half of an eight-faced ball, with smooth normals, reads as round as a finer ball.
 struct Shapes {
     MeshPtr body = MeshKit::Combine(
         "Goblin Body", {
                            {Meshes::Capsule(), {0.0f, 0.0f, -0.34f}, {0.86f, 0.56f, 0.72f}, {90.0f, 0.0f, 0.0f}, 1},    // tunic
-                           {Meshes::Octahedron(), {0.0f, 0.0f, -0.34f}, {0.5f, 0.42f, 0.62f}, {}, 2, 2},                // from afar
+                           // From afar a dome from the neck down to a rim a little wide and low, so that
+                           // its corner nearest the camera comes as far down the screen as the feet do.
+                           {Dome(), {0.0f, 0.0f, -0.27f}, {0.54f, 0.5f, 0.76f}, {}, 2, 2},
                            // arms, inside the tunic's outline from afar
                            {Meshes::Capsule(), {-0.27f, 0.04f, -0.36f}, {0.26f, 0.36f, 0.26f}, {90.0f, 0.0f, -25.0f}, 1},
                            {Meshes::Capsule(), {0.27f, 0.04f, -0.36f}, {0.26f, 0.36f, 0.26f}, {90.0f, 0.0f, 25.0f}, 1},
@@ -71,13 +107,14 @@ struct Shapes {
         "Goblin Head",
         {
             {Meshes::Sphere(), {0.0f, 0.0f, 0.0f}, {0.46f, 0.42f, 0.42f}, {}, 1},
-            {Meshes::Octahedron(), {0.0f, 0.0f, 0.0f}, {0.56f, 0.5f, 0.5f}, {}, 2, 2},  // from afar
+            {Dome(), {0.0f, 0.0f, 0.0f}, {0.56f, 0.5f, 0.5f}, {}, 2, 2},  // from afar
             // ears, long and pointed
             {Meshes::Cone(), {-0.3f, -0.02f, -0.04f}, {0.13f, 0.36f, 0.07f}, {0.0f, 0.0f, 100.0f}, 1},
             {Meshes::Cone(), {0.3f, -0.02f, -0.04f}, {0.13f, 0.36f, 0.07f}, {0.0f, 0.0f, -100.0f}, 1},
-            // from afar a flat point each, facing the camera as the tilted figure does
-            {Meshes::Triangle(), {-0.3f, -0.02f, -0.04f}, {0.13f, 0.36f, 1.0f}, {0.0f, 0.0f, 100.0f}, 2, 2},
-            {Meshes::Triangle(), {0.3f, -0.02f, -0.04f}, {0.13f, 0.36f, 1.0f}, {0.0f, 0.0f, -100.0f}, 2, 2},
+            // From afar both are one flat sliver from tip to tip (the tips at x = +-0.477, y = -0.051),
+            // facing the camera as the tilted figure does: its edges run on along the ears' edges, and
+            // its middle is hidden in the head.
+            {Meshes::Triangle(), {0.0f, -0.051f + 0.175f * 0.5f, -0.04f}, {0.954f, 0.175f, 1.0f}, {}, 2, 2},
             {Meshes::Cone(), {0.0f, 0.22f, 0.02f}, {0.09f, 0.16f, 0.09f}, {0.0f, 0.0f, 0.0f}, 1},     // nose
             {Meshes::Sphere(), {-0.25f, 0.0f, 0.08f}, {0.11f, 0.11f, 0.11f}, {0.0f, 0.0f, 0.0f}, 1},  // hands
             {Meshes::Sphere(), {0.25f, 0.0f, 0.08f}, {0.11f, 0.11f, 0.11f}, {0.0f, 0.0f, 0.0f}, 1},
@@ -114,7 +151,7 @@ struct Shapes {
         const MeshPtr farFold = Meshes::BuildCone(3);
         std::vector<PlacedShape> parts{
             {Meshes::Sphere(), {0.0f, 0.0f, -0.22f}, {0.74f, 0.7f, 0.5f}, {}, 1},                     // the heavy belly
-            {Meshes::Octahedron(), {0.0f, 0.0f, -0.22f}, {0.9f, 0.84f, 0.6f}, {}, 2, 2},              // from afar
+            {Dome(), {0.0f, 0.0f, -0.22f}, {0.9f, 0.84f, 0.6f}, {}, 2, 2},                            // from afar
             {Meshes::Cone(), {0.0f, 0.0f, -0.47f}, {0.46f, 0.22f, 0.46f}, {-90.0f, 0.0f, 0.0f}, 1},   // narrowing to the neck
             {Meshes::Cylinder(), {0.0f, 0.0f, -0.6f}, {0.13f, 0.1f, 0.13f}, {90.0f, 0.0f, 0.0f}, 1},  // the neck
         };
@@ -135,9 +172,9 @@ struct Shapes {
         parts.push_back({Meshes::Capsule(), {0.12f, 0.1f, -0.5f}, {0.07f, 0.26f, 0.07f}, {-30.0f, 0.0f, 30.0f}, 1, 0, cord});  // loose end
         return MeshKit::Combine("Coin Sack", parts);
     }();
-    // From afar, a few pixels of gold: a flat diamond.
+    // From afar, a few pixels of gold: the top of a flat diamond.
     MeshPtr coin = MeshKit::Combine("Coin", {{Meshes::Cylinder(), {0.0f, 0.0f, 0.0f}, {0.36f, 0.06f, 0.36f}, {90.0f, 0.0f, 0.0f}, 1},
-                                             {Meshes::Octahedron(), {0.0f, 0.0f, 0.0f}, {0.42f, 0.42f, 0.06f}, {}, 2, 2}});
+                                             {FlatDiamond(0.42f, glm::radians(70.0f)), {0.0f, 0.0f, -0.015f}, glm::vec3(1.0f), {}, 2, 2}});
     MeshPtr blood = [] {
         std::vector<PlacedShape> parts;
         const float spots[][3] = {

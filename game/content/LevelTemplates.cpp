@@ -59,10 +59,15 @@ const std::shared_ptr<const engine::Mesh>& WallMesh() {
     static const auto mesh = [] {
         // A block with a raised, bevelled cap: the cap takes the light from the upper left and the
         // lower step its shadow, so walls read as walls even in a flat colour.
-        const float total = kWallHeight + kFloorDepth;
+        // Below the floor a block shows only the outer face of the frame's bottom row, seen steeply,
+        // so it reaches a little less deep than the slabs: its bounding sphere then stays under the
+        // size at which a crowded level's blocks, a cell of ten pixels, draw at their coarsest.
+        constexpr float kFooting = 0.3f;
+        const float total = kWallHeight + kFooting;
         return MeshKit::Combine("Wall Block",
                                 {
-                                    {Meshes::BevelledCube(), {0.0f, 0.0f, kFloorDepth - total * 0.5f}, {1.0f, 1.0f, total}},
+                                    {Meshes::BevelledCube(), {0.0f, 0.0f, kFooting - total * 0.5f}, {1.0f, 1.0f, total}, {}, 1},
+                                    {Meshes::BevelledCube()->Lod(1), {0.0f, 0.0f, kFooting - total * 0.5f}, {1.0f, 1.0f, total}, {}, 2, 2},
                                     {Meshes::BevelledCube(), {0.0f, 0.0f, -kWallHeight - 0.02f}, {0.82f, 0.82f, 0.16f}},
                                 });
     }();
