@@ -238,14 +238,20 @@ void GlBackend::Execute(const DrawList& list, RenderStats& stats) {
     glFrontFace(GL_CW);
     glDisable(GL_BLEND);
 
+    // In software GL one thread sets up and bins every triangle while the others shade, and a frame's
+    // shading starts only when its commands are flushed. So the far floor, most of the picture in two
+    // triangles, goes first and is flushed at once, and so is every few thousand triangles after it:
+    // the shading threads work on what is handed on while this one sets up the rest. (The floor's depth
+    // is its slabs' tops, below everything drawn over it.) A GPU's driver takes a flush as a hint.
+    trianglesSinceFlush_ = 0;
+    if (!list.slabGrids.empty()) {
+        DrawSlabGrids(list, stats);
+        glFlush();
+    }
     SetFrameUniforms(mesh_, list);  // leaves the mesh program bound for both passes
 
     instanceOffset_ = 0;
     DrawBatches(list.opaque, stats);
-    if (!list.slabGrids.empty()) {
-        DrawSlabGrids(list, stats);
-        SetFrameUniforms(mesh_, list);
-    }
     if (!list.transparent.empty()) {
         glEnable(GL_BLEND);
         glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
@@ -304,7 +310,13 @@ void GlBackend::DrawBatches(const std::vector<MeshBatch*>& batches, RenderStats&
         ++stats.drawCalls;
         ++stats.batches;
         stats.instances += count;
-        stats.triangles += static_cast<long>(batch->mesh->TriangleCount()) * count;
+        const long triangles = static_cast<long>(batch->mesh->TriangleCount()) * count;
+        stats.triangles += triangles;
+        trianglesSinceFlush_ += triangles;
+        if (trianglesSinceFlush_ >= kFlushTriangles) {
+            glFlush();
+            trianglesSinceFlush_ = 0;
+        }
     }
 }
 

@@ -84,6 +84,10 @@ private:
     std::unordered_map<uint64_t, GpuMesh> meshes_;
     std::vector<uint8_t> staging_;
     GLintptr instanceOffset_ = 0;
+    // Triangles handed to the driver since the last flush; see Execute. A flush after every batch
+    // costs more than it wins (each starts a new scene); on the crowded level 1,000 to 4,000 did alike.
+    static constexpr long kFlushTriangles = 2000;
+    long trianglesSinceFlush_ = 0;
     glm::ivec2 lastViewport_{0};
     uint64_t frames_ = 0;
 };
