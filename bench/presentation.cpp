@@ -1,8 +1,9 @@
 // The level's presentation per frame, headless with the null renderer (the draw list is built and
 // counted, no GL):
-//   BM_PresentationFrame: a 50 x 50 level with 700 enemies wandering, torches burning and the rock
-//     rolling: one whole frame (input, updates, routines, tweens, physics, draw list), time per frame;
-//     drawCallsBusiest is the most calls any frame of the run needed.
+//   BM_PresentationFrame/W: a 50 x 50 level with 700 enemies wandering, torches burning and the rock
+//     rolling, on a portrait screen W pixels wide: one whole frame (input, updates, routines, tweens,
+//     physics, draw list), time per frame; drawCallsBusiest is the most calls any frame of the run
+//     needed. At 540 the level is small enough on screen for the far floor to stand in for its tiles.
 //   BM_DrawCalls: draw calls per frame for levels of 5 x 5, 20 x 20 and 50 x 50 with 10 to 700 enemies.
 
 #include <algorithm>
@@ -32,7 +33,7 @@ namespace {
 // enemy pool), played: the rock has landed and the camera has framed the level.
 class PresentationBench {
 public:
-    PresentationBench(int side, int enemies) {
+    PresentationBench(int side, int enemies, glm::ivec2 screen = {1080, 1920}) : platform_(screen) {
         engine::Log::SetEchoToStderr(false);
         engine::KeyValueStore::SetShared(&store_);
         store_.SetInt("MaxLevel", 39);
@@ -87,7 +88,8 @@ private:
 };
 
 void BM_PresentationFrame(benchmark::State& state) {
-    PresentationBench bench(50, 700);
+    const int width = static_cast<int>(state.range(0));
+    PresentationBench bench(50, 700, {width, width * 16 / 9});
     static constexpr game::Direction kRolls[] = {game::Direction::Up, game::Direction::Right, game::Direction::Down,
                                                  game::Direction::Left};
     int frame = 0;
@@ -105,7 +107,7 @@ void BM_PresentationFrame(benchmark::State& state) {
     state.counters["triangles"] = static_cast<double>(bench.Stats().triangles);
     state.counters["enemies"] = game::EnemyManager::Instance()->AliveEnemies();
 }
-BENCHMARK(BM_PresentationFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PresentationFrame)->ArgName("width")->Arg(1080)->Arg(540)->Unit(benchmark::kMicrosecond);
 
 void BM_DrawCalls(benchmark::State& state) {
     PresentationBench bench(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
