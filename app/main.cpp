@@ -244,7 +244,9 @@ int main(int argc, char** argv) {
         result = platform->Run(engine);
     }
     if (scriptRunner && scriptRunner->Failures() > 0) result = 1;
-    if (options->frameStats) std::printf("%s\n", platform->Frames().Summary().c_str());
+    if (options->frameStats) {
+        std::printf("%s\ndraw_calls_max=%d\n", platform->Frames().Summary().c_str(), platform->Frames().MostDrawCalls());
+    }
     engine.RemoveSystem(levelFilePlay);
     if (recorder) {
         recorder->Finish(engine::Time::TimeSinceStart());

@@ -38,7 +38,7 @@ echo "== stress (50x50, 700 enemies, 540x960 window)"
 # A fresh data folder: the level starts once the ad question of a first start is answered.
 printf '1 click PersonalizedAdsNoButton\n30 quit\n' > "$WORK/quit.txt"
 "${XVFB[@]}" "$BIN/game" --windowed --size 540x960 --data-dir "$WORK/stress" --level-file "$PEERS/stress-50x50.txt" \
-  --frame-stats --uncapped --script "$WORK/quit.txt" 2>/dev/null | grep '^frames=' | sed 's/^/game  /'
+  --frame-stats --uncapped --script "$WORK/quit.txt" 2>/dev/null | grep -E '^(frames|draw_calls_max)=' | sed 's/^/game  /'
 if [ "$GODOT" != none ]; then
   "${XVFB[@]}" "$GODOT" --path "$PEERS/godot3-stress-multimesh" 2>/dev/null | grep '^frames=' | sed 's/^/godot /'
 fi

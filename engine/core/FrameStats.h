@@ -18,8 +18,13 @@ public:
     // "frames=N median_ms=X p95_ms=Y", the same fields as the peer scenes print.
     std::string Summary() const;
 
+    // The most 3D draw calls a frame of the run needed (the interface's passes not counted).
+    void NoteDrawCalls(int calls) { mostDrawCalls_ = calls > mostDrawCalls_ ? calls : mostDrawCalls_; }
+    int MostDrawCalls() const { return mostDrawCalls_; }
+
 private:
     std::vector<double> samples_;
+    int mostDrawCalls_ = 0;
 };
 
 }  // namespace engine

@@ -98,6 +98,7 @@ int PlatformSetup::Run(Engine& engine, long maxFrames) {
     while (more()) {
         render_->SetDrawing(pacer_.ShouldDraw());
         engine.Tick(dt);
+        frameStats_.NoteDrawCalls(render_->GetRenderer().Stats().drawCalls);
         ++frames;
         const glm::ivec2 size = platform_->ScreenSize();
         const bool activity = input_->Busy() || size != screen || (activityProbe_ && activityProbe_());

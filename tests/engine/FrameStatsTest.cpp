@@ -44,4 +44,10 @@ TEST(FrameStats, SummaryNamesTheFieldsThePeersPrint) {
     EXPECT_EQ(stats.Summary(), "frames=2 median_ms=250.00 p95_ms=500.00");
 }
 
+TEST(FrameStats, DrawCallsKeepTheBusiestFrame) {
+    engine::FrameStats stats;
+    for (int calls : {12, 19, 0, 15}) stats.NoteDrawCalls(calls);
+    EXPECT_EQ(stats.MostDrawCalls(), 19);
+}
+
 }  // namespace
