@@ -47,17 +47,22 @@ struct ParticleInstance {
     glm::vec4 color;
 };
 
+// Where a slab grid's cells lie, in world units.
+struct SlabGridShape {
+    int columns = 0;
+    int rows = 0;
+    glm::vec3 firstTop{0.0f};      // the centre of cell (0, 0)'s top face
+    glm::vec2 pitch{1.0f, -1.0f};  // from one cell's centre to the next column's (x) and the next row's (y)
+    glm::vec2 halfSize{0.5f};      // half a slab's top; the rest of the pitch is the gap
+    float depth = 0.4f;            // how far slabs reach behind their tops (+z)
+};
+
 // A floor of equal slabs on a grid (see SlabGrid), drawn as one quad: each cell's colours live in a
 // small table the backend keeps as a texture, rebuilt only when `revision` changes.
 struct SlabGridData {
     uint64_t id = 0;        // unique per grid
     uint64_t revision = 0;  // changes whenever a cell or the shape does
-    int columns = 0;
-    int rows = 0;
-    glm::vec3 firstTop{0.0f};    // the centre of cell (0, 0)'s top face
-    glm::vec2 pitch{1.0f, -1.0f};  // from one cell's centre to the next column's (x) and the next row's (y)
-    glm::vec2 halfSize{0.5f};      // half a slab's top
-    float depth = 0.0f;            // how far slabs reach behind their tops (+z)
+    SlabGridShape shape;
     // Row by row: each cell's albedo, its alpha saying what fills the cell (kSlab, kSolid or kEmpty),
     // then, in a second block of the same size, each cell's emission.
     std::vector<glm::vec4> cells;
@@ -84,7 +89,7 @@ struct DrawList {
     // Opaque batches first, then transparent ones; empty batches are skipped by backends.
     std::vector<MeshBatch*> opaque;
     std::vector<MeshBatch*> transparent;
-    std::vector<const SlabGridData*> slabGrids;  // drawn after the opaque batches
+    std::vector<const SlabGridData*> slabGrids;  // drawn before the opaque batches (see GlBackend::Execute)
     std::vector<ParticleInstance> particles;  // blended ones first, then additive ones
 };
 

@@ -329,7 +329,8 @@ void GlBackend::DrawSlabGrids(const DrawList& list, RenderStats& stats) {
     for (const SlabGridData* grid : list.slabGrids) {
         GpuSlabGrid& gpu = slabGrids_[grid->id];
         gpu.lastFrame = frames_;
-        const glm::ivec2 size(grid->columns, grid->rows * 2);
+        const SlabGridShape& shape = grid->shape;
+        const glm::ivec2 size(shape.columns, shape.rows * 2);
         if (!gpu.texture) {
             glGenTextures(1, &gpu.texture);
             glBindTexture(GL_TEXTURE_2D, gpu.texture);
@@ -350,16 +351,16 @@ void GlBackend::DrawSlabGrids(const DrawList& list, RenderStats& stats) {
         }
         // The quad reaches a cell beyond the grid on every side: from there, rays looking back in can
         // still meet the sides of the outer slabs below the tops.
-        const glm::vec2 first = glm::vec2(grid->firstTop) - grid->pitch * 1.5f;
-        const glm::vec2 last = glm::vec2(grid->firstTop) + (glm::vec2(grid->columns, grid->rows) + 0.5f) * grid->pitch;
-        const float z = grid->firstTop.z;
+        const glm::vec2 first = glm::vec2(shape.firstTop) - shape.pitch * 1.5f;
+        const glm::vec2 last = glm::vec2(shape.firstTop) + (glm::vec2(shape.columns, shape.rows) + 0.5f) * shape.pitch;
+        const float z = shape.firstTop.z;
         const glm::vec3 corners[4] = {{first.x, first.y, z}, {last.x, first.y, z}, {first.x, last.y, z}, {last.x, last.y, z}};
         glUniform3fv(slab_.corners, 4, glm::value_ptr(corners[0]));
-        glUniform2i(slab_.cellCount, grid->columns, grid->rows);
-        glUniform3fv(slab_.firstTop, 1, glm::value_ptr(grid->firstTop));
-        glUniform2fv(slab_.pitch, 1, glm::value_ptr(grid->pitch));
-        glUniform2fv(slab_.halfSize, 1, glm::value_ptr(grid->halfSize));
-        glUniform1f(slab_.depth, grid->depth);
+        glUniform2i(slab_.cellCount, shape.columns, shape.rows);
+        glUniform3fv(slab_.firstTop, 1, glm::value_ptr(shape.firstTop));
+        glUniform2fv(slab_.pitch, 1, glm::value_ptr(shape.pitch));
+        glUniform2fv(slab_.halfSize, 1, glm::value_ptr(shape.halfSize));
+        glUniform1f(slab_.depth, shape.depth);
         glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
         ++stats.drawCalls;
         stats.triangles += 2;

@@ -58,7 +58,7 @@ const DrawList& Renderer::BuildDrawList(glm::ivec2 viewport) {
     GatherRenderers(frustumCulling_, &frustum, *camera);
     for (const SlabGrid* grid : SlabGrid::All()) {
         const SlabGridData& data = grid->Data();
-        if (data.columns == 0 || data.rows == 0) continue;
+        if (data.shape.columns == 0 || data.shape.rows == 0) continue;
         if (frustumCulling_ && !frustum.IntersectsBox(grid->WorldBounds())) {
             ++culled_;
             continue;

@@ -16,15 +16,6 @@
 
 namespace engine {
 
-struct SlabGridShape {
-    int columns = 0;
-    int rows = 0;
-    glm::vec3 firstTop{0.0f};      // the centre of cell (0, 0)'s top face
-    glm::vec2 pitch{1.0f, -1.0f};  // cell to cell along a row (x) and down a column (y)
-    glm::vec2 halfSize{0.5f};      // half a slab's top; the rest of the pitch is the gap
-    float depth = 0.4f;            // how far slabs reach behind their tops (+z)
-};
-
 class SlabGrid : public Component {
 public:
     SlabGrid();
@@ -32,7 +23,7 @@ public:
 
     // Every cell starts empty.
     void SetShape(const SlabGridShape& shape);
-    const SlabGridShape& Shape() const { return shape_; }
+    const SlabGridShape& Shape() const { return data_.shape; }
 
     void SetSlab(int column, int row, const glm::vec4& albedo, const glm::vec3& emission);
     void SetSolid(int column, int row);
@@ -57,9 +48,9 @@ private:
     size_t registrySlot_ = ComponentRegistry<SlabGrid>::kNone;
 
     bool Contains(int column, int row) const;
+    size_t Index(int column, int row) const;
     void Set(int column, int row, const glm::vec4& albedo, const glm::vec3& emission);
 
-    SlabGridShape shape_;
     SlabGridData data_;
 };
 

@@ -76,7 +76,28 @@ INSTANTIATE_TEST_SUITE_P(Levels, FarFloorScreens,
                                            ScreenCase{"Crowded_PhoneResolution", 50, {1080, 1920}, false},
                                            ScreenCase{"LargestShipped_SmallWindow", 23, {540, 960}, false},
                                            ScreenCase{"Small_SmallWindow", 5, {540, 960}, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
+
+// The window growing mid-level (a phone turned, a window maximised) brings the tiles back at once, and
+// shrinking it again hands them back to the grid.
+TEST_F(FarFloorFlow, TheTilesTakeOverWhenTheWindowGrowsAndHandBackWhenItShrinks) {
+    engine::Screen::SetSize({540, 960});
+    WriteSquare(50);
+    Load();
+    Play();
+    ASSERT_TRUE(Far()->ShowsGrid());
+    engine::Screen::SetSize({1080, 1920});
+    Seconds(Frame);
+    EXPECT_FALSE(Far()->ShowsGrid());
+    EXPECT_FALSE(Grid()->IsActiveAndEnabled());
+    EXPECT_TRUE(TileRenderer(0, 0)->Enabled());
+    EXPECT_TRUE(TileRenderer(49, 49)->Enabled());
+    engine::Screen::SetSize({540, 960});
+    Seconds(Frame);
+    EXPECT_TRUE(Far()->ShowsGrid());
+    EXPECT_FALSE(TileRenderer(0, 0)->Enabled());
+    EXPECT_EQ(Far()->TilesInGrid(), 50 * 50 - 1);
+}
 
 TEST_F(FarFloorFlow, TheGridCarriesTheTilesColoursTheWallAndTheFrame) {
     engine::Screen::SetSize({540, 960});
