@@ -3,7 +3,7 @@ JOBS ?= $(shell nproc)
 PRESET ?= release
 BIN := build/$(PRESET)/bin
 
-.PHONY: deps configure build play test bench sanitize fuzz slow-checks clean install package
+.PHONY: deps configure build playable play test bench sanitize fuzz slow-checks clean install package
 FUZZ_SECONDS ?= 30
 
 deps:
@@ -15,7 +15,11 @@ configure: deps
 build: configure
 	@cmake --build --preset $(PRESET) -j $(JOBS)
 
-play: build
+# Only the game and its data: the tests and benchmarks are built by `make test` and `make bench`.
+playable: configure
+	@cmake --build --preset $(PRESET) -j $(JOBS) --target playable
+
+play: playable
 	$(BIN)/game $(ARGS)
 
 test: build

@@ -29,5 +29,13 @@ if [ "$(id -u)" -ne 0 ]; then
   exit 1
 fi
 export DEBIAN_FRONTEND=noninteractive
-apt-get update -qq
-apt-get install -y -qq --no-install-recommends "${missing[@]}"
+# Another package manager at work (an unattended upgrade, a second terminal) holds the locks for a
+# while: wait for it rather than fail the first start.
+wait_for_locks=(-o DPkg::Lock::Timeout=900)
+for attempt in 1 2 3 4 5 6; do
+  apt-get "${wait_for_locks[@]}" update -qq && break
+  [ "$attempt" -eq 6 ] && { echo "deps: apt-get update kept failing" >&2; exit 1; }
+  echo "deps: apt-get update failed (the package lists may be locked); trying again in 20 s" >&2
+  sleep 20
+done
+apt-get "${wait_for_locks[@]}" install -y -qq --no-install-recommends "${missing[@]}"
