@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <iostream>
 #include <memory>
+#include <optional>
 
 #include <SDL.h>
 
@@ -61,10 +62,12 @@ std::filesystem::path ResolveDataDir(const app::AppOptions& options) {
     return std::filesystem::current_path() / "save";
 }
 
-// This run's command line, for a failure report to repeat it by.
-std::string RepeatCommand(int argc, char** argv) {
+// This run's command line, for a failure report to repeat it by; `addedSeed` is the tick count a run
+// without --seed fixed for itself, without which its levels would be laid out anew.
+std::string RepeatCommand(int argc, char** argv, std::optional<uint32_t> addedSeed) {
     std::string line;
     for (int i = 0; i < argc; ++i) line += (i ? " " : "") + std::string(argv[i]);
+    if (addedSeed) line += fmt::format(" --seed {}", *addedSeed);
     return line;
 }
 
@@ -211,6 +214,13 @@ int main(int argc, char** argv) {
     }
 
     if (options->seed) game::TickCount::Fix(static_cast<uint32_t>(*options->seed));
+    // A chaos run's failure must repeat: without --seed it keeps the tick count it started at, so its
+    // level layouts can be named on the repeat line.
+    std::optional<uint32_t> addedSeed;
+    if (options->chaosSeed && !options->seed) {
+        addedSeed = game::TickCount::Milliseconds();
+        game::TickCount::Fix(*addedSeed);
+    }
     // Every run starts at the splash, which goes on to the tutorial on a first run and to the game after;
     // the level editor is a designer's tool and opens at once.
     game::GameSceneConfig sceneConfig;
@@ -233,7 +243,7 @@ int main(int argc, char** argv) {
         autoplay.levels = options->autoplayLevels;
         autoplay.shop = options->autoplayShop;
         autoplay.chaosSeed = options->chaosSeed;
-        autoplay.repeatCommand = RepeatCommand(argc, argv);
+        autoplay.repeatCommand = RepeatCommand(argc, argv, addedSeed);
         result = game::RunAutoplay(engine, autoplay, std::cout);
     } else {
         // A level file is played at once: no splash, no tutorial; nor is there one for the editor.

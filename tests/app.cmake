@@ -56,6 +56,25 @@ endfunction()
 foreach(seed 1 2 3)
   game_chaos_test(app_chaos_seed_${seed} ${seed} "chaos")
 endforeach()
+
+# An interstitial that opens at the switch into a level with the enemy warning covers the warning: the
+# player closes the ad first. Seed 10 opens it into level 15, chaos seed 34 into level 8.
+foreach(run "plain;--seed;10" "chaos;--seed;11;--chaos;34")
+  list(GET run 0 name)
+  list(REMOVE_AT run 0)
+  add_test(NAME app_autoplay_closes_an_ad_over_the_warning_${name}
+    COMMAND sh -c "rm -rf \"$1\" && exec \"$0\" --headless --autoplay 16 --data-dir \"$@\""
+      ${GAME_EXE} ${CMAKE_BINARY_DIR}/ad-over-warning-${name} ${run})
+  set_tests_properties(app_autoplay_closes_an_ad_over_the_warning_${name} PROPERTIES
+    PASS_REGULAR_EXPRESSION "\"completed\":16,.*\"ok\":true" TIMEOUT 120)
+endforeach()
+# A chaos failure without --seed prints a repeat line that fixes the level layouts it met.
+file(WRITE ${CMAKE_BINARY_DIR}/dead_end_level.txt "1111\n0100\n")
+add_test(NAME app_chaos_failure_repeats_with_its_seed
+  COMMAND sh -c "rm -rf \"$1\" && exec \"$0\" --headless --autoplay 1 --chaos 3 --level-file \"$2\" --data-dir \"$1\""
+    ${GAME_EXE} ${CMAKE_BINARY_DIR}/chaos-repeat-data ${CMAKE_BINARY_DIR}/dead_end_level.txt)
+set_tests_properties(app_chaos_failure_repeats_with_its_seed PROPERTIES
+  PASS_REGULAR_EXPRESSION "\"repeat\":\"[^\"]*--chaos 3 [^\"]* --seed [0-9]+\"" TIMEOUT 60)
 foreach(seed 4 5 6 7 8 9 10 11 12 13)
   game_chaos_test(app_chaos_long_seed_${seed} ${seed} "chaos;slow")
 endforeach()

@@ -186,7 +186,9 @@ bool Autoplayer::PlayOneWin(float maxSeconds) {
             if (_failed) return false;
             // Coming back to the window opened the pause window: play on once it can be closed.
             TryPress("ClosePauseWindowButton");
-            if (GameHUDManager::Instance->WarningStatus() != GameHUDManager::EnemyWarningStatus::Inactive) {
+            if (AdOverGame()) {
+                if (!HandleAd()) return false;
+            } else if (GameHUDManager::Instance->WarningStatus() != GameHUDManager::EnemyWarningStatus::Inactive) {
                 // The enemy health warning holds the rock: read along and tap on, as a player would.
                 if (!TapWarningWhenItTakesTaps()) return false;
             } else if (Landed() && !levels.Grid().IsLevelComplete() && !ButtonShown("ClosePauseWindowButton")) {
@@ -269,10 +271,15 @@ bool Autoplayer::ReachPlay() {
     const double until = engine::Time::UnscaledNow() + ReachPlaySeconds;
     GameManager& game = *GameManager::Instance;
     while (!(_invariants->LevelInPlay() && Landed() && !game.CompletedLevel() && !ButtonShown("PlayButton") &&
-             !ButtonShown("ClosePauseWindowButton"))) {
+             !ButtonShown("ClosePauseWindowButton") && !AdOverGame())) {
         if (engine::Time::UnscaledNow() > until) return Fail("timed out finding the way back to a level");
         if (_chaos && LevelGraphicsManager::Instance->IsMoving()) ChaosSwipe("during the landing or the switch", 0.2f);
-        if (!HandleAd()) return false;
+        // An ad covers everything under it (the enemy warning, the menu): it is closed first, once it
+        // may be, as a player would.
+        if (AdOverGame()) {
+            if (!HandleAd() || !Step()) return false;
+            continue;
+        }
         // The enemy health warning holds the rock: read along and tap on, as a player would.
         if (GameHUDManager::Instance->WarningStatus() != GameHUDManager::EnemyWarningStatus::Inactive &&
             !TapWarningWhenItTakesTaps()) {
@@ -308,6 +315,11 @@ bool Autoplayer::AnswerConsent() {
                                    : PersonalizedAdsBuilder::NoButtonName;
     Trace("click " + answer);
     return PressButton(answer);
+}
+
+bool Autoplayer::AdOverGame() const {
+    const engine::AdMediation* ads = engine::AdMediation::Instance;
+    return ads && ads->Overlay();
 }
 
 bool Autoplayer::HandleAd() {
@@ -524,6 +536,11 @@ bool Autoplayer::PressButton(const std::string& name) {
         std::optional<glm::vec2> at;
         const auto reachable = [&] {
             if ((at = ui->TapPoint(name))) return true;
+            // An ad that came over it is closed once it may be; until then the button waits under it.
+            if (name != AdCloseButtonName && AdOverGame()) {
+                HandleAd();
+                return false;
+            }
             // A window that came over it (the level-up card, a reward's answer) is closed as a player would.
             for (const std::string& closer : ClosingButtons) {
                 if (closer == name) continue;

@@ -94,6 +94,7 @@ private:
     bool AnswerConsent();
     // An ad over the game: interstitials closed once they may be; a chaos run skips some rewarded ads.
     bool HandleAd();
+    bool AdOverGame() const;
     void ChaosDuringPlay();
     void ChaosSwipe(const char* moment, float chance);
     // One frame, checking the invariants after it.
