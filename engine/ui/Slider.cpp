@@ -72,11 +72,19 @@ void Slider::SetFromPointer(const glm::vec2& screenPoint) {
 
 void Slider::OnPointerDown(const PointerEventData& e) {
     Selectable::OnPointerDown(e);
-    if (IsInteractable()) SetFromPointer(e.position);
+    slidThisPress_ = false;
+    // A press on a switch's own side would set the value it already has; its click flips it instead.
+    if (IsInteractable() && !IsSwitch()) SetFromPointer(e.position);
 }
 
 void Slider::OnDrag(const PointerEventData& e) {
-    if (IsInteractable()) SetFromPointer(e.position);
+    if (!IsInteractable()) return;
+    slidThisPress_ = true;
+    SetFromPointer(e.position);
+}
+
+void Slider::OnPointerClick(const PointerEventData&) {
+    if (IsSwitch() && !slidThisPress_ && IsInteractable()) Flip();
 }
 
 }  // namespace engine

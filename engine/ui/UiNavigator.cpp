@@ -31,9 +31,6 @@ bool IsWithin(const SceneObject* object, const SceneObject& ancestor) {
     return false;
 }
 
-// A two-position slider (the settings' on/off switches) is pressed, not slid.
-bool IsSwitch(const Slider& slider) { return slider.WholeNumbers() && slider.MaxValue() - slider.MinValue() <= 1.0f; }
-
 bool IsCancel(const Selectable* control) {
     const auto* button = dynamic_cast<const Button*>(control);
     return button && button->GetCancelRole() != CancelRole::None;
@@ -107,7 +104,8 @@ void UiNavigator::Activate(Selectable& control) {
     } else if (auto* toggle = dynamic_cast<Toggle*>(&control)) {
         toggle->SetIsOn(!toggle->IsOn());
     } else if (auto* slider = dynamic_cast<Slider*>(&control)) {
-        if (IsSwitch(*slider)) slider->SetValue(slider->Value() >= slider->MaxValue() ? slider->MinValue() : slider->MaxValue());
+        // A two-position slider (the settings' on/off switches) is pressed, not slid.
+        if (slider->IsSwitch()) slider->Flip();
     } else if (auto* dropdown = dynamic_cast<Dropdown*>(&control)) {
         if (!dropdown->Options().empty())
             dropdown->SetValue((dropdown->Value() + 1) % static_cast<int>(dropdown->Options().size()));
@@ -202,7 +200,7 @@ void UiNavigator::Press(NavKey key) {
         return;
     }
     if (auto* slider = dynamic_cast<Slider*>(focused);
-        slider && !IsSwitch(*slider) && (key == NavKey::Left || key == NavKey::Right)) {
+        slider && !slider->IsSwitch() && (key == NavKey::Left || key == NavKey::Right)) {
         const float step = (slider->MaxValue() - slider->MinValue()) * 0.1f;
         slider->SetValue(slider->Value() + (key == NavKey::Right ? step : -step));
         return;

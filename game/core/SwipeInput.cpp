@@ -85,6 +85,14 @@ void SwipeInput::StopSwipeCatch() {
     _inPlay = false;
 }
 
+void SwipeInput::ResumeSwipeCatch() {
+    _canSwipe = true;
+    _inPlay = true;
+    // Not played here: input opens from inside the presentation's landing, which must finish first.
+    if (_keepingSwipes) _playKeptSwipe = _keptSwipe != Direction::NULL_;
+    _keepingSwipes = false;
+}
+
 void SwipeInput::MomentaryCeaseInput(float time) {
     _canSwipe = false;
     if (const engine::RoutineHandle handle = StartRoutine(DelayedInputStopStart(time))) _pauses.push_back(handle);
@@ -97,7 +105,8 @@ engine::Routine SwipeInput::DelayedInputStopStart(float time) {
 }
 
 void SwipeInput::DelayedSwipe(const SwipeGesture& gesture) {
-    if (!CanSwipe()) return;
+    const bool keep = !_canSwipe && _keepingSwipes && !_held;
+    if (!CanSwipe() && !keep) return;
     const float m = MovementMagnitude;
     const glm::vec2 v = gesture.vector;
     Direction accepted = Direction::NULL_;
@@ -109,10 +118,23 @@ void SwipeInput::DelayedSwipe(const SwipeGesture& gesture) {
         default: break;
     }
     if (accepted == Direction::NULL_) return;
-    EventManager::TriggerEvent(events::Swiped, EventArgs{}.Set(keys::SwipeDir, accepted));
+    if (keep) {
+        _keptSwipe = accepted;
+        return;
+    }
+    Publish(accepted);
+}
+
+void SwipeInput::Publish(Direction direction) {
+    EventManager::TriggerEvent(events::Swiped, EventArgs{}.Set(keys::SwipeDir, direction));
 }
 
 void SwipeInput::Update() {
+    if (_playKeptSwipe) {
+        _playKeptSwipe = false;
+        const Direction kept = std::exchange(_keptSwipe, Direction::NULL_);
+        if (CanSwipe()) Publish(kept);
+    }
     if (!_enableKeyboardInput || !CanSwipe() || !_keyDown) return;
     static constexpr std::array<std::pair<std::string_view, Direction>, 4> Keys = {
         {{"right", Direction::Right}, {"left", Direction::Left}, {"down", Direction::Down}, {"up", Direction::Up}}};

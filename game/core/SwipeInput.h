@@ -34,9 +34,16 @@ public:
 
     // Cancels a running input pause and switches input off until ResumeSwipeCatch.
     void StopSwipeCatch();
-    void ResumeSwipeCatch() {
-        _canSwipe = true;
-        _inPlay = true;
+    // Input on at once; a swipe kept while the board came on screen is played on the next frame.
+    void ResumeSwipeCatch();
+    // From now until input opens, the latest clear swipe is kept instead of dropped: the board is on
+    // screen (or about to be) and the rock is on its way, so a player who swipes early meant it. A
+    // swipe kept already stays kept.
+    void KeepSwipesUntilResume() { _keepingSwipes = true; }
+    // Forgets a kept swipe and stops keeping: the player paused or left the level.
+    void DropKeptSwipe() {
+        _keepingSwipes = false;
+        _keptSwipe = Direction::NULL_;
     }
     // A window over the level holds the rock's input while it is open, whatever switches input on
     // meanwhile (the rock landing, a pause ending).
@@ -63,9 +70,13 @@ protected:
     void OnDestroy() override;
 
 private:
+    void Publish(Direction direction);
     bool _canSwipe = true;
     bool _held = false;
     bool _inPlay = true;  // false from StopSwipeCatch to ResumeSwipeCatch
+    bool _keepingSwipes = false;
+    bool _playKeptSwipe = false;  // input opened with a swipe kept: "Swiped" goes out in the next Update
+    Direction _keptSwipe = Direction::NULL_;
     bool _enableKeyboardInput = false;
     KeyDownTest _keyDown;
     KeyMove _keyMove;

@@ -70,6 +70,33 @@ TEST_F(UiWidgets, SliderFollowsTheFingerAlongItsBarAndReportsChanges) {
     EXPECT_FLOAT_EQ(slider->FillRect()->AnchorMax().x, 1.0f);
 }
 
+TEST_F(UiWidgets, SwitchFlipsOnATapAnywhereOnItAndFollowsADragOfItsKnob) {
+    Slider* slider = CreateSlider(scene(), "VibrationSlider", root, {400.0f, 60.0f}, Rgb(0x00FF00));
+    slider->SetWholeNumbers(true);
+    int changes = 0;
+    slider->OnValueChanged().AddListener([&changes](float) { ++changes; });
+    Frames(1);
+    // The whole bar, its ends and both knob positions (the handle area is inset by 30 at each end).
+    for (const float x : {-195.0f, -170.0f, -100.0f, 0.0f, 100.0f, 170.0f, 195.0f}) {
+        for (const float before : {0.0f, 1.0f}) {
+            slider->SetValueWithoutNotify(before);
+            changes = 0;
+            Tap(Screen({x, 0.0f}));
+            EXPECT_FLOAT_EQ(slider->Value(), 1.0f - before) << "tap at " << x << " from " << before;
+            EXPECT_EQ(changes, 1) << "tap at " << x << " from " << before;
+        }
+    }
+    // Dragging the knob across moves it once; the release does not flip it back.
+    slider->SetValueWithoutNotify(0.0f);
+    changes = 0;
+    Drag(Screen({-170.0f, 0.0f}), Screen({170.0f, 0.0f}), 4);
+    EXPECT_FLOAT_EQ(slider->Value(), 1.0f);
+    EXPECT_EQ(changes, 1);
+    // A drag that ends where it started leaves the switch as it was.
+    Drag(Screen({170.0f, 0.0f}), Screen({120.0f, 0.0f}), 3);
+    EXPECT_FLOAT_EQ(slider->Value(), 1.0f);
+}
+
 TEST_F(UiWidgets, ScrollViewGlidesAfterAFlickThenStopsInsideItsContent) {
     ScrollRect* scroll = MakeList(20);  // 4000 units of content in a 600 view
     std::vector<glm::vec2> positions;
