@@ -1,5 +1,6 @@
 #include "game/levels/LevelSolver.h"
 
+#include "game/levels/PaintTargets.h"
 #include "game/levels/PlanStateStore.h"
 
 #include <algorithm>
@@ -7,47 +8,6 @@
 #include <limits>
 
 namespace game {
-namespace {
-
-constexpr int Unreachable = std::numeric_limits<int>::max() / 4;
-
-// For every vertex and floor cell, the fewest swipes after which that cell is painted.
-std::vector<int> CellDistances(const SlideGraph& graph) {
-    const int v = graph.VertexCount();
-    const int f = graph.FloorCount();
-    std::vector<int> table(static_cast<size_t>(v) * static_cast<size_t>(f), Unreachable);
-    for (int u = 0; u < v; ++u) {
-        for (const Direction d : SlideGraph::Directions) {
-            const SlideGraph::Edge& e = graph.EdgeOf(u, d);
-            if (e.to < 0) continue;
-            e.cells.ForEach([&](int c) {
-                for (int s = 0; s < v; ++s) {
-                    const int dist = graph.Distance(s, u);
-                    if (dist < 0) continue;
-                    int& slot = table[static_cast<size_t>(s) * static_cast<size_t>(f) + static_cast<size_t>(c)];
-                    slot = std::min(slot, dist + 1);
-                }
-            });
-        }
-    }
-    return table;
-}
-
-int Heuristic(const std::vector<int>& cellDistance, int floorCount, int vertex, const uint64_t* bits, int words) {
-    int h = 0;
-    const int* row = &cellDistance[static_cast<size_t>(vertex) * static_cast<size_t>(floorCount)];
-    for (int w = 0; w < words; ++w) {
-        uint64_t word = bits[w];
-        while (word != 0) {
-            const int c = w * 64 + std::countr_zero(word);
-            word &= word - 1;
-            h = std::max(h, row[c]);
-        }
-    }
-    return h;
-}
-
-}  // namespace
 
 CellSet LevelSolver::Unpainted(const SlideGraph& graph, const BlockMatrix& blocks) {
     CellSet unpainted(graph.FloorCount());
@@ -66,70 +26,102 @@ Solution LevelSolver::SolveFrom(const SlideGraph& graph, int vertex, const CellS
     }
     if (!graph.Reachable().Contains(unpainted)) return solution;  // some cell no roll ever crosses
 
-    const int floorCount = graph.FloorCount();
-    const int words = static_cast<int>(unpainted.Words().size());
-    const std::vector<int> cellDistance = CellDistances(graph);
-    PlanStateStore store(words);
-    std::vector<int> g, parent;
-    std::vector<Direction> move;
-    std::vector<std::vector<int>> buckets;
+    const PaintTargets targets(graph, unpainted);
+    const int words = targets.Words();
+    const int startH = targets.Bound(vertex, targets.All().data());
+    if (startH >= PaintTargets::Unreachable) return solution;
 
-    auto push = [&](int state, int cost, int h) {
-        const size_t f = static_cast<size_t>(cost + h);
-        if (buckets.size() <= f) buckets.resize(f + 1);
-        buckets[f].push_back(state);
+    // A plan in hand caps the search: only shorter ones are looked for, and when none turns up within
+    // the budget's reach, the one in hand is the fewest.
+    std::vector<Direction> known = GreedyPlan(graph, vertex, unpainted);
+    const int cap = known.empty() ? PaintTargets::Unreachable : static_cast<int>(known.size());
+    if (!known.empty() && startH >= cap) {
+        solution.moves = std::move(known);
+        solution.solved = solution.optimal = true;
+        return solution;
+    }
+
+    PlanStateStore store(words);
+    std::vector<int> g, h, parent;
+    std::vector<Direction> move;
+    // Open states by estimate, and within one by bound: the ones nearest the goal go first.
+    std::vector<std::vector<std::vector<int>>> open;
+    auto push = [&](int state) {
+        const size_t gs = static_cast<size_t>(g[static_cast<size_t>(state)]);
+        const size_t hs = static_cast<size_t>(h[static_cast<size_t>(state)]);
+        if (open.size() <= gs + hs) open.resize(gs + hs + 1);
+        std::vector<std::vector<int>>& bucket = open[gs + hs];
+        if (bucket.size() <= hs) bucket.resize(hs + 1);
+        bucket[hs].push_back(state);
     };
 
-    const int startH = Heuristic(cellDistance, floorCount, vertex, unpainted.Words().data(), words);
-    if (startH >= Unreachable) return solution;
-    store.Intern(vertex, unpainted.Words().data());
+    store.Intern(vertex, targets.All().data());
     g.push_back(0);
+    h.push_back(startH);
     parent.push_back(-1);
     move.push_back(Direction::NULL_);
-    push(0, 0, startH);
+    push(0);
 
     std::vector<uint64_t> next(static_cast<size_t>(words));
     int goal = -1;
     bool budgetHit = false;
-    for (size_t f = 0; f < buckets.size() && goal < 0 && !budgetHit; ++f) {
-        while (!buckets[f].empty()) {
-            const int s = buckets[f].back();
-            buckets[f].pop_back();
-            const int v = store.Vertex(s);
-            const int cost = g[static_cast<size_t>(s)];
-            if (cost + Heuristic(cellDistance, floorCount, v, store.Bits(s), words) != static_cast<int>(f)) continue;
-            ++solution.statesExplored;
-            bool done = false;
-            for (const Direction d : SlideGraph::Directions) {
-                const SlideGraph::Edge& e = graph.EdgeOf(v, d);
-                if (e.to < 0) continue;
-                const bool empty = e.PaintFrom(store.Bits(s), next.data(), words);
-                const int h = Heuristic(cellDistance, floorCount, e.to, next.data(), words);
-                if (h >= Unreachable) continue;
-                const auto [t, fresh] = store.Intern(e.to, next.data());
-                if (fresh) {
-                    g.push_back(cost + 1);
-                    parent.push_back(s);
-                    move.push_back(d);
-                } else if (g[static_cast<size_t>(t)] <= cost + 1) {
-                    continue;
-                } else {
-                    g[static_cast<size_t>(t)] = cost + 1;
-                    parent[static_cast<size_t>(t)] = s;
-                    move[static_cast<size_t>(t)] = d;
+    for (size_t f = 0; f < open.size() && goal < 0 && !budgetHit; ++f) {
+        size_t hs = 0;  // children may land below the bound being worked on, never below zero
+        while (goal < 0 && !budgetHit) {
+            while (hs < open[f].size() && open[f][hs].empty()) ++hs;
+            if (hs >= open[f].size()) break;
+            {
+                const int s = open[f][hs].back();
+                open[f][hs].pop_back();
+                const int cost = g[static_cast<size_t>(s)];
+                if (static_cast<size_t>(cost + h[static_cast<size_t>(s)]) != f) continue;  // reached cheaper since
+                ++solution.statesExplored;
+                const int v = store.Vertex(s);
+                for (const Direction d : SlideGraph::Directions) {
+                    const SlideGraph::Edge& e = graph.EdgeOf(v, d);
+                    if (e.to < 0) continue;
+                    const uint64_t* painted = targets.Painted(v, d);
+                    const uint64_t* bits = store.Bits(s);
+                    bool empty = true;
+                    for (int w = 0; w < words; ++w) {
+                        next[static_cast<size_t>(w)] = bits[w] & ~painted[w];
+                        empty = empty && next[static_cast<size_t>(w)] == 0;
+                    }
+                    // Every state left has a bound of at least one, so the first finished plan met is
+                    // one of the fewest.
+                    if (empty) {
+                        const auto [t, fresh] = store.Intern(e.to, next.data());
+                        if (fresh) {
+                            g.push_back(cost + 1);
+                            h.push_back(0);
+                            parent.push_back(s);
+                            move.push_back(d);
+                        }
+                        goal = t;
+                        break;
+                    }
+                    // The parent's bound less one still holds for the child and keeps estimates
+                    // from falling along a path.
+                    const int bound = std::max(targets.Bound(e.to, next.data()), h[static_cast<size_t>(s)] - 1);
+                    if (bound >= PaintTargets::Unreachable || cost + 1 + bound >= cap) continue;
+                    const auto [t, fresh] = store.Intern(e.to, next.data());
+                    if (fresh) {
+                        g.push_back(cost + 1);
+                        h.push_back(bound);
+                        parent.push_back(s);
+                        move.push_back(d);
+                    } else if (g[static_cast<size_t>(t)] <= cost + 1) {
+                        continue;
+                    } else {
+                        g[static_cast<size_t>(t)] = cost + 1;
+                        h[static_cast<size_t>(t)] = std::max(h[static_cast<size_t>(t)], bound);
+                        parent[static_cast<size_t>(t)] = s;
+                        move[static_cast<size_t>(t)] = d;
+                    }
+                    push(t);
+                    if (cost + 1 + h[static_cast<size_t>(t)] == static_cast<int>(f)) hs = std::min(hs, static_cast<size_t>(h[static_cast<size_t>(t)]));
                 }
-                if (empty) {
-                    // h is 0 here and the heuristic is consistent, so nothing cheaper is left.
-                    goal = t;
-                    done = true;
-                    break;
-                }
-                push(t, cost + 1, h);
-            }
-            if (done) break;
-            if (store.Count() >= options.maxStates) {
-                budgetHit = true;
-                break;
+                if (goal < 0 && store.Count() >= options.maxStates) budgetHit = true;
             }
         }
     }
@@ -142,8 +134,14 @@ Solution LevelSolver::SolveFrom(const SlideGraph& graph, int vertex, const CellS
         solution.solved = solution.optimal = true;
         return solution;
     }
+    if (!budgetHit && !known.empty()) {
+        // Nothing shorter than the plan in hand exists.
+        solution.moves = std::move(known);
+        solution.solved = solution.optimal = true;
+        return solution;
+    }
     if (budgetHit && options.greedyFallback) {
-        solution.moves = GreedyPlan(graph, vertex, unpainted);
+        solution.moves = std::move(known);
         solution.solved = !solution.moves.empty();
     }
     return solution;

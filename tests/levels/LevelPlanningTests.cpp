@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <set>
+#include <utility>
+#include <vector>
 
 #include "LevelTestSupport.h"
+#include "engine/core/Random.h"
+#include "game/levels/SlideGraph.h"
 #include "game/levels/LevelSetCheck.h"
 #include "game/levels/LevelSolver.h"
 #include "game/levels/LevelVerifier.h"
@@ -40,6 +45,58 @@ TEST(LevelSolver, FindsTheFewestSwipesOnSmallLevels) {
         EXPECT_EQ(s.moves.size(), c.swipes) << test::Text(c.level);
         EXPECT_TRUE(Wins(c.level, s.moves)) << test::Text(c.level);
     }
+}
+
+// Fewest swipes by plain breadth-first search over (rest cell, unpainted cells): slow, but no bound to get wrong.
+int BreadthFirstSwipes(const BlockMatrix& level) {
+    LevelGrid grid(level);
+    grid.PlacePlayer();
+    const SlideGraph graph(grid.Blocks(), grid.PlayerPos());
+    CellSet start = LevelSolver::Unpainted(graph, grid.Blocks());
+    start.Remove(graph.FloorIndex(grid.PlayerPos()));
+    if (start.Empty()) return 0;
+    std::set<std::pair<int, std::vector<uint64_t>>> seen{{0, start.Words()}};
+    std::vector<std::pair<int, CellSet>> layer{{0, start}};
+    for (int depth = 1; !layer.empty() && depth < 40; ++depth) {
+        std::vector<std::pair<int, CellSet>> next;
+        for (const auto& [v, left] : layer) {
+            for (const Direction d : SlideGraph::Directions) {
+                const SlideGraph::Edge& e = graph.EdgeOf(v, d);
+                if (e.to < 0) continue;
+                CellSet rest = left;
+                rest.RemoveAll(e.cells);
+                if (rest.Empty()) return depth;
+                if (seen.insert({e.to, rest.Words()}).second) next.emplace_back(e.to, rest);
+            }
+        }
+        layer = std::move(next);
+    }
+    return -1;
+}
+
+TEST(LevelSolver, ProvesTheSameFewestSwipesAsAnExhaustiveSearch) {
+    // Random little dungeons: open halls, corridors and dead ends, where a bound that overshoots or a
+    // cell wrongly taken as painted along with another would show as a count off by some swipes.
+    engine::Pcg32 random(77);
+    int compared = 0;
+    for (int trial = 0; trial < 400; ++trial) {
+        const int rows = random.Range(2, 7), columns = random.Range(2, 7);
+        BlockMatrix level(rows, columns);
+        for (int i = 0; i < rows; ++i) {
+            for (int j = 0; j < columns; ++j) level.At(i, j) = random.Value() < 0.7f ? 1 : 0;
+        }
+        const int expected = BreadthFirstSwipes(level);
+        const Solution s = LevelSolver::SolveLevel(level);
+        if (expected < 0) {
+            EXPECT_FALSE(s.solved) << test::Text(level);
+            continue;
+        }
+        ASSERT_TRUE(s.optimal) << test::Text(level);
+        EXPECT_EQ(static_cast<int>(s.moves.size()), expected) << test::Text(level);
+        EXPECT_TRUE(Wins(level, s.moves)) << test::Text(level);
+        ++compared;
+    }
+    EXPECT_GT(compared, 100);  // the table of levels is mostly paintable ones
 }
 
 TEST(LevelSolver, SaysSoWhenACellCanNeverBePainted) {

@@ -1,10 +1,12 @@
 // levels: the level designer's command line.
-//   levels solve FILE          fewest swipes from the start cell (enemies left out)
+//   levels solve FILE|DIR...   fewest swipes from the start cell (enemies left out), proved or not
 //   levels verify DIR          every file well formed, startable, paintable and free of dead ends
 //   levels generate ...        designed candidates of a shape and size, graded, only the sound ones
 //   levels make-set SETTINGS OUT   the whole shipped set from its settings file
 
+#include <algorithm>
 #include <chrono>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -40,6 +42,7 @@ void PrintLevel(const BlockMatrix& m) {
     }
 }
 
+// 0 when proved fewest, 1 when only some plan (or none) was found, 2 when the file is unusable.
 int Solve(const std::string& file, int64_t maxStates) {
     std::ifstream in(file, std::ios::binary);
     if (!in) {
@@ -65,7 +68,39 @@ int Solve(const std::string& file, int64_t maxStates) {
     fmt::print("{}: {} swipes{}: {}\n", file, solution.moves.size(), solution.optimal ? "" : " (not proved fewest)",
                Moves(solution.moves));
     if (!check.ok) fmt::print("{}: warning: {}\n", file, check.fault);
-    return 0;
+    return solution.optimal ? 0 : 1;
+}
+
+// Every file named, a folder standing for its level files in level order; a closing line with the
+// counts and the time the whole took.
+int SolveAll(const std::vector<std::string>& names, int64_t maxStates) {
+    std::vector<std::string> files;
+    for (const std::string& name : names) {
+        if (!std::filesystem::is_directory(name)) {
+            files.push_back(name);
+            continue;
+        }
+        std::vector<std::pair<int, std::string>> numbered;
+        for (const auto& entry : std::filesystem::directory_iterator(name)) {
+            const std::string stem = entry.path().stem().string();
+            if (entry.path().extension() != ".txt" || stem.empty() ||
+                stem.find_first_not_of("0123456789") != std::string::npos)
+                continue;
+            numbered.emplace_back(std::stoi(stem), entry.path().string());
+        }
+        std::sort(numbered.begin(), numbered.end());
+        for (const auto& [n, path] : numbered) files.push_back(path);
+    }
+    const auto started = std::chrono::steady_clock::now();
+    int proved = 0, worst = 0;
+    for (const std::string& file : files) {
+        const int result = Solve(file, maxStates);
+        proved += result == 0 ? 1 : 0;
+        worst = std::max(worst, result);
+    }
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    if (files.size() > 1) fmt::print("{} files, {} proved fewest, {:.1f} s\n", files.size(), proved, seconds);
+    return worst;
 }
 
 int Verify(const std::string& folder) {
@@ -118,10 +153,10 @@ int main(int argc, char** argv) {
     CLI::App app{"Level files: solve, verify, generate"};
     app.require_subcommand(1);
 
-    std::string file;
+    std::vector<std::string> files;
     int64_t maxStates = 2'000'000;
     CLI::App* solve = app.add_subcommand("solve", "Fewest swipes painting every floor cell from the start cell");
-    solve->add_option("FILE", file, "level file")->required();
+    solve->add_option("FILE", files, "level files, or folders of them")->required();
     solve->add_option("--max-states", maxStates, "search budget");
 
     std::string folder;
@@ -157,7 +192,7 @@ int main(int argc, char** argv) {
     makeSet->add_option("--threads", threads)->check(CLI::Range(1, 64));
 
     CLI11_PARSE(app, argc, argv);
-    if (*solve) return Solve(file, maxStates);
+    if (*solve) return SolveAll(files, maxStates);
     if (*verify) return Verify(folder);
     if (*generate) {
         if (!tools::OutlineFromName(outline, design.outline) || !tools::FillFromName(fill, design.fill) ||
