@@ -359,6 +359,11 @@ void GameManager::NextLevel(const EventArgs& args) {
         LevelGraphicsManager::Instance->ExplodeLevel(Constants::LevelEndBlockForce, Constants::LevelEndBlockRotationFactor);
     }
     Vibrate(HapticStyle::Failure);
+    // A swipe while the card closes and the next board comes is meant for that board.
+    if (SwipeInput* input = SwipeInput::Instance) {
+        input->DropKeptSwipe();
+        input->KeepSwipesUntilResume();
+    }
     StartRoutine(DelayedLevelSwitch(Constants::LevelEndTime, replay));
     if (LevelGraphicsManager::Instance) LevelGraphicsManager::Instance->JumpPlayerToCamera(Constants::LevelEndTime);
     Relay(&CameraManager::StopCameraRumble);
@@ -381,6 +386,7 @@ void GameManager::ExitLevel(const EventArgs&) {
     _leavingLevel = true;
     _isTiming = false;
     _pendingSwipe = Direction::NULL_;
+    if (SwipeInput::Instance) SwipeInput::Instance->DropKeptSwipe();
     _coinsAwaitingWin = 0;
     if (SaveManager::Instance) SaveManager::Instance->SaveCoinsAwaitingWin(0);
     if (LevelGraphicsManager::Instance) LevelGraphicsManager::Instance->ExplodeLevel(0.0f, 1000.0f);

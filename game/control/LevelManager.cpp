@@ -70,6 +70,8 @@ void LevelManager::PlacePlayer() {
         if (_enemyHPWarningLevels[i] == _currentLevelNumber) EnableEnemyHPWarning(static_cast<int>(i) + 1);
     }
     _grid.PlacePlayer();
+    // The rock drops onto a board already on screen: a swipe made before it lands is played then.
+    if (SwipeInput::Instance) SwipeInput::Instance->KeepSwipesUntilResume();
     PlayRockWoosh();
     if (LevelGraphicsManager::Instance) LevelGraphicsManager::Instance->PlacePlayerAt(_grid.PlayerPos());
 }

@@ -312,7 +312,10 @@ void GameHUDManager::OnBackToMenuTap() {
 // --- Pause and the top bar -------------------------------------------------------------------------
 
 void GameHUDManager::OpenPauseWindow() {
-    if (SwipeInput::Instance) SwipeInput::Instance->StopSwipeCatch();
+    if (SwipeInput* input = SwipeInput::Instance) {
+        input->StopSwipeCatch();
+        input->DropKeptSwipe();  // a swipe made before the pause is not played after it
+    }
     Show(_setup->pauseWindow, true);
     PauseTimer();
     HideNavBar();

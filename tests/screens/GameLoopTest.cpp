@@ -58,5 +58,44 @@ TEST_F(GameLoop, PlayGoesOnByContinueAndComesBackToTheMenuWithTheNextUnplayedLev
     EXPECT_EQ(Save().GetMaxLevelPast(), 3);
 }
 
+// A swipe made before the rock is in play is kept for the board it was made on, never dropped: while
+// the rock drops in, and while the card closes and the next board comes. A pause forgets it.
+TEST_F(GameLoop, ASwipeBeforeTheRockLandsIsPlayedWhenItLands) {
+    Load();
+    Click("PlayButton");
+    Frames(3);
+    ASSERT_FALSE(SwipeInput::Instance->CanSwipe()) << "the rock should still be dropping in";
+    Swipe(Direction::Up);
+    EXPECT_TRUE(Named("Swiped").empty()) << "played before the rock landed";
+    Seconds(Constants::LevelStartTime + 0.6f);
+    ASSERT_EQ(Named("Swiped").size(), 1u);
+    EXPECT_EQ(Named("Swiped")[0].args.GetDirection("swipeDir"), Direction::Up);
+    EXPECT_EQ(Levels().Grid().PlayerPos(), (GridPosition{0, 0})) << "the kept swipe rolled the rock up";
+
+    // The card closes on Next Level; a swipe as the next board comes is played on it.
+    Swipe(Direction::Right);
+    for (int frame = 0; frame < 120 && !Game().CompletedLevel(); ++frame) Frames(1);
+    WaitForContinue();
+    Click("ContinueButton");
+    Frames(5);
+    Swipe(Direction::Up);
+    Seconds(Constants::LevelEndTime + Constants::LevelStartTime + 0.6f);
+    ASSERT_EQ(Game().LoadedLevel(), 2);
+    EXPECT_EQ(Levels().Grid().PlayerPos(), (GridPosition{0, 0})) << "the swipe made as the card closed was lost";
+}
+
+TEST_F(GameLoop, ASwipeKeptBeforeAPauseIsNotPlayedAfterIt) {
+    Load();
+    Click("PlayButton");
+    Frames(3);
+    Swipe(Direction::Up);
+    Hud().OpenPauseWindow();
+    Seconds(Constants::LevelStartTime + 0.3f);
+    Hud().ClosePauseWindow();
+    Seconds(0.6f);
+    EXPECT_TRUE(Named("Swiped").empty());
+    EXPECT_EQ(Levels().Grid().PlayerPos(), (GridPosition{1, 0}));
+}
+
 }  // namespace
 }  // namespace game::test
