@@ -29,6 +29,7 @@ enum class ValueState {
 enum class StoreCondition {
     Healthy,       // opened as it was, or created on a first start
     Restored,      // the file was damaged: moved aside, the last good copy put in its place
+    JournalSetAside,  // a journal of another store lay beside the file: moved aside, the file opened without it
     Reset,         // the file was damaged and no good copy existed: moved aside, a fresh store started
     ReadOnly,      // the file or its folder cannot be written: the saved values are read, changes stay in memory
     InUse,         // another process holds the store: changes stay in memory
@@ -39,7 +40,7 @@ enum class StoreCondition {
 struct StoreReport {
     StoreCondition condition = StoreCondition::Healthy;
     std::string problem;                 // why, in words for the log
-    std::filesystem::path movedAside;    // where the damaged file went, when one was moved
+    std::filesystem::path movedAside;    // where the damaged file (or the foreign journal) went, when one was moved
     std::filesystem::path restoredFrom;  // the copy that took its place
 };
 
@@ -112,6 +113,11 @@ public:
     bool KeepLastGoodCopy();
     // Waits for the copies asked for so far; whether the last one was written.
     bool FlushLastGoodCopy();
+    // The saved values of the newest last good copy of this store that can be read and holds any, read
+    // into memory; null when there is none (or the store is not in a file).
+    std::unique_ptr<KeyValueStore> ReadLastGoodCopy() const;
+    // The random name the store was given when it was made; its copies carry it too.
+    std::string Identity() const;
     // The copies, newest first: "<path>.last-good-1", "<path>.last-good-2".
     static std::filesystem::path LastGoodCopyPath(const std::filesystem::path& storePath, int generation);
 

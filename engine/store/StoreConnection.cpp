@@ -1,5 +1,6 @@
 #include "engine/store/StoreConnection.h"
 
+#include <cstdlib>
 #include <string_view>
 #include <utility>
 
@@ -25,6 +26,10 @@ constexpr const char* CreateSchema =
 constexpr const char* ProgressTable =
     "CREATE TABLE IF NOT EXISTS progress (id INTEGER PRIMARY KEY CHECK (id = 1), generation INTEGER NOT NULL);";
 
+// Its one row is written once (KeyValueStore::Open names the store) and never changed afterwards.
+constexpr const char* IdentityTable =
+    "CREATE TABLE IF NOT EXISTS identity (id INTEGER PRIMARY KEY CHECK (id = 1), name TEXT NOT NULL);";
+
 OpenFailure Classify(int code) {
     switch (code & 0xff) {
         case SQLITE_BUSY:
@@ -32,6 +37,10 @@ OpenFailure Classify(int code) {
         case SQLITE_CORRUPT:
         case SQLITE_NOTADB:
         case SQLITE_FORMAT: return OpenFailure::Damaged;
+        // "unsupported file format", "attempt to write a readonly database": said of a file the
+        // system may well let us write, when its header is what forbids it.
+        case SQLITE_ERROR:
+        case SQLITE_READONLY: return OpenFailure::Refused;
         // Permissions, a read-only medium, a full disk, an I/O error: the file may be perfectly
         // healthy, so it is never moved for these.
         default: return OpenFailure::Access;
@@ -57,7 +66,26 @@ OpenResult Failure(OpenFailure failure, std::string problem) {
 long long ProgressGeneration(sqlite3* db) {
     std::vector<std::string> rows;
     if (QueryTexts(db, "SELECT generation FROM progress WHERE id = 1", rows) != SQLITE_OK || rows.empty()) return 0;
-    return std::stoll(rows[0]);
+    // A damaged count reads as none rather than throwing.
+    return std::strtoll(rows[0].c_str(), nullptr, 10);
+}
+
+bool NameStore(sqlite3* db, const std::string& identity) {
+    // 128 random bits when no name is handed down: two players' stores never share one.
+    const char* sql = identity.empty() ? "INSERT OR IGNORE INTO identity (id, name) VALUES (1, lower(hex(randomblob(16))))"
+                                       : "INSERT OR IGNORE INTO identity (id, name) VALUES (1, ?1)";
+    sqlite3_stmt* raw = nullptr;
+    sqlite3_prepare_v2(db, sql, -1, &raw, nullptr);
+    Statement statement(raw);
+    if (!raw) return false;
+    if (!identity.empty()) sqlite3_bind_text(raw, 1, identity.c_str(), static_cast<int>(identity.size()), SQLITE_TRANSIENT);
+    return sqlite3_step(raw) == SQLITE_DONE;
+}
+
+std::string StoreIdentity(sqlite3* db) {
+    std::vector<std::string> rows;
+    if (QueryTexts(db, "SELECT name FROM identity WHERE id = 1", rows) != SQLITE_OK || rows.empty()) return {};
+    return rows[0];
 }
 
 int QueryTexts(sqlite3* db, const char* sql, std::vector<std::string>& rows) {
@@ -92,7 +120,7 @@ OpenResult OpenConnection(const std::string& name, bool inMemory) {
     // SQLite quietly opens a file it may not write read-only; a store that cannot keep progress
     // must say so rather than fail at the first save.
     if (!inMemory && sqlite3_db_readonly(raw, "main") == 1) {
-        return Failure(OpenFailure::Access, "the file is read-only");
+        return Failure(OpenFailure::Refused, "the file is read-only");
     }
 
     rows.clear();
@@ -146,6 +174,10 @@ OpenResult OpenConnection(const std::string& name, bool inMemory) {
     // Added beside the entries of a store from before it existed; nothing else reads it.
     if (const int code = sqlite3_exec(raw, ProgressTable, nullptr, nullptr, nullptr); code != SQLITE_OK) {
         return Fail(raw, code, "cannot create the progress table");
+    }
+    // Tells the store's own journal from another store's that was put beside it (see KeyValueStore::Open).
+    if (const int code = sqlite3_exec(raw, IdentityTable, nullptr, nullptr, nullptr); code != SQLITE_OK) {
+        return Fail(raw, code, "cannot name the store");
     }
 
     if (empty) {

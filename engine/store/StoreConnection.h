@@ -28,8 +28,10 @@ using Statement = std::unique_ptr<sqlite3_stmt, StatementFinalizer>;
 constexpr int StoreBusyTimeoutMs = 100;
 
 // Why a file could not serve as a store. Only Damaged moves a file aside: a store we may not read or
-// write, or one a newer game wrote, is left exactly as it is.
-enum class OpenFailure { None, InUse, Access, NewerVersion, Damaged };
+// write, or one a newer game wrote, is left exactly as it is. Refused: SQLite will not write a file
+// for a reason of its own (a header that marks it read-only or of an unknown format); whether that is
+// damage or access depends on whether the operating system lets us write there.
+enum class OpenFailure { None, InUse, Access, Refused, NewerVersion, Damaged };
 
 struct OpenResult {
     Database db;
@@ -44,6 +46,13 @@ OpenResult OpenConnection(const std::string& name, bool inMemory);
 // How many progress commits the store has seen; 0 for none (or no progress table, as in a copy
 // from before it existed).
 long long ProgressGeneration(sqlite3* db);
+
+// The random name a store is given when it is created, which its last good copies carry too; empty
+// for a store from before stores had one.
+std::string StoreIdentity(sqlite3* db);
+// Gives a store that has no name yet `identity`, or a random one when that is empty; false if the
+// name could not be written.
+bool NameStore(sqlite3* db, const std::string& identity);
 
 // Runs `sql` and collects the first column of every row as text; the SQLite result code.
 int QueryTexts(sqlite3* db, const char* sql, std::vector<std::string>& rows);

@@ -3,10 +3,14 @@
 // alone. Also the writing of that last good copy.
 
 #include <chrono>
+#include <optional>
+#include <string>
+#include <vector>
 #include <system_error>
 #include <utility>
 
 #include <fmt/chrono.h>
+#include <unistd.h>
 
 #include "engine/core/Log.h"
 #include "engine/store/LastGoodCopier.h"
@@ -56,9 +60,16 @@ bool IsEmptyFile(const fs::path& path) {
     return fs::is_regular_file(path, ec) && fs::file_size(path, ec) == 0 && !ec;
 }
 
-bool HasLastGoodCopy(const fs::path& path) {
+// The system lets this process write the store, its journal files and its folder: a store that SQLite
+// still will not write is damaged, not shut to us.
+bool SystemLetsUsWrite(const fs::path& path) {
     std::error_code ec;
-    return fs::exists(KeyValueStore::LastGoodCopyPath(path, 1), ec) || fs::exists(KeyValueStore::LastGoodCopyPath(path, 2), ec);
+    for (const char* suffix : {"", "-wal", "-shm"}) {
+        const fs::path file = WithSuffix(path, suffix);
+        if (fs::exists(file, ec) && access(file.c_str(), R_OK | W_OK) != 0) return false;
+    }
+    const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
+    return access(folder.c_str(), W_OK | X_OK) == 0;
 }
 
 // Copies every row of the file at `path` into `memory` without writing the file. First as a normal
@@ -86,19 +97,88 @@ bool ReadInto(const fs::path& path, sqlite3* memory) {
     return false;
 }
 
-// The progress count of the newest last good copy; 0 when there is none or it is damaged.
-long long CopyGeneration(const fs::path& path) {
-    const fs::path copy = KeyValueStore::LastGoodCopyPath(path, 1);
+// A last good copy that can take the store's place: it opens, passes the check and holds our table.
+// A copy of 0 bytes or of anything else is no copy at all.
+struct SoundCopy {
+    fs::path path;
+    long long generation = 0;
+    std::string identity;
+    bool holdsValues = false;  // false for a copy taken after the profile was erased
+};
+
+std::optional<SoundCopy> CheckCopy(const fs::path& copy) {
     std::error_code ec;
-    if (!fs::exists(copy, ec)) return 0;
+    if (!fs::is_regular_file(copy, ec) || fs::file_size(copy, ec) == 0 || ec) return std::nullopt;
     sqlite3* raw = nullptr;
     const std::string uri = fmt::format("file:{}?mode=ro", copy.string());
-    sqlite3_open_v2(uri.c_str(), &raw, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+    const int code = sqlite3_open_v2(uri.c_str(), &raw, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
     Database db(raw);
-    // Only a copy that could be restored counts: a damaged one must not make the store look behind.
+    if (code != SQLITE_OK) return std::nullopt;
     std::vector<std::string> rows;
-    if (QueryTexts(raw, "PRAGMA quick_check", rows) != SQLITE_OK || rows != std::vector<std::string>{"ok"}) return 0;
-    return ProgressGeneration(raw);
+    if (QueryTexts(raw, "PRAGMA quick_check", rows) != SQLITE_OK || rows != std::vector<std::string>{"ok"}) return std::nullopt;
+    rows.clear();
+    if (QueryTexts(raw, "SELECT name FROM pragma_table_info('entries')", rows) != SQLITE_OK ||
+        rows != std::vector<std::string>{"key", "kind", "value"}) {
+        return std::nullopt;
+    }
+    rows.clear();
+    if (QueryTexts(raw, "SELECT count(*) FROM entries", rows) != SQLITE_OK || rows.empty()) return std::nullopt;
+    return SoundCopy{copy, ProgressGeneration(raw), StoreIdentity(raw), rows[0] != "0"};
+}
+
+// The copies that could be restored, newest first; one that fails its check is passed over with a
+// log line.
+std::vector<SoundCopy> SoundCopies(const fs::path& path) {
+    std::vector<SoundCopy> copies;
+    for (int generation = 1; generation <= 2; ++generation) {
+        const fs::path copy = KeyValueStore::LastGoodCopyPath(path, generation);
+        std::error_code ec;
+        if (!fs::exists(copy, ec)) continue;
+        if (std::optional<SoundCopy> sound = CheckCopy(copy)) {
+            copies.push_back(std::move(*sound));
+        } else {
+            Log::Warningf("store: the last good copy {} cannot be used (empty, unreadable or not a store)", copy.string());
+        }
+    }
+    return copies;
+}
+
+// The newest copy of the store named `identity` (copies from before stores had names count too).
+const SoundCopy* CopyOf(const std::vector<SoundCopy>& copies, const std::string& identity) {
+    for (const SoundCopy& copy : copies) {
+        if (copy.identity.empty() || identity.empty() || copy.identity == identity) return &copy;
+    }
+    return nullptr;
+}
+
+// The name the player's own store goes by: the one its newest named copy carries.
+std::string OwnIdentity(const std::vector<SoundCopy>& copies) {
+    for (const SoundCopy& copy : copies) {
+        if (!copy.identity.empty()) return copy.identity;
+    }
+    return {};
+}
+
+bool NonEmptyFile(const fs::path& path) {
+    std::error_code ec;
+    return fs::is_regular_file(path, ec) && fs::file_size(path, ec) > 0 && !ec;
+}
+
+// Moves a journal that belongs to another store out of the way, under a name of its own, so SQLite
+// cannot replay it into this one.
+std::optional<fs::path> SetJournalAside(const fs::path& path, std::string& problem) {
+    const std::string base = path.string() + "-wal.foreign-" + CorruptStamp();
+    fs::path target = base;
+    std::error_code ec;
+    for (int n = 2; fs::exists(target, ec); ++n) target = fmt::format("{}-{}", base, n);
+    fs::rename(WithSuffix(path, "-wal"), target, ec);
+    if (ec) {
+        problem = fmt::format("cannot move the journal aside: {}", ec.message());
+        return std::nullopt;
+    }
+    // The index belongs to the journal just moved.
+    fs::remove(WithSuffix(path, "-shm"), ec);
+    return target;
 }
 
 Database MemoryDatabase() {
@@ -141,24 +221,60 @@ KeyValueStore KeyValueStore::Open(const fs::path& path) {
     std::error_code ec;
     if (path.has_parent_path()) fs::create_directories(path.parent_path(), ec);
 
+    const std::vector<SoundCopy> copies = SoundCopies(path);
+    const std::string ownIdentity = OwnIdentity(copies);
     const fs::path wal = WithSuffix(path, "-wal");
     const bool emptyFile = IsEmptyFile(path) && (!fs::exists(wal, ec) || IsEmptyFile(wal));
     OpenResult opened;
-    if (emptyFile && HasLastGoodCopy(path)) {
+    if (emptyFile && !copies.empty()) {
         opened = {nullptr, OpenFailure::Damaged, "the file is empty (0 bytes)"};
     } else {
         if (emptyFile)
             Log::Warningf("store: {} is empty (0 bytes) and there is no copy to restore; starting a fresh store", path.string());
         opened = OpenConnection(path.string(), false);
     }
+    // SQLite replays whatever journal lies beside the file. One that renames the store is another
+    // store's: replayed, it would put another player's progress in place of this one's, and the next
+    // saves would copy it over this player's last good copies.
+    if (opened.db && !ownIdentity.empty() && NonEmptyFile(wal)) {
+        const std::string replayed = StoreIdentity(opened.db.get());
+        if (!replayed.empty() && replayed != ownIdentity) {
+            // Closing would otherwise write the journal into the file, for good.
+            sqlite3_db_config(opened.db.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+            opened.db.reset();
+            std::string problem;
+            const std::optional<fs::path> setAside = SetJournalAside(path, problem);
+            if (!setAside) return inMemory(StoreCondition::Unavailable, "has a journal of another store beside it, and " + problem, false);
+            Log::Warningf("store: the journal beside {} belongs to another store; moved it to {} and opened the file without it",
+                          path.string(), setAside->string());
+            report.condition = StoreCondition::JournalSetAside;
+            report.problem = "its journal belonged to another store";
+            report.movedAside = *setAside;
+            opened = OpenConnection(path.string(), false);
+        }
+    }
     if (opened.db) {
-        const long long behind = CopyGeneration(path) - ProgressGeneration(opened.db.get());
+        // A store from before stores had names takes the one its copies carry.
+        if (StoreIdentity(opened.db.get()).empty() && !NameStore(opened.db.get(), ownIdentity)) {
+            Log::Warningf("store: cannot name {}: {}", path.string(), sqlite3_errmsg(opened.db.get()));
+        }
+        const SoundCopy* copy = CopyOf(copies, StoreIdentity(opened.db.get()));
+        const long long behind = copy ? copy->generation - ProgressGeneration(opened.db.get()) : 0;
         if (behind <= 0) return KeyValueStore(std::make_unique<Connection>(std::move(opened.db)), path, report);
         opened = {nullptr, OpenFailure::Damaged, fmt::format("it has lost its last {} saved changes", behind)};
     }
 
+    if (opened.failure == OpenFailure::Refused) {
+        if (SystemLetsUsWrite(path)) {
+            opened.failure = OpenFailure::Damaged;
+            opened.problem += ", although the system lets the game write it";
+        } else {
+            opened.failure = OpenFailure::Access;
+        }
+    }
     switch (opened.failure) {
         case OpenFailure::None:
+        case OpenFailure::Refused:
         case OpenFailure::Damaged: break;
         case OpenFailure::InUse:
             return inMemory(StoreCondition::InUse, "is in use by another process (" + opened.problem + ")", true);
@@ -178,31 +294,43 @@ KeyValueStore KeyValueStore::Open(const fs::path& path) {
     if (!movedTo) return inMemory(StoreCondition::Unavailable, "is damaged (" + opened.problem + ") and " + problem, false);
     report.movedAside = *movedTo;
 
-    for (int generation = 1; generation <= 2; ++generation) {
-        const fs::path copy = LastGoodCopyPath(path, generation);
-        if (!fs::exists(copy, ec)) continue;
-        fs::copy_file(copy, path, fs::copy_options::overwrite_existing, ec);
+    for (const SoundCopy& copy : copies) {
+        fs::copy_file(copy.path, path, fs::copy_options::overwrite_existing, ec);
         OpenResult restored = ec ? OpenResult{} : OpenConnection(path.string(), false);
         if (restored.db) {
-            report.condition = StoreCondition::Restored;
+            if (StoreIdentity(restored.db.get()).empty()) NameStore(restored.db.get(), ownIdentity);
+            // A copy taken after the profile was erased restores nothing: the player starts afresh.
+            report.condition = copy.holdsValues ? StoreCondition::Restored : StoreCondition::Reset;
             report.problem = opened.problem;
-            report.restoredFrom = copy;
+            report.restoredFrom = copy.path;
             Log::Warningf("store: {} was damaged ({}); moved it to {} and restored the last good copy {}", path.string(),
-                          opened.problem, movedTo->string(), copy.string());
+                          opened.problem, movedTo->string(), copy.path.string());
             return KeyValueStore(std::make_unique<Connection>(std::move(restored.db)), path, std::move(report));
         }
-        Log::Warningf("store: the copy {} cannot be used either ({})", copy.string(), ec ? ec.message() : restored.problem);
+        Log::Warningf("store: the copy {} cannot be used either ({})", copy.path.string(), ec ? ec.message() : restored.problem);
         restored.db.reset();
         for (const char* suffix : {"", "-wal", "-shm"}) fs::remove(WithSuffix(path, suffix), ec);
     }
 
     OpenResult fresh = OpenConnection(path.string(), false);
     if (!fresh.db) return inMemory(StoreCondition::Unavailable, "cannot be started afresh (" + fresh.problem + ")", false);
+    // Still the player's store: a copy written from now on carries the same name.
+    NameStore(fresh.db.get(), ownIdentity);
     report.condition = StoreCondition::Reset;
     report.problem = opened.problem;
     Log::Warningf("store: {} is not a usable store ({}); moved it to {} and started a fresh store", path.string(), opened.problem,
                   movedTo->string());
     return KeyValueStore(std::make_unique<Connection>(std::move(fresh.db)), path, std::move(report));
+}
+
+std::string KeyValueStore::Identity() const { return StoreIdentity(connection_->db.get()); }
+
+std::unique_ptr<KeyValueStore> KeyValueStore::ReadLastGoodCopy() const {
+    if (!Persistent()) return nullptr;
+    const std::vector<SoundCopy> copies = SoundCopies(path_);
+    const SoundCopy* copy = CopyOf(copies, Identity());
+    if (!copy || !copy->holdsValues) return nullptr;
+    return ReadOnlySnapshot(copy->path, "the last good copy");
 }
 
 bool KeyValueStore::KeepLastGoodCopy() {

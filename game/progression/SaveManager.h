@@ -147,6 +147,10 @@ public:
     // what is wrong, preferring the value the last good copy of the store holds. Runs when the manager
     // wakes; the skin values are checked by the skin manager, which knows the catalogue.
     void CheckSavedValues();
+    // Takes back from the last good copy the progress the store holds less of (results, level reached,
+    // player level, rocks owned and upgraded, the tutorial and the day's spin): damage that reads as
+    // missing must not cost it. Part of CheckSavedValues.
+    void CatchUpWithLastGoodCopy();
     // A key's value in the last good copy of the store, when it holds a sound one of that kind.
     std::optional<int> LastGoodInt(std::string_view key);
     std::optional<std::string> LastGoodText(std::string_view key);

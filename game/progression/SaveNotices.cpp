@@ -40,6 +40,12 @@ void SaveNotices::RaiseForStore(const engine::KeyValueStore& store) {
                             "The damaged file was kept in {} as {}",
                             report.movedAside.parent_path().string(), report.movedAside.filename().string()));
             return;
+        case StoreCondition::JournalSetAside:
+            Raise(
+                fmt::format("A save journal that belongs to other progress lay beside yours; your own progress is kept. "
+                            "The journal was kept in {} as {}",
+                            report.movedAside.parent_path().string(), report.movedAside.filename().string()));
+            return;
         case StoreCondition::Reset:
             Raise(
                 fmt::format("Your saved progress was damaged and there was no good copy, so the game starts afresh. "
@@ -71,6 +77,10 @@ void SaveNotices::RaiseForFailedWrites(const engine::KeyValueStore& store) {
 
 std::string SaveNotices::Repaired(std::string_view key, std::string_view backupKey) {
     return fmt::format("A damaged saved value ({}) was repaired; the old value was kept as \"{}\".", key, backupKey);
+}
+
+std::string SaveNotices::RestoredFromCopy(std::string_view key) {
+    return fmt::format("Saved progress ({}) had gone missing and was restored from the last good copy.", key);
 }
 
 std::string SaveNotices::SecondCopy(const std::filesystem::path& dataDir) {

@@ -30,6 +30,7 @@ public:
 
     // The texts, for the places that raise them.
     static std::string Repaired(std::string_view key, std::string_view backupKey);
+    static std::string RestoredFromCopy(std::string_view key);
     static std::string SecondCopy(const std::filesystem::path& dataDir);
 };
 

@@ -159,6 +159,44 @@ TEST_F(StoreTransaction, ACommittedChangeRefreshesTheLastGoodCopyAndKeepsTheOneB
     EXPECT_FALSE(fs::exists(StorePath().string() + ".last-good.tmp"));
 }
 
+// A damaged store restores the newest copy that is sound: a copy of 0 bytes or of garbage is passed
+// over for the one before it, and only when neither holds anything does the store start afresh.
+struct CopyDamageCase {
+    const char* name;
+    bool newestBroken;
+    bool olderBroken;
+    StoreCondition condition;
+    int coin;  // what the restored store holds; -1 for nothing
+};
+
+class StoreCopyDamage : public StoreTransaction, public ::testing::WithParamInterface<CopyDamageCase> {};
+
+TEST_P(StoreCopyDamage, RestoresTheNewestSoundCopyOrSaysItStartsAfresh) {
+    {
+        KeyValueStore store = KeyValueStore::Open(StorePath());
+        for (const int coin : {10, 20}) {
+            { KeyValueStore::Transaction change(store); store.SetInt("Coin", coin); }
+            ASSERT_TRUE(store.FlushLastGoodCopy());
+        }
+    }
+    const CopyDamageCase c = GetParam();
+    if (c.newestBroken) fs::resize_file(KeyValueStore::LastGoodCopyPath(StorePath(), 1), 0);
+    if (c.olderBroken) testsupport::WriteBytes(KeyValueStore::LastGoodCopyPath(StorePath(), 2), std::string(8192, '\x5a'));
+    testsupport::WriteBytes(StorePath(), "not a store any more");
+
+    KeyValueStore store = KeyValueStore::Open(StorePath());
+    EXPECT_EQ(store.Report().condition, c.condition);
+    EXPECT_EQ(store.GetInt("Coin", -1), c.coin);
+    EXPECT_TRUE(store.SetInt("Coin", 7)) << "the store must be usable afterwards";
+}
+
+INSTANTIATE_TEST_SUITE_P(Copies, StoreCopyDamage,
+                         ::testing::Values(CopyDamageCase{"BothSound", false, false, StoreCondition::Restored, 20},
+                                           CopyDamageCase{"NewestEmpty", true, false, StoreCondition::Restored, 10},
+                                           CopyDamageCase{"OlderGarbage", false, true, StoreCondition::Restored, 20},
+                                           CopyDamageCase{"NeitherUsable", true, true, StoreCondition::Reset, -1}),
+                         [](const auto& testCase) { return std::string(testCase.param.name); });
+
 // An outside program holding the write lock: the change is refused within a blink, counted and undone,
 // rather than the frame waiting for the lock to go.
 TEST_F(StoreTransaction, AStoreHeldByAnotherWriterRefusesAChangeAtOnce) {

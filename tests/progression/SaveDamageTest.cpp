@@ -2,6 +2,7 @@
 // save and skin managers: the progress must come back whole (the full state, which the last good copy
 // also holds), the player must be told, and nothing may crash or hang.
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <string>
@@ -13,7 +14,9 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/review/ReviewPrompt.h"
 #include "engine/store/KeyValueStore.h"
+#include "game/progression/DailySpinCalendar.h"
 #include "game/progression/SaveManager.h"
 #include "game/progression/SaveNotices.h"
 #include "game/progression/SavedJson.h"
@@ -37,16 +40,18 @@ struct Progress {
     std::vector<LevelStatus> results;
     int skin = 0;
     int skinUpgrade = 0;
+    int owned = 0;  // rocks owned
     bool operator==(const Progress&) const = default;
 };
 
 void PrintTo(const Progress& p, std::ostream* out) {
     *out << "MaxLevel " << p.maxLevel << ", Coin " << p.coins << ", XP " << p.xpLevel << "/" << p.xpAmount << ", "
-         << p.results.size() << " results, skin " << p.skin << " upgraded " << p.skinUpgrade;
+         << p.results.size() << " results, skin " << p.skin << " upgraded " << p.skinUpgrade << ", " << p.owned
+         << " owned";
 }
 
 // Three levels won, each its own change, as the game saves them.
-const Progress Full{3, 60, 2, 15, {{1, 3, 5, 2, 2, 10}, {2, 3, 5, 2, 2, 20}, {3, 3, 5, 2, 2, 30}}, 1, 1};
+const Progress Full{3, 60, 2, 15, {{1, 3, 5, 2, 2, 10}, {2, 3, 5, 2, 2, 20}, {3, 3, 5, 2, 2, 30}}, 1, 1, 2};
 
 class SaveDamage : public testsupport::StoreFolder {
 protected:
@@ -69,6 +74,7 @@ protected:
             if (level == 3) {
                 store.SetInt("CurrentSkin", 1);
                 store.SetString("SkinUpgrades", "[0,1,0]");
+                store.SetString("BoughtSkinStatus", "[true,true,false]");
             }
             if (level == 1) staleWal_ = ReadBytes(Wal());
         }
@@ -104,6 +110,8 @@ protected:
             }
             p.skin = skinManager->CurrentSkinID();
             p.skinUpgrade = skinManager->GetSkinUpgrade(1);
+            const std::vector<bool> owned = save.GetSkinBoughtStatus().value_or(std::vector<bool>{});
+            p.owned = static_cast<int>(std::count(owned.begin(), owned.end(), true));
         }
         KeyValueStore::SetShared(nullptr);
         seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
@@ -131,6 +139,24 @@ std::string Flipped(std::string bytes, size_t from, size_t to) {
     return bytes;
 }
 
+std::string Patched(std::string bytes, size_t at, std::string_view with) {
+    bytes.replace(at, with.size(), with);
+    return bytes;
+}
+
+// Another player's store, further on than this one, whose journal is left beside this store's file.
+void PutForeignJournal(const Files& f, int wins) {
+    const fs::path other = f.folder / "other.sqlite3";
+    KeyValueStore store = KeyValueStore::Open(other);
+    for (int i = 1; i <= wins; ++i) {
+        KeyValueStore::Transaction change(store, true);
+        store.SetInt("MaxLevel", 119 + i);
+        store.SetInt("Coin", 16000 + 100 * i);
+    }
+    store.FlushLastGoodCopy();
+    WriteBytes(f.wal, ReadBytes(other.string() + "-wal"));
+}
+
 class SaveDamageTable : public SaveDamage, public ::testing::WithParamInterface<DamageCase> {};
 
 const DamageCase DamageCases[] = {
@@ -146,6 +172,27 @@ const DamageCase DamageCases[] = {
          for (int i = 0; i < 3; ++i) store.SetString("Notes" + std::to_string(i), std::string(300, 'n'));
          WriteBytes(f.wal, ReadBytes(other.string() + "-wal"));
      }},
+    // SQLite opens such a file read-only or not at all, though the system would let it be written.
+    {"HeaderMarkedReadOnly", [](const Files& f) { WriteBytes(f.store, Patched(ReadBytes(f.store), 18, "\x03")); }},
+    {"HeaderOfUnknownFormat",
+     [](const Files& f) { WriteBytes(f.store, Patched(ReadBytes(f.store), 44, std::string("\0\0\0\x09", 4))); }},
+    {"ForeignWalFurtherOn", [](const Files& f) { PutForeignJournal(f, 3); }},
+    // Damage that reads as progress never made.
+    {"OwnedRocksRenamed", [](const Files& f) { RunSql(f.store, "UPDATE entries SET key = 'BoughtSkinStatuq' WHERE key = 'BoughtSkinStatus';"); }},
+    {"LevelReachedRenamed", [](const Files& f) { RunSql(f.store, "UPDATE entries SET key = 'MaxLeveL' WHERE key = 'MaxLevel';"); }},
+    {"ResultsEmptied", [](const Files& f) { RunSql(f.store, "UPDATE entries SET value = '[]' WHERE key = 'LevelStatus';"); }},
+    {"ResultsShortened",
+     [](const Files& f) {
+         RunSql(f.store, "UPDATE entries SET value = '" + LevelStatusListToJson({Full.results[0]}) + "' WHERE key = 'LevelStatus';");
+     }},
+    {"ResultsOutOfRange",
+     [](const Files& f) {
+         std::vector<LevelStatus> results = Full.results;
+         results[1].Nuggets = 7;
+         results[2].Coins = -5;
+         RunSql(f.store, "UPDATE entries SET value = '" + LevelStatusListToJson(results) + "' WHERE key = 'LevelStatus';");
+     }},
+    {"ExperienceGone", [](const Files& f) { RunSql(f.store, "DELETE FROM entries WHERE key IN ('XPLevel', 'XPAmount');"); }},
     {"WrongKinds",
      [](const Files& f) {
          RunSql(f.store,
@@ -196,6 +243,31 @@ TEST_P(SaveDamageTable, EndsInTheFullStateWithThePlayerTold) {
     const Progress again = Start(seconds);
     EXPECT_EQ(again, Full);
     EXPECT_FALSE(SaveNotices::Pending()) << (SaveNotices::Pending() ? SaveNotices::Take().front() : "");
+}
+
+// Values read only later (the wheel's day and prize, the rating prompt's keys) are checked at start as
+// well: a day in the future would lock the wheel for ever ("Next free spin in 2147462826 days").
+TEST_F(SaveDamage, ValuesReadLaterAreCheckedAtStartToo) {
+    WriteFullState();
+    const int today = SystemDailyClock().Now().day;
+    const int utcToday = static_cast<int>(engine::ReviewPrompt::SystemToday().time_since_epoch().count());
+    RunSql(StorePath(), fmt::format("INSERT INTO entries VALUES ('DailyRewardDay', 'int', {});"
+                                    "INSERT INTO entries VALUES ('DailyRewardPendingPrize', 'text', 'two');"
+                                    "INSERT INTO entries VALUES ('ReviewLastRequestDay', 'int', {});"
+                                    "INSERT INTO entries VALUES ('ReviewRequests', 'int', -4);",
+                                    2000000000, utcToday + 900));
+    double seconds = 0.0;
+    Start(seconds);
+    EXPECT_TRUE(SaveNotices::Pending());
+
+    const KeyValueStore store = KeyValueStore::Open(StorePath());
+    EXPECT_EQ(store.GetInt("DailyRewardDay", -1), today) << "a day after today reads as today";
+    EXPECT_LE(DailySpinCalendar::SecondsUntilNextSpin(SystemDailyClock().Now(), store.GetInt("DailyRewardDay")),
+              DailySpinCalendar::SecondsPerDay);
+    EXPECT_FALSE(store.HasKey("DailyRewardPendingPrize"));
+    EXPECT_EQ(store.GetString("DailyRewardPendingPrize.backup-1"), "two");
+    EXPECT_EQ(store.GetInt("ReviewLastRequestDay", -1), utcToday);
+    EXPECT_EQ(store.GetInt("ReviewRequests", -1), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Damage, SaveDamageTable, ::testing::ValuesIn(DamageCases),
