@@ -1,7 +1,8 @@
 #pragma once
 // The roulette's daily rule: one free spin per local calendar day. Days are counted on the player's
-// own calendar (local midnight to local midnight) as days since 1970-01-01. A clock put back before
-// the day of the last prize gives no spin until that day has passed again.
+// own calendar (local midnight to local midnight) as days since 1970-01-01. A saved day after today
+// (a clock put back, or damage) is taken as today when the game starts, so the wheel is never locked
+// for longer than until the next midnight.
 
 #include <cstdint>
 #include <optional>
