@@ -43,10 +43,11 @@ void Animator::Update() {
         pendingTriggers_.clear();
         return;
     }
-    // Swap out first: a controller may set a trigger for the next frame while handling one.
-    std::vector<std::string> triggers;
-    triggers.swap(pendingTriggers_);
-    for (const std::string& trigger : triggers) controller_->OnTrigger(*this, trigger);
+    // Swap out first: a controller may set a trigger for the next frame while handling one. The two
+    // lists trade places and keep their room, so a figure's steps allocate nothing.
+    handling_.swap(pendingTriggers_);
+    for (const std::string& trigger : handling_) controller_->OnTrigger(*this, trigger);
+    handling_.clear();
     controller_->Animate(*this, Time::DeltaTime() * speed);
 }
 

@@ -18,8 +18,8 @@ class Animator : public Component {
 public:
     float speed = 1.0f;  // multiplies the frame time the controller sees
 
-    Animator() = default;
-    explicit Animator(std::unique_ptr<AnimatorController> controller) : controller_(std::move(controller)) {}
+    Animator() { Reserve(); }
+    explicit Animator(std::unique_ptr<AnimatorController> controller) : controller_(std::move(controller)) { Reserve(); }
 
     void SetController(std::unique_ptr<AnimatorController> controller) { controller_ = std::move(controller); }
     AnimatorController* Controller() const { return controller_.get(); }
@@ -32,11 +32,20 @@ public:
     bool GetBool(std::string_view name) const;
 
 protected:
+    void Awake() override { Reserve(); }  // a copy made from a template starts without the room
     void Update() override;
 
 private:
+    // Room for a figure's few parameters from the start: its first step in play allocates nothing.
+    void Reserve() {
+        pendingTriggers_.reserve(4);
+        handling_.reserve(4);
+        bools_.reserve(4);
+    }
+
     std::unique_ptr<AnimatorController> controller_;
     std::vector<std::string> pendingTriggers_;
+    std::vector<std::string> handling_;  // the triggers being handed to the controller
     std::vector<std::pair<std::string, bool>> bools_;
 };
 

@@ -11,6 +11,7 @@
 // (after the components' Update). `co_await OtherRoutine()` runs the other one to its end first.
 
 #include <coroutine>
+#include <cstddef>
 #include <cstdint>
 #include <exception>
 #include <functional>
@@ -19,6 +20,14 @@
 namespace engine {
 
 using RoutineHandle = uint64_t;  // 0 is no routine
+
+// Where routines' frames live: blocks of a few sizes kept for reuse once a routine ends, so starting
+// the routines of a frame in play (a pause, a delayed paint) takes memory the game already holds.
+// Frames larger than the largest size go to the heap. One pool per thread: routines never cross.
+struct RoutineFrames {
+    static void* Take(std::size_t size);
+    static void Give(void* frame, std::size_t size) noexcept;
+};
 
 class Routine {
 public:
@@ -32,6 +41,9 @@ public:
         std::coroutine_handle<promise_type> parent;  // the routine awaiting this one
         std::coroutine_handle<promise_type> child;   // the routine this one awaits
         std::exception_ptr exception;
+
+        static void* operator new(std::size_t size) { return RoutineFrames::Take(size); }
+        static void operator delete(void* frame, std::size_t size) noexcept { RoutineFrames::Give(frame, size); }
 
         Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
         std::suspend_always initial_suspend() noexcept { return {}; }

@@ -3,9 +3,10 @@
 // are passed on to the engine Animator on the same object, whose controller poses the figure; the
 // counts stay here so the rules' side can be checked without a figure.
 
-#include <map>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "engine/core/Component.h"
 
@@ -13,6 +14,7 @@ namespace game {
 
 class EnemyAnimator : public engine::Component {
 public:
+    EnemyAnimator();
     void SetTrigger(std::string_view name);
     void SetBool(std::string_view name, bool value);
 
@@ -20,9 +22,14 @@ public:
     // How often the trigger has been fired since the figure was made.
     int TriggerCount(std::string_view name) const;
 
+protected:
+    void Awake() override;  // a copy made from a template starts without the room
+
 private:
-    std::map<std::string, int, std::less<>> triggers_;
-    std::map<std::string, bool, std::less<>> bools_;
+    // A figure has a handful of parameters: looked up in place, with room for them from the start, so a
+    // goblin's first step or glance in play allocates nothing.
+    std::vector<std::pair<std::string, int>> triggers_;
+    std::vector<std::pair<std::string, bool>> bools_;
 };
 
 }  // namespace game
