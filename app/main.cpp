@@ -38,6 +38,7 @@
 #include "game/autoplay/Autoplayer.h"
 #include "game/core/TickCount.h"
 #include "game/menus/MainMenuHUDManager.h"
+#include "game/progression/LanguageChoice.h"
 #include "game/progression/SaveNotices.h"
 #include "game/scenes/AdCheckSceneBuilder.h"
 #include "game/scenes/GameSceneBuilder.h"
@@ -121,6 +122,8 @@ int main(int argc, char** argv) {
     engine::KeyValueStore opened = snapshot ? engine::KeyValueStore::InMemory() : engine::KeyValueStore::Open(storePath);
     engine::KeyValueStore& store = snapshot ? *snapshot : opened;
     engine::KeyValueStore::SetShared(&store);
+    // Before anything is said to the player, the notices below included.
+    game::UseStartLanguage(store);
     if (folderLock.HeldElsewhere()) {
         game::SaveNotices::Raise(game::SaveNotices::SecondCopy(dataDir));
     } else {

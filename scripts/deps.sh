@@ -9,7 +9,7 @@ packages=(
   libopenal-dev libopusfile-dev libopusenc-dev libogg-dev libebur128-dev libfreetype-dev libstb-dev libbullet-dev
   libsqlite3-dev nlohmann-json3-dev libfmt-dev libcli11-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev libtweeny-dev
-  xvfb xauth fonts-dejavu-core fonttools time xz-utils
+  xvfb xauth fonts-dejavu-core fonttools gettext time xz-utils
   desktop-file-utils appstream dpkg-dev
 )
 

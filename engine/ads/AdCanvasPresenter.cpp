@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/i18n/Translations.h"
 #include "engine/ads/AdMediation.h"
 #include "engine/core/Engine.h"
 #include "engine/ui/Button.h"
@@ -22,8 +23,8 @@ constexpr Color BannerFace = Rgb(0x2B2140);
 Scene* Persistent() { return Engine::Current() ? &Engine::Current()->Scenes().PersistentScene() : nullptr; }
 
 std::string CountdownText(const AdPlayback& playback) {
-    if (playback.Kind() == AdKind::Rewarded) return fmt::format("Reward in {}", playback.CountdownNumber());
-    return playback.CanClose() ? std::string() : fmt::format("You can close this in {}", playback.CountdownNumber());
+    if (playback.Kind() == AdKind::Rewarded) return TrFormat("Reward in {}", playback.CountdownNumber());
+    return playback.CanClose() ? std::string() : TrFormat("You can close this in {}", playback.CountdownNumber());
 }
 
 void DestroyObject(const Ref<SceneObject>& object) {
@@ -69,7 +70,7 @@ void AdCanvasPresenter::BannerShown(const BannerState& banner) {
     }
     rect->SetPivot({0.5f, edge});
     rect->SetAnchoredPosition({0.0f, 0.0f});
-    if (bannerLabel_) bannerLabel_->SetText(fmt::format("Ad · {}", AdNetworkName(banner.network)));
+    if (bannerLabel_) bannerLabel_->SetText(TrFormat("Ad · {}", AdNetworkName(banner.network)));
     bannerCanvas_->SetActive(true);
 }
 
@@ -131,7 +132,7 @@ void AdCanvasPresenter::OverlayChanged(const AdPlayback& playback) {
     if (closeButton_) closeButton_->SetInteractable(playback.CanClose());
     // Closing a rewarded ad before its countdown ends gives up the reward; the label says so.
     const bool skips = playback.Kind() == AdKind::Rewarded && !playback.CountdownOver();
-    if (closeLabel_) closeLabel_->SetText(skips ? "Skip" : "Close");
+    if (closeLabel_) closeLabel_->SetLocalizedText(skips ? TrMark("Skip") : TrMark("Close"));
 }
 
 void AdCanvasPresenter::OverlayClosed() {

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "engine/core/Engine.h"
+#include "engine/i18n/Translations.h"
 #include "engine/review/ReviewPrompt.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -49,10 +50,10 @@ void ReviewCanvasPresenter::Build() {
         Color face;
     };
     const std::array<Choice, 4> choices{{
-        {"ReviewRateButton", "Rate it", ReviewAnswer::Rate, style.primary},
-        {"ReviewPostponeButton", "Later", ReviewAnswer::Postpone, style.secondary},
-        {"ReviewFeedbackButton", "Send feedback", ReviewAnswer::Feedback, style.accent},
-        {"ReviewRefuseButton", "No, thanks", ReviewAnswer::Refuse, style.danger},
+        {"ReviewRateButton", TrMark("Rate it"), ReviewAnswer::Rate, style.primary},
+        {"ReviewPostponeButton", TrMark("Later"), ReviewAnswer::Postpone, style.secondary},
+        {"ReviewFeedbackButton", TrMark("Send feedback"), ReviewAnswer::Feedback, style.accent},
+        {"ReviewRefuseButton", TrMark("No, thanks"), ReviewAnswer::Refuse, style.danger},
     }};
     float y = -380.0f;
     for (const Choice& choice : choices) {

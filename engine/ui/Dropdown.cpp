@@ -82,13 +82,21 @@ void Dropdown::Show() {
 
     const Rect r = self->LocalRect();
     const glm::vec2 below = TransformPoint2D(self->LocalToCanvas(), {r.x + r.width * 0.5f, r.y});
+    const glm::vec2 above = TransformPoint2D(self->LocalToCanvas(), {r.x + r.width * 0.5f, r.y + r.height});
     const float padding = 12.0f;
+    const float gap = 10.0f;
     const float height = itemHeight_ * static_cast<float>(options_.size()) + 2.0f * padding;
+    const RectTransform* canvasRect = root->GetSceneObject().GetComponent<RectTransform>();
+    const float canvasHeight = canvasRect ? canvasRect->LocalRect().height : height;
+    // Below the box when the list fits there, else above it, else as low as keeps its top on the canvas:
+    // a long list (the languages) must not open off the screen.
+    float top = below.y - gap;
+    if (top - height < 0.0f) top = above.y + gap + height <= canvasHeight ? above.y + gap + height : std::min(canvasHeight, std::max(top, height));
     Image* panel = CreatePanel(scene, "DropdownList", root, {r.width, height}, style);
     RectTransform* panelRect = panel->GetComponent<RectTransform>();
     panelRect->SetAnchors({0.0f, 0.0f}, {0.0f, 0.0f});
     panelRect->SetPivot({0.5f, 1.0f});
-    panelRect->SetAnchoredPosition(below - glm::vec2(0.0f, 10.0f));
+    panelRect->SetAnchoredPosition({below.x, top});
     list_ = &panel->GetSceneObject();
 
     for (int i = 0; i < static_cast<int>(options_.size()); ++i) {

@@ -1,5 +1,6 @@
 #include "engine/ui/Text.h"
 
+#include "engine/i18n/Translations.h"
 #include "engine/ui/Font.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiDrawList.h"
@@ -8,10 +9,38 @@
 namespace engine {
 
 void Text::SetText(std::string text) {
+    original_.clear();
+    words_ = nullptr;
+    Show(std::move(text));
+}
+
+void Text::SetLocalizedText(std::string original) {
+    original_ = std::move(original);
+    words_ = nullptr;
+    wordsVersion_ = Translations::Version();
+    Show(Tr(original_));
+}
+
+void Text::SetTextFrom(std::function<std::string()> words) {
+    original_.clear();
+    words_ = std::move(words);
+    wordsVersion_ = Translations::Version();
+    Show(words_ ? words_() : std::string());
+}
+
+void Text::Show(std::string text) const {
     if (text == text_) return;
     text_ = std::move(text);
     runs_ = Parse();
     dirty_ = true;
+}
+
+void Text::Reread() const {
+    if (original_.empty() && !words_) return;
+    const uint64_t version = Translations::Version();
+    if (version == wordsVersion_) return;
+    wordsVersion_ = version;
+    Show(words_ ? words_() : Tr(original_));
 }
 
 std::vector<TextRun> Text::Parse() const {
@@ -40,6 +69,7 @@ UiResources* Text::Resources() const {
 }
 
 const TextLayoutResult& Text::Layout() {
+    Reread();
     const RectTransform* rect = GetComponent<RectTransform>();
     const Rect box = rect ? rect->LocalRect() : Rect{};
     // Colours are baked into the glyphs, so a new colour lays out again too.
@@ -54,6 +84,7 @@ const TextLayoutResult& Text::Layout() {
 }
 
 glm::vec2 Text::PreferredSize() {
+    Reread();
     TextSettings unwrapped = settings_;
     unwrapped.wrap = false;
     unwrapped.autoSize = false;

@@ -2,6 +2,8 @@
 // A rich-text label (tags in RichText.h) drawn from the bundle's fonts, aligned in its rectangle,
 // optionally best-fit, with an outline or a drop shadow for reading over busy art.
 
+#include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -12,10 +14,24 @@ namespace engine {
 
 class Text : public Graphic {
 public:
-    const std::string& GetText() const { return text_; }
+    // The words shown, in the language in use.
+    const std::string& GetText() const {
+        Reread();
+        return text_;
+    }
+    // Shows `text` as it is (numbers, names, words already translated).
     void SetText(std::string text);
+    // Shows the translation of the English `original`, read again when the language changes.
+    void SetLocalizedText(std::string original);
+    // Shows what `words` returns (built from translated parts), asked again when the language changes.
+    void SetTextFrom(std::function<std::string()> words);
+    // The English text a localised label was given (empty for one set as it is).
+    const std::string& Original() const { return original_; }
     // The text without tags, as a player reads it.
-    std::string PlainText() const { return richText_ ? StripRichText(text_) : text_; }
+    std::string PlainText() const {
+        Reread();
+        return richText_ ? StripRichText(text_) : text_;
+    }
     // With rich text off, tags show as typed.
     void SetRichText(bool rich);
 
@@ -43,6 +59,11 @@ public:
         settings_.lineSpacing = spacing;
         dirty_ = true;
     }
+    // Words too long for the box at FontSize shrink down to `limit` of it (0.6 by default; 1: never).
+    void SetShrinkLimit(float limit) {
+        settings_.shrinkLimit = limit;
+        dirty_ = true;
+    }
     // Best fit: the largest size from minSize to maxSize that fits the rectangle.
     void SetAutoSize(bool enabled, float minSize = 10.0f, float maxSize = 60.0f);
     bool AutoSize() const { return settings_.autoSize; }
@@ -63,23 +84,36 @@ public:
 
     // The layout for the current rectangle (laid out again when text, settings or size change).
     const TextLayoutResult& Layout();
+    // The words do not fit their rectangle as laid out now: a line runs past its width, the lines past
+    // its height, or a word was cut in two (what a longer translation does to a box sized for English).
+    bool Overflows() { return Layout().overflows; }
     // Width and height the text needs at its size without wrapping.
     glm::vec2 PreferredSize();
-    const std::vector<TextRun>& Runs() const { return runs_; }
+    const std::vector<TextRun>& Runs() const {
+        Reread();
+        return runs_;
+    }
 
     void Populate(UiDrawContext& context) override;
 
 private:
     UiResources* Resources() const;
     std::vector<TextRun> Parse() const;
+    void Show(std::string text) const;
+    // Takes the words again when the language changed since they were read.
+    void Reread() const;
 
-    std::string text_;
-    std::vector<TextRun> runs_;
+    // The shown words follow the language, so reading them may refresh them.
+    mutable std::string text_;
+    mutable std::vector<TextRun> runs_;
+    std::string original_;
+    std::function<std::string()> words_;
+    mutable uint64_t wordsVersion_ = 0;
     TextSettings settings_;
     TextLayoutResult layout_;
     Rect layoutBox_{};
     Color layoutColor_{1.0f};
-    bool dirty_ = true;
+    mutable bool dirty_ = true;
     bool richText_ = true;
     int visibleCharacters_ = -1;
     float outlineWidth_ = 0.0f;

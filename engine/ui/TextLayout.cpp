@@ -124,6 +124,14 @@ bool Fits(const std::vector<Line>& lines, float height, const Rect& box) {
     return std::all_of(lines.begin(), lines.end(), [&](const Line& l) { return l.width <= box.width + 0.01f; });
 }
 
+// A box sized to one line of its text is often a little lower than the font's line height, and the
+// glyphs still lie inside it: the height counts only past a tenth of the size.
+bool Overflowing(const std::vector<Line>& lines, float height, const Rect& box, float fontSize) {
+    if (height > box.height + 0.1f * fontSize) return true;
+    return std::any_of(lines.begin(), lines.end(),
+                       [&](const Line& l) { return l.splitsWord || l.width > box.width + 0.01f; });
+}
+
 }  // namespace
 
 void LayoutText(const std::vector<TextRun>& runs, const TextSettings& settings, const Rect& box, UiResources* resources,
@@ -151,6 +159,27 @@ void LayoutText(const std::vector<TextRun>& runs, const TextSettings& settings, 
             }
         }
         fontSize = static_cast<float>(best);
+    } else if (settings.shrinkLimit > 0.0f && settings.shrinkLimit < 1.0f && box.width > 0.0f) {
+        const auto overflowsAt = [&](float size) {
+            const float factor = settings.fontSize > 0.0f ? size / settings.fontSize : 1.0f;
+            const float h = BreakLines(Flatten(runs, settings, factor), settings, size, box.width, resources, lines);
+            return Overflowing(lines, h, box, size);
+        };
+        if (overflowsAt(fontSize)) {
+            // The largest size, in steps of 2% of the set one, at which the words fit; the limit if none does.
+            const int steps = static_cast<int>(std::floor((1.0f - settings.shrinkLimit) * 50.0f + 0.5f));
+            int lo = 1, hi = steps, found = steps;
+            while (lo <= hi) {
+                const int mid = (lo + hi) / 2;
+                if (overflowsAt(settings.fontSize * (1.0f - 0.02f * static_cast<float>(mid)))) {
+                    lo = mid + 1;
+                } else {
+                    found = mid;
+                    hi = mid - 1;
+                }
+            }
+            fontSize = settings.fontSize * (1.0f - 0.02f * static_cast<float>(found));
+        }
     }
     const float factor = settings.fontSize > 0.0f ? fontSize / settings.fontSize : 1.0f;
     const std::vector<Char> chars = Flatten(runs, settings, factor);
@@ -158,6 +187,8 @@ void LayoutText(const std::vector<TextRun>& runs, const TextSettings& settings, 
 
     out.fontSize = fontSize;
     out.fits = Fits(lines, totalHeight, box);
+    out.splitsWord = std::any_of(lines.begin(), lines.end(), [](const Line& l) { return l.splitsWord; });
+    out.overflows = box.width > 0.0f && Overflowing(lines, totalHeight, box, fontSize);
     out.characterCount =
         static_cast<int>(std::count_if(chars.begin(), chars.end(), [](const Char& c) { return c.code != U'\n'; }));
     float maxWidth = 0.0f;

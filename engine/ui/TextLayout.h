@@ -21,6 +21,9 @@ struct TextSettings {
     bool autoSize = false;     // best fit: the largest size in [minSize, maxSize] that fits
     float minSize = 10.0f;
     float maxSize = 60.0f;
+    // Without best fit, words that would overflow the box at fontSize are set smaller, down to this
+    // share of it, so a longer translation shrinks rather than spills out (0 or 1: never shrink).
+    float shrinkLimit = 0.6f;
 };
 
 struct LaidGlyph {
@@ -36,7 +39,11 @@ struct TextLayoutResult {
     glm::vec2 contentSize{0.0f};  // the laid-out lines' width and height
     float fontSize = 0.0f;        // the size used (differs from the setting under best fit)
     int characterCount = 0;
-    bool fits = true;
+    bool fits = true;         // every line within the box's width, all of them within its height
+    bool splitsWord = false;  // a word too long for the width was broken inside
+    // A line past the box's width, a word cut in two, or the lines past its height by more than the
+    // font's own leading: what a reader sees as words that do not fit.
+    bool overflows = false;
 };
 
 // `resources` may be null (no fonts): characters then take a nominal width and draw nothing.

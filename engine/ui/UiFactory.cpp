@@ -60,7 +60,7 @@ Text* CreateText(Scene& scene, std::string name, Transform* parent, std::string 
     RectTransform* rect = CreateUiObject(scene, std::move(name), parent);
     rect->SetStretch();
     Text* label = rect->GetSceneObject().AddComponent<Text>();
-    label->SetText(std::move(text));
+    label->SetLocalizedText(std::move(text));
     label->SetFontSize(size);
     label->SetColor(color);
     label->SetAlignment(alignment);

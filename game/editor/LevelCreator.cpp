@@ -9,6 +9,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/i18n/Translations.h"
 #include "engine/core/Log.h"
 #include "engine/core/Objects.h"
 #include "engine/ui/Button.h"
@@ -78,7 +79,7 @@ void LevelCreator::OnLevelInputChange() {
     _levelNumber = ParseField(_setup->levelNumberInput);
     _canSave = NumberIsFree(_levelNumber);
     if (engine::Text* label = _setup->levelNumberText.Get()) {
-        label->SetText("Level " + std::to_string(_levelNumber));
+        label->SetTextFrom([number = _levelNumber] { return engine::TrFormat("Level {}", number); });
         label->SetColor(_canSave ? FreeNumberColor : TakenNumberColor);
     }
     if (engine::Button* save = _setup->saveButton.Get()) save->SetInteractable(_canSave);
@@ -159,11 +160,21 @@ void LevelCreator::OnToggleChanged() {
     engine::Text* line = _setup->checkText.Get();
     if (!line) return;
     if (_lastCheck->fitToPlay) {
-        const std::string swipes = _lastCheck->provenFewest ? fmt::format("fewest swipes {}", _lastCheck->fewestSwipes)
-                                                            : fmt::format("solved in {} swipes", _lastCheck->fewestSwipes);
-        line->SetText("<color=#2E9E3A><b>Playable</b></color>: paintable, no dead ends, " + swipes);
+        const int swipes = _lastCheck->fewestSwipes;
+        if (_lastCheck->provenFewest) {
+            line->SetTextFrom([swipes] {
+                return engine::TrFormat("<color=#2E9E3A><b>Playable</b></color>: paintable, no dead ends, fewest swipes {}", swipes);
+            });
+        } else {
+            line->SetTextFrom([swipes] {
+                return engine::TrNFormat("<color=#2E9E3A><b>Playable</b></color>: paintable, no dead ends, solved in {} swipe",
+                                         "<color=#2E9E3A><b>Playable</b></color>: paintable, no dead ends, solved in {} swipes",
+                                         static_cast<unsigned long>(swipes), swipes);
+            });
+        }
     } else {
-        line->SetText("<color=#D23A32><b>Not playable</b></color>: " + _lastCheck->fault);
+        // The fault is the level checker's own account, in English like the level tools'.
+        line->SetTextFrom([fault = _lastCheck->fault] { return engine::TrFormat("<color=#D23A32><b>Not playable</b></color>: {}", fault); });
     }
 }
 
@@ -190,7 +201,9 @@ void LevelCreator::OnSaveButtonClick() {
     if (!_lastCheck) OnToggleChanged();
     if (_lastCheck && !_lastCheck->fitToPlay && _setup->saveWarningWindow) {
         if (engine::Text* text = _setup->saveWarningText.Get()) {
-            text->SetText(fmt::format("Level {} is not playable: {}.<br>Save it anyway?", _levelNumber, _lastCheck->fault));
+            text->SetTextFrom([number = _levelNumber, fault = _lastCheck->fault] {
+                return engine::TrFormat("Level {} is not playable: {}.<br>Save it anyway?", number, fault);
+            });
         }
         _setup->saveWarningWindow->SetActive(true);
         return;
@@ -244,8 +257,10 @@ void LevelCreator::Save() {
 void LevelCreator::ShowSaveResult(bool saved, const std::string& detail) {
     engine::Text* line = _setup->checkText.Get();
     if (!line) return;
-    line->SetText(saved ? fmt::format("<color=#2E9E3A><b>Saved</b></color> level {} to {}", _levelNumber, detail)
-                        : fmt::format("<color=#D23A32><b>Not saved</b></color>: level {}: {}", _levelNumber, detail));
+    line->SetTextFrom([saved, number = _levelNumber, detail] {
+        return saved ? engine::TrFormat("<color=#2E9E3A><b>Saved</b></color> level {} to {}", number, detail)
+                     : engine::TrFormat("<color=#D23A32><b>Not saved</b></color>: level {}: {}", number, detail);
+    });
 }
 
 std::vector<std::string> LevelCreator::TogglesToLevel(const std::vector<engine::Ref<engine::Toggle>>& toggles, int rows,

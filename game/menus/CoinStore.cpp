@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/i18n/Translations.h"
 #include "engine/core/Random.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -56,7 +57,7 @@ void CoinStore::Refresh() {
     const bool ready = RewardedAvailable();
     if (engine::Button* button = _setup->freeCoinsButton.Get()) button->SetInteractable(ready);
     if (engine::Text* status = _setup->freeCoinsStatusText.Get()) {
-        status->SetText(ready ? "Watch a short video" : "No video right now - back soon");
+        status->SetLocalizedText(ready ? engine::TrMark("Watch a short video") : engine::TrMark("No video right now - back soon"));
     }
     if (engine::Button* daily = _setup->dailyRewardButton.Get()) daily->GetSceneObject().SetActive(HasDailyReward());
 }

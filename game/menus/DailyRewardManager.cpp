@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 #include <glm/gtc/quaternion.hpp>
 
+#include "engine/i18n/Translations.h"
 #include "engine/core/Log.h"
 #include "engine/core/Objects.h"
 #include "engine/tween/Tweens.h"
@@ -108,7 +109,7 @@ void DailyRewardManager::PlaceSliceLabel(engine::SceneObject& slice, const std::
     }
     engine::Text* caption = label ? label->GetSceneObject().GetComponent<engine::Text>() : nullptr;
     if (!caption) return;
-    caption->SetText(text);
+    caption->SetLocalizedText(text);
     const float middle = glm::radians(_sectorFillAmount * 180.0f);  // counter-clockwise from the pointer
     const float r = radius * 0.64f;
     if (auto* rect = label->GetSceneObject().GetComponent<engine::RectTransform>()) {
@@ -196,7 +197,7 @@ void DailyRewardManager::GotPrize(int prizeNumber) {
     ShowPrize(prizeNumber);
     // A rock the player owns already paid coins: the window says so rather than promise the rock.
     if (coinsInstead && reward.GiftKind() == RouletteReward::Gift::Skin) {
-        if (engine::Text* text = _setup->prizeShowText.Get()) text->SetText(fmt::format("{} coins", reward.Coins()));
+        if (engine::Text* text = _setup->prizeShowText.Get()) text->SetTextFrom([coins = reward.Coins()] { return engine::TrNFormat("{} coin", "{} coins", static_cast<unsigned long>(coins), coins); });
     }
     ShowButton(_setup->backButton, true);
     RefreshDailyState(true);
@@ -234,7 +235,7 @@ void DailyRewardManager::ShowPrize(int prizeNumber) {
         engine::Tweens::Scale(burst->GetTransform(), 1.0f, PrizeBurstTime);
     }
     if (engine::Text* text = _setup->prizeShowText.Get()) {
-        text->SetText(_setup->rewardList[static_cast<size_t>(prizeNumber)].RewardString());
+        text->SetLocalizedText(_setup->rewardList[static_cast<size_t>(prizeNumber)].RewardString());
     }
 }
 
@@ -258,11 +259,21 @@ void DailyRewardManager::RefreshDailyState(bool force) {
     // An idle menu with a spin waiting changes nothing from one second to the next, and costs nothing.
     if (!force && _shown.available == available && _shown.wait == seconds) return;
     _shown = {available, seconds};
-    const std::string wait = DailySpinCalendar::FormatWait(seconds);
+
     if (engine::SceneObject* badge = _setup->spinWaitingBadge.Get()) badge->SetActive(available);
-    if (engine::Text* caption = _setup->menuButtonCaption.Get()) caption->SetText(available ? "Spin!" : wait);
+    if (engine::Text* caption = _setup->menuButtonCaption.Get()) {
+        if (available) {
+            caption->SetLocalizedText("Spin!");
+        } else {
+            caption->SetTextFrom([seconds] { return DailySpinCalendar::FormatWait(seconds); });
+        }
+    }
     if (engine::Text* next = _setup->nextSpinText.Get()) {
-        next->SetText(available ? "One free spin a day" : "Next free spin in " + wait);
+        if (available) {
+            next->SetLocalizedText("One free spin a day");
+        } else {
+            next->SetTextFrom([seconds] { return engine::TrFormat("Next free spin in {}", DailySpinCalendar::FormatWait(seconds)); });
+        }
     }
     if (Spinning()) return;
     if (engine::Button* spin = _setup->spinButton.Get()) spin->SetInteractable(available);

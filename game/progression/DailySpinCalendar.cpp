@@ -5,6 +5,8 @@
 
 #include <fmt/format.h>
 
+#include "engine/i18n/Translations.h"
+
 namespace game {
 
 LocalMoment SystemDailyClock::Now() const {
@@ -38,9 +40,14 @@ int64_t DailySpinCalendar::SecondsUntilNextSpin(const LocalMoment& now, std::opt
 }
 
 std::string DailySpinCalendar::FormatWait(int64_t seconds) {
-    if (seconds <= 0) return "0:00:00";
-    if (seconds > SecondsPerDay) return fmt::format("{} days", (seconds + SecondsPerDay - 1) / SecondsPerDay);
-    return fmt::format("{}:{:02}:{:02}", seconds / 3600, seconds / 60 % 60, seconds % 60);
+    if (seconds > SecondsPerDay) {
+        const int64_t days = (seconds + SecondsPerDay - 1) / SecondsPerDay;
+        return engine::TrNFormat("{} day", "{} days", static_cast<unsigned long>(days), days);
+    }
+    const int64_t s = std::max<int64_t>(seconds, 0);
+    // Translators: the time left as hours, minutes and seconds; write it as your clocks do.
+    return engine::TrFormat("{}:{:02}:{:02}", s / 3600, s / 60 % 60, s % 60);
 }
 
 }  // namespace game
+

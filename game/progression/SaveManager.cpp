@@ -25,6 +25,7 @@ constexpr std::string_view VibrationStatusKey = "VibrationStatus";
 constexpr std::string_view LevelStatusKey = "LevelStatus";
 constexpr std::string_view ReducedMotionKey = "ReducedMotion";
 constexpr std::string_view PatternedPaintKey = "PatternedPaint";
+constexpr std::string_view LanguageKey = "Language";
 constexpr std::string_view LevelKey = "Level";
 constexpr std::string_view MaxLevelKey = "MaxLevel";
 constexpr std::string_view CoinKey = "Coin";
@@ -231,6 +232,14 @@ void SaveManager::SavePatternedPaint(bool on) {
     Store().SetInt(PatternedPaintKey, on ? 1 : 0);
 }
 
+std::string SaveManager::LanguageIn(KeyValueStore& store) {
+    return Holds(store, LanguageKey, ValueKind::Text) ? store.GetString(LanguageKey) : std::string();
+}
+
+std::string SaveManager::GetLanguage() { return LanguageIn(Store()); }
+
+void SaveManager::SaveLanguage(std::string_view code) { Store().SetString(LanguageKey, code); }
+
 // --- Level results ---
 
 LevelStatus SaveManager::GetLevelStatus(int level) {
@@ -378,7 +387,10 @@ void SaveManager::SaveAsOneChange(const std::function<void()>& change) {
 }
 
 void SaveManager::DeletePlayerProfile() {
+    // The language is how the player reads the game, not progress: the reset keeps it, as the screen does.
+    const std::string language = GetLanguage();
     Store().DeleteAll();
+    if (!language.empty()) SaveLanguage(language);
     _reducedMotion.reset();
     _patternedPaint.reset();
 }

@@ -75,6 +75,11 @@ public:
     void SaveReducedMotion(bool on);
     bool PatternedPaint();
     void SavePatternedPaint(bool on);
+    // The language chosen in the settings ("de", "pt_BR"), empty when the player never chose one and
+    // the system's is used.
+    std::string GetLanguage();
+    void SaveLanguage(std::string_view code);
+    static std::string LanguageIn(engine::KeyValueStore& store);
     // The live manager's settings, or off when there is none (tests, tools).
     static bool ReducedMotionOn() { return Instance && Instance->ReducedMotion(); }
     static bool PatternedPaintOn() { return Instance && Instance->PatternedPaint(); }

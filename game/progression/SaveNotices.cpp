@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/i18n/Translations.h"
 #include "engine/store/KeyValueStore.h"
 
 namespace game {
@@ -36,8 +37,8 @@ void SaveNotices::RaiseForStore(const engine::KeyValueStore& store) {
         case StoreCondition::Healthy: return;
         case StoreCondition::Restored:
             Raise(
-                fmt::format("Your saved progress was damaged and has been restored from the last good copy. "
-                            "The damaged file was kept in {} as {}",
+                engine::TrFormat("Your saved progress was damaged and has been restored from the last good copy. "
+                                 "The damaged file was kept in {} as {}",
                             report.movedAside.parent_path().string(), report.movedAside.filename().string()));
             return;
         case StoreCondition::JournalSetAside:
@@ -48,23 +49,23 @@ void SaveNotices::RaiseForStore(const engine::KeyValueStore& store) {
             return;
         case StoreCondition::Reset:
             Raise(
-                fmt::format("Your saved progress was damaged and there was no good copy, so the game starts afresh. "
-                            "The damaged file was kept in {} as {}",
+                engine::TrFormat("Your saved progress was damaged and there was no good copy, so the game starts afresh. "
+                                 "The damaged file was kept in {} as {}",
                             report.movedAside.parent_path().string(), report.movedAside.filename().string()));
             return;
         case StoreCondition::ReadOnly:
-            Raise(
+            Raise(engine::Tr(
                 "Progress cannot be saved: the save file cannot be written. Your progress so far is shown, "
-                "but nothing from this session will be kept.");
+                "but nothing from this session will be kept."));
             return;
-        case StoreCondition::InUse: Raise("Progress cannot be saved: the save file is in use by another program."); return;
+        case StoreCondition::InUse: Raise(engine::Tr("Progress cannot be saved: the save file is in use by another program.")); return;
         case StoreCondition::NewerVersion:
-            Raise(
+            Raise(engine::Tr(
                 "Progress cannot be saved: it was made by a newer version of the game, which is needed to go on with it. "
-                "The file is left untouched.");
+                "The file is left untouched."));
             return;
         case StoreCondition::Unavailable:
-            Raise("Progress cannot be saved: the save folder cannot be used. Nothing from this session will be kept.");
+            Raise(engine::Tr("Progress cannot be saved: the save folder cannot be used. Nothing from this session will be kept."));
             return;
     }
 }
@@ -72,11 +73,11 @@ void SaveNotices::RaiseForStore(const engine::KeyValueStore& store) {
 void SaveNotices::RaiseForFailedWrites(const engine::KeyValueStore& store) {
     if (store.FailedWrites() <= reportedFailures) return;
     reportedFailures = store.FailedWrites();
-    Raise("Progress could not be saved just now; the game will keep trying. Check that the disk has room.");
+    Raise(engine::Tr("Progress could not be saved just now; the game will keep trying. Check that the disk has room."));
 }
 
 std::string SaveNotices::Repaired(std::string_view key, std::string_view backupKey) {
-    return fmt::format("A damaged saved value ({}) was repaired; the old value was kept as \"{}\".", key, backupKey);
+    return engine::TrFormat("A damaged saved value ({}) was repaired; the old value was kept as \"{}\".", key, backupKey);
 }
 
 std::string SaveNotices::RestoredFromCopy(std::string_view key) {
@@ -84,7 +85,7 @@ std::string SaveNotices::RestoredFromCopy(std::string_view key) {
 }
 
 std::string SaveNotices::SecondCopy(const std::filesystem::path& dataDir) {
-    return fmt::format("Another copy of the game is running on {}; progress made in this window will not be saved.",
+    return engine::TrFormat("Another copy of the game is running on {}; progress made in this window will not be saved.",
                        dataDir.string());
 }
 

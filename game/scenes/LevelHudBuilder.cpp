@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/i18n/Translations.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Canvas.h"
@@ -160,7 +161,7 @@ ui::Widget Panel(const char* name, bool perfect, engine::Ref<DeadGoblinUIManager
             ui::Group("Group", glm::vec2(240.0f)).At(ui::Bottom, {0.0f, 190.0f}).Scale({0.3f, 0.3f}).With(std::move(group)),
             ui::Image("Sign", {560.0f, 120.0f}, wood).Corner(30.0f).Edge(7.0f, engine::Darker(wood, 0.35f))
                 .Shadow({0.0f, -10.0f}, 6.0f, Style().shadow).NoRaycast().At(ui::Bottom, {0.0f, 1700.0f})
-                .With({LightLabel("SignText", perfect ? "All goblins flattened!" : "Some goblins got away!", 46.0f)
+                .With({LightLabel("SignText", perfect ? engine::TrMark("All goblins flattened!") : engine::TrMark("Some goblins got away!"), 46.0f)
                            .At(ui::Centre, {0.0f, 0.0f}, {520.0f, 100.0f})}),
         })
         .Then([](SceneObject& panel) { panel.AddComponent<DeadGoblinUIManager>(); })  // configured with the continue row

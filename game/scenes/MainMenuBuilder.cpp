@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Scene.h"
+#include "engine/i18n/Translations.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Dropdown.h"
@@ -18,6 +19,7 @@
 #include "game/ads/RewardedAdButton.h"
 #include "game/control/LevelManager.h"
 #include "game/menus/AccessibilitySettings.h"
+#include "game/menus/LanguageSettings.h"
 #include "game/menus/MainMenuHUDManager.h"
 #include "game/menus/ToggleableButton.h"
 #include "game/menus/TopMenuAnimation.h"
@@ -183,10 +185,10 @@ ui::Widget NavigationBar(Menu* menu, Menu::Setup& s) {
         const char* caption;
         void (Menu::*handler)();
     };
-    const Item items[] = {{"ShopButton", Icon::Shop, style.accent, "Shop", &Menu::OnShopButtonPress},
-                          {"CustomizeButton", Icon::None, Rgb(0x8C6CF0), "Rocks", &Menu::OnCustomizeButtonPress},
-                          {"HomeButton", Icon::Home, style.secondary, "Home", &Menu::OnHomeButtonPress},
-                          {"SettingsButton", Icon::Settings, Rgb(0x5E6B8C), "Settings", &Menu::OnSettingsButtonPress}};
+    const Item items[] = {{"ShopButton", Icon::Shop, style.accent, engine::TrMark("Shop"), &Menu::OnShopButtonPress},
+                          {"CustomizeButton", Icon::None, Rgb(0x8C6CF0), engine::TrMark("Rocks"), &Menu::OnCustomizeButtonPress},
+                          {"HomeButton", Icon::Home, style.secondary, engine::TrMark("Home"), &Menu::OnHomeButtonPress},
+                          {"SettingsButton", Icon::Settings, Rgb(0x5E6B8C), engine::TrMark("Settings"), &Menu::OnSettingsButtonPress}};
     std::vector<ui::Widget> row{
         ui::Image("Edge", {0.0f, 8.0f}, Rgb(0xFFC233, 0.85f)).Then([](engine::SceneObject& edge) {
             auto* rect = edge.GetComponent<engine::RectTransform>();
@@ -249,46 +251,50 @@ std::vector<ui::Widget> CaptionSwitchRow(const std::string& caption, const std::
 
 // The shop, customize and level-selector windows stay empty until their contents arrive.
 std::vector<ui::Widget> MenuScreens(Menu* menu, Menu::Setup& s, AccessibilitySettings* access, AccessibilitySettings::Setup& a,
-                                    int levelMaterialSets) {
+                                    LanguageSettings* language, LanguageSettings::Setup& l, int levelMaterialSets) {
     const engine::UiStyle& style = Style();
     auto tall = [](float cardTop) { return glm::vec2(940.0f, 1920.0f + cardTop - NavBarHeight - 90.0f); };
     std::vector<std::string> looks;
-    for (int i = 1; i <= levelMaterialSets; ++i) looks.push_back("Style " + std::to_string(i));
+    for (int i = 1; i <= levelMaterialSets; ++i) looks.push_back(engine::TrFormat("Style {}", i));
 
-    std::vector<ui::Widget> settings = ui::SwitchRow("Sound", "SoundButton", Icon::Sound, Icon::SoundOff, "VolumeSlider", -230.0f,
+    std::vector<ui::Widget> settings = ui::SwitchRow("Sound", "SoundButton", Icon::Sound, Icon::SoundOff, "VolumeSlider", -220.0f,
                                                      [menu] { menu->OnVolumeChange(); }, s.soundIcon, s.volumeSlider);
     for (ui::Widget& w : ui::SwitchRow("Vibration", "VibrationButton", Icon::Vibration, Icon::VibrationOff, "VibrationSlider",
-                                       -400.0f, [menu] { menu->OnVibrationChange(); }, s.vibrationIcon, s.vibrationSlider)) {
+                                       -375.0f, [menu] { menu->OnVibrationChange(); }, s.vibrationIcon, s.vibrationSlider)) {
         settings.push_back(std::move(w));
     }
-    for (ui::Widget& w : CaptionSwitchRow("Reduced motion", "No shaking, a calmer level end", "ReducedMotionSlider", -565.0f,
+    for (ui::Widget& w : CaptionSwitchRow("Reduced motion", engine::TrMark("No shaking, a calmer level end"), "ReducedMotionSlider", -530.0f,
                                           [access] { access->OnReducedMotionChange(); }, a.reducedMotionSwitch)) {
         settings.push_back(std::move(w));
     }
-    for (ui::Widget& w : CaptionSwitchRow("Patterned paint", "Painted tiles get stripes too", "PatternedPaintSlider", -725.0f,
+    for (ui::Widget& w : CaptionSwitchRow("Patterned paint", engine::TrMark("Painted tiles get stripes too"), "PatternedPaintSlider", -680.0f,
                                           [access] { access->OnPatternedPaintChange(); }, a.patternedPaintSwitch)) {
         settings.push_back(std::move(w));
     }
     for (ui::Widget& w : std::vector<ui::Widget>{
-             ui::Button("CreditsButton", "Credits", {360.0f, 140.0f}, style.secondary).FontSize(46.0f).At(ui::Top, {-195.0f, -895.0f})
+             ui::Label("LanguageCaption", "Language", style.bodySize + 6.0f, style.textDark).Align(MiddleLeft)
+                 .At(ui::Top, {-200.0f, -830.0f}, {420.0f, 90.0f}),
+             ui::Dropdown("LanguageDropdown", {360.0f, 100.0f}, {}).At(ui::Top, {200.0f, -830.0f})
+                 .OnIndex([language](int index) { language->OnLanguageChosen(index); }).Into(l.languageDropdown),
+             ui::Button("CreditsButton", "Credits", {360.0f, 140.0f}, style.secondary).FontSize(46.0f).At(ui::Top, {-195.0f, -985.0f})
                  .OnClick(menu, &Menu::OnCreditsPressed),
              // Brings the personalised-ads question back, to change the answer.
              ui::Button("AdSettingsButton", "Ad settings", {360.0f, 140.0f}, style.secondary).FontSize(46.0f)
-                 .At(ui::Top, {195.0f, -895.0f}).Then(OneLineLabel)
+                 .At(ui::Top, {195.0f, -985.0f}).Then(OneLineLabel)
                  .OnClick([menu] {
                      menu->OnAdSettingsPressed();
                      engine::Relay(&PersonalizedAdsManager::Show);
                  }),
              // Developer corner: the dungeon's look and the ad test panel.
              ui::Text("DungeonCaption", "Dungeon look", style.bodySize, style.textDark).Align(MiddleLeft)
-                 .At(ui::Top, {-230.0f, -1060.0f}, {360.0f, 90.0f}),
-             ui::Dropdown("LevelSkinDropdown", {330.0f, 100.0f}, looks).At(ui::Top, {220.0f, -1060.0f})
+                 .At(ui::Top, {-230.0f, -1130.0f}, {360.0f, 90.0f}),
+             ui::Dropdown("LevelSkinDropdown", {330.0f, 100.0f}, looks).At(ui::Top, {220.0f, -1130.0f})
                  .OnIndex([menu](int) { menu->OnLevelSkinNumberSet(); }).Into(s.levelSkinDropdown),
-             ui::Button("AdTestButton", "Ad test", {330.0f, 110.0f}, Rgb(0x9A8FB0)).FontSize(42.0f).At(ui::Top, {-200.0f, -1205.0f})
+             ui::Button("AdTestButton", "Ad test", {330.0f, 110.0f}, Rgb(0x9A8FB0)).FontSize(42.0f).At(ui::Top, {-200.0f, -1260.0f})
                  .OnClick(menu, &Menu::OnAdTestPressed),
-             ui::Button("ResetButton", "Reset", {330.0f, 110.0f}, style.danger).FontSize(42.0f).At(ui::Top, {200.0f, -1205.0f})
+             ui::Button("ResetButton", "Reset", {330.0f, 110.0f}, style.danger).FontSize(42.0f).At(ui::Top, {200.0f, -1260.0f})
                  .OnClick(menu, &Menu::OnResetButtonPress),
-             ui::Text("ResetHint", "Reset erases all progress", 32.0f, Rgb(0x8A7563)).At(ui::Top, {0.0f, -1300.0f}, {600.0f, 50.0f}),
+             ui::Text("ResetHint", "Reset erases all progress", 32.0f, Rgb(0x8A7563)).At(ui::Top, {0.0f, -1352.0f}, {600.0f, 50.0f}),
          }) {
         settings.push_back(std::move(w));
     }
@@ -413,8 +419,11 @@ MainMenuHUDManager* MainMenuBuilder::Build(engine::Scene& scene, int levelMateri
     SaveNoticeToastBuilder::Build(scene, root);
     auto* access = scene.CreateObject("AccessibilitySettings")->AddComponent<AccessibilitySettings>();
     AccessibilitySettings::Setup a;
-    ui::Build(scene, root, MenuScreens(menu, s, access, a, levelMaterialSets));
+    auto* language = scene.CreateObject("LanguageSettings")->AddComponent<LanguageSettings>();
+    LanguageSettings::Setup l;
+    ui::Build(scene, root, MenuScreens(menu, s, access, a, language, l, levelMaterialSets));
     access->Configure(std::move(a));
+    language->Configure(std::move(l));
     LevelSelectorBuilder::Build(scene, s.screens[Menu::LevelSelectorScreen - 1].window.Get());
     ui::Build(scene, root, Bars(s));
     ui::Build(scene, root, SmallWindows(menu, s));

@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "engine/i18n/Translations.h"
 #include "engine/core/Random.h"
 #include "engine/platform/AppPause.h"
 #include "engine/render/Camera.h"
@@ -64,7 +65,7 @@ void GameHUDManager::OnAppPause(bool paused) {
 // --- Level flow ------------------------------------------------------------------------------------
 
 void GameHUDManager::NewLevel(int levelNumber) {
-    if (engine::Text* text = _setup->levelText.Get()) text->SetText("Level " + std::to_string(levelNumber));
+    if (engine::Text* text = _setup->levelText.Get()) text->SetTextFrom([levelNumber] { return engine::TrFormat("Level {}", levelNumber); });
 }
 
 void GameHUDManager::LevelHud(int level) { NewLevel(level == 0 ? 1 : level); }
@@ -171,11 +172,11 @@ void GameHUDManager::LevelComplete(int levelEndStars, bool enemiesAreRemaining, 
     _levelsPassed += 1;
     SetLevelEndStars(levelEndStars);
     if (engine::Text* bonus = _setup->levelEndBonusText.Get()) {
-        const char* line = levelEndStars == 1   ? "+10% coins"
-                           : levelEndStars == 2 ? "+20% coins"
-                           : levelEndStars == 3 ? "+30% coins"
-                                                : "No bonus!";
-        bonus->SetText(line);
+        const char* line = levelEndStars == 1   ? engine::TrMark("+10% coins")
+                           : levelEndStars == 2 ? engine::TrMark("+20% coins")
+                           : levelEndStars == 3 ? engine::TrMark("+30% coins")
+                                                : engine::TrMark("No bonus!");
+        bonus->SetLocalizedText(line);
     }
     HideNavBar();
     if (engine::Button* rewarded = _setup->rewardedButton.Get()) {

@@ -1,6 +1,7 @@
 // GameHUDManager: the enemy health warning. A goblin slides in and types its text, then a golem takes
 // over; each tap hurries the text being typed or goes on. The rock takes no input meanwhile.
 
+#include "engine/i18n/Translations.h"
 #include "engine/core/Log.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
@@ -66,11 +67,11 @@ void GameHUDManager::EnableEnemyHPWarning(int warningTier) {
         if (speaker) engine::Tweens::KillTarget(speaker);
     }
     if (engine::Image* photo = _enemyHPWarning->enemyPhoto.Get()) photo->SetSprite(tier->enemy);
-    if (engine::Text* name = _enemyHPWarning->enemyName.Get()) name->SetText(tier->enemyName);
+    if (engine::Text* name = _enemyHPWarning->enemyName.Get()) name->SetLocalizedText(tier->enemyName);
     for (size_t i = 0; i < _enemyHPWarning->hitMarks.size(); ++i)
         Show(_enemyHPWarning->hitMarks[i], static_cast<int>(i) < tier->hits);
-    if (engine::Text* t = _enemyHPWarning->goblinText.Get()) t->SetText(tier->goblinText);
-    if (engine::Text* t = _enemyHPWarning->golemText.Get()) t->SetText(tier->golemText);
+    if (engine::Text* t = _enemyHPWarning->goblinText.Get()) t->SetText(engine::Tr(tier->goblinText));
+    if (engine::Text* t = _enemyHPWarning->golemText.Get()) t->SetText(engine::Tr(tier->golemText));
     _goblinSpeech = TakeText(_enemyHPWarning->goblinText);
 
     SetWarningTapInteractable(false);

@@ -1,5 +1,6 @@
 #include "game/screens/ShopButton.h"
 
+#include "engine/i18n/Translations.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -45,7 +46,7 @@ void ShopButton::SetButton(bool isBought, bool isUnlocked, bool isUpgradable, bo
     SetShown(_setup->levelLockedGraphic, !isUnlocked);
     if (engine::Button* button = _setup->button.Get()) button->SetInteractable(isUnlocked);
     if (DamagePicture* picture = _setup->damageIndicator.Get()) picture->GetSceneObject().SetActive(isUnlocked);
-    if (engine::Text* lock = _setup->lockLevelText.Get()) lock->SetText("Unlock at\nlevel " + std::to_string(unlockLevel));
+    if (engine::Text* lock = _setup->lockLevelText.Get()) lock->SetTextFrom([unlockLevel] { return engine::TrFormat("Unlock at\nlevel {}", unlockLevel); });
     if (engine::Image* image = _setup->buttonImage.Get()) RockPicture::On(*image).SetSprite(buttonSprite);
     ChangeDamageSprite(damage);
 }
@@ -59,7 +60,7 @@ void ShopButton::ShowPriceLabel(bool isUpgradable) {
     if (!_isBought)
         label->SetText(std::to_string(_price));
     else
-        label->SetText(isUpgradable ? "Upgrade" : "Owned");
+        label->SetLocalizedText(isUpgradable ? engine::TrMark("Upgrade") : engine::TrMark("Owned"));
 }
 
 void ShopButton::OnButtonClick() {

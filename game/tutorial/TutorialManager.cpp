@@ -1,5 +1,6 @@
 #include "game/tutorial/TutorialManager.h"
 
+#include "engine/i18n/Translations.h"
 #include "engine/core/Engine.h"
 #include "engine/ui/Text.h"
 #include "game/audio/GameAudioManager.h"
@@ -17,11 +18,11 @@ namespace game {
 
 std::string TutorialManager::MessageForMove(int moveCount) {
     switch (moveCount) {
-        case 1: return "Moving paints the floor";
-        case 2: return "Roll over goblins or sacks to get coins";
-        case 3: return "Paint all the squares to pass the level";
-        case 4: return "Have fun!";
-        default: return moveCount > 4 ? "" : "Swipe to roll the rock";
+        case 1: return engine::Tr("Moving paints the floor");
+        case 2: return engine::Tr("Roll over goblins or sacks to get coins");
+        case 3: return engine::Tr("Paint all the squares to pass the level");
+        case 4: return engine::Tr("Have fun!");
+        default: return moveCount > 4 ? "" : engine::Tr("Swipe to roll the rock");
     }
 }
 
@@ -92,7 +93,7 @@ engine::Routine TutorialManager::DelayedOnPlayerMove(Direction direction) {
     if (CameraManager::Instance) CameraManager::Instance->DirectedShakeCamera(direction);
     if (GameAudioManager::Instance) GameAudioManager::Instance->PlayRockBump();
     if (LevelManager::Instance) LevelManager::Instance->CheckWin();
-    if (engine::Text* text = _setup->messageText.Get()) text->SetText(MessageForMove(_playerMoveCount));
+    if (engine::Text* text = _setup->messageText.Get()) text->SetTextFrom([moves = _playerMoveCount] { return MessageForMove(moves); });
 }
 
 // --- Enemies ---------------------------------------------------------------------------------------

@@ -2,8 +2,8 @@
 
 #include <unistd.h>
 // A headless "GameScene" over a throwaway levels folder and an in-memory store, with the player's
-// hands: swipes through SwipeInput, taps on named buttons through the interface system (no fonts),
-// and a record of the bus's events.
+// hands: swipes through SwipeInput, taps on named buttons through the interface system (without fonts
+// unless a font folder is given), and a record of the bus's events.
 
 #include <algorithm>
 #include <filesystem>
@@ -57,7 +57,9 @@ class FlowFixture : public ::testing::Test {
 protected:
     static constexpr float Frame = 1.0f / 60.0f;
 
-    FlowFixture() {
+    FlowFixture() : FlowFixture(std::filesystem::path()) {}
+    // With the bundle's fonts (UiResources::DefaultFontDirectory()), texts are measured as drawn.
+    explicit FlowFixture(const std::filesystem::path& fontDirectory) : ui(fontDirectory) {
         engine::KeyValueStore::SetShared(&store);
         // The personalised-ads question already answered: these scenes are about play.
         store.SetInt("HasPersonalizedAds", 0);

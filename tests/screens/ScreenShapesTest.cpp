@@ -1,13 +1,17 @@
-// Every screen in every window shape the game runs in: each button a player can reach lies whole on
-// the screen, clear of the ad banner while a level shows, and no caption of its card lies over it. In
-// a window wider than tall the menu and the level's interface also keep off the framed level.
+// Every screen in every window shape the game runs in, in English and in the languages whose words run
+// longest (German, Russian): each button a player can reach lies whole on the screen, clear of the ad
+// banner while a level shows, and no caption of its card lies over it; every text shown fits its box
+// (no line past its edge, no word cut in two). In a window wider than tall the menu and the level's
+// interface also keep off the framed level.
 
 #include <algorithm>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "ScreensFixture.h"
 #include "engine/ads/AdMediation.h"
+#include "engine/i18n/Translations.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiLayout.h"
@@ -24,19 +28,38 @@ struct Shape {
     glm::ivec2 size;
 };
 
-class ScreenShapes : public ScreensFixture, public ::testing::WithParamInterface<Shape> {
+class ScreenShapes : public ScreensFixture, public ::testing::WithParamInterface<std::tuple<Shape, const char*>> {
 protected:
-    ScreenShapes() {
-        const glm::ivec2 size = GetParam().size;
+    ScreenShapes() : ScreensFixture(engine::UiResources::DefaultFontDirectory()) {
+        const glm::ivec2 size = ShapeOf().size;
         engine::Screen::SetSize(size);
         ui.SetScreenSize(glm::vec2(size));
+        EXPECT_TRUE(engine::Translations::Use(std::get<1>(GetParam())));
+    }
+    ~ScreenShapes() override { engine::Translations::Use("en"); }
+
+    static const Shape& ShapeOf() { return std::get<0>(GetParam()); }
+
+    // Every text shown now fits its box; `screen` names the moment in failures.
+    void CheckTextsFit(const std::string& screen) {
+        int checked = 0;
+        for (const engine::UiNode& node : ui.Nodes()) {
+            auto* text = node.object->GetComponent<engine::Text>();
+            if (!text || text->GetText().empty() || node.alpha < 0.01f || !node.object->ActiveInHierarchy()) continue;
+            const engine::Rect r = node.rect->ScreenRect();
+            if (r.width < 1.0f || r.height < 1.0f) continue;  // still growing in
+            ++checked;
+            EXPECT_FALSE(text->Overflows()) << screen << ": " << node.object->Name() << " overflows its box: \""
+                                            << text->PlainText() << "\"";
+        }
+        EXPECT_GT(checked, 0) << screen << ": no text checked";
     }
 
     // The banner's height on this screen: its reference height (of 1920) at the scale that fits the
     // 1080x1920 layout into the window, the screen pixels of one reference unit.
     float BannerTop() const { return static_cast<float>(engine::AdMediation::SmartBannerSize.height) * Scale(); }
     static float Scale() {
-        const glm::vec2 size(GetParam().size);
+        const glm::vec2 size(ShapeOf().size);
         return std::min(size.x / 1080.0f, size.y / 1920.0f);
     }
 
@@ -55,7 +78,7 @@ protected:
     void CheckReachableButtons(const std::string& screen, bool bannerShown) {
         Frames(1);
         ui.UpdateLayout();
-        const glm::vec2 size(GetParam().size);
+        const glm::vec2 size(ShapeOf().size);
         int reached = 0;
         for (const engine::UiNode& node : ui.Nodes()) {
             auto* button = node.object->GetComponent<engine::Button>();
@@ -87,9 +110,10 @@ protected:
             }
         }
         EXPECT_GT(reached, 0) << screen << ": no button can be tapped";
+        CheckTextsFit(screen);
     }
 
-    static bool Wide() { return GetParam().size.x > GetParam().size.y; }
+    static bool Wide() { return ShapeOf().size.x > ShapeOf().size.y; }
 
     // The framed level's frame ring on the screen, in pixels.
     engine::Rect BoardRect() const {
@@ -231,7 +255,7 @@ TEST_P(ScreenShapes, TheEnemyWarningsWordsLieWholeOnScreenClearOfTheBanner) {
     Click("EnemyHPWarningTap");  // the whole text at once
     Frames(1);
     ui.UpdateLayout();
-    const glm::vec2 size(GetParam().size);
+    const glm::vec2 size(ShapeOf().size);
     const engine::Transform* window = &Find("EnemyHPWarningWindow")->GetTransform();
     int words = 0;
     for (const engine::UiNode& node : ui.Nodes()) {
@@ -246,6 +270,7 @@ TEST_P(ScreenShapes, TheEnemyWarningsWordsLieWholeOnScreenClearOfTheBanner) {
         EXPECT_GE(r.y, BannerTop() - 0.5f) << what << " lies under the ad banner";
     }
     EXPECT_GT(words, 2);
+    CheckTextsFit("enemy warning");
     EXPECT_EQ(ui.PressTargetAt(size * 0.5f), Find("EnemyHPWarningTap")->GetComponent<engine::Button>()) << "a tap goes on";
 }
 
@@ -264,12 +289,16 @@ TEST_P(ScreenShapes, TheLevelEditorsControlsLieWholeOnScreen) {
     CheckReachableButtons("level editor", false);
 }
 
-INSTANTIATE_TEST_SUITE_P(Windows, ScreenShapes,
-                         ::testing::Values(Shape{"Phone540x960", {540, 960}}, Shape{"Phone1080x1920", {1080, 1920}},
-                                           Shape{"Laptop1280x720", {1280, 720}}, Shape{"FullHd1920x1080", {1920, 1080}},
-                                           Shape{"FourThree1024x768", {1024, 768}}, Shape{"Ultrawide2560x1080", {2560, 1080}},
-                                           Shape{"TallPhone1080x2400", {1080, 2400}}),
-                         [](const ::testing::TestParamInfo<Shape>& shape) { return std::string(shape.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Windows, ScreenShapes,
+    ::testing::Combine(::testing::Values(Shape{"Phone540x960", {540, 960}}, Shape{"Phone1080x1920", {1080, 1920}},
+                                         Shape{"Laptop1280x720", {1280, 720}}, Shape{"FullHd1920x1080", {1920, 1080}},
+                                         Shape{"FourThree1024x768", {1024, 768}}, Shape{"Ultrawide2560x1080", {2560, 1080}},
+                                         Shape{"TallPhone1080x2400", {1080, 2400}}),
+                       ::testing::Values("en", "de", "ru")),
+    [](const ::testing::TestParamInfo<std::tuple<Shape, const char*>>& info) {
+        return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param);
+    });
 
 }  // namespace
 }  // namespace game::test

@@ -20,7 +20,8 @@ namespace game::test {
 
 class ScreensFixture : public FlowFixture {
 protected:
-    ScreensFixture() {
+    ScreensFixture() : ScreensFixture(std::filesystem::path()) {}
+    explicit ScreensFixture(const std::filesystem::path& fontDirectory) : FlowFixture(fontDirectory) {
         engine.AddSystem(ads);
         ads.ConfigureFromFlag("ready");
         engine::Screen::SetSize({540, 960});

@@ -110,6 +110,36 @@ TEST_F(TextLayoutTest, AlignsWrapsAndFitsInsideItsRectangle) {
     EXPECT_GT(label->Layout().contentSize.y, label->Layout().fontSize * 1.5f) << "several lines, broken at spaces";
 }
 
+// A longer translation in a box sized for English shrinks until it fits; what still does not fit at the
+// smallest size it may take is reported, as is a word cut in two.
+TEST_F(TextLayoutTest, WordsTooLongForTheBoxShrinkOrReportTheOverflow) {
+    box->SetSizeDelta({240.0f, 50.0f});
+    label->SetWrap(false);
+    label->SetText("Einstellungen");
+    ui.UpdateLayout();
+    EXPECT_LT(label->Layout().fontSize, 40.0f) << "shrunk to fit";
+    EXPECT_FALSE(label->Overflows());
+    label->SetText("Set");
+    EXPECT_EQ(label->Layout().fontSize, 40.0f) << "a text that fits keeps its size";
+
+    const struct {
+        const char* text;
+        bool wrap;
+        float shrinkLimit;
+    } overflowing[] = {
+        {"Einstellungen", false, 1.0f},                       // never shrinks: past the width
+        {"Einstellungen", true, 1.0f},                        // cut inside the word
+        {"Zurücksetzen löscht allen Fortschritt", false, 0.6f},  // too long even at its smallest
+        {"Eins zwei drei vier fünf sechs sieben acht", true, 0.6f},  // the lines run past the height
+    };
+    for (const auto& c : overflowing) {
+        label->SetWrap(c.wrap);
+        label->SetShrinkLimit(c.shrinkLimit);
+        label->SetText(c.text);
+        EXPECT_TRUE(label->Overflows()) << c.text << (c.wrap ? " wrapped" : "");
+    }
+}
+
 TEST_F(TextLayoutTest, TypingShowsOnlyTheFirstCharacters) {
     label->SetText("<b>Hi</b> there");
     EXPECT_EQ(label->Layout().characterCount, 8);
