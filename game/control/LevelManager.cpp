@@ -52,7 +52,10 @@ void LevelManager::CreateLevel(int levelNumber, bool randomize) {
     _currentLevelSeed = seed;
 
     std::optional<Level> level;
-    if (LevelLoader::Instance) level = LevelLoader::Instance->ReadLevel(levelNumber, randomize);
+    // A file nobody can finish is played no more than a broken one (the tutorial's comes this way too).
+    if (LevelLoader::Instance && LevelLoader::Instance->LevelExists(levelNumber)) {
+        level = LevelLoader::Instance->ReadLevel(levelNumber, randomize);
+    }
     if (!level) {
         engine::Log::Warningf("Level {} could not be read; playing the built-in level", levelNumber);
         level = LevelFileStore::BuiltInLevel();

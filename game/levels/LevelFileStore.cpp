@@ -4,6 +4,8 @@
 
 #include <string_view>
 
+#include <fmt/format.h>
+
 #include "engine/core/Log.h"
 #include "engine/platform/OsServices.h"
 #include "game/levels/EnemyPlacement.h"
@@ -66,9 +68,28 @@ std::string LevelFileStore::GetLevelPath(int levelNumber) const {
     return (levelsFolder_ / FileName(levelNumber)).generic_string();
 }
 
-std::optional<std::string> LevelFileStore::ReadText(int levelNumber) {
+std::optional<std::string> LevelFileStore::ReadText(int levelNumber, bool& rejected) {
+    rejected = false;
     if (levelNumber < 0 && singleFile_.empty()) return std::nullopt;  // "-3.txt" is no level file name
-    return ReadWithSdl(GetLevelPath(levelNumber));
+    const std::string path = GetLevelPath(levelNumber);
+    if (access_ == BundleAccess::PlainPath) {
+        // A pipe or a device under a level's name would block the read for ever or never end.
+        std::error_code error;
+        const std::filesystem::file_status status = std::filesystem::status(path, error);
+        if (!std::filesystem::exists(status)) return std::nullopt;
+        if (!std::filesystem::is_regular_file(status)) {
+            Reject(levelNumber, "it is not a regular file");
+            rejected = true;
+            return std::nullopt;
+        }
+    }
+    std::optional<std::string> text = ReadWithSdl(path);
+    if (text && text->size() > MaxLevelFileBytes) {
+        Reject(levelNumber, fmt::format("larger than any level file ({} KB)", MaxLevelFileBytes / 1024));
+        rejected = true;
+        return std::nullopt;
+    }
+    return text;
 }
 
 void LevelFileStore::Reject(int levelNumber, const std::string& fault) {
@@ -82,18 +103,17 @@ bool LevelFileStore::LevelExists(int levelNumber) {
         return false;
     }
     if (levelNumber < 0 && singleFile_.empty()) return false;
-    if (access_ == BundleAccess::PlainPath) {
-        std::error_code error;
-        if (!std::filesystem::is_regular_file(GetLevelPath(levelNumber), error)) return false;
-    }
-    const std::optional<std::string> text = ReadText(levelNumber);
+    bool rejected = false;
+    const std::optional<std::string> text = ReadText(levelNumber, rejected);
     if (!text) return false;
     const ParsedLevelFile parsed = LevelFileParser::Parse(*text);
     if (!parsed.blocks) {
         Reject(levelNumber, parsed.fault);
         return false;
     }
-    // A well-formed file nobody can finish would leave the player stuck with no way on.
+    // A well-formed file nobody can finish would leave the player stuck with no way on. A file played
+    // directly is a designer's draft: it plays, with the warning given when it was named.
+    if (!singleFile_.empty()) return true;
     const LayoutCheck reach = LevelVerifier::CheckReach(*parsed.blocks);
     if (!reach.ok) {
         Reject(levelNumber, "it cannot be finished: " + reach.fault);
@@ -107,7 +127,9 @@ std::optional<BlockMatrix> LevelFileStore::ReadBlocks(int levelNumber) {
         engine::Log::Info("No level reading method specified for this platform");
         return std::nullopt;
     }
-    const std::optional<std::string> text = ReadText(levelNumber);
+    bool rejected = false;
+    const std::optional<std::string> text = ReadText(levelNumber, rejected);
+    if (rejected) return std::nullopt;
     if (!text) {
         const std::string line = "Level file " + GetLevelPath(levelNumber) + " is missing";
         if (reported_.insert(line).second) engine::Log::Warning(line);

@@ -60,7 +60,9 @@ public:
     static Level BuiltInLevel();
 
 private:
-    std::optional<std::string> ReadText(int levelNumber);
+    // The file's text; nothing when it is missing, or `rejected` (and logged) when it is no level file
+    // whatever it holds: not a regular file, or too large.
+    std::optional<std::string> ReadText(int levelNumber, bool& rejected);
     void Reject(int levelNumber, const std::string& fault);
 
     BundleAccess access_;

@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "game/core/EnemyQuery.h"
 #include "game/core/LevelGrid.h"
 #include "game/levels/LevelSolver.h"
 #include "game/levels/PlanStateStore.h"
@@ -134,10 +135,45 @@ LayoutCheck LevelVerifier::CheckReach(const BlockMatrix& blocks) {
             if (cutOff++ == 0) first = {i, j};
         }
     }
-    if (cutOff == 0) return {true, {}};
-    const std::string cells =
-        cutOff == 1 ? "cell " + ToString(first) : fmt::format("cell {} and {} more", ToString(first), cutOff - 1);
-    return {false, cells + " walled off from the start cell: the rock can never get there"};
+    const auto named = [](GridPosition cell, int count) {
+        return count == 1 ? "cell " + ToString(cell) : fmt::format("cell {} and {} more", ToString(cell), count - 1);
+    };
+    if (cutOff > 0) return {false, named(first, cutOff) + " walled off from the start cell: the rock can never get there"};
+
+    // Floor the rock can get next to but never crosses: an open room's middle, say. Breadth first over
+    // the cells the rock comes to rest on, marking every cell a roll from one of them crosses.
+    const BlockMatrix plan = PlanningBlocks(blocks);
+    LevelGrid grid(plan, start);
+    const FlattenEveryEnemy enemies;
+    std::vector<char> crossed(seen.size(), 0);
+    std::vector<char> rest(seen.size(), 0);
+    crossed[index(start)] = rest[index(start)] = 1;
+    work.assign(1, start);
+    while (!work.empty()) {
+        const GridPosition p = work.back();
+        work.pop_back();
+        for (const Direction d : SlideGraph::Directions) {
+            grid.SetPlayerPos(p);
+            const SlideResult slide = grid.TraceSlide(d, enemies);
+            if (slide.length == 0) continue;
+            GridPosition q = slide.start;
+            for (int k = 0; k <= slide.length; ++k, q = MoveOneInDirection(q, d)) crossed[index(q)] = 1;
+            if (!rest[index(slide.stop)]) {
+                rest[index(slide.stop)] = 1;
+                work.push_back(slide.stop);
+            }
+        }
+    }
+    int never = 0;
+    for (int i = 0; i < blocks.Rows(); ++i) {
+        for (int j = 0; j < blocks.Columns(); ++j) {
+            const BlockState state = blocks.State({i, j});
+            if ((state != BlockState::Empty && state != BlockState::EmptyEnemy) || crossed[index({i, j})]) continue;
+            if (never++ == 0) first = {i, j};
+        }
+    }
+    if (never == 0) return {true, {}};
+    return {false, named(first, never) + " never painted: no roll crosses it"};
 }
 
 LayoutCheck LevelVerifier::CheckLayout(const BlockMatrix& blocks) {

@@ -24,8 +24,9 @@ public:
     static constexpr int MaxSearchStates = 200'000;
 
     static LayoutCheck CheckLayout(const BlockMatrix& blocks);
-    // The cheap checks, for a level about to be played: a start cell in column 0 and no floor walled off
-    // from it. Cells that no roll crosses and dead ends need CheckLayout and are left to the level tools.
+    // The cheap checks, for a level about to be played: a start cell in column 0, no floor walled off
+    // from it, and every unpainted floor cell crossed by some roll the rock can make. Dead ends (a roll
+    // after which the rest can no longer be painted) need CheckLayout and are left to the level tools.
     static LayoutCheck CheckReach(const BlockMatrix& blocks);
     // The eight variants a random level can take, the file's own first.
     static std::vector<LevelOrientation> AllOrientations();

@@ -39,18 +39,23 @@ TEST_F(Controller, ALevelWithoutAFileIsReplacedByARandomLevel) {
 }
 
 TEST_F(Controller, ALevelFileNobodyCanFinishIsReplacedByARandomLevel) {
-    engine::LogCapture log;
-    WriteLevel(1, {"1100", "0001"});  // the cell at the bottom right is on no roll
+    WriteLevel(1, {"1100", "0001"});               // the cell at the bottom right is walled off
+    WriteLevel(2, {"11111", "11111", "11111"});  // the middle row's inner cells are on no roll
     WriteLevel(12, {"1111", "1111"});
-    Load();
-    EXPECT_EQ(log.Count("Didn't find level 1. Randomizing."), 1);
-    EXPECT_EQ(Levels().CurrentLevelNumber(), 12);
-    Play();
-    EXPECT_TRUE(SwipeInput::Instance->CanSwipe());
+    for (const int level : {1, 2}) {
+        SCOPED_TRACE(level);
+        engine::LogCapture log;
+        store.SetInt("MaxLevel", level - 1);
+        Load();
+        EXPECT_EQ(log.Count("Didn't find level " + std::to_string(level) + ". Randomizing."), 1);
+        EXPECT_EQ(Levels().CurrentLevelNumber(), 12);
+        Play();
+        EXPECT_TRUE(SwipeInput::Instance->CanSwipe());
+    }
 }
 
 TEST_F(Controller, TheFirstCountedMoveStartsTheTimerWithStagesOfPointThreeFivePointThreeFiveAndHalfASecondPerCell) {
-    WriteLevel(1, {"11111", "11111", "11111", "11111"});  // 20 walkable cells
+    WriteLevel(1, {"1111111111", "1111111111"});  // 20 walkable cells
     Load();
     ClearEnemies();
     Play();
@@ -172,21 +177,16 @@ TEST_F(Controller, CoinsSpentBetweenTheWinAndTheRewardedDoublingAreNotDoubled) {
 
 TEST_F(Controller, ReplayingKeepsTheLevelAndItsStoredSeed) {
     store.SetInt("Seed", 9001);
-    WriteLevel(1, {"11111", "11111", "11111"});
+    WriteLevel(1, {"11111", "11111"});
     Load();
     const BlockMatrix firstBuild = Levels().Grid().Blocks();
     EXPECT_EQ(Levels().CurrentLevelSeed(), 9001);
     Play();
     ClearEnemies();
-    for (Direction d : {Direction::Up, Direction::Right, Direction::Down, Direction::Left, Direction::Up}) {
+    for (Direction d : {Direction::Up, Direction::Right, Direction::Down, Direction::Left}) {
         Swipe(d);
         Seconds(0.4f);
     }
-    Levels().ChangeBlockState({1, 1}, BlockState::Painted);
-    Levels().ChangeBlockState({1, 2}, BlockState::Painted);
-    Levels().ChangeBlockState({1, 3}, BlockState::Painted);
-    Levels().ChangeBlockState({1, 4}, BlockState::Painted);
-    Levels().CheckWin();
     ASSERT_TRUE(Game().CompletedLevel());
     EventManager::TriggerEvent("Load Next Level", EventArgs{}.Set("replayLevel", true));
     Seconds(2.0f);

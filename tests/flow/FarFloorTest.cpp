@@ -2,6 +2,7 @@
 // what they would (their colours as the level paints and glows, the walls), and that tiles go back to
 // drawing themselves when they leave their places or the level comes close.
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -19,12 +20,22 @@ protected:
     FarFloorFlow() : screen_(engine::Screen::Size()) {}
     ~FarFloorFlow() override { engine::Screen::SetSize(screen_); }
 
-    // A square level of floor with a wall at (2, 3).
-    void WriteSquare(int side) {
+    // A square level whose floor winds down it (rows of floor joined at alternate ends), so the rock can
+    // paint it whole; the floor cell count.
+    int WriteSquare(int side) {
         std::vector<std::string> rows(static_cast<size_t>(side), std::string(static_cast<size_t>(side), '1'));
-        rows[2][3] = '0';
+        int floor = 0;
+        for (int i = 0; i < side; ++i) {
+            std::string& row = rows[static_cast<size_t>(i)];
+            if (i % 2 == 1) {
+                row.assign(static_cast<size_t>(side), '0');
+                row[i % 4 == 1 ? static_cast<size_t>(side - 1) : 0] = '1';
+            }
+            floor += static_cast<int>(std::count(row.begin(), row.end(), '1'));
+        }
         std::ofstream file(folder / "1.txt", std::ios::binary);
         for (const std::string& row : rows) file << row << "\n";
+        return floor;
     }
     static FarFloor* Far() {
         engine::SceneObject* object = engine::FindObject("FarFloor");
@@ -56,13 +67,12 @@ class FarFloorScreens : public FarFloorFlow, public ::testing::WithParamInterfac
 TEST_P(FarFloorScreens, TheGridStandsInExactlyWhenEveryTileIsTiny) {
     const ScreenCase& c = GetParam();
     engine::Screen::SetSize(c.screen);
-    WriteSquare(c.side);
+    const int floorCells = WriteSquare(c.side);
     Load();
     Play();
     FarFloor* far = Far();
     ASSERT_NE(far, nullptr);
     EXPECT_EQ(far->ShowsGrid(), c.grid);
-    const int floorCells = c.side * c.side - 1;
     EXPECT_EQ(far->TilesInGrid(), c.grid ? floorCells : 0);
     EXPECT_EQ(Grid()->IsActiveAndEnabled(), c.grid);
     for (const auto& [row, column] : {std::pair{0, 0}, std::pair{c.side - 1, c.side - 1}, std::pair{2, 4}}) {
@@ -82,7 +92,7 @@ INSTANTIATE_TEST_SUITE_P(Levels, FarFloorScreens,
 // shrinking it again hands them back to the grid.
 TEST_F(FarFloorFlow, TheTilesTakeOverWhenTheWindowGrowsAndHandBackWhenItShrinks) {
     engine::Screen::SetSize({540, 960});
-    WriteSquare(50);
+    const int floorCells = WriteSquare(50);
     Load();
     Play();
     ASSERT_TRUE(Far()->ShowsGrid());
@@ -96,7 +106,7 @@ TEST_F(FarFloorFlow, TheTilesTakeOverWhenTheWindowGrowsAndHandBackWhenItShrinks)
     Seconds(Frame);
     EXPECT_TRUE(Far()->ShowsGrid());
     EXPECT_FALSE(TileRenderer(0, 0)->Enabled());
-    EXPECT_EQ(Far()->TilesInGrid(), 50 * 50 - 1);
+    EXPECT_EQ(Far()->TilesInGrid(), floorCells);
 }
 
 TEST_F(FarFloorFlow, TheGridCarriesTheTilesColoursTheWallAndTheFrame) {
@@ -112,7 +122,7 @@ TEST_F(FarFloorFlow, TheGridCarriesTheTilesColoursTheWallAndTheFrame) {
     EXPECT_EQ(grid.Shape().rows, 52);
     EXPECT_EQ(grid.CellKind(0, 0), engine::SlabGridData::kSolid);
     EXPECT_EQ(grid.CellKind(51, 20), engine::SlabGridData::kSolid);
-    EXPECT_EQ(grid.CellKind(3 + 1, 2 + 1), engine::SlabGridData::kSolid) << "the wall at row 2, column 3";
+    EXPECT_EQ(grid.CellKind(3 + 1, 1 + 1), engine::SlabGridData::kSolid) << "the wall at row 1, column 3";
     EXPECT_EQ(grid.CellKind(4 + 1, 2 + 1), engine::SlabGridData::kSlab);
     // The far slab of a tile: 0.9 wide, its top 0.01 behind the cell's plane, 0.4 deep.
     EXPECT_NEAR(grid.Shape().halfSize.x, 0.45f, 1e-4f);
@@ -121,16 +131,16 @@ TEST_F(FarFloorFlow, TheGridCarriesTheTilesColoursTheWallAndTheFrame) {
     EXPECT_NEAR(grid.Shape().firstTop.x, Graphics().PositionToXYZ({0, 0}).x - 1.0f, 1e-4f);
 
     const glm::vec4 unpainted = Graphics().CurrentUnpaintedFloorMaterial()->Color();
-    const glm::vec4 before = grid.CellAlbedo(5 + 1, 7 + 1);
+    const glm::vec4 before = grid.CellAlbedo(5 + 1, 8 + 1);
     EXPECT_NEAR(before.r, unpainted.r, 1e-5f);
     EXPECT_NEAR(before.g, unpainted.g, 1e-5f);
-    Graphics().PaintPos({7, 5});
+    Graphics().PaintPos({8, 5});
     Seconds(Frame);
-    const glm::vec4 painted = TileRenderer(7, 5)->SharedMaterial()->Color();
+    const glm::vec4 painted = TileRenderer(8, 5)->SharedMaterial()->Color();
     ASSERT_NE(painted, unpainted);
-    EXPECT_NEAR(grid.CellAlbedo(5 + 1, 7 + 1).r, painted.r, 1e-5f);
-    EXPECT_NEAR(grid.CellAlbedo(5 + 1, 7 + 1).b, painted.b, 1e-5f);
-    EXPECT_EQ(grid.CellKind(5 + 1, 7 + 1), engine::SlabGridData::kSlab);
+    EXPECT_NEAR(grid.CellAlbedo(5 + 1, 8 + 1).r, painted.r, 1e-5f);
+    EXPECT_NEAR(grid.CellAlbedo(5 + 1, 8 + 1).b, painted.b, 1e-5f);
+    EXPECT_EQ(grid.CellKind(5 + 1, 8 + 1), engine::SlabGridData::kSlab);
 
     // The unpainted floor's glow reaches the grid's emission; the painted tile does not glow.
     const std::vector<glm::vec4>& cells = grid.Data().cells;
@@ -138,13 +148,13 @@ TEST_F(FarFloorFlow, TheGridCarriesTheTilesColoursTheWallAndTheFrame) {
         return cells[cells.size() / 2 + static_cast<size_t>(row + 1) * 52 + static_cast<size_t>(column + 1)];
     };
     const uint64_t revision = grid.Data().revision;
-    const glm::vec4 paintedGlow = emissionAt(7, 5);
+    const glm::vec4 paintedGlow = emissionAt(8, 5);
     EXPECT_LT(emissionAt(0, 9).r + emissionAt(0, 9).g, 0.05f);
     Graphics().HighlightUnpaintedFloors();
     Seconds(0.3f);
     EXPECT_GT(grid.Data().revision, revision);
     EXPECT_GT(emissionAt(0, 9).r + emissionAt(0, 9).g, 0.05f);
-    EXPECT_EQ(emissionAt(7, 5), paintedGlow);
+    EXPECT_EQ(emissionAt(8, 5), paintedGlow);
 }
 
 TEST_F(FarFloorFlow, TilesThatFlyAtTheLevelsEndDrawThemselves) {

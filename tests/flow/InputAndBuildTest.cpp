@@ -93,7 +93,7 @@ TEST_F(Building, AOneCellLevelHasOneTileAtTheReferenceCellEightFrameBlocksAndIts
 }
 
 TEST_F(Building, NamesCellsByRowAndColumnAndAnnouncesEnemyCellsRowsFirst) {
-    WriteLevel(1, {"11111111111111", "11111111111111", "11111111111111", "11111111111111"});
+    WriteLevel(1, {"11111111111111", "10000000000001", "10000000000001", "11111111111111"});
     Load();
     ASSERT_NE(engine::FindObject("3.12"), nullptr);
     EXPECT_EQ(engine::FindObject("3.12")->Tag(), "LevelBlock");

@@ -61,8 +61,8 @@ TEST_P(Framing, SettlesOneStepBehindThePlaceWhereTheRingWouldBeCut) {
 
 INSTANTIATE_TEST_SUITE_P(
     LevelShapes, Framing,
-    ::testing::Values(FramingCase{"tall", {"111", "111", "111", "111", "111", "111", "111", "111", "111", "111", "111", "111"}},
-                      FramingCase{"wide", {"111111111111", "111111111111", "111111111111"}}, FramingCase{"single", {"1"}}),
+    ::testing::Values(FramingCase{"tall", {"111", "101", "101", "101", "101", "101", "101", "101", "101", "101", "101", "111"}},
+                      FramingCase{"wide", {"111111111111", "100000000001", "111111111111"}}, FramingCase{"single", {"1"}}),
     [](const auto& shape) { return std::string(shape.param.name); });
 
 struct WindowCase {
@@ -119,9 +119,11 @@ TEST_P(WindowFraming, TheFramedLevelClearsTheHudAndTheBanner) {
     }
 }
 
-const std::vector<std::string_view> TallLevel{"111", "111", "111", "111", "111", "111", "111", "111", "111", "111"};
-const std::vector<std::string_view> SquareLevel{"11111", "11111", "11111", "11111", "11111"};
-const std::vector<std::string_view> WideLevel(6, "1111111111111");
+// Rings of floor, which the rock can paint whole.
+const std::vector<std::string_view> TallLevel{"111", "101", "101", "101", "101", "101", "101", "101", "101", "111"};
+const std::vector<std::string_view> SquareLevel{"11111", "10001", "10001", "10001", "11111"};
+const std::vector<std::string_view> WideLevel{"1111111111111", "1000000000001", "1000000000001",
+                                              "1000000000001", "1000000000001", "1111111111111"};
 
 INSTANTIATE_TEST_SUITE_P(Windows, WindowFraming,
                          ::testing::Values(WindowCase{"PhoneTall", {540, 960}, TallLevel},
@@ -133,8 +135,8 @@ INSTANTIATE_TEST_SUITE_P(Windows, WindowFraming,
                          [](const auto& c) { return std::string(c.param.name); });
 
 TEST_F(Presentation, AWideLevelIsBoundedByTheScreensWidthAndSitsFartherThanATallOne) {
-    WriteLevel(1, {"111", "111", "111", "111", "111", "111", "111", "111", "111", "111", "111", "111"});
-    WriteLevel(2, {"111111111111", "111111111111", "111111111111"});
+    WriteLevel(1, {"111", "101", "101", "101", "101", "101", "101", "101", "101", "101", "101", "111"});
+    WriteLevel(2, {"111111111111", "100000000001", "111111111111"});
     Load();
     Play();
     const float tall = Cameras().CenterCameraPos().z;
@@ -171,7 +173,7 @@ TEST_F(Presentation, TheGlowRisesAndFallsBackExactlyAndASecondGlowStartsFromTheR
 TEST_F(Presentation, TheEndExplosionReleasesEveryBlockAndEnemyAndThrowsThemAway) {
     engine::PhysicsWorld physics;
     engine.AddSystem(physics);
-    WriteLevel(1, {"1111", "1311", "1111"});
+    WriteLevel(1, {"1311", "1001", "1111"});
     Load();
     Play();
     ASSERT_GT(EnemyManager::Instance()->AliveEnemies(), 0);
@@ -195,7 +197,7 @@ TEST_F(Presentation, TheEndExplosionReleasesEveryBlockAndEnemyAndThrowsThemAway)
 TEST_F(Presentation, ArrowKeysAndMouseDragsFromTheEngineInputRollTheRock) {
     engine::Input input;
     engine.AddSystem(input);
-    WriteLevel(1, {"1111", "1111", "1111"});
+    WriteLevel(1, {"1111", "1001", "1111"});
     Load();
     ClearEnemies();
     Play();

@@ -12,9 +12,9 @@ using ::testing::IsEmpty;
 
 class SlideEvents : public FlowFixture {
 protected:
-    // A 3 x 6 room: the rock starts at (2, 0), the bottom-left cell.
+    // A 3 x 6 ring of floor: the rock starts at (2, 0), the bottom-left cell.
     void SetUpRoom() {
-        WriteLevel(1, {"111111", "111111", "111111"});
+        WriteLevel(1, {"111111", "100001", "111111"});
         Load();
         ClearEnemies();
         Levels().SetEnemyRules(&enemies);

@@ -77,7 +77,7 @@ INSTANTIATE_TEST_SUITE_P(EveryLengthOfTheLevelSet, RollLength, ::testing::Range(
                          [](const ::testing::TestParamInfo<int>& tested) { return std::to_string(tested.param) + "cells"; });
 
 TEST_F(Timing, OnlyTheLastSwipeOfARollIsPlayedWhenTheRollEnds) {
-    WriteLevel(1, {"1111", "1111", "1111"});
+    WriteLevel(1, {"1111", "1001", "1111"});
     Load();
     ClearEnemies();
     Play();

@@ -13,7 +13,7 @@ namespace {
 using game::LevelGraphicsManager;
 
 TEST_F(GameSceneShots, DragsPaintTheTilesTheRockRolledOver) {
-    WriteLevel(1, {"11111", "11111", "11111", "11111"});
+    WriteLevel(1, {"11111", "10001", "10001", "11111"});
     LoadAndPlay(true);
     Drag({0.0f, 1.0f});  // up the left column: (3, 0) -> (0, 0)
     Seconds(0.6f);
@@ -27,7 +27,8 @@ TEST_F(GameSceneShots, DragsPaintTheTilesTheRockRolledOver) {
     float brightestUnpainted = 0.0f;
     for (int r = 0; r < 4; ++r) {
         for (int c = 0; c < 5; ++c) {
-            if (r == 0 && c == 4) continue;  // under the rock
+            if (r == 0 && c == 4) continue;                  // under the rock
+            if (!level.PaintableAt({r, c})) continue;  // a wall
             // A point on the tile away from its middle, where grout lines run.
             const glm::vec3 onTile = level.PositionToXYZ({r, c}) + glm::vec3(0.3f, 0.3f, 0.0f);
             const float luminance = picture.Luminance(ScreenOf(onTile));
@@ -97,7 +98,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(GameSceneShots, ACrowdedDungeonShowsEveryEnemyInThePicture) {
     // Level 40 draws from every enemy pool.
     store.SetInt("MaxLevel", 39);
-    WriteLevel(40, {"1311313", "1110111", "3113133", "1101311", "3111113", "1131111", "1111311"});
+    WriteLevel(40, {"1311313", "0000001", "3113133", "1000000", "3111113", "0000001", "1131111"});
     LoadAndPlay(false);
     Drag({1.0f, 0.0f});
     Seconds(0.7f);

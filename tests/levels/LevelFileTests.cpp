@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <map>
 #include <set>
@@ -245,7 +246,9 @@ TEST_F(LevelFileStoreTest, AWellFormedFileNobodyCanFinishIsRejectedAtLoadNamingT
     } unfinishable[] = {{"no floor", "000\n000\n"},
                         {"floor the rock never reaches", "1100\n0001\n"},
                         {"only walls in column 0", "0111\n0111\n"},
-                        {"every cell a fixed enemy", "333\n333\n"}};
+                        {"every cell a fixed enemy", "333\n333\n"},
+                        // Every cell joins the start, but the rock only ever stops against the outer walls.
+                        {"an open room's middle, which no roll crosses", "11111\n11111\n11111\n"}};
     int number = 20;
     for (const auto& level : unfinishable) {
         SCOPED_TRACE(level.name);
@@ -259,6 +262,34 @@ TEST_F(LevelFileStoreTest, AWellFormedFileNobodyCanFinishIsRejectedAtLoadNamingT
     // A file fit to play, for contrast: two rolls paint it.
     folder.Write("9.txt", "111\n100\n");
     EXPECT_TRUE(store.LevelExists(9));
+}
+
+// What stands under a level's name but is no file to read: a pipe would block the read for ever, an
+// endless or huge file would be read into memory. Each is refused by name, at once.
+TEST_F(LevelFileStoreTest, OnlyRegularFilesOfALevelsSizeAreRead) {
+    ASSERT_EQ(::mkfifo((folder.Path() / "0.txt").c_str(), 0600), 0);
+    std::filesystem::create_directory(folder.Path() / "1.txt");
+    folder.Write("2.txt", std::string(70 * 1024, '1') + "\n");
+    const struct {
+        int number;
+        const char* fault;
+    } refused[] = {{0, "it is not a regular file"}, {1, "it is not a regular file"}, {2, "larger than any level file (64 KB)"}};
+    for (const auto& file : refused) {
+        SCOPED_TRACE(file.number);
+        log.Clear();
+        engine::Pcg32 random(1);
+        EXPECT_FALSE(store.LevelExists(file.number));
+        EXPECT_FALSE(store.ReadLevel(file.number, false, random));
+        EXPECT_EQ(log.Lines(), std::vector<std::string>{"Rejected level file " + store.GetLevelPath(file.number) + ": " + file.fault});
+    }
+}
+
+// A level file played directly is a designer's draft: it plays even when nobody can finish it.
+TEST_F(LevelFileStoreTest, ADraftPlayedDirectlyIsPlayedThoughNobodyCanFinishIt) {
+    folder.Write("draft.txt", "11111\n11111\n11111\n");
+    LevelFileStore draft = LevelFileStore::SingleFile(folder.Path() / "draft.txt");
+    EXPECT_TRUE(draft.LevelExists(1));
+    EXPECT_TRUE(log.Lines().empty());
 }
 
 TEST_F(LevelFileStoreTest, MissingFileIsNoLevel) {

@@ -37,7 +37,7 @@ TEST(CompactCoins, ShortensThousandsAndMillionsWithOneDecimalUnlessItIsZero) {
 class HudScreen : public ScreensFixture {
 protected:
     void StartPlaying() {
-        WriteLevel(1, {"11111", "11111", "11111", "11111"});  // 20 walkable cells: stages of 7, 7 and 10 s
+        WriteLevel(1, {"1111111111", "1111111111"});  // 20 walkable cells: stages of 7, 7 and 10 s
         Load();
         ClearEnemies();
         Play();
