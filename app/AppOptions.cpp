@@ -1,5 +1,7 @@
 #include "AppOptions.h"
 
+#include <charconv>
+#include <cstdint>
 #include <cstdio>
 #include <regex>
 
@@ -18,11 +20,18 @@ const CLI::Validator kNotAFlag(
     },
     "");
 
-// Whole numbers only: the unsigned parse would take "-1" as 18446744073709551615.
+// Whole numbers only: the unsigned parse would take "-1" as 18446744073709551615, and one too large
+// for 64 bits would be cut down to that number without a word.
 const CLI::Validator kDigits(
     [](std::string& value) -> std::string {
         const bool digits = !value.empty() && value.find_first_not_of("0123456789") == std::string::npos;
-        return digits ? "" : "expected a whole number 0 or more, got " + value;
+        if (!digits) return "expected a whole number 0 or more, got " + value;
+        uint64_t parsed = 0;
+        const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), parsed);
+        if (error != std::errc{} || end != value.data() + value.size()) {
+            return "expected a whole number from 0 to 18446744073709551615, got " + value;
+        }
+        return "";
     },
     "N");
 }  // namespace
@@ -102,6 +111,12 @@ std::optional<AppOptions> ParseAppOptions(int argc, char** argv, int& exitCode) 
     }
     if (seedOption->count() > 0) options.seed = seed;
     if (chaosOption->count() > 0) options.chaosSeed = chaos;
+    // The editor has no end of its own: without a window to close, only a script's quit line ends it.
+    if (options.editor && options.headless && options.scriptPath.empty()) {
+        std::fprintf(stderr, "--editor: with --headless it needs a --script that ends in quit (there is no window to close)\n");
+        exitCode = 2;
+        return std::nullopt;
+    }
     if (shopFlag->count() > 0 && options.autoplayLevels == 0) {
         std::fprintf(stderr, "--shop: only with --autoplay N\n");
         exitCode = 2;

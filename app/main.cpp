@@ -264,6 +264,10 @@ int main(int argc, char** argv) {
     if (recorder) {
         recorder->Finish(engine::Time::TimeSinceStart());
         platform->GetInput().SetEventObserver(nullptr);
+        if (!recorder->Problem().empty()) {
+            std::fprintf(stderr, "game: %s\n", recorder->Problem().c_str());
+            result = 1;
+        }
     }
     if (!options->dumpAtExitPath.empty()) {
         const nlohmann::ordered_json dump = {{"frames", engine::Time::FrameCount()},

@@ -10,7 +10,8 @@ endforeach()
 # A path flag whose value is missing must not swallow the next flag as a file name, and a seed is a
 # whole number (an unsigned parse would wrap "-1"); the message names the flag at fault.
 foreach(bad "--record;--headless" "--dump-at-exit;--headless" "--data-dir;--headless" "--level-file;--headless"
-            "--chaos;-1;--autoplay;1" "--seed;-1" "--editor;--level-file;x.txt")
+            "--chaos;-1;--autoplay;1" "--chaos;18446744073709551616;--autoplay;1" "--seed;-1" "--editor;--level-file;x.txt"
+            "--editor")
   string(REPLACE ";" "_" name "${bad}")
   list(GET bad 0 flag)
   add_test(NAME app_names_the_fault${name} COMMAND ${GAME_EXE} ${bad} --headless --data-dir ${CMAKE_BINARY_DIR}/app-test-data)
@@ -19,6 +20,12 @@ endforeach()
 file(WRITE ${CMAKE_BINARY_DIR}/bad_script.txt "1 swipe up\n2 fly away\n")
 add_test(NAME app_rejects_bad_script_line COMMAND ${GAME_EXE} --headless --script ${CMAKE_BINARY_DIR}/bad_script.txt --data-dir ${CMAKE_BINARY_DIR}/app-test-data)
 set_tests_properties(app_rejects_bad_script_line PROPERTIES PASS_REGULAR_EXPRESSION "line 2: unknown command 'fly'")
+# A recording that cannot be written (a full disk) stops the run at once, not silently at its end.
+add_test(NAME app_reports_a_recording_it_cannot_write
+  COMMAND sh -c "\"$0\" --headless --record /dev/full --data-dir \"$1\" 2>&1; echo \"exit $?\""
+    ${GAME_EXE} ${CMAKE_BINARY_DIR}/app-test-data)
+set_tests_properties(app_reports_a_recording_it_cannot_write PROPERTIES
+  PASS_REGULAR_EXPRESSION "cannot write the recording /dev/full: No space left on device.*exit [1-9]" TIMEOUT 30)
 # A headless script with no quit line runs until stopped; the run says so at once rather than seem hung.
 file(WRITE ${CMAKE_BINARY_DIR}/no_quit_script.txt "1 swipe up\n")
 add_test(NAME app_warns_of_a_headless_script_without_quit

@@ -1,5 +1,8 @@
 #include "engine/script/InputRecorder.h"
 
+#include <cerrno>
+#include <cstring>
+
 #include <fmt/format.h>
 
 #include "engine/script/Script.h"
@@ -15,7 +18,13 @@ std::unique_ptr<InputRecorder> InputRecorder::Open(const std::filesystem::path& 
     }
     for (const std::string& line : header) out << "# " << line << '\n';
     out.flush();
-    return std::unique_ptr<InputRecorder>(new InputRecorder(std::move(out)));
+    // A full disk (or /dev/full) takes the open and fails the first write: say so now, not after a
+    // session whose recording is lost.
+    if (!out) {
+        error = fmt::format("cannot write the recording {}: {}", path.string(), std::strerror(errno));
+        return nullptr;
+    }
+    return std::unique_ptr<InputRecorder>(new InputRecorder(std::move(out), path));
 }
 
 int InputRecorder::FingerFor(int64_t pointer, bool pressing) {
@@ -37,8 +46,13 @@ int InputRecorder::FingerFor(int64_t pointer, bool pressing) {
 
 void InputRecorder::Line(float time, const std::string& command) {
     // Shortest round-trip forms: the replay reads back exactly the floats the game saw.
+    if (!problem_.empty()) return;
     out_ << fmt::format("{} {}\n", time, command);
     out_.flush();
+    if (!out_) {
+        problem_ = fmt::format("the recording {} stopped at line {}: {}", path_.string(), lines_ + 1, std::strerror(errno));
+        return;
+    }
     ++lines_;
 }
 

@@ -30,13 +30,17 @@ public:
     // Ends the recording with a quit at `time`.
     void Finish(float time);
     int LinesWritten() const { return lines_; }
+    // Why the recording is not whole (a write failed: the disk is full); empty while it is.
+    const std::string& Problem() const { return problem_; }
 
 private:
-    explicit InputRecorder(std::ofstream out) : out_(std::move(out)) {}
+    InputRecorder(std::ofstream out, std::filesystem::path path) : out_(std::move(out)), path_(std::move(path)) {}
     int FingerFor(int64_t pointer, bool pressing);
     void Line(float time, const std::string& command);
 
     std::ofstream out_;
+    std::filesystem::path path_;
+    std::string problem_;
     struct Finger {
         int64_t pointer = 0;
         bool down = false;

@@ -85,6 +85,9 @@ std::string ParseLine(std::string_view line, const std::vector<std::string>& wor
     if (!ParseFloat(words[0], command.time) || command.time < 0.0f) {
         return fmt::format("'{}' is not a time in seconds", words[0]);
     }
+    if (command.time > kLongestScriptSeconds) {
+        return fmt::format("'{}' is later than a script can reach (at most {:.0f} s)", words[0], kLongestScriptSeconds);
+    }
     if (words.size() < 2) return "a time needs a command after it";
     const std::string& verb = words[1];
     const size_t args = words.size() - 2;
@@ -183,9 +186,21 @@ Script ParseScript(std::string_view text) {
 }
 
 Script LoadScript(const std::filesystem::path& path) {
+    Script script;
+    // A pipe would block the read (or never end), a device like /dev/zero would fill the memory: only a
+    // regular file of a sensible size is read.
+    std::error_code error;
+    const std::filesystem::file_status status = std::filesystem::status(path, error);
+    if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) {
+        script.errors.push_back(fmt::format("{} is not a regular file", path.string()));
+        return script;
+    }
+    if (const auto size = std::filesystem::file_size(path, error); !error && size > kLargestScriptBytes) {
+        script.errors.push_back(fmt::format("{} is larger than a script may be ({} MB)", path.string(), kLargestScriptBytes >> 20));
+        return script;
+    }
     std::ifstream file(path, std::ios::binary);
     if (!file) {
-        Script script;
         script.errors.push_back(fmt::format("cannot read script file {}", path.string()));
         return script;
     }

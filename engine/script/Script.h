@@ -11,6 +11,7 @@
 // Blank lines and lines starting with '#' are ignored. Every bad line is reported with its number
 // before anything runs.
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -51,6 +52,12 @@ struct Script {
     std::vector<std::string> errors;      // "line N: ..." for every line that cannot run
     bool Ok() const { return errors.empty(); }
 };
+
+// Script times are single-precision seconds, which past about 1.3e5 s no longer tell one frame from
+// the next; a later time (a typo's extra digits) would never come.
+inline constexpr float kLongestScriptSeconds = 100000.0f;
+// Hours of recorded dragging fit in a few megabytes.
+inline constexpr std::uintmax_t kLargestScriptBytes = 64u << 20;
 
 Script ParseScript(std::string_view text);
 Script LoadScript(const std::filesystem::path& path);

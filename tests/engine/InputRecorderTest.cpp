@@ -121,7 +121,10 @@ TEST_F(InputRecorderTest, FingersStayApartAndKeysKeepTheirNames) {
 }
 
 TEST_F(InputRecorderTest, AnUnwritablePathIsAClearError) {
-    std::string error;
-    EXPECT_FALSE(InputRecorder::Open("/nonexistent/folder/rec.txt", {}, error));
-    EXPECT_NE(error.find("/nonexistent/folder/rec.txt"), std::string::npos);
+    // A folder that is not there fails the open; a full disk takes the open and fails the first write.
+    for (const char* path : {"/nonexistent/folder/rec.txt", "/dev/full"}) {
+        std::string error;
+        EXPECT_FALSE(InputRecorder::Open(path, {"a header"}, error)) << path;
+        EXPECT_NE(error.find(path), std::string::npos) << error;
+    }
 }

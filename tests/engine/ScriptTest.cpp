@@ -1,4 +1,9 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 
 #include "engine/script/Script.h"
 
@@ -76,6 +81,8 @@ TEST(Script, ReportsEveryBadLineWithItsNumber) {
         {"1 touch down 1", "line 1: usage: T touch down|move|up|cancel X Y [FINGER]"},
         {"1 touch up 1 2 10", "line 1: '10' is not a finger from 0 to 9"},
         {"1 keydown enter", "line 1: 'enter' is not a key name"},
+        // A time no run reaches would leave the line (a quit, say) waiting for ever.
+        {"99999999999999999999 quit", "line 1: '99999999999999999999' is later than a script can reach (at most 100000 s)"},
     };
     for (const Case& c : cases) {
         const Script s = ParseScript(c.line);
@@ -86,3 +93,25 @@ TEST(Script, ReportsEveryBadLineWithItsNumber) {
 }
 
 TEST(Script, AMissingFileIsAnError) { EXPECT_FALSE(LoadScript("/nonexistent/script.txt").Ok()); }
+
+// What is no script file is refused before a byte is read: a pipe blocks its reader until someone
+// writes, a device like /dev/zero never ends.
+TEST(Script, OnlyARegularFileOfAScriptsSizeIsRead) {
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("script_test_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    const std::filesystem::path pipe = folder / "pipe.txt";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    const std::filesystem::path large = folder / "large.txt";
+    std::ofstream(large).close();
+    std::filesystem::resize_file(large, kLargestScriptBytes + 1);  // sparse: no disk is used
+    const std::pair<std::filesystem::path, std::string> refused[] = {{pipe, pipe.string() + " is not a regular file"},
+                                                                     {"/dev/zero", "/dev/zero is not a regular file"},
+                                                                     {large, large.string() + " is larger than a script may be (64 MB)"}};
+    for (const auto& [path, error] : refused) {
+        const Script s = LoadScript(path);
+        ASSERT_EQ(s.errors.size(), 1u) << path;
+        EXPECT_EQ(s.errors[0], error);
+    }
+    std::filesystem::remove_all(folder);
+}
