@@ -122,15 +122,16 @@ TEST(FrameAllocations, SixtyFramesOfPlayAllocateNothing) {
     // once the level is up (walled, or held by a goblin told to stay): the rock rolls all the way each
     // time while the goblins wander the room beyond (a goblin flattened is a new object on the scene,
     // not a frame's steady work).
+    // The room's few walls let some roll cross every cell, as a level must for the game to play it.
     const char* level =
-        "1111111111\n"
-        "1011110111\n"
+        "1111011110\n"
+        "1011100111\n"
         "1011111101\n"
         "1011111111\n"
         "1011110111\n"
-        "1011111111\n"
+        "1010111111\n"
         "1011111011\n"
-        "1111111111\n";
+        "1111011110\n";
     WithGameScene("play_levels", level, [](engine::Engine& engine, engine::UiSystem& ui) {
         for (int i = 0; i < 60 && !ui.CanTap("PlayButton"); ++i) engine.StepFrames(1);
         ASSERT_TRUE(ui.Click("PlayButton").ok);
