@@ -61,7 +61,9 @@ bool WriteJson(const std::string& path, const nlohmann::ordered_json& json, std:
         error = "cannot write " + path;
         return false;
     }
-    out << json.dump(1) << '\n';
+    // Saved texts come from the disk, in any bytes: one that is not UTF-8 is written with U+FFFD in
+    // its bad bytes' place rather than abort the run.
+    out << json.dump(1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << '\n';
     if (!out) error = "cannot write " + path;
     return static_cast<bool>(out);
 }

@@ -7,7 +7,7 @@ packages=(
   cmake g++ make ninja-build pkg-config
   libsdl2-dev libepoxy-dev libgl1-mesa-dri libglm-dev
   libopenal-dev libopusfile-dev libopusenc-dev libogg-dev libebur128-dev libfreetype-dev libstb-dev libbullet-dev
-  libsqlite3-dev nlohmann-json3-dev libfmt-dev libcli11-dev
+  libsqlite3-dev sqlite3 nlohmann-json3-dev libfmt-dev libcli11-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev libtweeny-dev
   xvfb xauth fonts-dejavu-core fonttools gettext time xz-utils
   desktop-file-utils appstream dpkg-dev

@@ -160,3 +160,11 @@ add_test(NAME app_editor_saves_a_drawn_level
 set_tests_properties(app_editor_saves_a_drawn_level PROPERTIES FIXTURES_REQUIRED editor_folder
   PASS_REGULAR_EXPRESSION "011\n111\nSaved level 2 to .*editor-test-levels/2.txt")
 set_tests_properties(app_help PROPERTIES PASS_REGULAR_EXPRESSION "--autoplay.*--editor.*--levels-dir")
+
+# A saved text that is not UTF-8 (damage, or an outside tool) is dumped with its bad bytes replaced.
+find_program(SQLITE3_CLI sqlite3)
+if(SQLITE3_CLI)
+  add_test(NAME app_dump_at_exit_replaces_bytes_that_are_not_utf8
+    COMMAND sh ${CMAKE_CURRENT_SOURCE_DIR}/dump_not_utf8.sh $<TARGET_FILE:game_app> ${SQLITE3_CLI} ${CMAKE_BINARY_DIR}/dump-not-utf8-data)
+  set_tests_properties(app_dump_at_exit_replaces_bytes_that_are_not_utf8 PROPERTIES TIMEOUT 60)
+endif()

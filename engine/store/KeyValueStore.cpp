@@ -1,6 +1,7 @@
 #include "engine/store/KeyValueStore.h"
 
 #include <cstdint>
+#include <cstdlib>
 #include <limits>
 #include <utility>
 
@@ -245,6 +246,52 @@ ValueState KeyValueStore::StateOf(std::string_view key, ValueKind kind) const {
         case ValueKind::Text: return type == SQLITE_TEXT ? ValueState::Sound : ValueState::BadForm;
     }
     return ValueState::BadForm;
+}
+
+std::optional<std::string> KeyValueStore::RawBytes(std::string_view key) const {
+    sqlite3_stmt* raw = nullptr;
+    sqlite3_prepare_v2(connection_->db.get(), "SELECT CAST(value AS BLOB) FROM entries WHERE key = ?1", -1, &raw, nullptr);
+    Statement statement(raw);
+    Use use(raw);
+    if (!use.Valid()) return std::nullopt;
+    use.Text(1, key);
+    if (use.Step() != SQLITE_ROW) return std::nullopt;
+    const auto* bytes = static_cast<const char*>(sqlite3_column_blob(raw, 0));
+    const int size = sqlite3_column_bytes(raw, 0);
+    return bytes ? std::string(bytes, static_cast<size_t>(size)) : std::string();
+}
+
+size_t KeyValueStore::RawSize(std::string_view key) const {
+    sqlite3_stmt* raw = nullptr;
+    sqlite3_prepare_v2(connection_->db.get(), "SELECT length(CAST(value AS BLOB)) FROM entries WHERE key = ?1", -1, &raw,
+                       nullptr);
+    Statement statement(raw);
+    Use use(raw);
+    if (!use.Valid()) return 0;
+    use.Text(1, key);
+    if (use.Step() != SQLITE_ROW) return 0;
+    return static_cast<size_t>(sqlite3_column_int64(raw, 0));
+}
+
+void KeyValueStore::CompactIfWasteful() {
+    if (connection_->depth > 0) return;
+    std::vector<std::string> free;
+    std::vector<std::string> total;
+    std::vector<std::string> pageSize;
+    sqlite3* db = connection_->db.get();
+    if (QueryTexts(db, "PRAGMA freelist_count", free) != SQLITE_OK || QueryTexts(db, "PRAGMA page_count", total) != SQLITE_OK ||
+        QueryTexts(db, "PRAGMA page_size", pageSize) != SQLITE_OK || free.empty() || total.empty() || pageSize.empty()) {
+        return;
+    }
+    const long long freePages = std::strtoll(free[0].c_str(), nullptr, 10);
+    const long long pages = std::strtoll(total[0].c_str(), nullptr, 10);
+    const long long bytes = freePages * std::strtoll(pageSize[0].c_str(), nullptr, 10);
+    if (bytes < (1 << 20) || freePages * 2 < pages) return;
+    if (!connection_->Exec("VACUUM")) {
+        Log::Warningf("store: cannot give back {} unused bytes: {}", bytes, connection_->Error());
+        return;
+    }
+    Log::Infof("store: gave back {} unused bytes", bytes);
 }
 
 bool KeyValueStore::RenameKey(std::string_view from, std::string_view to) {

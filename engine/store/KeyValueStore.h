@@ -83,6 +83,13 @@ public:
     std::optional<ValueKind> KindOf(std::string_view key) const;
     // Whether the key holds a readable value of `kind` (an int must fit 32 bits), without logging.
     ValueState StateOf(std::string_view key, ValueKind kind) const;
+    // The bytes a key holds whatever its kind (an int or float as SQLite writes it as text), and how
+    // many; for keeping a damaged value, never for reading one.
+    std::optional<std::string> RawBytes(std::string_view key) const;
+    size_t RawSize(std::string_view key) const;
+    // Gives the file back the room of deleted values when that is more than half of it and over a
+    // megabyte (a huge damaged value removed), so copies stop carrying it. Outside a change only.
+    void CompactIfWasteful();
     // Moves a value to a new key in one commit; false, changing nothing, when `to` already exists.
     bool RenameKey(std::string_view from, std::string_view to);
     bool DeleteKey(std::string_view key);

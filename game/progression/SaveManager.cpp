@@ -1,6 +1,8 @@
 #include "game/progression/SaveManager.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <string_view>
 
@@ -50,15 +52,44 @@ const char* KindPhrase(ValueKind kind) {
     return "a value";
 }
 
+// The most of a damaged value a backup key keeps. A huge one would be read and copied with the store
+// on every save; the whole of it goes into a file beside the store instead.
+constexpr size_t BackupKeyLimit = 64 * 1024;
+
+// Keeps a value too large for a backup key in "<store>.<backup key>", and its first bytes under the key.
+bool BackUpLarge(KeyValueStore& store, std::string_view key, const std::string& backupKey, std::string& where) {
+    const std::optional<std::string> bytes = store.RawBytes(key);
+    if (!bytes) return false;
+    if (store.Persistent()) {
+        const std::filesystem::path file = store.Path().string() + "." + backupKey;
+        std::ofstream out(file, std::ios::binary | std::ios::trunc);
+        out.write(bytes->data(), static_cast<std::streamsize>(bytes->size()));
+        if (!out.flush()) {
+            Log::Errorf("Saved \"{}\" ({} bytes) could not be kept in {}", key, bytes->size(), file.string());
+            return false;
+        }
+        where = fmt::format(" (all {} bytes of it in {})", bytes->size(), file.string());
+    }
+    KeyValueStore::Transaction move(store, false);
+    if (!store.SetString(backupKey, std::string_view(*bytes).substr(0, BackupKeyLimit)) || !store.DeleteKey(key)) {
+        move.Cancel();
+        return false;
+    }
+    return true;
+}
+
 // Moves an unreadable value to the first free "<key>.backup-<n>", so no later save destroys it; the
 // player hears of it, since whatever the value held now reads as missing.
 void BackUp(KeyValueStore& store, std::string_view key, std::string_view reason) {
     for (int n = 1;; ++n) {
         const std::string backupKey = fmt::format("{}.backup-{}", key, n);
         if (store.HasKey(backupKey)) continue;
-        if (store.RenameKey(key, backupKey)) {
-            Log::Warningf("Saved \"{}\" cannot be read ({}); kept it as \"{}\" and carrying on without it", key, reason,
-                          backupKey);
+        std::string where;
+        const bool kept = store.RawSize(key) > BackupKeyLimit ? BackUpLarge(store, key, backupKey, where)
+                                                              : store.RenameKey(key, backupKey);
+        if (kept) {
+            Log::Warningf("Saved \"{}\" cannot be read ({}); kept it as \"{}\"{} and carrying on without it", key, reason,
+                          backupKey, where);
             SaveNotices::Raise(SaveNotices::Repaired(key, backupKey));
         } else {
             Log::Errorf("Saved \"{}\" cannot be read ({}) and could not be kept as \"{}\"", key, reason, backupKey);
@@ -142,7 +173,10 @@ std::optional<std::vector<LevelStatus>> ReadLevelStatusList(KeyValueStore& store
 }  // namespace
 
 // Only the holder of the instance role wakes: before any other manager's Start reads a value.
-void SaveManager::Awake() { CheckSavedValues(); }
+void SaveManager::Awake() {
+    CheckSavedValues();
+    Store().CompactIfWasteful();
+}
 
 void SaveManager::Start() { LoadVibrationStatus(); }
 

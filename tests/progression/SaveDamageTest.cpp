@@ -270,6 +270,20 @@ TEST_F(SaveDamage, ValuesReadLaterAreCheckedAtStartToo) {
     EXPECT_EQ(store.GetInt("ReviewRequests", -1), 0);
 }
 
+// A huge damaged value kept whole as a backup key was copied with the store after every level won.
+TEST_F(SaveDamage, AHugeDamagedValueIsKeptWholeBesideTheStoreNotInIt) {
+    WriteFullState();
+    const std::string huge = "[" + std::string(4 << 20, '{');
+    RunSql(StorePath(), "UPDATE entries SET value = '" + huge + "' WHERE key = 'LevelStatus';");
+    double seconds = 0.0;
+    EXPECT_EQ(Start(seconds), Full);
+
+    EXPECT_EQ(ReadBytes(StorePath().string() + ".LevelStatus.backup-1"), huge) << "the damaged value is kept whole";
+    const KeyValueStore store = KeyValueStore::Open(StorePath());
+    for (const std::string& key : store.Keys()) EXPECT_LE(store.GetString(key).size(), 64u * 1024) << key;
+    EXPECT_LT(fs::file_size(StorePath()), 1u << 20) << "the file still carries the room of the removed value";
+}
+
 INSTANTIATE_TEST_SUITE_P(Damage, SaveDamageTable, ::testing::ValuesIn(DamageCases),
                          [](const auto& testCase) { return std::string(testCase.param.name); });
 
