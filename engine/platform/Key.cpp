@@ -6,7 +6,7 @@ namespace engine {
 
 namespace {
 constexpr std::array<std::string_view, kKeyCount> kNames = {"left",   "right", "up",        "down", "submit",
-                                                            "cancel", "space", "backspace", "tab",  "f11"};
+                                                            "cancel", "space", "backspace", "tab",  "f11", "r"};
 }
 
 std::string_view KeyName(Key key) {

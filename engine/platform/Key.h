@@ -18,6 +18,7 @@ enum class Key {
     Backspace,
     Tab,
     F11,
+    R,  // starts a paused level over
     Count
 };
 

@@ -29,6 +29,7 @@ bool KeyFromSdl(SDL_Keycode code, Key& key) {
         case SDLK_BACKSPACE: key = Key::Backspace; return true;
         case SDLK_TAB: key = Key::Tab; return true;
         case SDLK_F11: key = Key::F11; return true;
+        case SDLK_r: key = Key::R; return true;
         default: return false;
     }
 }

@@ -50,6 +50,7 @@ void GameManager::InitListeners() {
     EventManager::StartListening(events::LevelComplete, EventListener::Bind(this, &GameManager::OnLevelComplete));
     EventManager::StartListening(events::LoadNextLevel, EventListener::Bind(this, &GameManager::NextLevel));
     EventManager::StartListening(events::ExitLevel, EventListener::Bind(this, &GameManager::ExitLevel));
+    EventManager::StartListening(events::RestartLevel, EventListener::Bind(this, &GameManager::RestartLevel));
     EventManager::StartListening(events::Swiped, EventListener::Bind(this, &GameManager::OnSwipeReceived));
     EventManager::StartListening(events::ChangedCoinAmount, EventListener::Bind(this, &GameManager::ChangeCoins));
     EventManager::StartListening(events::ResetLevelCoins, EventListener::Bind(this, &GameManager::ResetLevelCounters));
@@ -354,7 +355,20 @@ void GameManager::OnLevelComplete(const EventArgs&) {
 
 void GameManager::NextLevel(const EventArgs& args) {
     _completedLevel = false;
-    const bool replay = args.GetBool(keys::ReplayLevel);
+    ExplodeAndSwitch(args.GetBool(keys::ReplayLevel));
+    Relay(&CameraManager::StopCameraRumble);
+    Relay(&PavrelAdManager::ResetBanner);
+}
+
+void GameManager::RestartLevel(const EventArgs&) {
+    // A level won while the pause window was up goes on from its card, not from here.
+    if (_completedLevel || _leavingLevel) return;
+    GiveUpAttempt();
+    TimerStop();
+    ExplodeAndSwitch(true);
+}
+
+void GameManager::ExplodeAndSwitch(bool replay) {
     if (LevelGraphicsManager::Instance) {
         LevelGraphicsManager::Instance->ExplodeLevel(Constants::LevelEndBlockForce, Constants::LevelEndBlockRotationFactor);
     }
@@ -366,8 +380,6 @@ void GameManager::NextLevel(const EventArgs& args) {
     }
     StartRoutine(DelayedLevelSwitch(Constants::LevelEndTime, replay));
     if (LevelGraphicsManager::Instance) LevelGraphicsManager::Instance->JumpPlayerToCamera(Constants::LevelEndTime);
-    Relay(&CameraManager::StopCameraRumble);
-    Relay(&PavrelAdManager::ResetBanner);
 }
 
 engine::Routine GameManager::DelayedLevelSwitch(float delay, bool isReplayingLevel) {
@@ -383,15 +395,21 @@ engine::Routine GameManager::DelayedLevelSwitch(float delay, bool isReplayingLev
 }
 
 void GameManager::ExitLevel(const EventArgs&) {
+    GiveUpAttempt();
+    if (LevelGraphicsManager::Instance) LevelGraphicsManager::Instance->ExplodeLevel(0.0f, 1000.0f);
+    StartRoutine(DelayedLevelExit(0.5f));
+    _completedLevel = false;
+}
+
+void GameManager::GiveUpAttempt() {
+    // The attempt's coins were never won, and a roll still under way must not win the level while it
+    // is torn down (LevelSetup clears the flag).
     _leavingLevel = true;
     _isTiming = false;
     _pendingSwipe = Direction::NULL_;
     if (SwipeInput::Instance) SwipeInput::Instance->DropKeptSwipe();
     _coinsAwaitingWin = 0;
     if (SaveManager::Instance) SaveManager::Instance->SaveCoinsAwaitingWin(0);
-    if (LevelGraphicsManager::Instance) LevelGraphicsManager::Instance->ExplodeLevel(0.0f, 1000.0f);
-    StartRoutine(DelayedLevelExit(0.5f));
-    _completedLevel = false;
 }
 
 engine::Routine GameManager::DelayedLevelExit(float delay) {

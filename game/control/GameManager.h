@@ -29,6 +29,7 @@ public:
     void OnLevelComplete(const EventArgs& args);
     void NextLevel(const EventArgs& args);
     void ExitLevel(const EventArgs& args);
+    void RestartLevel(const EventArgs& args);
     void OnSwipeReceived(const EventArgs& args);
     void ChangeCoins(const EventArgs& args);
     void ResetLevelCounters(const EventArgs& args);
@@ -75,6 +76,10 @@ private:
     // --- Timed routines ---
     // `move` numbers the counted moves of the scene, so the roll's end knows which enemies it reached.
     engine::Routine DelayedOnPlayerMove(Direction direction, uint64_t move);
+    // The level ends in pieces and, LevelEndTime later, the next one (or the same, replayed) is built.
+    void ExplodeAndSwitch(bool replay);
+    // Leaving a level unfinished, to the menu or to start it over.
+    void GiveUpAttempt();
     engine::Routine DelayedLevelSwitch(float delay, bool isReplayingLevel);
     engine::Routine DelayedLevelExit(float delay);
     engine::Routine DelayedEliminateEnemy(float delay, uint64_t elimination);

@@ -38,6 +38,9 @@ inline constexpr std::string_view LevelSelected = "Level Selected";
 inline constexpr std::string_view LoadNextLevel = "Load Next Level";
 // GameHUDManager::OnBackToMenuTap. Empty.
 inline constexpr std::string_view ExitLevel = "Exit Level";
+// GameHUDManager::OnRestartTap, from the pause window: the attempt is given up and the same level
+// built again. Empty.
+inline constexpr std::string_view RestartLevel = "Restart Level";
 // GameHUDManager, after the level-complete window's rewarded video. Empty.
 inline constexpr std::string_view DoubleLevelCoins = "Double Level Coins";
 // GameHUDManager, right after DoubleLevelCoins and with the same record. Empty.

@@ -12,6 +12,7 @@
 #include "engine/core/Scene.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/KeyShortcut.h"
 #include "engine/ui/RectTransform.h"
 #include "game/control/LevelManager.h"
 #include "game/menus/TopMenuAnimation.h"
@@ -284,11 +285,15 @@ ui::Widget LevelCompleteWindow(Hud* hud, Hud::Setup& s) {
 std::vector<ui::Widget> Windows(Hud* hud, Hud::Setup& s) {
     const engine::UiStyle& style = Style();
     return {
-        ui::Dialog("PauseWindow", "Paused", {.cardName = "PauseCard", .offset = {0.0f, 40.0f}, .popsOpen = true}, {
+        ui::Dialog("PauseWindow", "Paused", {.cardName = "PauseCard", .cardSize = {820.0f, 900.0f}, .offset = {0.0f, 40.0f},
+                                             .popsOpen = true}, {
             ui::Label("Hint", "Take a breath. The clock waits for you.", 42.0f, style.textDark).At(ui::Top, {0.0f, -200.0f}, {720.0f, 120.0f}),
             ui::Button("ClosePauseWindowButton", "Resume", {520.0f, 150.0f}, style.primary).At(ui::Top, {0.0f, -380.0f})
                 .OnClick(hud, &Hud::ClosePauseWindow).Cancels(engine::CancelRole::ClosesWindow),
-            ui::Button("BackToMenuButton", "Menu", {520.0f, 150.0f}, style.accent).At(ui::Top, {0.0f, -570.0f})
+            ui::Button("RestartButton", "Restart", {520.0f, 150.0f}, style.secondary).At(ui::Top, {0.0f, -570.0f})
+                .OnClick(hud, &Hud::OnRestartTap)
+                .Then([](engine::SceneObject& button) { button.AddComponent<engine::KeyShortcut>(engine::Key::R); }),
+            ui::Button("BackToMenuButton", "Menu", {520.0f, 150.0f}, style.accent).At(ui::Top, {0.0f, -760.0f})
                 .OnClick(hud, &Hud::OnBackToMenuTap),
         }).Into(s.pauseWindow),
         LevelCompleteWindow(hud, s),

@@ -312,6 +312,15 @@ void GameHUDManager::OnBackToMenuTap() {
 
 // --- Pause and the top bar -------------------------------------------------------------------------
 
+void GameHUDManager::OnRestartTap() {
+    Show(_setup->pauseWindow, false);
+    ResetTimer();
+    ShowNavBar();
+    ButtonClick();
+    // Input stays off (the pause stopped it) until the rebuilt level's rock lands.
+    EventManager::TriggerEvent(events::RestartLevel, EventArgs{});
+}
+
 void GameHUDManager::OpenPauseWindow() {
     if (SwipeInput* input = SwipeInput::Instance) {
         input->StopSwipeCatch();

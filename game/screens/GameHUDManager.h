@@ -150,6 +150,8 @@ public:
     void ClosePauseWindow();
     void OnNextLevelTap(bool isReplaying);
     void OnBackToMenuTap();
+    // The pause window's Restart: the same level from its start, the attempt given up.
+    void OnRestartTap();
     void OnRewardedButtonPress();
     void OnHideRewardedWindowPress();
     void TestRewardedSuccess() { RewardSuccess(); }

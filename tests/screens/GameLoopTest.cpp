@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "ScreensFixture.h"
+#include "engine/platform/Input.h"
 #include "engine/ui/Text.h"
 
 namespace game::test {
@@ -95,6 +96,46 @@ TEST_F(GameLoop, ASwipeKeptBeforeAPauseIsNotPlayedAfterIt) {
     Seconds(0.6f);
     EXPECT_TRUE(Named("Swiped").empty());
     EXPECT_EQ(Levels().Grid().PlayerPos(), (GridPosition{1, 0}));
+}
+
+// Restart in the pause window, by its button or the R key: the same level from its start, the
+// attempt's painting and coins given up, a fresh timer; a roll under way cannot win it meanwhile.
+TEST_F(GameLoop, RestartFromThePauseWindowStartsTheSameLevelOverAndCannotWinTheOldAttempt) {
+    engine::Input input;
+    engine.AddSystem(input);
+    Load();
+    Play();
+    for (const bool byKey : {false, true}) {
+        SCOPED_TRACE(byKey ? "the R key" : "RestartButton");
+        Swipe(Direction::Up);
+        Seconds(0.5f);
+        ASSERT_EQ(Levels().Grid().PlayerPos(), (GridPosition{0, 0}));
+        if (byKey) {
+            Swipe(Direction::Right);  // the winning roll, still under way as the player pauses and restarts
+            Frames(2);
+            Hud().OpenPauseWindow();
+            input.InjectKeyPress(engine::Key::R);
+            Frames(1);
+        } else {
+            Hud().OpenPauseWindow();
+            for (int i = 0; i < 60 && !ui.CanTap("RestartButton"); ++i) Frames(1);  // the card pops open
+            Click("RestartButton");
+        }
+        EXPECT_FALSE(Shown("PauseWindow"));
+        EXPECT_FLOAT_EQ(TimerFill(), 0.0f);
+        Seconds(Constants::LevelEndTime + Constants::LevelStartTime + 0.3f);
+        EXPECT_FALSE(Game().CompletedLevel());
+        EXPECT_TRUE(Named("Level Complete").empty()) << "the old attempt's roll won the level";
+        EXPECT_EQ(Save().GetMaxLevelPast(), 0);
+        EXPECT_EQ(Game().LoadedLevel(), 1);
+        EXPECT_EQ(Levels().Grid().PlayerPos(), (GridPosition{1, 0})) << "the rock is back on its start";
+        EXPECT_EQ(Cell(0, 0), BlockState::Empty) << "the attempt's paint is gone";
+        EXPECT_TRUE(SwipeInput::Instance->CanSwipe());
+    }
+    // The fresh attempt plays to its win as any other.
+    WinTwoMoveLevel();
+    EXPECT_EQ(Save().GetMaxLevelPast(), 1);
+    engine.RemoveSystem(input);
 }
 
 }  // namespace
