@@ -81,6 +81,8 @@ Button* CreateButton(Scene& scene, std::string name, Transform* parent, std::str
     text->SetBold(true);
     text->SetOutline(3.0f, Darker(face, 0.45f));
     text->SetAutoSize(true, 20.0f, style.buttonTextSize);
+    // A caption reads as one line; a longer translation takes a smaller size rather than a second line.
+    text->SetWrap(false);
     text->GetComponent<RectTransform>()->SetStretch({24.0f, 8.0f}, {24.0f, 8.0f});
     return button;
 }

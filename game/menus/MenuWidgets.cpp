@@ -51,6 +51,7 @@ WindowShell CreateWindowShell(engine::Scene& scene, const std::string& name, eng
     ribbon->GetComponent<engine::RectTransform>()->SetFixed({0.5f, 1.0f}, {620.0f, 130.0f}, {0.0f, 55.0f});
     engine::Text* heading = engine::CreateText(scene, "Title", &ribbon->GetTransform(), title, style.titleSize, Color(1.0f));
     heading->SetBold(true);
+    heading->SetWrap(false);  // a title too long for its ribbon shrinks
     heading->SetOutline(4.0f, engine::Darker(look.ribbon, 0.5f));
 
     if (!look.closeButtonName.empty()) {

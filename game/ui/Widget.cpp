@@ -285,6 +285,7 @@ Made Create(engine::Scene& scene, engine::Transform* parent, const Widget& w) {
             engine::Text* title =
                 engine::CreateText(scene, "Title", &ribbon->GetTransform(), w.text, FontOr(w, style.titleSize), Color(1.0f));
             title->SetBold(true);
+            title->SetWrap(false);  // a title too long for its ribbon shrinks
             title->SetOutline(4.0f, engine::Darker(w.color, 0.5f));
             of(ribbon);
             break;
