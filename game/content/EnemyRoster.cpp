@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "game/content/EnemyTemplates.h"
+#include "game/progression/Wallet.h"
 
 namespace game::content {
 
@@ -33,7 +34,7 @@ std::vector<PoolData> Pools() {
 
 }  // namespace
 
-EnemyManager* BuildEnemyRoster(engine::Scene& scene, IEnemyGrid* grid, IEnemyMotion* motion) {
+EnemyManager* BuildEnemyRoster(engine::Scene& scene, IEnemyGrid* grid, IEnemyMotion* motion, Wallet* wallet) {
     engine::Scene::BuildScope build(scene);
     engine::SceneObject* root = scene.CreateObject("EnemyManager");
     EnemyManager::Setup setup;
@@ -46,6 +47,7 @@ EnemyManager* BuildEnemyRoster(engine::Scene& scene, IEnemyGrid* grid, IEnemyMot
     setup.damageTextTemplate = DamageText();
     setup.grid = grid;
     setup.motion = motion;
+    setup.wallet = wallet;
     auto* roster = root->AddComponent<EnemyManager>();
     roster->Configure(std::move(setup));
     return roster;

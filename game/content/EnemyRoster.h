@@ -18,8 +18,9 @@ constexpr int VeteranPoolLevel = 30;
 constexpr std::array<int, 2> EnemyHPWarningLevels{ShieldGoblinLevel, RoyalGoblinLevel};
 
 // An "EnemyManager" object with one child per pool, an "EnemyHolder" for the spawned enemies and the
-// damage text template, wired to the grid rules and motion of the scene that owns them (none: no wandering,
-// no tweens, as for the balance tool).
-EnemyManager* BuildEnemyRoster(engine::Scene& scene, IEnemyGrid* grid = nullptr, IEnemyMotion* motion = nullptr);
+// damage text template, wired to the grid rules, motion and wallet of the scene that owns them (none: no
+// wandering, no tweens, nothing paid, as for the balance tool).
+EnemyManager* BuildEnemyRoster(engine::Scene& scene, IEnemyGrid* grid = nullptr, IEnemyMotion* motion = nullptr,
+                               Wallet* wallet = nullptr);
 
 }  // namespace game::content

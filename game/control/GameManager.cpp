@@ -22,6 +22,7 @@
 #include "game/progression/ExpManager.h"
 #include "game/progression/SaturatingMath.h"
 #include "game/progression/SaveManager.h"
+#include "game/progression/Wallet.h"
 #include "game/screens/GameHUDManager.h"
 #include "game/screens/ShopManager.h"
 
@@ -41,7 +42,6 @@ GridPosition CellOf(const EventArgs& args) { return {args.GetInt(keys::Row), arg
 
 void GameManager::Start() {
     _loadedLevel = (SaveManager::Instance ? SaveManager::Instance->GetMaxLevelPast() : 0) + 1;
-    _currentCoinAmount = GetCoin();
     InitListeners();
     LevelSetup(_loadedLevel);
 }
@@ -52,7 +52,6 @@ void GameManager::InitListeners() {
     EventManager::StartListening(events::ExitLevel, EventListener::Bind(this, &GameManager::ExitLevel));
     EventManager::StartListening(events::RestartLevel, EventListener::Bind(this, &GameManager::RestartLevel));
     EventManager::StartListening(events::Swiped, EventListener::Bind(this, &GameManager::OnSwipeReceived));
-    EventManager::StartListening(events::ChangedCoinAmount, EventListener::Bind(this, &GameManager::ChangeCoins));
     EventManager::StartListening(events::ResetLevelCoins, EventListener::Bind(this, &GameManager::ResetLevelCounters));
     EventManager::StartListening(events::DoubleLevelCoins, EventListener::Bind(this, &GameManager::DoubleLevelCoins));
     EventManager::StartListening(events::DoubleLevelXP, EventListener::Bind(this, &GameManager::DoubleLevelXP));
@@ -127,6 +126,7 @@ void GameManager::OnPlayerMoveEnd(const EventArgs&) {
 void GameManager::OnPlayerMove(const EventArgs& args) {
     if (!_isTiming) {
         _isTiming = true;
+        _setup->wallet->BeginLevelPlay();
         const auto walkable =
             static_cast<float>(LevelManager::Instance ? LevelManager::Instance->CurrentLevelWalkableTiles() : 0);
         // 32-bit floats, in this order: the stages end 0.35, 0.7 and 1.2 seconds per walkable cell in.
@@ -236,33 +236,14 @@ engine::Routine GameManager::DelayedSplatEnemy(float delay, engine::Ref<engine::
 
 // --- Coins -----------------------------------------------------------------------------------------
 
-int GameManager::GetCoin() const { return SaveManager::Instance ? SaveManager::Instance->GetCoinAmount() : 0; }
-
-void GameManager::ChangeCoins(const EventArgs& args) {
-    const int change = args.GetInt(keys::CoinAmount);
-    _currentCoinAmount = SaturatingAdd(_currentCoinAmount, change, "coin balance");
-    // A payment in the shop, even one made over a level, is not the level's earnings: counted here it
-    // would lower the level's saved coins, and a doubling of them would double the price back.
-    if (change > 0) _levelCoinAmount = SaturatingAdd(_levelCoinAmount, change, "level coins");
-    // Coins picked up during play are saved with the balance and also counted apart until the level is
-    // won or left: a start after a kill takes them back, since the level is played again and must not
-    // pay twice.
-    if (_isTiming && change > 0) _coinsAwaitingWin = SaturatingAdd(_coinsAwaitingWin, change, "coins awaiting the win");
-    Relay(&Hud::SetCoinCounter, _currentCoinAmount);
-    Relay(&Menu::SetCoinCounter, _currentCoinAmount);
-    // Coins picked up during play are saved with the level's result when it is won (or when the player
-    // leaves it): a level cut short by a kill is played again, and must not pay twice.
-    if (SaveManager* save = SaveManager::Instance) {
-        SaveManager::Transaction pickup(false);
-        save->SaveCoinAmount(_currentCoinAmount);
-        save->SaveCoinsAwaitingWin(_coinsAwaitingWin);
-    }
-}
+int GameManager::GetCoin() const { return _setup->wallet->Balance(); }
+int GameManager::CurrentCoinAmount() const { return _setup->wallet->Balance(); }
+int GameManager::LevelCoinAmount() const { return _setup->wallet->LevelCoins(); }
 
 void GameManager::ResetLevelCounters(const EventArgs&) {
     _levelGoblinsFlattened = 0;
     _levelPlayerMoves = 0;
-    _levelCoinAmount = 0;
+    _setup->wallet->ResetLevelCoins();
     _pendingEliminations.clear();  // a new level owes nothing for the enemies of the one before
 }
 
@@ -273,10 +254,11 @@ void GameManager::MultiplyCoinAmount(float factor) {
     }
     // 32-bit floats on purpose: 1.1 x 50 level coins gives a bonus of 6, and 1.1 after 1.3 on 100 gives 14.
     const float extra = factor - 1.0f;
-    const float product = extra * static_cast<float>(_levelCoinAmount);
+    Wallet& wallet = *_setup->wallet;
+    const float product = extra * static_cast<float>(wallet.LevelCoins());
     const int bonus = SaturatingToInt(std::ceil(product), "coin bonus");
-    EventManager::TriggerEvent(events::ChangedCoinAmount, EventArgs{}.Set(keys::CoinAmount, bonus));
-    Relay(&Hud::SetLevelWinCoinCounter, _levelCoinAmount);
+    wallet.EarnLevelCoins(bonus);
+    Relay(&Hud::SetLevelWinCoinCounter, wallet.LevelCoins());
 }
 
 void GameManager::DoubleLevelCoins(const EventArgs&) { MultiplyCoinAmount(2.0f); }
@@ -318,6 +300,9 @@ void GameManager::OnLevelComplete(const EventArgs&) {
     Relay(&GameAudioManager::PlayRumbleLoop);
     _pendingSwipe = Direction::NULL_;  // nothing is left to roll for
     _isTiming = false;
+    Wallet& wallet = *_setup->wallet;
+    // The level's bonuses are not picked up in play: they come with the win, saved with it.
+    wallet.EndLevelPlay();
     TimerStop();
     const int alive = Relay(&EnemyManager::AliveEnemies);
 
@@ -334,14 +319,11 @@ void GameManager::OnLevelComplete(const EventArgs&) {
     if (leveledUp) UpdateLevelThings();
 
     if (save)
-        save->SetLevelStatus(_loadedLevel, stars, _levelGoblins, _levelGoblinsFlattened, _levelCoinAmount, _levelPlayerMoves);
-    _coinsAwaitingWin = 0;
-    if (save) save->SaveCoinAmount(_currentCoinAmount);
-    if (save) save->SaveCoinsAwaitingWin(0);
+        save->SetLevelStatus(_loadedLevel, stars, _levelGoblins, _levelGoblinsFlattened, wallet.LevelCoins(), _levelPlayerMoves);
     Relay(&Hud::ShowLevelResult, LevelResult{.stars = stars,
                                              .enemiesRemaining = alive > 0,
                                              .leveledUp = leveledUp,
-                                             .coins = _levelCoinAmount,
+                                             .coins = wallet.LevelCoins(),
                                              .flattened = _levelGoblinsFlattened,
                                              .moves = _levelPlayerMoves,
                                              .xp = xp});
@@ -408,8 +390,8 @@ void GameManager::GiveUpAttempt() {
     _isTiming = false;
     _pendingSwipe = Direction::NULL_;
     if (SwipeInput::Instance) SwipeInput::Instance->DropKeptSwipe();
-    _coinsAwaitingWin = 0;
-    if (SaveManager::Instance) SaveManager::Instance->SaveCoinsAwaitingWin(0);
+    // What the level paid before it was left stays.
+    _setup->wallet->EndLevelPlay();
 }
 
 engine::Routine GameManager::DelayedLevelExit(float delay) {

@@ -1,8 +1,8 @@
 #pragma once
 // The controller of the main game scene: it sets levels up, passes swipes to the grid rules (keeping
 // one that arrives while the rock rolls), times the level from its first move, turns the rock's hits
-// into enemy reactions, keeps the level's counters and the coin balance, rewards a won level with
-// stars, bonuses and experience, saves progress, and moves on to the next level or back to the menu.
+// into enemy reactions, keeps the level's counters, rewards a won level with stars, coin bonuses (paid
+// into the wallet as the level's coins) and experience, saves progress, and moves on to the next level or back to the menu.
 // Everything here is driven by the scene's event bus.
 //
 // Sections: lifecycle | event handlers | operations | timed routines | calls into other managers.
@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Configured.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/SingleInstance.h"
@@ -23,15 +24,21 @@
 
 namespace game {
 
+class Wallet;
+
 class GameManager : public engine::SingleInstance<GameManager> {
 public:
+    struct Setup {
+        engine::Ref<Wallet> wallet;  // required: the level's coins and its bonuses are paid into it
+    };
+    void Configure(Setup setup) { _setup.Give(*this, std::move(setup)); }
+
     // --- Event handlers, subscribed in this order by InitListeners ---
     void OnLevelComplete(const EventArgs& args);
     void NextLevel(const EventArgs& args);
     void ExitLevel(const EventArgs& args);
     void RestartLevel(const EventArgs& args);
     void OnSwipeReceived(const EventArgs& args);
-    void ChangeCoins(const EventArgs& args);
     void ResetLevelCounters(const EventArgs& args);
     void DoubleLevelCoins(const EventArgs& args);
     void DoubleLevelXP(const EventArgs& args);
@@ -47,7 +54,7 @@ public:
     // --- Operations ---
     void InitListeners();
     void LevelSetup(int levelNumber);
-    // Adds ceiling((factor - 1) x the level's coins) as a coin change; factors below 1 are refused.
+    // Pays ceiling((factor - 1) x the level's coins) as more of the level's coins; factors below 1 are refused.
     void MultiplyCoinAmount(float factor);
     static int GetLevelStarsFromTimer(float timerFill);
     int GetCoin() const;
@@ -58,11 +65,11 @@ public:
     bool IsTiming() const { return _isTiming; }
     bool CompletedLevel() const { return _completedLevel; }
     int LoadedLevel() const { return _loadedLevel; }
-    int CurrentCoinAmount() const { return _currentCoinAmount; }
+    int CurrentCoinAmount() const;
     int LevelGoblins() const { return _levelGoblins; }
     int LevelGoblinsFlattened() const { return _levelGoblinsFlattened; }
     int LevelPlayerMoves() const { return _levelPlayerMoves; }
-    int LevelCoinAmount() const { return _levelCoinAmount; }
+    int LevelCoinAmount() const;
     int LastLevelStars() const { return _lastLevelStars; }
     int LastLevelXP() const { return _lastLevelXP; }
     const std::vector<EnemyType>& CurrentEliminatedEnemies() const { return _currentEliminatedEnemies; }
@@ -102,16 +109,14 @@ private:
     enum class HapticStyle { Failure, Rigid, Light };
     void Vibrate(HapticStyle style);
 
+    engine::Configured<Setup> _setup;
     bool _isTiming = false;
     bool _completedLevel = false;
     bool _leavingLevel = false;  // "Exit Level" came; the next set-up clears it
     int _loadedLevel = 0;
-    int _currentCoinAmount = 0;
-    int _coinsAwaitingWin = 0;  // picked up in the level in play, saved with its win
     int _levelGoblins = 0;
     int _levelGoblinsFlattened = 0;
     int _levelPlayerMoves = 0;
-    int _levelCoinAmount = 0;
     std::vector<EnemyType> _currentEliminatedEnemies;
     // Flattened enemies whose coins are still to come, with the move whose roll reaches them.
     struct PendingElimination {

@@ -27,8 +27,9 @@ inline constexpr std::string_view LevelComplete = "Level Complete";
 // LevelGraphicsManager::BuildLevel, once per enemy cell, rows outer. Carries keys::Position (vector, the
 // cell's world position), keys::GridX (int, row) and keys::GridY (int, column).
 inline constexpr std::string_view SpawnEnemy = "Spawn Enemy";
-// EnemyManager (a killed enemy's coins), GameManager (level bonuses), the shop (prices), the main menu
-// (rewarded coins). Carries keys::CoinAmount (int, the signed change of the balance).
+// The wallet, after every change of the balance it has saved (a killed enemy's coins, level bonuses,
+// prices, gifts): a notice for whoever watches the coins; paying goes through the wallet itself.
+// Carries keys::CoinAmount (int, the signed change of the balance).
 inline constexpr std::string_view ChangedCoinAmount = "Changed Coin Amount";
 // MainMenuHUDManager when play starts from the menu; GameManager after setting up the next level. Empty.
 inline constexpr std::string_view ResetLevelCoins = "Reset Level Coins";

@@ -8,10 +8,10 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "game/audio/GameAudioManager.h"
-#include "game/core/EventManager.h"
 #include "game/enemies/IScoreText.h"
 #include "game/enemies/WeightedPick.h"
 #include "game/progression/SkinManager.h"
+#include "game/progression/Wallet.h"
 
 namespace game {
 
@@ -320,8 +320,7 @@ void EnemyManager::EliminateEnemy(engine::SceneObject* enemy, Direction directio
         SpawnDamageText(CurrentRockDamage(), transform.Position());
         script->OnKill(direction);
     }
-    EventManager::TriggerEvent(events::ChangedCoinAmount,
-                               EventArgs{}.Set(keys::CoinAmount, static_cast<int32_t>(script->CoinValue())));
+    if (Wallet* wallet = _setup->wallet.Get()) wallet->EarnLevelCoins(script->CoinValue());
 }
 
 void EnemyManager::SplatEnemy(engine::SceneObject* enemy, Direction direction) {

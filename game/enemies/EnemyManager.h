@@ -28,6 +28,8 @@
 
 namespace game {
 
+class Wallet;
+
 // One spawned enemy: its object and its component, kept in spawn order.
 struct EnemyEntry {
     engine::Ref<engine::SceneObject> object;
@@ -51,6 +53,9 @@ public:
         IEnemyGrid* grid = nullptr;                      // the grid rules the wandering asks; none: no one moves
         IEnemyMotion* motion = nullptr;                  // shows turns and steps; none: positions jump
         IEnemySounds* sounds = nullptr;                  // none: GameAudioManager's sounds
+        // What a flattened enemy pays (its template's coin value) goes in as the level's coins; none
+        // (the tutorial, the tools): a flattened enemy pays nothing.
+        engine::Ref<Wallet> wallet;
     };
     void Configure(Setup setup) { _setup.Give(*this, std::move(setup)); }
 
@@ -111,7 +116,7 @@ public:
     void DamageEnemy(engine::SceneObject* enemy, Direction direction);
     // The enemy starts dying: death animation, turn to the rock, out of the alive list.
     void PreEliminateEnemy(engine::SceneObject* enemy, Direction rockDirection, float rotateTime);
-    // The kill when the rock reaches it; publishes its coins as "Changed Coin Amount".
+    // The kill when the rock reaches it; pays its coin value into the wallet as the level's coins.
     void EliminateEnemy(engine::SceneObject* enemy, Direction direction);
     // The rock rolls over a flattened body.
     void SplatEnemy(engine::SceneObject* enemy, Direction direction);

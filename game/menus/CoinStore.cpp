@@ -8,11 +8,10 @@
 #include "engine/ui/Text.h"
 #include "game/ads/PavrelAdManager.h"
 #include "game/audio/GameAudioManager.h"
-#include "game/core/EventManager.h"
-#include "game/core/Events.h"
 #include "game/menus/DailyRewardManager.h"
 #include "game/menus/MainMenuHUDManager.h"
 #include "game/progression/SaveManager.h"
+#include "game/progression/Wallet.h"
 
 namespace game {
 namespace {
@@ -82,7 +81,7 @@ void CoinStore::OnFreeCoinsPress() {
 void CoinStore::FreeCoinsSuccess() {
     const MainMenuHUDManager::RewardRange range = CurrentRange();
     const int amount = engine::Random::Range(range.first, range.last);
-    EventManager::TriggerEvent(events::ChangedCoinAmount, EventArgs{}.Set(keys::CoinAmount, amount));
+    _setup->wallet->Gift(amount);
     if (GameAudioManager* audio = GameAudioManager::Instance) audio->PlayRewardGotSound();
     if (engine::Text* text = _setup->rewardCoinText.Get()) text->SetText("+" + std::to_string(amount));
     SetShown(_setup->rewardWindow, true);

@@ -18,11 +18,14 @@ class Text;
 
 namespace game {
 
+class Wallet;
+
 class CoinStore : public engine::SingleInstance<CoinStore> {
 public:
     static constexpr float RewardedPollInterval = 3.0f;
 
     struct Setup {
+        engine::Ref<Wallet> wallet;  // required: the video's coins are a gift
         engine::Ref<engine::Button> freeCoinsButton;
         engine::Ref<engine::Text> freeCoinsAmountText;  // "+25-75", the coins a video pays now
         engine::Ref<engine::Text> freeCoinsStatusText;  // whether a video is ready

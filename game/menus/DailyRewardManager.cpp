@@ -15,11 +15,10 @@
 #include "engine/ui/Text.h"
 #include "game/audio/GameAudioManager.h"
 #include "game/core/Constants.h"
-#include "game/core/EventManager.h"
-#include "game/core/Events.h"
 #include "game/core/TickCount.h"
 #include "game/progression/SaveManager.h"
-#include "game/progression/SkinManager.h"
+#include "game/progression/RockCollection.h"
+#include "game/progression/Wallet.h"
 
 namespace game {
 namespace {
@@ -205,24 +204,23 @@ void DailyRewardManager::GotPrize(int prizeNumber) {
 
 bool DailyRewardManager::GivePrize(const RouletteReward& reward) {
     if (reward.GiftKind() == RouletteReward::Gift::Skin && GiveSkin(reward.SkinID())) return true;
-    if (reward.Coins() != 0)
-        EventManager::TriggerEvent(events::ChangedCoinAmount, EventArgs{}.Set(keys::CoinAmount, reward.Coins()));
+    if (reward.Coins() > 0) {
+        if (Wallet* wallet = _setup->wallet.Get()) {
+            wallet->Gift(reward.Coins());
+        } else {
+            engine::Log::Errorf("The roulette has no wallet; its {} coins are not paid", reward.Coins());
+        }
+    }
     return reward.GiftKind() == RouletteReward::Gift::Coins;
 }
 
 bool DailyRewardManager::GiveSkin(int skinID) {
-    if (_setup->grantSkin) {
-        if (const std::optional<bool> given = _setup->grantSkin(skinID)) return *given;
+    RockCollection* rocks = _setup->rocks.Get();
+    if (!rocks) {
+        engine::Log::Errorf("The roulette has no rock collection; rock {} is paid in coins", skinID);
+        return false;
     }
-    SaveManager* save = SaveManager::Instance;
-    const int skins = SkinManager::Instance() ? SkinManager::Instance()->GetSkinCount() : 0;
-    if (!save || skinID < 0 || skinID >= skins) return false;
-    std::vector<bool> owned = save->GetSkinBoughtStatus().value_or(std::vector<bool>{});
-    owned.resize(std::max(owned.size(), static_cast<size_t>(skins)), false);
-    owned[0] = true;  // the first rock is always the player's
-    if (owned[static_cast<size_t>(skinID)]) return false;
-    owned[static_cast<size_t>(skinID)] = true;
-    save->SaveSkinBoughtStatus(owned);
+    if (!rocks->Grant(skinID)) return false;
     engine::Log::Info("Roulette gave rock skin " + std::to_string(skinID));
     return true;
 }

@@ -1,8 +1,8 @@
 #pragma once
 // The daily reward roulette: a wheel of coloured slices, one per prize, that the player spins once a
 // local calendar day. The prize is chosen in advance by weighted chance, the wheel turns for 7 s and
-// stops on it, and the prize window announces it. The prize is given (coins through the bus, or a
-// rock skin) and saved together with the day it was won. The prize of a spin under way is saved
+// stops on it, and the prize window announces it. The prize is given (coins as a gift through the
+// wallet, or a rock through the rock collection) and saved together with the day it was won. The prize of a spin under way is saved
 // when the spin starts, so a spin cut short (the game killed mid-spin) is neither lost nor re-drawn:
 // the next spin lands on the same prize, and it is paid once.
 //
@@ -34,6 +34,9 @@ class Text;
 
 namespace game {
 
+class RockCollection;
+class Wallet;
+
 // Reached as DailyRewardManager::Instance; a second copy stays inert.
 class DailyRewardManager : public engine::SingleInstance<DailyRewardManager> {
 public:
@@ -59,9 +62,10 @@ public:
         engine::Ref<engine::Text> menuButtonCaption;
         // Where the day is read; the system clock when empty.
         std::shared_ptr<const DailyClock> clock;
-        // Gives a won rock through the shop: true when given, false when owned already (coins instead),
-        // nothing when there is no shop (the rock goes straight into the saved owned list).
-        std::function<std::optional<bool>(int skinID)> grantSkin;
+        // Required for a prize to be paid: coins are a gift (never the level's, when the wheel is
+        // opened over a level), a rock becomes the player's.
+        engine::Ref<Wallet> wallet;
+        engine::Ref<RockCollection> rocks;
     };
     void Configure(Setup setup) { _setup.Give(*this, std::move(setup)); }
 

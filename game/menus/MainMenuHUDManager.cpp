@@ -25,6 +25,7 @@
 #include "game/progression/ExpManager.h"
 #include "game/progression/SaveManager.h"
 #include "game/progression/SkinManager.h"
+#include "game/progression/Wallet.h"
 
 namespace game {
 namespace {
@@ -372,7 +373,7 @@ void MainMenuHUDManager::RewardSuccess() {
     const int maxLevelPast = SaveManager::Instance ? SaveManager::Instance->GetMaxLevelPast() : 0;
     const RewardRange range = RewardRangeFor(maxLevelPast);
     const int amount = engine::Random::Range(range.first, range.last);
-    EventManager::TriggerEvent(events::ChangedCoinAmount, EventArgs{}.Set(keys::CoinAmount, amount));
+    if (Wallet* wallet = _setup->wallet.Get()) wallet->Gift(amount);
     if (_setup->rewardSuccessCoinText) _setup->rewardSuccessCoinText->SetText("+" + std::to_string(amount));
     ResetRewardedButton();
 }

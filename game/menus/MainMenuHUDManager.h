@@ -33,6 +33,7 @@ namespace game {
 
 class ToggleableButton;
 class UiParticleBurst;
+class Wallet;
 
 class MainMenuHUDManager : public engine::SingleInstance<MainMenuHUDManager> {
 public:
@@ -60,6 +61,7 @@ public:
 
     // Scene configuration, given once by Configure inside the build scope.
     struct Setup {
+        engine::Ref<Wallet> wallet;                   // the free-coins video's coins are a gift into it
         std::function<void()> placePlayer;            // puts the rock on the level waiting behind the menu
         engine::Ref<engine::SceneObject> canvas;      // the menu's canvas; tap sparks go on it
         engine::Template tapParticles;                // the spark burst under a finger

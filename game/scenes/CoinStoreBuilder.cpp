@@ -6,6 +6,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
 #include "game/menus/CoinStore.h"
+#include "game/progression/Wallet.h"
 #include "game/ui/Widget.h"
 
 namespace game {
@@ -44,7 +45,7 @@ ui::Widget Notice(const std::string& name, const std::string& title, const Color
 
 }  // namespace
 
-CoinStore* CoinStoreBuilder::Build(engine::Scene& scene) {
+CoinStore* CoinStoreBuilder::Build(engine::Scene& scene, Wallet& wallet) {
     engine::SceneObject* window = scene.Find("ShopWindow", true);
     engine::Transform* card = window ? window->GetTransform().Find("Card") : nullptr;
     if (!card) {
@@ -54,6 +55,7 @@ CoinStore* CoinStoreBuilder::Build(engine::Scene& scene) {
     const engine::UiStyle& style = engine::DefaultUiStyle();
     auto* store = window->AddComponent<CoinStore>();
     CoinStore::Setup s;
+    s.wallet = &wallet;
     const ui::Widget contents[] = {
         ui::Panel("FreeCoinsOffer", {800.0f, 400.0f})
             .At(ui::Top, {0.0f, -335.0f})

@@ -7,11 +7,12 @@
 namespace game {
 
 class CoinStore;
+class Wallet;
 
 class CoinStoreBuilder {
 public:
     // Null (logged) when the menu made no "ShopWindow".
-    static CoinStore* Build(engine::Scene& scene);
+    static CoinStore* Build(engine::Scene& scene, Wallet& wallet);
 };
 
 }  // namespace game

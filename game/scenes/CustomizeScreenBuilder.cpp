@@ -16,6 +16,8 @@
 #include "game/presentation/LevelGraphicsManager.h"
 #include "game/screens/DamagePicture.h"
 #include "game/screens/ShopButton.h"
+#include "game/progression/RockCollection.h"
+#include "game/progression/Wallet.h"
 #include "game/screens/ShopManager.h"
 #include "game/ui/Widget.h"
 
@@ -152,7 +154,7 @@ engine::Template CustomizeScreenBuilder::SkinButtonTemplate() {
     };
 }
 
-ShopManager* CustomizeScreenBuilder::Build(engine::Scene& scene) {
+ShopManager* CustomizeScreenBuilder::Build(engine::Scene& scene, Wallet& wallet, RockCollection& rocks) {
     engine::SceneObject* window = scene.Find("CustomizeWindow", true);
     engine::Transform* card = window ? window->GetTransform().Find("Card") : nullptr;
     if (!card) {
@@ -162,6 +164,8 @@ ShopManager* CustomizeScreenBuilder::Build(engine::Scene& scene) {
     const engine::UiStyle& style = engine::DefaultUiStyle();
     auto* shop = scene.CreateObject("ShopManager")->AddComponent<ShopManager>();
     ShopManager::Setup s;
+    s.wallet = &wallet;
+    s.rocks = &rocks;
     s.buttonTemplate = SkinButtonTemplate();
     s.rewardedCoinAmounts = content::RewardedBuyBonus;
     s.tier2UpgradeUnlockLevel = content::Tier2UpgradeUnlockLevel;
@@ -229,6 +233,13 @@ ShopManager* CustomizeScreenBuilder::Build(engine::Scene& scene) {
                               .At(ui::Centre, {40.0f, 0.0f}, {240.0f, 90.0f})
                               .Into(s.buyUpgradeCoinPrice),
                       }),
+                  // Why Buy is off while a video would pay the rest and none is ready.
+                  ui::Text("BuyUpgradeVideoStatus", "No video right now - back soon", 36.0f, Rgb(0x9A2A20))
+                      .Bold()
+                      .NoRaycast()
+                      .Hidden()
+                      .At(ui::Bottom, {0.0f, 370.0f}, {700.0f, 56.0f})
+                      .Into(s.buyUpgradeVideoStatus),
                   ui::Button("BuyUpgradeBuyConfirmButton", "Buy", {420.0f, 140.0f}, style.primary)
                       .At(ui::Bottom, {0.0f, 110.0f})
                       .OnClick(shop, &ShopManager::ConfirmBuyButton)

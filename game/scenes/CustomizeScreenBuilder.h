@@ -7,12 +7,14 @@
 
 namespace game {
 
+class RockCollection;
 class ShopManager;
+class Wallet;
 
 class CustomizeScreenBuilder {
 public:
     // Builds into the "CustomizeWindow" the main menu made; null (logged) when there is none.
-    static ShopManager* Build(engine::Scene& scene);
+    static ShopManager* Build(engine::Scene& scene, Wallet& wallet, RockCollection& rocks);
     // One skin's button, named "SkinButton" until the shop gives it its skin.
     static engine::Template SkinButtonTemplate();
 };

@@ -15,7 +15,8 @@
 #include "game/content/RoulettePrizes.h"
 #include "game/menus/DailyRewardManager.h"
 #include "game/menus/UiParticleBurst.h"
-#include "game/screens/ShopManager.h"
+#include "game/progression/RockCollection.h"
+#include "game/progression/Wallet.h"
 #include "game/ui/Widget.h"
 
 namespace game {
@@ -71,17 +72,16 @@ UiBurstSettings PrizeSparks() {
 
 }  // namespace
 
-DailyRewardManager* DailyRewardBuilder::Build(engine::Scene& scene, std::shared_ptr<const DailyClock> clock) {
+DailyRewardManager* DailyRewardBuilder::Build(engine::Scene& scene, Wallet& wallet, RockCollection& rocks,
+                                              std::shared_ptr<const DailyClock> clock) {
     const engine::UiStyle& style = engine::DefaultUiStyle();
     auto* manager = scene.CreateObject("DailyRewardManager")->AddComponent<DailyRewardManager>();
     DailyRewardManager::Setup s;
     s.rouletteSectorTemplate = SliceTemplate();
     s.rewardList = content::RoulettePrizes();
     s.clock = std::move(clock);
-    s.grantSkin = [](int skinID) -> std::optional<bool> {
-        if (ShopManager* shop = ShopManager::Instance) return shop->GrantSkin(skinID);
-        return std::nullopt;
-    };
+    s.wallet = &wallet;
+    s.rocks = &rocks;
     auto open = [ref = engine::Ref<DailyRewardManager>(manager)] {
         if (GameAudioManager* audio = GameAudioManager::Instance) audio->PlayButtonClick();
         if (DailyRewardManager* m = ref.Get()) m->ActivateDailyReward();

@@ -13,14 +13,17 @@ namespace game {
 
 class DailyClock;
 class DailyRewardManager;
+class RockCollection;
+class Wallet;
 
 class DailyRewardBuilder {
 public:
     static constexpr int CanvasSortOrder = 20;  // over the menu
 
     // Call inside the scene's build scope, after the main menu (the button goes into its "MenuUI").
-    // `clock` reads the day; the system clock when null.
-    static DailyRewardManager* Build(engine::Scene& scene, std::shared_ptr<const DailyClock> clock = nullptr);
+    // The prizes are paid into `wallet` and `rocks`; `clock` reads the day, the system clock when null.
+    static DailyRewardManager* Build(engine::Scene& scene, Wallet& wallet, RockCollection& rocks,
+                                     std::shared_ptr<const DailyClock> clock = nullptr);
 };
 
 }  // namespace game

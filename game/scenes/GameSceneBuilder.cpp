@@ -1,6 +1,7 @@
 #include "game/scenes/GameSceneBuilder.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "game/ads/AdManager.h"
 #include "game/ads/PavrelAdManager.h"
@@ -23,21 +24,26 @@
 #include "game/presentation/LevelGraphicsManager.h"
 #include "game/progression/ExpManager.h"
 #include "game/progression/SaveManager.h"
+#include "game/progression/RockCollection.h"
 #include "game/progression/SkinManager.h"
+#include "game/progression/Wallet.h"
 #include "game/scenes/CoinStoreBuilder.h"
 #include "game/scenes/CustomizeScreenBuilder.h"
 #include "game/scenes/DailyRewardBuilder.h"
 #include "game/scenes/EnemyHPWarningBuilder.h"
 #include "game/scenes/LevelHudBuilder.h"
 #include "game/scenes/MainMenuBuilder.h"
+#include "game/screens/GameHUDManager.h"
 #include "game/screens/RockPicture.h"
+#include "game/menus/MainMenuHUDManager.h"
 #include "game/ui/Landscape.h"
 
 namespace game {
 
-int GameSceneBuilder::BuildLevelPlay(engine::Scene& scene, const GameSceneConfig& config) {
+int GameSceneBuilder::BuildLevelPlay(engine::Scene& scene, const GameSceneConfig& config, Wallet* wallet) {
     scene.CreateObject("EventManager")->AddComponent<EventManager>();
-    scene.CreateObject("SaveManager")->AddComponent<SaveManager>();
+    auto* save = scene.CreateObject("SaveManager")->AddComponent<SaveManager>();
+    if (wallet) wallet->Configure({.save = save});
     if (!config.levelFile.empty()) {
         scene.CreateObject("LevelLoader")->AddComponent<LevelLoader>(LevelFileStore::SingleFile(config.levelFile));
     } else if (config.levelsFolder.empty()) {
@@ -85,8 +91,8 @@ int GameSceneBuilder::BuildLevelPlay(engine::Scene& scene, const GameSceneConfig
     auto* motion = scene.CreateObject("EnemyMotion")->AddComponent<EnemyTweenMotion>([presentation](GridPosition cell) {
         return presentation->PositionToXYZ(cell);
     });
-    content::BuildEnemyRoster(scene, &levels->EnemyGrid(), motion);
-    std::vector<PlayerSkin> skins = content::SkinCatalogue();
+    content::BuildEnemyRoster(scene, &levels->EnemyGrid(), motion, wallet);
+    std::vector<PlayerSkin> skins = config.skinCatalogue.empty() ? content::SkinCatalogue() : config.skinCatalogue;
     PaintRockPictures(skins);
     scene.CreateObject("SkinManager")->AddComponent<SkinManager>(std::move(skins));
     return materialSets;
@@ -96,22 +102,44 @@ void GameSceneBuilder::Build(engine::Scene& scene, const GameSceneConfig& config
     // Components wake in the order they are added once the scope closes, so everything is configured
     // and every Instance is set before the controller's first Start sets the first level up.
     engine::Scene::BuildScope build(scene);
-    const int materialSets = BuildLevelPlay(scene, config);
+    // Every coin paid or given in the scene goes through the wallet; every rock owned, the collection.
+    auto* wallet = scene.CreateObject("Wallet")->AddComponent<Wallet>();
+    const int materialSets = BuildLevelPlay(scene, config, wallet);
+    auto* rocks = scene.CreateObject("RockCollection")->AddComponent<RockCollection>();
+    const size_t rockCount = config.skinCatalogue.empty() ? content::SkinCatalogue().size() : config.skinCatalogue.size();
+    rocks->Configure({.save = scene.FindObjectOfType<SaveManager>(true), .rockCount = static_cast<int>(rockCount)});
     scene.CreateObject("ExpManager")->AddComponent<ExpManager>(content::PlayerExperienceValues);
 
     scene.CreateObject("PavrelAdManager")->AddComponent<PavrelAdManager>();
     scene.CreateObject("AdManager")->AddComponent<AdManager>();
 
-    EnemyHPWarningBuilder::Build(scene, *LevelHudBuilder::Build(scene));
+    // The windows that can open over a level, known once the menu and the roulette are built.
+    auto covering = std::make_shared<std::vector<engine::Ref<engine::SceneObject>>>();
+    GameHUDManager* hud = LevelHudBuilder::Build(scene, false, [covering] {
+        for (const engine::Ref<engine::SceneObject>& window : *covering) {
+            if (window && window->ActiveInHierarchy()) return true;
+        }
+        return false;
+    });
+    EnemyHPWarningBuilder::Build(scene, *hud);
 
     scene.CreateObject("SwipeInput")->AddComponent<SwipeInput>()->SetKeyMove([](Direction direction) {
         engine::Relay(&LevelManager::MovePlayer, direction);
     });
-    scene.CreateObject("GameManager")->AddComponent<GameManager>();
-    MainMenuBuilder::Build(scene, materialSets);
-    DailyRewardBuilder::Build(scene, config.dailyClock);
-    CustomizeScreenBuilder::Build(scene);
-    CoinStoreBuilder::Build(scene);
+    scene.CreateObject("GameManager")->AddComponent<GameManager>()->Configure({.wallet = wallet});
+    MainMenuHUDManager* menu = MainMenuBuilder::Build(scene, materialSets, *wallet);
+    DailyRewardBuilder::Build(scene, *wallet, *rocks, config.dailyClock);
+    CustomizeScreenBuilder::Build(scene, *wallet, *rocks);
+    CoinStoreBuilder::Build(scene, *wallet);
+    for (const char* name : {"ShopWindow", "CustomizeWindow", "DailyRewardWindow"}) {
+        if (engine::SceneObject* window = scene.Find(name, true)) covering->emplace_back(window);
+    }
+    wallet->ShowBalanceOn([hud = engine::Ref<GameHUDManager>(hud)](int coins) {
+        if (hud) hud->SetCoinCounter(coins);
+    });
+    wallet->ShowBalanceOn([menu = engine::Ref<MainMenuHUDManager>(menu)](int coins) {
+        if (menu) menu->SetCoinCounter(coins);
+    });
     if (!config.developerTools) {
         if (engine::SceneObject* adTest = scene.Find("AdTestButton", true)) adTest->SetActive(false);
     }

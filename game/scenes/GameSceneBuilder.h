@@ -12,8 +12,11 @@
 #include "engine/core/SceneManager.h"
 #include "game/content/EnemyRoster.h"
 #include "game/progression/DailySpinCalendar.h"
+#include "game/progression/PlayerSkin.h"
 
 namespace game {
+
+class Wallet;
 
 struct GameSceneConfig {
     // The bundle's levels folder; the platform's own when empty.
@@ -26,6 +29,8 @@ struct GameSceneConfig {
     std::shared_ptr<const DailyClock> dailyClock;
     // Developer tools in the settings (the ad test panel's button); players never see them.
     bool developerTools = false;
+    // The rocks on sale, with their prices; the game's own catalogue when empty.
+    std::vector<PlayerSkin> skinCatalogue;
 };
 
 class GameSceneBuilder {
@@ -34,8 +39,9 @@ public:
 
     static void Build(engine::Scene& scene, const GameSceneConfig& config);
     // What every scene with a playable level holds: the event bus, saved data, level files, sound,
-    // grid rules, presentation, camera, enemy roster and rock skins. Returns the number of level looks.
-    static int BuildLevelPlay(engine::Scene& scene, const GameSceneConfig& config);
+    // grid rules, presentation, camera, enemy roster and rock skins. Flattened enemies pay into `wallet`;
+    // with none (the tutorial) they pay nothing. Returns the number of level looks.
+    static int BuildLevelPlay(engine::Scene& scene, const GameSceneConfig& config, Wallet* wallet = nullptr);
     // Registers the builder under "GameScene".
     static void Register(engine::SceneManager& scenes, GameSceneConfig config);
 };

@@ -335,7 +335,7 @@ std::vector<ui::Widget> Windows(Hud* hud, Hud::Setup& s) {
 
 }  // namespace
 
-GameHUDManager* LevelHudBuilder::Build(engine::Scene& scene, bool inTutorialScene) {
+GameHUDManager* LevelHudBuilder::Build(engine::Scene& scene, bool inTutorialScene, std::function<bool()> levelCovered) {
     engine::Canvas* canvas = engine::CreateCanvas(scene, "GameCanvas", CanvasSortOrder);
     engine::Transform* root = &canvas->GetTransform();
     auto* hud = scene.CreateObject("GameHUDManager")->AddComponent<GameHUDManager>();
@@ -345,6 +345,7 @@ GameHUDManager* LevelHudBuilder::Build(engine::Scene& scene, bool inTutorialScen
         return std::nullopt;
     };
     s.inTutorialScene = inTutorialScene;
+    s.levelCovered = std::move(levelCovered);
     std::vector<ui::Widget> game{TopBar(hud, s)};
     for (ui::Widget& w : ShopButtons(hud, s)) game.push_back(std::move(w));
     ui::Build(scene, root, ui::Group("GameUI").Stretch().Into(s.gameUI).With(std::move(game)));

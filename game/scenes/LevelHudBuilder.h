@@ -4,6 +4,8 @@
 // popup and the rewarded-ad fail notice, all wired to one GameHUDManager. Objects carry the names
 // scripts press them by.
 
+#include <functional>
+
 namespace engine {
 class Scene;
 }
@@ -16,8 +18,9 @@ class LevelHudBuilder {
 public:
     static constexpr int CanvasSortOrder = 10;
 
-    // `inTutorialScene` for the tutorial's one level (its bar stays away after it).
-    static GameHUDManager* Build(engine::Scene& scene, bool inTutorialScene = false);
+    // `inTutorialScene` for the tutorial's one level (its bar stays away after it). `levelCovered` says
+    // whether a window of the menu covers the level (the timer waits meanwhile); none: nothing does.
+    static GameHUDManager* Build(engine::Scene& scene, bool inTutorialScene = false, std::function<bool()> levelCovered = {});
 };
 
 }  // namespace game

@@ -24,6 +24,7 @@
 #include "game/menus/ToggleableButton.h"
 #include "game/menus/TopMenuAnimation.h"
 #include "game/menus/UiParticleBurst.h"
+#include "game/progression/Wallet.h"
 #include "game/scenes/LevelSelectorBuilder.h"
 #include "game/scenes/PersonalizedAdsBuilder.h"
 #include "game/scenes/SaveNoticeToastBuilder.h"
@@ -393,12 +394,13 @@ ui::Widget TapBlocker(Menu::Setup& s) { return ui::Image("TapBlocker", glm::vec2
 
 }  // namespace
 
-MainMenuHUDManager* MainMenuBuilder::Build(engine::Scene& scene, int levelMaterialSets) {
+MainMenuHUDManager* MainMenuBuilder::Build(engine::Scene& scene, int levelMaterialSets, Wallet& wallet) {
     // The ad layer's doorway; an earlier copy (or a persistent one) keeps the role and this one stays inert.
     if (!scene.FindObjectOfType<PavrelAdManager>(true)) scene.CreateObject("PavrelAdManager")->AddComponent<PavrelAdManager>();
 
     auto* menu = scene.CreateObject("MainMenuHUDManager")->AddComponent<MainMenuHUDManager>();
     Menu::Setup s;
+    s.wallet = &wallet;
     s.placePlayer = [] { engine::Relay(&LevelManager::PlacePlayer); };
     engine::Canvas* canvas = engine::CreateCanvas(scene, "Canvas", CanvasSortOrder);
     engine::Transform* root = &canvas->GetTransform();

@@ -10,13 +10,15 @@ class Scene;
 namespace game {
 
 class MainMenuHUDManager;
+class Wallet;
 
 class MainMenuBuilder {
 public:
     static constexpr int CanvasSortOrder = 10;
 
     // Call inside the scene's build scope, after the managers the menu talks to.
-    static MainMenuHUDManager* Build(engine::Scene& scene, int levelMaterialSets);
+    // The free-coins video pays into `wallet`.
+    static MainMenuHUDManager* Build(engine::Scene& scene, int levelMaterialSets, Wallet& wallet);
 };
 
 }  // namespace game

@@ -46,6 +46,19 @@ void GameHUDManager::Start() {
     _appPauseSubscription = engine::AppPause::Subscribe([this](bool paused) { OnAppPause(paused); });
 }
 
+// A player looking at the shop over a level loses no stars for it.
+void GameHUDManager::Update() {
+    const bool covered = _setup->levelCovered && _setup->levelCovered();
+    if (covered == _timerHeldByWindow) return;
+    _timerHeldByWindow = covered;
+    const engine::SceneObject* pause = _setup->pauseWindow.Get();
+    if (covered) {
+        PauseTimer();
+    } else if (!pause || !pause->ActiveSelf()) {
+        ResumeTimer();
+    }
+}
+
 void GameHUDManager::OnDestroy() {
     if (_appPauseSubscription) engine::AppPause::Unsubscribe(_appPauseSubscription);
     _appPauseSubscription = 0;

@@ -67,6 +67,9 @@ public:
         // game without the tutorial).
         bool inTutorialScene = false;
         std::function<std::optional<int>()> levelSeed;  // the seed of the level being played, if any
+        // Whether a menu window (shop, rocks, roulette) covers the level; the timer waits meanwhile, as
+        // under the pause window. None: nothing covers it.
+        std::function<bool()> levelCovered;
         engine::Ref<engine::SceneObject> levelCompleteWindow;
         engine::Ref<engine::SceneObject> perfectLevelAnimation;    // panel shown when no enemy is left
         engine::Ref<engine::SceneObject> imperfectLevelAnimation;  // panel shown when enemies are left
@@ -200,6 +203,7 @@ public:
 
 protected:
     void Start() override;
+    void Update() override;
     void OnDestroy() override;
 
 private:
@@ -241,6 +245,7 @@ private:
     engine::TweenHandle _timerTween;
     bool _canLoadNextLevel = false;
     int _appPauseSubscription = 0;
+    bool _timerHeldByWindow = false;  // a window over the level paused the timer
     // Coming back to the window during a level opens the pause window, so play resumes when the
     // player chooses, not the moment the window has focus again.
     void OnAppPause(bool paused);

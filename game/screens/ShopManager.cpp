@@ -8,12 +8,12 @@
 #include "engine/ui/Text.h"
 #include "game/ads/PavrelAdManager.h"
 #include "game/audio/GameAudioManager.h"
-#include "game/core/EventManager.h"
-#include "game/core/Events.h"
 #include "game/menus/MainMenuHUDManager.h"
 #include "game/progression/ExpManager.h"
+#include "game/progression/RockCollection.h"
 #include "game/progression/SaveManager.h"
 #include "game/progression/SkinManager.h"
+#include "game/progression/Wallet.h"
 #include "game/screens/DamagePicture.h"
 #include "game/screens/GameHUDManager.h"
 #include "game/screens/RockPicture.h"
@@ -29,7 +29,8 @@ void SetShown(const engine::Ref<engine::SceneObject>& object, bool shown) {
     if (object) object->SetActive(shown);
 }
 
-void PayCoins(int amount) { EventManager::TriggerEvent(events::ChangedCoinAmount, EventArgs{}.Set(keys::CoinAmount, -amount)); }
+// As often as the Shop's free-coins card looks again.
+constexpr float kVideoRecheckInterval = 3.0f;
 
 GameAudioManager* Audio() { return GameAudioManager::Instance; }
 
@@ -46,9 +47,8 @@ void ShopManager::Awake() {
 void ShopManager::Start() {
     SaveManager* save = SaveManager::Instance;
     _currentSkinID = save ? save->GetCurrentSkin() : 0;
-    LoadBoughtItemStatus();
     // Only an owned skin can be the selected one; anything else is a damaged save.
-    if (_currentSkinID < 0 || _currentSkinID >= _skinCount || !_boughtItemStatus[static_cast<size_t>(_currentSkinID)]) {
+    if (_currentSkinID < 0 || _currentSkinID >= _skinCount || !IsBought(_currentSkinID)) {
         engine::Log::Warningf("Saved skin {} is not an owned skin; using the default rock", _currentSkinID);
         _currentSkinID = 0;
         if (save) save->SaveCurrentSkin(0);
@@ -56,6 +56,12 @@ void ShopManager::Start() {
     ShopScreenSetup();
     if (SkinManager* skins = SkinManager::Instance()) skins->ChangePlayerSkin(_currentSkinID);
     RefreshNewItemIndicators();
+    // A rock won on the roulette shows as owned at once.
+    _setup->rocks->WhenGranted([self = engine::Ref<ShopManager>(this)](int skinID) {
+        if (!self) return;
+        self->SetUpButton(skinID);
+        if (ShopButton* button = self->ButtonOf(skinID)) button->ActivateParticles();
+    });
 }
 
 // Missing: every skin but the default one is new. Shorter than the catalogue: the new skins are new.
@@ -63,9 +69,6 @@ void ShopManager::Start() {
 void ShopManager::LoadNewItemStatus() {
     SaveManager* save = SaveManager::Instance;
     const auto stored = save ? save->RecoverSkinNewStatus() : std::nullopt;
-    // Read once: a damaged text goes to its backup key on reading, so Start works from this copy.
-    _savedBought = save ? save->RecoverSkinBoughtStatus() : std::nullopt;
-    const auto& bought = _savedBought;
     _newItemStatus.assign(static_cast<size_t>(_skinCount), true);
     if (_skinCount > 0) _newItemStatus[0] = false;
     if (!stored) {
@@ -79,46 +82,13 @@ void ShopManager::LoadNewItemStatus() {
             continue;
         }
         repaired = true;
-        const bool owned = i == 0 || (bought && i < bought->size() && (*bought)[i].value_or(false));
-        _newItemStatus[i] = !owned;
+        _newItemStatus[i] = !IsBought(static_cast<int>(i));
     }
     if (repaired) SaveNewItemStatus();
 }
 
-// Missing: only the default rock is owned. Shorter: the new skins are not owned. Damaged: what can be
-// read stays; an unreadable entry is owned when it is the skin in use (the player had it), else not.
-void ShopManager::LoadBoughtItemStatus() {
-    const auto stored = std::move(_savedBought);
-    _savedBought.reset();
-    _boughtItemStatus.assign(static_cast<size_t>(_skinCount), false);
-    if (_skinCount > 0) _boughtItemStatus[0] = true;
-    if (!stored) {
-        SaveBoughtItemStatus();
-        return;
-    }
-    bool repaired = stored->size() < _boughtItemStatus.size();
-    for (size_t i = 0; i < stored->size() && i < _boughtItemStatus.size(); ++i) {
-        if ((*stored)[i]) {
-            _boughtItemStatus[i] = *(*stored)[i];
-        } else {
-            repaired = true;
-            _boughtItemStatus[i] = static_cast<int>(i) == _currentSkinID;
-        }
-    }
-    // The default rock is everybody's.
-    if (_skinCount > 0 && !_boughtItemStatus[0]) {
-        _boughtItemStatus[0] = true;
-        repaired = true;
-    }
-    if (repaired) SaveBoughtItemStatus();
-}
-
 void ShopManager::SaveNewItemStatus() const {
     if (SaveManager* save = SaveManager::Instance) save->SaveNewSkinStatus(_newItemStatus);
-}
-
-void ShopManager::SaveBoughtItemStatus() const {
-    if (SaveManager* save = SaveManager::Instance) save->SaveSkinBoughtStatus(_boughtItemStatus);
 }
 
 // --- Screen ----------------------------------------------------------------------------------------
@@ -129,7 +99,6 @@ void ShopManager::ShopScreenSetup() {
     _screenBuilt = true;
     engine::SceneObject* holder = _setup->buttonHolder.Get();
     for (int id = 0; id < _skinCount; ++id) {
-        _idToPrice[id] = skins->GetSkinPrice(id);
         if (holder && _setup->buttonTemplate) {
             engine::SceneObject* object = GetScene().Instantiate(_setup->buttonTemplate, &holder->GetTransform());
             if (ShopButton* button = object ? object->GetComponent<ShopButton>() : nullptr) {
@@ -147,7 +116,9 @@ void ShopManager::SetUpButton(int skinID) {
     ShopButton* button = ButtonOf(skinID);
     if (!skins || !button) return;
     const size_t i = static_cast<size_t>(skinID);
-    button->SetButton(_boughtItemStatus[i], IsUnlocked(skinID), IsUpgradable(skinID), _newItemStatus[i], _idToPrice[skinID],
+    // A rock the player owns can be chosen, even one won on the roulette before its unlock level.
+    const bool owned = IsBought(skinID);
+    button->SetButton(owned, owned || IsUnlocked(skinID), IsUpgradable(skinID), _newItemStatus[i], skins->GetSkinPrice(skinID),
                       skins->GetSkinDamage(skinID), skins->GetSkinUnlockLevel(skinID), skins->GetSkinSprite(skinID), skinID);
 }
 
@@ -157,8 +128,9 @@ void ShopManager::OpenBuyUpgradePopup(int itemID, bool isUpgrade) {
     const SkinManager* skins = SkinManager::Instance();
     if (!skins || itemID < 0 || itemID >= _skinCount) return;
     const int damage = skins->GetSkinDamage(itemID);
-    const int cost = isUpgrade ? UpgradePriceOfClass(damage) : BuyPriceOfClass(damage);
-    if (cost == 0) {
+    // What the popup shows is what the purchase charges: the catalogue's price.
+    const int cost = isUpgrade ? UpgradePriceOfClass(damage) : skins->GetSkinPrice(itemID);
+    if (cost <= 0) {
         engine::Log::Warningf("Skin {} of damage {} has no {} price", itemID, damage, isUpgrade ? "upgrade" : "buy");
         return;
     }
@@ -174,15 +146,17 @@ void ShopManager::OpenBuyUpgradePopup(int itemID, bool isUpgrade) {
     SetShown(_setup->buyUpgradeWindow, true);
     if (engine::Image* rock = _setup->buyUpgradeRock.Get()) RockPicture::On(*rock).SetSprite(skins->GetSkinSprite(itemID));
 
-    const int coins = SaveManager::Instance ? SaveManager::Instance->GetCoinAmount() : 0;
+    const int coins = _setup->wallet->Balance();
     bool affordable = coins >= cost;
     const char* picture = nullptr;
+    _buyNeedsVideo = false;
     if (isUpgrade) {
         picture = damage == 1 ? LowMidUpgradeIndicator : MidHighUpgradeIndicator;
     } else {
         picture = damage == 1 ? LowDamageIndicator : damage == 2 ? MidDamageIndicator : HighDamageIndicator;
         // A small shortfall can still be paid with a rewarded video.
-        affordable = affordable || cost - coins <= CalculateRewardedBuyBonus();
+        _buyNeedsVideo = !affordable && cost - coins <= CalculateRewardedBuyBonus();
+        affordable = affordable || _buyNeedsVideo;
     }
     if (DamagePicture* damagePicture = _setup->buyUpgradeDamage.Get()) damagePicture->SetSprite(picture);
     if (engine::Text* price = _setup->buyUpgradeCoinPrice.Get()) {
@@ -193,6 +167,32 @@ void ShopManager::OpenBuyUpgradePopup(int itemID, bool isUpgrade) {
     if (confirm) confirm->SetInteractable(affordable);
     if (engine::Button* buy = _setup->buyUpgradeBuyConfirmButton.Get()) buy->GetSceneObject().SetActive(!isUpgrade);
     SetShown(_setup->upgradeElements, isUpgrade);
+    StopRoutine(_videoRecheck);
+    _videoRecheck = 0;
+    ShowVideoReadiness();
+    if (_buyNeedsVideo) _videoRecheck = StartRoutine(RecheckVideo());
+}
+
+bool ShopManager::VideoReady() { return PavrelAdManager::Instance && PavrelAdManager::Instance->IsRewardedAvailable(); }
+
+void ShopManager::ShowVideoReadiness() {
+    const bool waiting = _buyNeedsVideo && !VideoReady();
+    if (engine::Text* status = _setup->buyUpgradeVideoStatus.Get()) {
+        status->SetText(waiting ? "No video right now - back soon" : "");
+        status->GetSceneObject().SetActive(waiting);
+    }
+    if (!_buyNeedsVideo) return;
+    if (engine::Button* buy = _setup->buyUpgradeBuyConfirmButton.Get()) buy->SetInteractable(!waiting);
+    if (engine::Text* price = _setup->buyUpgradeCoinPrice.Get()) price->SetColor(waiting ? kPriceRed : kPriceWhite);
+}
+
+engine::Routine ShopManager::RecheckVideo() {
+    for (;;) {
+        co_await engine::WaitForSecondsRealtime(kVideoRecheckInterval);
+        const engine::SceneObject* popup = _setup->buyUpgradeWindow.Get();
+        if (!popup || !popup->ActiveInHierarchy() || !_buyNeedsVideo) co_return;
+        ShowVideoReadiness();
+    }
 }
 
 void ShopManager::ConfirmBuyButton() { TryBuySkin(_currentUpgradeSkinID); }
@@ -202,13 +202,13 @@ void ShopManager::TryBuySkin(int skinID) {
         engine::Log::Info("Tried to buy null skin");
         return;
     }
-    if (_boughtItemStatus[static_cast<size_t>(skinID)]) return;
-    const int coins = SaveManager::Instance ? SaveManager::Instance->GetCoinAmount() : 0;
-    const int price = _idToPrice[skinID];
+    if (IsBought(skinID)) return;
+    const int coins = _setup->wallet->Balance();
+    const int price = SkinManager::Instance() ? SkinManager::Instance()->GetSkinPrice(skinID) : 0;
     if (coins >= price) {
         if (GameAudioManager* audio = Audio()) audio->PlayCashSound();
         SaveManager::Transaction purchase;  // the payment and the owned list land together
-        PayCoins(price);
+        if (!_setup->wallet->Pay(price)) return;
         BuySkin(skinID);
         return;
     }
@@ -218,31 +218,31 @@ void ShopManager::TryBuySkin(int skinID) {
         return;
     }
     PlayClick();
-    if (PavrelAdManager::Instance && PavrelAdManager::Instance->IsRewardedAvailable()) SetShown(_setup->rewardedAdWindow, true);
+    if (VideoReady()) {
+        SetShown(_setup->rewardedAdWindow, true);
+    } else {
+        ShowVideoReadiness();  // the button turns off and says why
+    }
 }
 
 void ShopManager::BuySkin(int skinID) {
     ChangeSkin(skinID);
-    _boughtItemStatus[static_cast<size_t>(skinID)] = true;
-    SetUpButton(skinID);
-    if (ShopButton* button = ButtonOf(skinID)) button->ActivateParticles();
-    SaveBoughtItemStatus();
+    _setup->rocks->Grant(skinID);  // the button is redrawn, with its particles, as the rock is granted
     SetShown(_setup->buyUpgradeWindow, false);
 }
 
 void ShopManager::OnConfirmUpgradePress() {
     const int skinID = _currentUpgradeSkinID;
     if (skinID < 0 || skinID >= _skinCount || !IsUpgradable(skinID)) return;
-    const int coins = SaveManager::Instance ? SaveManager::Instance->GetCoinAmount() : 0;
-    if (coins < _currentUpgradeCost) {
+    if (_setup->wallet->Balance() < _currentUpgradeCost) {
         if (GameAudioManager* audio = Audio()) audio->PlayButtonFailedClick();
         return;
     }
     SetShown(_setup->buyUpgradeWindow, false);
     if (GameAudioManager* audio = Audio()) audio->PlayCashSound();
     SaveManager::Transaction purchase;  // the payment and the upgrade land together
+    if (!_setup->wallet->Pay(_currentUpgradeCost)) return;
     if (SkinManager* skins = SkinManager::Instance()) skins->UpgradeSkin(skinID);
-    PayCoins(_currentUpgradeCost);
     SetUpButton(skinID);
     if (ShopButton* button = ButtonOf(skinID)) button->ActivateParticles();
 }
@@ -261,15 +261,6 @@ void ShopManager::ChangeSkin(int skinID) {
     if (ShopButton* next = ButtonOf(skinID)) next->SelectButton();
     _currentSkinID = skinID;
     if (SaveManager* save = SaveManager::Instance) save->SaveCurrentSkin(skinID);
-}
-
-bool ShopManager::GrantSkin(int skinID) {
-    if (skinID < 0 || skinID >= _skinCount || _boughtItemStatus[static_cast<size_t>(skinID)]) return false;
-    _boughtItemStatus[static_cast<size_t>(skinID)] = true;
-    SaveBoughtItemStatus();
-    SetUpButton(skinID);
-    if (ShopButton* button = ButtonOf(skinID)) button->ActivateParticles();
-    return true;
 }
 
 // --- Rewarded purchase -----------------------------------------------------------------------------
@@ -294,9 +285,8 @@ void ShopManager::RewardedBuySuccess() {
         return;
     }
     // The skin costs every coin the player has.
-    const int coins = SaveManager::Instance ? SaveManager::Instance->GetCoinAmount() : 0;
     SaveManager::Transaction purchase;
-    PayCoins(coins);
+    _setup->wallet->PayAll();
     BuySkin(_currentUpgradeSkinID);
 }
 
@@ -329,8 +319,8 @@ void ShopManager::UpdateCustomizeUnlocks() {
     for (int id = 0; id < _skinCount; ++id) {
         ShopButton* button = ButtonOf(id);
         if (!button) continue;
-        if (IsUnlocked(id)) button->UnlockRock();
-        if (_boughtItemStatus[static_cast<size_t>(id)]) {
+        if (IsUnlocked(id) || IsBought(id)) button->UnlockRock();
+        if (IsBought(id)) {
             const int damage = SkinManager::Instance() ? SkinManager::Instance()->GetSkinDamage(id) : 1;
             button->UpdateUpgradableStatus(level >= GetSkinUpgradeXPLevel(damage));
         }
@@ -346,15 +336,6 @@ int ShopManager::GetSkinUpgradeXPLevel(int rockDamage) const {
     }
 }
 
-int ShopManager::BuyPriceOfClass(int damage) {
-    switch (damage) {
-        case 1: return 100;
-        case 2: return 500;
-        case 3: return 1000;
-        default: return 0;
-    }
-}
-
 int ShopManager::UpgradePriceOfClass(int damage) {
     switch (damage) {
         case 1: return 500;
@@ -367,15 +348,12 @@ int ShopManager::UpgradePriceOfClass(int damage) {
 
 bool ShopManager::HasNewItems() const {
     for (int id = 0; id < _skinCount; ++id) {
-        if (IsUnlocked(id) && _newItemStatus[static_cast<size_t>(id)]) return true;
+        if ((IsUnlocked(id) || IsBought(id)) && _newItemStatus[static_cast<size_t>(id)]) return true;
     }
     return false;
 }
 
-bool ShopManager::IsBought(int skinID) const {
-    return skinID >= 0 && skinID < _skinCount && skinID < static_cast<int>(_boughtItemStatus.size()) &&
-           _boughtItemStatus[static_cast<size_t>(skinID)];
-}
+bool ShopManager::IsBought(int skinID) const { return skinID >= 0 && skinID < _skinCount && _setup->rocks->Owns(skinID); }
 
 bool ShopManager::IsNew(int skinID) const {
     return skinID >= 0 && skinID < static_cast<int>(_newItemStatus.size()) && _newItemStatus[static_cast<size_t>(skinID)];

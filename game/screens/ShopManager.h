@@ -2,8 +2,9 @@
 // The rock-skin shop behind the customize screen: one ShopButton per skin of the catalogue, buying
 // with coins (or, a little short, for every coin left after a rewarded video), selecting an owned
 // skin, upgrading its damage once the player level allows, and the new-item markers of skins not yet
-// looked at. Coins are never changed here: every payment goes out as "Changed Coin Amount" and the
-// game controller applies it. Owned and new skins are saved as "BoughtSkinStatus" and "NewSkinStatus".
+// looked at. Prices are the catalogue's (the popup shows what the purchase charges); coins are paid
+// through the wallet and rocks become the player's through the rock collection, which saves them. The
+// new-item markers are saved here, as "NewSkinStatus".
 //
 // Sections: lifecycle | screen | popup and purchase | rewarded purchase | upgrades and unlocks | queries.
 
@@ -16,6 +17,7 @@
 
 #include "engine/core/Configured.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/SingleInstance.h"
@@ -29,7 +31,9 @@ class Text;
 namespace game {
 
 class DamagePicture;
+class RockCollection;
 class ShopButton;
+class Wallet;
 
 class ShopManager : public engine::SingleInstance<ShopManager> {
 public:
@@ -44,6 +48,8 @@ public:
 
     // Scene configuration; the code reads it and never writes it.
     struct Setup {
+        engine::Ref<Wallet> wallet;          // required: pays every price
+        engine::Ref<RockCollection> rocks;  // required: owns what is bought
         engine::Template buttonTemplate;                // one skin button; its root carries a ShopButton
         engine::Ref<engine::SceneObject> buttonHolder;  // the grid that receives the buttons
         engine::Ref<engine::SceneObject> buyUpgradeWindow;
@@ -53,6 +59,8 @@ public:
         engine::Ref<engine::Button> buyUpgradeBuyConfirmButton;
         engine::Ref<engine::Text> buyUpgradeCoinPrice;
         engine::Ref<engine::SceneObject> upgradeElements;  // shown for an upgrade, hidden for a purchase
+        // Says why Buy is off while a purchase within the bonus waits for a video to be ready.
+        engine::Ref<engine::Text> buyUpgradeVideoStatus;
         engine::Ref<engine::SceneObject> rewardedAdWindow;
         engine::Ref<engine::SceneObject> rewardedFailWindow;
         std::array<int, 3> rewardedCoinAmounts{50, 150, 300};  // by highest level passed: < 30, < 70, more
@@ -76,9 +84,6 @@ public:
     void OnConfirmUpgradePress();
     void OnCloseUpgradePress();
     void ChangeSkin(int skinID);
-    // A rock won rather than bought (the daily roulette's prize): owned and saved at once, no coins
-    // change and the rock in use stays; false for an unknown or already owned rock.
-    bool GrantSkin(int skinID);
 
     // --- Rewarded purchase ---
     void OnRewardedBuyPress();
@@ -94,8 +99,8 @@ public:
     void UpdateCustomizeUnlocks();
     // The player level an upgrade from `rockDamage` needs; NoUpgradeLevel for damage 3 and any other value.
     int GetSkinUpgradeXPLevel(int rockDamage) const;
-    // Prices by effective damage class (fixed): buy 100 / 500 / 1000, upgrade 500 / 1000; 0 for none.
-    static int BuyPriceOfClass(int damage);
+    // Upgrade prices by effective damage class: 500 / 1000; 0 for none. (A rock's own price is the
+    // catalogue's.)
     static int UpgradePriceOfClass(int damage);
 
     // --- Queries ---
@@ -117,25 +122,26 @@ protected:
 
 private:
     void LoadNewItemStatus();
-    void LoadBoughtItemStatus();
     void SaveNewItemStatus() const;
-    void SaveBoughtItemStatus() const;
+    // Buy within the bonus needs a video: the button is on, and the note hidden, only while one is ready.
+    void ShowVideoReadiness();
+    engine::Routine RecheckVideo();
+    static bool VideoReady();
     void RefreshNewItemIndicators() const;
     int PlayerLevel() const;
     bool IsUnlocked(int skinID) const;
     static void PlayClick();
 
     engine::Configured<Setup> _setup;
-    std::map<int, int> _idToPrice;
     std::map<int, engine::Ref<ShopButton>> _idToButton;
-    std::vector<bool> _boughtItemStatus;
     std::vector<bool> _newItemStatus;
-    std::optional<std::vector<std::optional<bool>>> _savedBought;  // as read when created, until Start
     int _currentSkinID = 0;
     int _skinCount = 0;
     int _currentUpgradeCost = 0;
     int _currentUpgradeSkinID = -1;
     bool _screenBuilt = false;
+    bool _buyNeedsVideo = false;  // the open purchase popup is short of the price, within the bonus
+    engine::RoutineHandle _videoRecheck;
 };
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #pragma once
 // A running scene with the bus, a skin manager whose skins deal 1, 2 and 3, a roster of chosen pools on
-// a free 10x10 grid (cell (r, c) at world (c, -r, 0)), and enemies shown by the tweened motion.
+// a free 10x10 grid (cell (r, c) at world (c, -r, 0)), enemies shown by the tweened motion, and a wallet
+// (saved in memory) that flattened enemies pay into.
 
 #include <memory>
 #include <string>
@@ -9,12 +10,15 @@
 #include "engine/core/Log.h"
 #include "engine/core/Objects.h"
 #include "engine/core/Random.h"
+#include "engine/store/KeyValueStore.h"
 #include "engine/tween/TweenManager.h"
 #include "game/content/EnemyTemplates.h"
 #include "game/core/EventManager.h"
 #include "game/enemies/EnemyManager.h"
 #include "game/presentation/EnemyTweenMotion.h"
+#include "game/progression/SaveManager.h"
 #include "game/progression/SkinManager.h"
+#include "game/progression/Wallet.h"
 #include "support/EngineFixture.h"
 #include "support/FakeEnemyGrid.h"
 
@@ -38,8 +42,13 @@ inline game::EnemyTemplate Bag(int coins = 15) {
 class EnemyScene : public testsupport::EngineFixture {
 protected:
     EnemyScene() {
-        engine.Scenes().Register("Enemies",
-                                 [](engine::Scene& s) { s.CreateObject("EventManager")->AddComponent<game::EventManager>(); });
+        engine::KeyValueStore::SetShared(&store);
+        engine.Scenes().Register("Enemies", [this](engine::Scene& s) {
+            s.CreateObject("EventManager")->AddComponent<game::EventManager>();
+            auto* save = s.CreateObject("SaveManager")->AddComponent<game::SaveManager>();
+            wallet = s.CreateObject("Wallet")->AddComponent<game::Wallet>();
+            wallet->Configure({.save = save});
+        });
         engine.Scenes().LoadSceneNow("Enemies");
         std::vector<game::PlayerSkin> skins;
         for (int damage = 1; damage <= 3; ++damage) skins.emplace_back(engine::Template{}, damage, 100, damage, "skin");
@@ -47,6 +56,10 @@ protected:
         motion = scene().CreateObject("Motion")->AddComponent<game::EnemyTweenMotion>(CellToWorld);
         engine::Random::InitState(7);
         Frames(1);  // the skin manager takes its default skin (damage 1) on its first frame
+    }
+    ~EnemyScene() override {
+        engine.UnloadScenes();
+        engine::KeyValueStore::SetShared(nullptr);
     }
 
     // The roster with these pools, on the fixture's grid unless given another, heard by GameAudioManager
@@ -70,6 +83,7 @@ protected:
         wiring.grid = onGrid ? onGrid : &grid;
         wiring.motion = motion;
         wiring.sounds = sounds;
+        wiring.wallet = wallet;
         roster = root->AddComponent<game::EnemyManager>();
         roster->Configure(std::move(wiring));
         return *roster;
@@ -84,9 +98,11 @@ protected:
     // Rock damage 1, 2 or 3.
     void RockDamage(int damage) { skins->ChangePlayerSkin(damage - 1); }
 
+    engine::KeyValueStore store = engine::KeyValueStore::InMemory();
     engine::TweenManager tweens{engine};
     testsupport::FakeEnemyGrid grid{10, 10};
     game::SkinManager* skins = nullptr;
+    game::Wallet* wallet = nullptr;
     game::EnemyTweenMotion* motion = nullptr;
     game::EnemyManager* roster = nullptr;
     engine::SceneObject* holder = nullptr;

@@ -13,6 +13,7 @@
 #include "game/core/EventManager.h"
 #include "game/core/Events.h"
 #include "game/core/SwipeInput.h"
+#include "game/enemies/EnemyManager.h"
 #include "game/levels/SwipePlanner.h"
 #include "game/presentation/LevelGraphicsManager.h"
 #include "game/screens/GameHUDManager.h"
@@ -130,12 +131,11 @@ TEST_F(Tutorial, ASwipeWhileTheRockStillRollsIsPlayedWhenItStops) {
 TEST_F(Tutorial, FlattenedEnemiesPayNothingIntoTheBalance) {
     // A fixed enemy on the rock's way, and the rest of the row.
     EnterTutorial("1311\n");
-    int coinEvents = 0;
-    EventManager::StartListening(events::ChangedCoinAmount,
-                                 EventListener::Function([&coinEvents](const EventArgs&) { ++coinEvents; }, this));
+    ASSERT_NE(EnemyManager::Instance(), nullptr);
+    ASSERT_EQ(EnemyManager::Instance()->AliveEnemies(), 1);
     Finish();
     WaitForContinue();
-    EXPECT_GT(coinEvents, 0) << "the enemy did drop its coins";
+    EXPECT_EQ(EnemyManager::Instance()->AliveEnemies(), 0) << "the enemy was flattened";
     EXPECT_EQ(store.GetInt("Coin", 0), 0);
     EXPECT_EQ(run->engine.Scenes().Find("CoinCounterText", true)->GetComponent<engine::Text>()->GetText(), "0");
 }

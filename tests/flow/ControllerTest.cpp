@@ -4,6 +4,8 @@
 #include <gmock/gmock.h>
 
 #include "FlowFixture.h"
+#include "engine/core/Objects.h"
+#include "game/progression/Wallet.h"
 
 namespace game::test {
 namespace {
@@ -14,7 +16,8 @@ class Controller : public FlowFixture {
 protected:
     // Level 1: the rock starts at (1, 0); Up paints column 0, then Right wins.
     void WriteTwoMoveLevel() { WriteLevel(1, {"1111", "1000"}); }
-    void GiveLevelCoins(int amount) { EventManager::TriggerEvent("Changed Coin Amount", EventArgs{}.Set("coinAmount", amount)); }
+    static Wallet& Purse() { return *engine::FindObject("Wallet", true)->GetComponent<Wallet>(); }
+    static void GiveLevelCoins(int amount) { Purse().EarnLevelCoins(amount); }
     int LastCoinChange() const { return Named("Changed Coin Amount").back().args.GetInt("coinAmount"); }
 };
 
@@ -94,8 +97,9 @@ TEST_F(Controller, CoinBonusesAreTheCeilingOfTheLevelCoinsTimesTheFactorInThirty
     for (const Case& c : cases) {
         EventManager::TriggerEvent("Reset Level Coins", EventArgs{});
         GiveLevelCoins(c.levelCoins);
+        const int before = Game().CurrentCoinAmount();
         Game().MultiplyCoinAmount(c.factor);
-        EXPECT_EQ(LastCoinChange(), c.bonus) << c.levelCoins << " x " << c.factor;
+        EXPECT_EQ(Game().CurrentCoinAmount() - before, c.bonus) << c.levelCoins << " x " << c.factor;
         EXPECT_EQ(Game().LevelCoinAmount(), c.levelCoins + c.bonus);
     }
 }
@@ -168,7 +172,7 @@ TEST_F(Controller, CoinsSpentBetweenTheWinAndTheRewardedDoublingAreNotDoubled) {
     Swipe(Direction::Right);
     Seconds(0.4f);
     const int levelCoins = Game().LevelCoinAmount();
-    GiveLevelCoins(-30);  // a skin bought in the shop: paid from the balance, not from the level's earnings
+    ASSERT_TRUE(Purse().Pay(30));  // a skin bought in the shop: paid from the balance, not from the level's earnings
     EXPECT_EQ(Game().LevelCoinAmount(), levelCoins);
     EventManager::TriggerEvent("Double Level Coins", EventArgs{});
     EXPECT_EQ(LastCoinChange(), levelCoins) << "the level's earnings are doubled, the payment is neither doubled nor refunded";
@@ -242,7 +246,7 @@ TEST_F(Controller, CoinsStopAtTheTopOfTheRangeInsteadOfWrapping) {
     WriteLevel(1, {"1111"});
     Load();
     engine::LogCapture log;
-    EventManager::TriggerEvent("Changed Coin Amount", EventArgs{}.Set("coinAmount", 1000));
+    Purse().Gift(1000);
     EXPECT_EQ(Game().CurrentCoinAmount(), 2147483647);
     EXPECT_EQ(store.GetInt("Coin"), 2147483647) << "a change outside a level is saved at once";
     EXPECT_TRUE(log.Contains("beyond the int range"));

@@ -21,7 +21,9 @@
 #include "game/enemies/Enemy.h"
 #include "game/enemies/EnemyManager.h"
 #include "game/presentation/LevelGraphicsManager.h"
+#include "game/content/SkinCatalogue.h"
 #include "game/progression/ExpManager.h"
+#include "game/progression/RockCollection.h"
 #include "game/progression/SaveManager.h"
 #include "game/progression/SkinManager.h"
 #include "game/screens/ShopButton.h"
@@ -174,6 +176,28 @@ TEST_F(Shop, BuyingWithEnoughCoinsPaysThePriceSelectsTheRockAndSurvivesARestart)
     EXPECT_TRUE(EnemyManager::Instance()->CanFlattenEnemy(shield));
 }
 
+// The popup shows what the purchase charges, whatever the catalogue asks.
+TEST_F(Shop, ACataloguePriceIsWhatThePopupAndTheRockShowAndWhatThePurchaseCharges) {
+    std::vector<PlayerSkin> catalogue = content::SkinCatalogue();
+    const PlayerSkin& cheap = catalogue[kCheapSkin];
+    catalogue[kCheapSkin] = PlayerSkin(cheap.RockObject(), cheap.Damage(), 130, cheap.UnlockAtLevel(), cheap.ButtonSprite());
+    engine.UnloadScenes();
+    GameSceneConfig config;
+    config.levelsFolder = folder;
+    config.skinCatalogue = catalogue;
+    GameSceneBuilder::Register(engine.Scenes(), config);
+    store.SetInt("XPLevel", 2);
+    store.SetInt("Coin", 300);
+    Load();
+    OpenRocks();
+    EXPECT_EQ(PriceOf(kCheapSkin), "130");
+    Tap("SkinButton" + std::to_string(kCheapSkin));
+    EXPECT_EQ(Label("BuyUpgradeCoinPrice"), "130");
+    Tap("BuyUpgradeBuyConfirmButton");
+    EXPECT_TRUE(TheShop().IsBought(kCheapSkin));
+    EXPECT_EQ(Coins(), 170);
+}
+
 TEST_F(Shop, ARockBoughtOverALevelIsPaidFromTheBalanceAndRollsAtOnce) {
     store.SetInt("XPLevel", 2);
     store.SetInt("Coin", 300);
@@ -200,13 +224,37 @@ TEST_F(Shop, ARockBoughtOverALevelIsPaidFromTheBalanceAndRollsAtOnce) {
 TEST_F(Shop, ARockWonIsOwnedAndSavedWithoutCoinsOrAChangeOfRock) {
     store.SetInt("Coin", 40);
     Load();
-    EXPECT_TRUE(TheShop().GrantSkin(kStrongSkin));
-    EXPECT_FALSE(TheShop().GrantSkin(kStrongSkin)) << "owned already";
+    RockCollection* rocks = Find<RockCollection>("RockCollection");
+    ASSERT_NE(rocks, nullptr);
+    EXPECT_TRUE(rocks->Grant(kStrongSkin));
+    EXPECT_FALSE(rocks->Grant(kStrongSkin)) << "owned already";
     EXPECT_TRUE(SaveManager::Instance->GetSkinBoughtStatus()->at(kStrongSkin));
     EXPECT_EQ(Coins(), 40);
     EXPECT_EQ(SaveManager::Instance->GetCurrentSkin(), 0);
     OpenRocks();
     EXPECT_EQ(PriceOf(kStrongSkin), "Owned");
+}
+
+TEST_F(Shop, ARockWonBeforeItsUnlockLevelIsThePlayersToChoose) {
+    Load();  // player level 1; the strong rock unlocks at 6
+    OpenRocks();
+    const std::string card = "SkinButton" + std::to_string(kStrongSkin);
+    ASSERT_FALSE(ButtonNamed(card)->Interactable());
+    ASSERT_TRUE(Find<RockCollection>("RockCollection")->Grant(kStrongSkin));  // as the roulette's prize gives it
+    EXPECT_TRUE(ButtonNamed(card)->Interactable());
+    engine::Transform* lock = engine::FindObject(card, true)->GetTransform().FindDeep("LevelLocked");
+    ASSERT_NE(lock, nullptr);
+    EXPECT_FALSE(lock->GetSceneObject().ActiveSelf()) << "no \"Unlock at level\" on a rock owned";
+    Tap(card);
+    EXPECT_FALSE(Shown("BuyUpgradePopup"));
+    EXPECT_TRUE(Selected(kStrongSkin));
+    EXPECT_EQ(SaveManager::Instance->GetCurrentSkin(), kStrongSkin);
+    EXPECT_EQ(SkinManager::Instance()->GetPlayerDamage(), 2);
+
+    Restart();  // and so it stays
+    OpenRocks();
+    EXPECT_TRUE(ButtonNamed(card)->Interactable());
+    EXPECT_TRUE(Selected(kStrongSkin));
 }
 
 TEST_F(Shop, TappingTheSelectedRockDoesNothingAndAnotherOwnedRockIsSelectedAtOnce) {
@@ -270,6 +318,28 @@ TEST_P(ShopRewarded, EightyCoinsBuyAHundredCoinRockForAVideo) {
 
 INSTANTIATE_TEST_SUITE_P(Menu, ShopRewarded, ::testing::Values(RewardedCase{"Watched", true}, RewardedCase{"ClosedEarly", false}),
                          [](const auto& p) { return std::string(p.param.name); });
+
+// Within the bonus a video pays the rest: while none is ready, Buy is off and says why, and it comes
+// on by itself once one is.
+TEST_F(Shop, AShortfallWithinTheBonusWaitsForAVideoAndSaysSo) {
+    for (const engine::AdNetwork n : engine::AllAdNetworks) ads.SetReadiness(n, engine::AdReadiness::Never());
+    store.SetInt("XPLevel", 2);
+    store.SetInt("Coin", 80);
+    Load();
+    OpenRocks();
+    Tap("SkinButton" + std::to_string(kCheapSkin));
+    EXPECT_FALSE(ButtonNamed("BuyUpgradeBuyConfirmButton")->Interactable());
+    EXPECT_TRUE(Shown("BuyUpgradeVideoStatus"));
+    EXPECT_EQ(Label("BuyUpgradeVideoStatus"), "No video right now - back soon");
+
+    for (const engine::AdNetwork n : engine::AllAdNetworks) ads.SetReadiness(n, engine::AdReadiness::Ready());
+    Seconds(3.5f);
+    EXPECT_TRUE(ButtonNamed("BuyUpgradeBuyConfirmButton")->Interactable());
+    EXPECT_FALSE(Shown("BuyUpgradeVideoStatus"));
+    Tap("BuyUpgradeBuyConfirmButton");
+    EXPECT_TRUE(Shown("RewardedBuyWindow"));
+    EXPECT_EQ(Coins(), 80);
+}
 
 TEST_F(Shop, AShortfallAboveTheBonusShowsARedPriceAndBuysNothing) {
     store.SetInt("XPLevel", 6);
