@@ -16,8 +16,8 @@
 #include "game/audio/GameAudioManager.h"
 #include "game/core/Constants.h"
 #include "game/core/TickCount.h"
-#include "game/progression/SaveManager.h"
 #include "game/progression/RockCollection.h"
+#include "game/progression/SaveManager.h"
 #include "game/progression/Wallet.h"
 
 namespace game {

@@ -2,9 +2,9 @@
 // The daily reward roulette: a wheel of coloured slices, one per prize, that the player spins once a
 // local calendar day. The prize is chosen in advance by weighted chance, the wheel turns for 7 s and
 // stops on it, and the prize window announces it. The prize is given (coins as a gift through the
-// wallet, or a rock through the rock collection) and saved together with the day it was won. The prize of a spin under way is saved
-// when the spin starts, so a spin cut short (the game killed mid-spin) is neither lost nor re-drawn:
-// the next spin lands on the same prize, and it is paid once.
+// wallet, or a rock through the rock collection) and saved together with the day it was won. The
+// prize of a spin under way is saved when the spin starts, so a spin cut short (the game killed
+// mid-spin) is neither lost nor re-drawn: the next spin lands on the same prize, and it is paid once.
 //
 // Sections: lifecycle | window | the wheel | spinning | the prize | the daily rule.
 

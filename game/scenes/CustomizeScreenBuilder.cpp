@@ -14,10 +14,10 @@
 #include "game/content/ShopTuning.h"
 #include "game/menus/UiParticleBurst.h"
 #include "game/presentation/LevelGraphicsManager.h"
-#include "game/screens/DamagePicture.h"
-#include "game/screens/ShopButton.h"
 #include "game/progression/RockCollection.h"
 #include "game/progression/Wallet.h"
+#include "game/screens/DamagePicture.h"
+#include "game/screens/ShopButton.h"
 #include "game/screens/ShopManager.h"
 #include "game/ui/Widget.h"
 

@@ -19,12 +19,13 @@
 #include "game/core/EventManager.h"
 #include "game/core/SwipeInput.h"
 #include "game/levels/LevelLoader.h"
+#include "game/menus/MainMenuHUDManager.h"
 #include "game/presentation/CameraManager.h"
 #include "game/presentation/EnemyTweenMotion.h"
 #include "game/presentation/LevelGraphicsManager.h"
 #include "game/progression/ExpManager.h"
-#include "game/progression/SaveManager.h"
 #include "game/progression/RockCollection.h"
+#include "game/progression/SaveManager.h"
 #include "game/progression/SkinManager.h"
 #include "game/progression/Wallet.h"
 #include "game/scenes/CoinStoreBuilder.h"
@@ -35,7 +36,6 @@
 #include "game/scenes/MainMenuBuilder.h"
 #include "game/screens/GameHUDManager.h"
 #include "game/screens/RockPicture.h"
-#include "game/menus/MainMenuHUDManager.h"
 #include "game/ui/Landscape.h"
 
 namespace game {

@@ -48,8 +48,8 @@ public:
 
     // Scene configuration; the code reads it and never writes it.
     struct Setup {
-        engine::Ref<Wallet> wallet;          // required: pays every price
-        engine::Ref<RockCollection> rocks;  // required: owns what is bought
+        engine::Ref<Wallet> wallet;                     // required: pays every price
+        engine::Ref<RockCollection> rocks;              // required: owns what is bought
         engine::Template buttonTemplate;                // one skin button; its root carries a ShopButton
         engine::Ref<engine::SceneObject> buttonHolder;  // the grid that receives the buttons
         engine::Ref<engine::SceneObject> buyUpgradeWindow;

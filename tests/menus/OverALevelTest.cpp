@@ -117,8 +117,7 @@ TEST_P(GiftOverALevel, SurvivesAKillBeforeTheLevelEnds) {
     if (GetParam().dailySpin) EXPECT_TRUE(store.HasKey("DailyRewardDay")) << "and the day's spin stays used";
 }
 
-INSTANTIATE_TEST_SUITE_P(Menu, GiftOverALevel,
-                         ::testing::Values(GiftCase{"DailySpin", true}, GiftCase{"FreeCoinsVideo", false}),
+INSTANTIATE_TEST_SUITE_P(Menu, GiftOverALevel, ::testing::Values(GiftCase{"DailySpin", true}, GiftCase{"FreeCoinsVideo", false}),
                          [](const auto& p) { return std::string(p.param.name); });
 
 TEST_F(OverALevel, CoinsTheLevelPaidBeforeAKillAreStillTakenBack) {
