@@ -75,6 +75,7 @@ std::string RepeatCommand(int argc, char** argv, std::optional<uint32_t> addedSe
 }  // namespace
 
 int main(int argc, char** argv) {
+    engine::OsServices::KeepFreedMemory();
     int exitCode = 0;
     const auto options = app::ParseAppOptions(argc, argv, exitCode);
     if (!options) return exitCode;

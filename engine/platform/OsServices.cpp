@@ -4,6 +4,10 @@
 
 #include <SDL.h>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Platform.h"
@@ -18,6 +22,15 @@ const auto processStart = std::chrono::steady_clock::now();
 uint64_t OsServices::MillisecondsSinceProcessStart() {
     return static_cast<uint64_t>(
         std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - processStart).count());
+}
+
+void OsServices::KeepFreedMemory() {
+#if defined(__GLIBC__)
+    // Blocks up to 16 MiB come from the heap (a fixed threshold, not one that moves with each large
+    // free), and up to 64 MiB of free top stays in the process.
+    mallopt(M_MMAP_THRESHOLD, 16 << 20);
+    mallopt(M_TRIM_THRESHOLD, 64 << 20);
+#endif
 }
 
 std::string OsServices::PlatformName() { return SDL_GetPlatform(); }

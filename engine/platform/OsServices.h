@@ -29,6 +29,10 @@ public:
     static uint64_t MillisecondsSinceProcessStart();
     // Stops the running engine after this frame.
     static void Quit();
+    // Keeps freed memory in the process rather than handing it back at once. Software GL builds each
+    // frame's binned triangles in fresh blocks and frees them when the frame is shaded; with the C
+    // library's defaults the heap then grew and was trimmed again every frame, page faults and all.
+    static void KeepFreedMemory();
 };
 
 }  // namespace engine

@@ -114,7 +114,8 @@ bool GlBackend::Init(std::string& error) {
     particle_.cameraRight = glGetUniformLocation(particle_.id, "uCameraRight");
     particle_.cameraUp = glGetUniformLocation(particle_.id, "uCameraUp");
 
-    glGenBuffers(1, &instanceBuffer_);
+    glGenBuffers(kInstanceBuffers, instanceBuffers_);
+    instanceBuffer_ = instanceBuffers_[0];
 
     // The particle quad: corners in [-0.5, 0.5], drawn as a strip.
     const float corners[] = {-0.5f, -0.5f, 0.0f, 0.5f, -0.5f, 0.0f, -0.5f, 0.5f, 0.0f, 0.5f, 0.5f, 0.0f};
@@ -144,7 +145,7 @@ GlBackend::~GlBackend() {
     if (slab_.lit.id) glDeleteProgram(slab_.lit.id);
     if (particleVao_) glDeleteVertexArrays(1, &particleVao_);
     if (particleQuad_) glDeleteBuffers(1, &particleQuad_);
-    if (instanceBuffer_) glDeleteBuffers(1, &instanceBuffer_);
+    if (instanceBuffers_[0]) glDeleteBuffers(kInstanceBuffers, instanceBuffers_);
     if (mesh_.id) glDeleteProgram(mesh_.id);
     if (particle_.id) glDeleteProgram(particle_.id);
 }
@@ -222,12 +223,13 @@ void GlBackend::Execute(const DrawList& list, RenderStats& stats) {
         }
     }
     std::memcpy(staging_.data() + at, list.particles.data(), list.particles.size() * sizeof(ParticleInstance));
+    const int turn = static_cast<int>(frames_ % kInstanceBuffers);
+    instanceBuffer_ = instanceBuffers_[turn];
     glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
-    if (static_cast<GLsizeiptr>(bytes) > instanceCapacity_) {
-        instanceCapacity_ = static_cast<GLsizeiptr>(bytes + bytes / 2 + 4096);
+    if (static_cast<GLsizeiptr>(bytes) > instanceCapacities_[turn]) {
+        instanceCapacities_[turn] = static_cast<GLsizeiptr>(bytes + bytes / 2 + 4096);
+        glBufferData(GL_ARRAY_BUFFER, instanceCapacities_[turn], nullptr, GL_DYNAMIC_DRAW);
     }
-    // Orphaning the old storage lets the driver keep drawing last frame while we fill this one.
-    glBufferData(GL_ARRAY_BUFFER, instanceCapacity_, nullptr, GL_STREAM_DRAW);
     if (bytes > 0) glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), staging_.data());
 
     glEnable(GL_DEPTH_TEST);

@@ -77,8 +77,13 @@ private:
     GLuint emptyVao_ = 0;  // the grid's quad reads no attributes, but core GL draws only with a VAO bound
     std::unordered_map<uint64_t, GpuSlabGrid> slabGrids_;
     ParticleProgram particle_{};
-    GLuint instanceBuffer_ = 0;
-    GLsizeiptr instanceCapacity_ = 0;
+    // The frame's instances go to one of a few buffers in turn, each kept at its size: a buffer is
+    // written again only frames after the driver last drew from it, so it neither waits nor needs
+    // fresh storage (orphaning one each frame made software GL map and fault in new pages every frame).
+    static constexpr int kInstanceBuffers = 3;
+    GLuint instanceBuffers_[kInstanceBuffers] = {};
+    GLsizeiptr instanceCapacities_[kInstanceBuffers] = {};
+    GLuint instanceBuffer_ = 0;  // this frame's
     GLuint particleVao_ = 0;
     GLuint particleQuad_ = 0;
     std::unordered_map<uint64_t, GpuMesh> meshes_;
