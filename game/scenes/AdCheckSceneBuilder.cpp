@@ -105,7 +105,9 @@ void AdCheckSceneBuilder::Build(engine::Scene& scene) {
     // Not part of the panel's own duties: a way back to the game for whoever opened it.
     engine::Button* back = PlacedButton(scene, "BackButton", root, "Back", style.secondary, {170.0f, y - 40.0f});
     back->SetCancelRole(engine::CancelRole::ClosesWindow);
-    back->OnClick().AddListener([] {
+    back->OnClick().AddListener([panel] {
+        // The panel's banner is the panel's: left up, it would cover the menu's navigation bar.
+        panel->HideBanner();
         if (engine::Engine* e = engine::Engine::Current()) e->Scenes().LoadScene("GameScene");
     });
 

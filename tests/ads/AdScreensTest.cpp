@@ -163,6 +163,17 @@ TEST_F(AdCheck, ARewardedTestShowsTheSignOfItsOutcome) {
     EXPECT_FALSE(success->ActiveSelf());
 }
 
+TEST_F(AdCheck, BackTakesThePanelsBannerAwayWithIt) {
+    engine.Scenes().Register("GameScene", [](engine::Scene&) {});
+    Seconds(5.1f);
+    ASSERT_TRUE(ads.Banner()) << "the panel shows one by itself";
+    ASSERT_TRUE(Click("BackButton"));
+    Frames(2);
+    EXPECT_EQ(engine.Scenes().ActiveScene().Name(), "GameScene");
+    EXPECT_FALSE(ads.Banner()) << "the menu has no banner over its bar";
+    EXPECT_EQ(engine.Scenes().Find("AdBanner"), nullptr);
+}
+
 TEST_F(AdCheck, BannerAndInterstitialButtonsGoToTheirOwnNetwork) {
     ASSERT_TRUE(Click("AppLovinBannerButton"));
     EXPECT_EQ(ads.Banner()->network, AdNetwork::AppLovin);
