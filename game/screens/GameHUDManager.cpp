@@ -351,7 +351,7 @@ void GameHUDManager::ClosePauseWindow() {
     const bool won = complete && complete->ActiveSelf();
     if (SwipeInput::Instance && !won) SwipeInput::Instance->ResumeSwipeCatch();
     Show(_setup->pauseWindow, false);
-    ResumeTimer();
+    if (!_timerHeldByWindow) ResumeTimer();  // a shop still open over the level keeps it waiting
     ShowNavBar();
     ButtonClick();
 }

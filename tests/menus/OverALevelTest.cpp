@@ -6,6 +6,7 @@
 
 #include "MenuFixture.h"
 #include "engine/ads/AdPlayback.h"
+#include "engine/platform/AppPause.h"
 #include "game/content/RoulettePrizes.h"
 #include "game/control/GameManager.h"
 #include "game/core/Constants.h"
@@ -147,6 +148,15 @@ TEST_F(OverALevel, TheTimerWaitsWhileAWindowCoversTheLevel) {
     Tap("ShopButton");
     Tap("ShopDailyRewardButton");
     const float fill = hud.GetTimerFill();
+    Seconds(5.0f);
+    EXPECT_FLOAT_EQ(hud.GetTimerFill(), fill);
+    // The game sent away and back opens the pause window over it all; closing that leaves the Shop
+    // still in front of the level.
+    engine::AppPause::SetPaused(true);
+    engine::AppPause::SetPaused(false);
+    Frames(1);
+    ASSERT_TRUE(Shown("PauseWindow"));
+    hud.ClosePauseWindow();
     Seconds(5.0f);
     EXPECT_FLOAT_EQ(hud.GetTimerFill(), fill);
 }
