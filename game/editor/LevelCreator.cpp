@@ -13,6 +13,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Objects.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -64,8 +65,21 @@ void LevelCreator::OnColumnInputChange() {
 }
 
 void LevelCreator::RefreshGenerateButton() {
-    const bool sized = _levelRows >= 1 && _levelRows <= MaxSide && _levelColumns >= 1 && _levelColumns <= MaxSide;
+    const auto fits = [](int side) { return side >= 1 && side <= MaxSide; };
+    const bool sized = fits(_levelRows) && fits(_levelColumns);
     if (engine::Button* generate = _setup->generateButton.Get()) generate->SetInteractable(sized);
+    // A greyed-out Generate says why, once something is typed that it cannot draw.
+    engine::Text* line = _setup->checkText.Get();
+    if (!line || !_toggles.empty()) return;
+    const auto typed = [](const engine::Ref<engine::InputField>& field) { return field && !field->GetText().empty(); };
+    const bool refused = (typed(_setup->rowInput) && !fits(_levelRows)) || (typed(_setup->columnInput) && !fits(_levelColumns));
+    if (refused) {
+        line->SetTextFrom([] {
+            return engine::TrFormat("<color=#D23A32><b>Cannot generate</b></color>: rows and columns each go from 1 to {}", MaxSide);
+        });
+    } else {
+        line->SetText("");
+    }
 }
 
 bool LevelCreator::NumberIsFree(int levelNumber) {
@@ -79,7 +93,11 @@ void LevelCreator::OnLevelInputChange() {
     _levelNumber = ParseField(_setup->levelNumberInput);
     _canSave = NumberIsFree(_levelNumber);
     if (engine::Text* label = _setup->levelNumberText.Get()) {
-        label->SetTextFrom([number = _levelNumber] { return engine::TrFormat("Level {}", number); });
+        if (_levelNumber > MaxLevelNumber) {
+            label->SetTextFrom([] { return engine::TrFormat("At most {}", MaxLevelNumber); });
+        } else {
+            label->SetTextFrom([number = _levelNumber] { return engine::TrFormat("Level {}", number); });
+        }
         label->SetColor(_canSave ? FreeNumberColor : TakenNumberColor);
     }
     if (engine::Button* save = _setup->saveButton.Get()) save->SetInteractable(_canSave);
@@ -98,32 +116,81 @@ void LevelCreator::OnLevelGenerateButtonClick() {
     Show(_setup->saveButton.Get(), true);
     Show(_setup->resetButton.Get(), true);
 
-    float step = _setup->toggleSpacing;
-    glm::vec2 start = model->GetComponent<engine::RectTransform>()->AnchoredPosition() + glm::vec2(step, -step);
-    float scale = 1.0f;
-    if (_setup->gridArea > 0.0f) {
-        const float fitted = std::min(step, _setup->gridArea / static_cast<float>(std::max(_levelRows, _levelColumns) + 1));
-        scale = fitted / step;
-        step = fitted;
-        start = model->GetComponent<engine::RectTransform>()->AnchoredPosition() + glm::vec2(step, -step);
-        start.x += (_setup->gridArea - step * static_cast<float>(_levelColumns + 1)) * 0.5f;
-    }
     for (int i = 0; i < _levelRows; ++i) {
         for (int j = 0; j < _levelColumns; ++j) {
             engine::SceneObject* copy = GetScene().Instantiate(_setup->toggleTemplate, &panel->GetTransform());
             engine::Toggle* toggle = copy ? copy->GetComponent<engine::Toggle>() : nullptr;
             if (!toggle) continue;
             copy->SetName(fmt::format("toggle {}.{}", i, j));
-            if (auto* rect = copy->GetComponent<engine::RectTransform>()) {
-                rect->SetAnchoredPosition(start + glm::vec2(step * static_cast<float>(j), -step * static_cast<float>(i)));
-            }
-            copy->GetTransform().SetLocalScale({scale, scale, 1.0f});
             toggle->OnValueChanged().AddListener([this](bool) { OnToggleChanged(); });
             _toggles.emplace_back(toggle);
         }
     }
+    FitGrid();
     Show(model, false);
     OnToggleChanged();
+}
+
+void LevelCreator::Update() {
+    engine::SceneObject* panel = _setup->togglePanel.Get();
+    if (_toggles.empty() || !panel) return;
+    const engine::Canvas* canvas = panel->GetComponentInParent<engine::Canvas>();
+    if (canvas && canvas->Size() != _fittedCanvas) FitGrid();
+}
+
+void LevelCreator::FitGrid() {
+    engine::Toggle* model = _setup->refToggle.Get();
+    engine::SceneObject* panelObject = _setup->togglePanel.Get();
+    engine::RectTransform* panel = panelObject ? panelObject->GetComponent<engine::RectTransform>() : nullptr;
+    if (!model || !panel) return;
+    engine::RectTransform* form = _setup->formColumn.Get();
+    if (_panelHomeSize == glm::vec2(0.0f)) {
+        _panelHome = panel->AnchoredPosition();
+        _panelHomeSize = panel->SizeDelta();
+        if (form) _formHome = form->AnchoredPosition();
+    }
+    float area = _setup->gridArea;
+    const engine::Canvas* canvas = panelObject->GetComponentInParent<engine::Canvas>();
+    _fittedCanvas = canvas ? canvas->Size() : glm::vec2(0.0f);
+    // A wide screen leaves a tall grid beside the form far larger boxes than the square under it.
+    const float formWidth = form ? form->SizeDelta().x : 0.0f;
+    const float beside = std::min(_fittedCanvas.y, _fittedCanvas.x - formWidth - GridMargin) - 2.0f * GridMargin;
+    if (form && area > 0.0f && beside > area) {
+        area = beside;
+        const float shift = (area + GridMargin) * 0.5f;  // the pair of them centred across the screen
+        form->SetAnchoredPosition(_formHome - glm::vec2(shift, 0.0f));
+        // The panel hangs from the form's top edge; beside it, the grid stands centred in the height.
+        panel->SetSizeDelta({area, area});
+        panel->SetAnchoredPosition({formWidth * 0.5f + GridMargin + area * 0.5f,
+                                    -(form->SizeDelta().y - area) * 0.5f});
+    } else {
+        if (form) form->SetAnchoredPosition(_formHome);
+        panel->SetSizeDelta(_panelHomeSize);
+        panel->SetAnchoredPosition(_panelHome);
+    }
+
+    float step = _setup->toggleSpacing;
+    float scale = 1.0f;
+    const glm::vec2 corner = model->GetComponent<engine::RectTransform>()->AnchoredPosition();
+    glm::vec2 start = corner + glm::vec2(step, -step);
+    if (area > 0.0f) {
+        const float fitted = std::min(step, area / static_cast<float>(std::max(_levelRows, _levelColumns) + 1));
+        scale = fitted / step;
+        step = fitted;
+        start = corner + glm::vec2(step, -step);
+        start.x += (area - step * static_cast<float>(_levelColumns + 1)) * 0.5f;
+    }
+    size_t index = 0;
+    for (int i = 0; i < _levelRows; ++i) {
+        for (int j = 0; j < _levelColumns && index < _toggles.size(); ++j, ++index) {
+            engine::Toggle* toggle = _toggles[index].Get();
+            if (!toggle) continue;
+            if (auto* rect = toggle->GetComponent<engine::RectTransform>()) {
+                rect->SetAnchoredPosition(start + glm::vec2(step * static_cast<float>(j), -step * static_cast<float>(i)));
+            }
+            toggle->GetTransform().SetLocalScale({scale, scale, 1.0f});
+        }
+    }
 }
 
 void LevelCreator::OnResetButtonClick() {
@@ -140,6 +207,11 @@ void LevelCreator::OnResetButtonClick() {
     Show(_setup->saveButton.Get(), false);
     Show(_setup->resetButton.Get(), false);
     if (engine::SceneObject* warning = _setup->saveWarningWindow.Get()) warning->SetActive(false);
+    // The form goes back to the middle for the size fields.
+    if (engine::RectTransform* form = _setup->formColumn.Get(); form && _panelHomeSize != glm::vec2(0.0f)) {
+        form->SetAnchoredPosition(_formHome);
+    }
+    RefreshGenerateButton();
 }
 
 BlockMatrix LevelCreator::DrawnBlocks() const {
@@ -172,6 +244,9 @@ void LevelCreator::OnToggleChanged() {
                                          static_cast<unsigned long>(swipes), swipes);
             });
         }
+    } else if (_lastCheck->unproven) {
+        // Too large to prove is no fault found: the designer may save it and try it.
+        line->SetTextFrom([fault = _lastCheck->fault] { return engine::TrFormat("<color=#C47A10><b>Not proven</b></color>: {}", fault); });
     } else {
         // The fault is the level checker's own account, in English like the level tools'.
         line->SetTextFrom([fault = _lastCheck->fault] { return engine::TrFormat("<color=#D23A32><b>Not playable</b></color>: {}", fault); });
@@ -183,6 +258,7 @@ DrawnLevelCheck LevelCreator::CheckDrawnLevel(const BlockMatrix& blocks) {
     const LayoutCheck layout = LevelVerifier::CheckLayout(blocks);
     check.fitToPlay = layout.ok;
     check.fault = layout.fault;
+    check.unproven = layout.unproven;
     if (!layout.ok) return check;
     SolveOptions options;
     options.maxStates = LiveSolveStates;
@@ -200,10 +276,15 @@ void LevelCreator::OnSaveButtonClick() {
     if (!_canSave || _toggles.empty()) return;
     if (!_lastCheck) OnToggleChanged();
     if (_lastCheck && !_lastCheck->fitToPlay && _setup->saveWarningWindow) {
+        const bool unproven = _lastCheck->unproven;
         if (engine::Text* text = _setup->saveWarningText.Get()) {
-            text->SetTextFrom([number = _levelNumber, fault = _lastCheck->fault] {
-                return engine::TrFormat("Level {} is not playable: {}.<br>Save it anyway?", number, fault);
+            text->SetTextFrom([number = _levelNumber, fault = _lastCheck->fault, unproven] {
+                return unproven ? engine::TrFormat("Level {} could not be proven playable: {}.<br>Save it anyway?", number, fault)
+                                : engine::TrFormat("Level {} is not playable: {}.<br>Save it anyway?", number, fault);
             });
+        }
+        if (engine::Text* title = _setup->saveWarningTitle.Get()) {
+            title->SetTextFrom([unproven] { return engine::Tr(unproven ? "Not proven" : "Not playable"); });
         }
         _setup->saveWarningWindow->SetActive(true);
         return;
@@ -223,8 +304,14 @@ void LevelCreator::OnKeepEditingClick() {
 void LevelCreator::Save() {
     // Checked again at the moment of writing: the number may have been taken since it was typed.
     OnLevelInputChange();
-    if (!_canSave || _toggles.empty()) return;
+    if (_toggles.empty()) return;
     const std::filesystem::path path = _levels.GetLevelPath(_levelNumber);
+    if (!_canSave) {
+        const std::string fault = fmt::format("{} appeared meanwhile; it is kept, so choose another number", path.string());
+        engine::Log::Errorf("Level {} was not saved: {}", _levelNumber, fault);
+        ShowSaveResult(false, fault);
+        return;
+    }
     std::error_code ignored;
     std::filesystem::create_directories(path.parent_path(), ignored);
     // "x": the file is created here or the save fails; an existing file is never opened for writing.

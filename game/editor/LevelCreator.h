@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include <glm/vec2.hpp>
+
 #include "engine/core/Configured.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Scene.h"
@@ -23,6 +25,7 @@
 namespace engine {
 class Button;
 class InputField;
+class RectTransform;
 class Text;
 class Toggle;
 }  // namespace engine
@@ -33,6 +36,7 @@ namespace game {
 struct DrawnLevelCheck {
     bool fitToPlay = false;  // paintable whole, free of dead ends, a start cell in column 0
     std::string fault;       // why not
+    bool unproven = false;   // not shown fit only because it is too large to prove: not a fault found
     int fewestSwipes = -1;   // -1 when no plan paints it all
     bool provenFewest = false;
 };
@@ -41,6 +45,7 @@ class LevelCreator : public engine::SingleInstance<LevelCreator> {
 public:
     static constexpr int MaxSide = 30;  // rows and columns the screen draws
     static constexpr int MaxLevelNumber = 9999;
+    static constexpr float GridMargin = 60.0f;  // canvas units kept clear around a grid beside the form
     static constexpr float ToggleSpacing = 35.0f;  // canvas units between boxes at the model's size
     static constexpr engine::Color FreeNumberColor{0.0f, 1.0f, 0.0f, 1.0f};
     static constexpr engine::Color TakenNumberColor{1.0f, 0.0f, 0.0f, 1.0f};
@@ -60,6 +65,10 @@ public:
         engine::Ref<engine::Text> checkText;
         engine::Ref<engine::SceneObject> saveWarningWindow;
         engine::Ref<engine::Text> saveWarningText;
+        engine::Ref<engine::Text> saveWarningTitle;
+        // Optional: the form's column (fields, buttons, the check line). On a screen wider than tall the
+        // grid goes beside it, as tall as the screen, and the column moves aside to make room.
+        engine::Ref<engine::RectTransform> formColumn;
         // Grid spacing in canvas units, the model box's own size; with a grid area the spacing shrinks
         // so the whole grid fits it (boxes scaled to match) and the grid is centred across it.
         float toggleSpacing = ToggleSpacing;
@@ -106,8 +115,12 @@ public:
 
 protected:
     void Start() override;
+    // A window turned or resized while a grid is up: the grid is fitted to it again.
+    void Update() override;
 
 private:
+    // Places the grid's area for the canvas size and lays the boxes out in it.
+    void FitGrid();
     static int ParseField(const engine::Ref<engine::InputField>& field);
     bool NumberIsFree(int levelNumber);
     BlockMatrix DrawnBlocks() const;
@@ -123,6 +136,11 @@ private:
     bool _canSave = false;
     std::vector<engine::Ref<engine::Toggle>> _toggles;
     std::optional<DrawnLevelCheck> _lastCheck;
+    glm::vec2 _fittedCanvas{0.0f};  // the canvas size the grid was last fitted to
+    // Where the form column and the grid area were built, for a tall screen.
+    glm::vec2 _formHome{0.0f};
+    glm::vec2 _panelHome{0.0f};
+    glm::vec2 _panelHomeSize{0.0f};
 };
 
 }  // namespace game

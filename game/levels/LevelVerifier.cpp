@@ -51,8 +51,10 @@ LayoutCheck SearchForDeadEnds(const SlideGraph& graph, const CellSet& start) {
             predecessors[static_cast<size_t>(t)].push_back(s);
         }
         if (store.Count() > LevelVerifier::MaxSearchStates) {
-            return {false, fmt::format("more than {} positions with one-way rolls; too many to prove free of dead ends",
-                                       LevelVerifier::MaxSearchStates)};
+            return {false,
+                    fmt::format("more than {} positions with one-way rolls; too many to prove free of dead ends",
+                                LevelVerifier::MaxSearchStates),
+                    true};
         }
     }
     std::vector<int> work;

@@ -16,6 +16,7 @@ namespace game {
 struct LayoutCheck {
     bool ok = false;
     std::string fault;  // what is wrong, when not ok
+    bool unproven = false;  // not ok only because the search gave up: the level may well be fine
 };
 
 class LevelVerifier {

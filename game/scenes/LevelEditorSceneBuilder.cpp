@@ -29,11 +29,13 @@ engine::Template ToggleTemplate() {
 }
 
 // A number field under its caption, told to `onChange` on every keystroke.
+// The field takes a digit or two more than any number it accepts, so a number too large shows as too
+// large instead of losing its last digit without a word.
 engine::InputField* NumberField(engine::Scene& scene, engine::Transform* parent, const char* name, const char* placeholder,
-                                const glm::vec2& position, LevelCreator* creator, void (LevelCreator::*onChange)()) {
+                                const glm::vec2& position, int digits, LevelCreator* creator, void (LevelCreator::*onChange)()) {
     engine::InputField* field =
         engine::CreateInputField(scene, name, parent, {300.0f, 110.0f}, placeholder, engine::ContentType::IntegerNumber);
-    field->SetCharacterLimit(4);
+    field->SetCharacterLimit(digits);
     field->GetComponent<engine::RectTransform>()->SetFixed(ui::Top, {300.0f, 110.0f}, position);
     field->OnValueChanged().AddListener([ref = engine::Ref<LevelCreator>(creator), onChange](const std::string&) {
         if (LevelCreator* c = ref.Get()) (c->*onChange)();
@@ -60,6 +62,7 @@ void LevelEditorSceneBuilder::Build(engine::Scene& scene, const std::filesystem:
         ui::Image("Background", glm::vec2(0.0f), style.accentSoft).Stretch(),
         ui::Group("LevelEditorScreen", {1080.0f, 1920.0f})
             .At(ui::Centre, {0.0f, 0.0f})
+            .Into(s.formColumn)
             .With({
                 ui::Label("Title", "Level editor", style.titleSize, style.textDark).At(ui::Top, {0.0f, -90.0f}, {900.0f, 100.0f}),
                 ui::Text("Hint", "Tick the boxes that are walls. The rock starts on the lowest floor cell of the left column.",
@@ -115,7 +118,13 @@ void LevelEditorSceneBuilder::Build(engine::Scene& scene, const std::filesystem:
                 ui::Panel("SaveWarningCard", {900.0f, 700.0f})
                     .At(ui::Centre, {0.0f, 0.0f})
                     .With({
-                        ui::Ribbon("Not playable", 560.0f, style.danger).At(ui::Top, {0.0f, 50.0f}, {560.0f, 140.0f}),
+                        ui::Ribbon("Not playable", 560.0f, style.danger)
+                            .At(ui::Top, {0.0f, 50.0f}, {560.0f, 140.0f})
+                            .Then([&s](engine::SceneObject& made) {
+                                if (engine::Transform* title = made.GetTransform().Find("Title")) {
+                                    s.saveWarningTitle = engine::Ref<engine::Text>(title->GetSceneObject().GetComponent<engine::Text>());
+                                }
+                            }),
                         ui::Text("SaveWarningText", "", 44.0f, style.textDark)
                             .Wrap()
                             .At(ui::Top, {0.0f, -270.0f}, {780.0f, 300.0f})
@@ -132,11 +141,12 @@ void LevelEditorSceneBuilder::Build(engine::Scene& scene, const std::filesystem:
     ui::Build(scene, &canvas->GetTransform(), table);
     // The kit has no text field yet; the three go into the fields row by hand.
     engine::Transform* row = &fields->GetTransform();
-    s.rowInput = NumberField(scene, row, "RowInput", "rows", {-340.0f, -130.0f}, creator, &LevelCreator::OnRowInputChange);
+    // The placeholders give each field's range before anything is typed.
+    s.rowInput = NumberField(scene, row, "RowInput", "1 to 30", {-340.0f, -130.0f}, 4, creator, &LevelCreator::OnRowInputChange);
     s.columnInput =
-        NumberField(scene, row, "ColumnInput", "columns", {0.0f, -130.0f}, creator, &LevelCreator::OnColumnInputChange);
-    s.levelNumberInput =
-        NumberField(scene, row, "LevelNumberInput", "number", {340.0f, -130.0f}, creator, &LevelCreator::OnLevelInputChange);
+        NumberField(scene, row, "ColumnInput", "1 to 30", {0.0f, -130.0f}, 4, creator, &LevelCreator::OnColumnInputChange);
+    s.levelNumberInput = NumberField(scene, row, "LevelNumberInput", "1 to 9999", {340.0f, -130.0f}, 6, creator,
+                                     &LevelCreator::OnLevelInputChange);
     creator->Configure(std::move(s));
 }
 

@@ -11,9 +11,11 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
+#include "engine/platform/Screen.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UiSystem.h"
@@ -100,14 +102,16 @@ TEST_F(LevelEditor, AnExistingNumberShowsRedAndCannotBeSavedAndAFreeOneShowsGree
         const char* typed;
         const char* label;
         bool free;
-    } cases[] = {// a level of the folder, a free number, no level numbers, and a field that takes four digits
-                 {"1", "Level 1", false},   {"7", "Level 7", true},        {"0", "Level 0", false},
-                 {"-3", "Level -3", false}, {"99999", "Level 9999", true}, {"9999", "Level 9999", true}};
+    } cases[] = {// a level of the folder, a free number, no level numbers, and past the highest number: the
+                 // field keeps the fifth digit and says the limit rather than drop it
+                 {"1", "Level 1", false},    {"7", "Level 7", true},          {"0", "Level 0", false},
+                 {"-3", "Level -3", false},  {"97531", "At most 9999", false}, {"9999", "Level 9999", true}};
     Draw(2, 2, {});
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
         Find("LevelNumberInput")->GetComponent<engine::InputField>()->SetText("");
         Type("LevelNumberInput", c.typed);
+        if (std::string(c.typed) != "-3") EXPECT_EQ(Find("LevelNumberInput")->GetComponent<engine::InputField>()->GetText(), c.typed);
         EXPECT_EQ(NumberLabel().GetText(), c.label);
         EXPECT_EQ(NumberLabel().GetColor(), c.free ? LevelCreator::FreeNumberColor : LevelCreator::TakenNumberColor);
         EXPECT_EQ(SaveReady(), c.free);
@@ -212,7 +216,78 @@ TEST_F(LevelEditor, ResetTakesTheGridAwayAndBringsTheSizeFieldsBack) {
     for (const auto& size : sizes) {
         Find("RowInput")->GetComponent<engine::InputField>()->SetText(size.rows);
         EXPECT_EQ(Find("GenerateButton")->GetComponent<engine::Button>()->IsInteractable(), size.generates) << size.rows;
+        // A Generate that does not take a tap says why on the screen.
+        if (size.generates) {
+            EXPECT_EQ(CheckLine(), "") << size.rows;
+        } else {
+            EXPECT_EQ(CheckLine(), "Cannot generate: rows and columns each go from 1 to 30") << size.rows;
+        }
     }
+}
+
+TEST_F(LevelEditor, ASaveRefusedBecauseTheFileAppearedMeanwhileSaysSo) {
+    Type("LevelNumberInput", "4");
+    Draw(1, 3, {});
+    WriteFile("4.txt", "someone else's\n");  // another copy of the editor, or a designer's hand
+    Click("SaveButton");
+    EXPECT_EQ(ReadFile("4.txt"), "someone else's\n");
+    EXPECT_NE(CheckLine().find("Not saved"), std::string::npos) << CheckLine();
+    EXPECT_NE(CheckLine().find("4.txt appeared meanwhile"), std::string::npos) << CheckLine();
+    EXPECT_FALSE(SaveReady());
+}
+
+// A level too large to prove free of dead ends has no fault found: it is "not proven", and the save's
+// question says so, not that the level cannot be played.
+TEST_F(LevelEditor, ALevelTooLargeToProveIsNotProvenRatherThanNotPlayable) {
+    Type("LevelNumberInput", "3");
+    Draw(10, 10, {"toggle 0.3", "toggle 0.5", "toggle 1.3", "toggle 2.8", "toggle 4.6", "toggle 4.7", "toggle 5.0",
+                  "toggle 5.4", "toggle 6.4", "toggle 7.7", "toggle 7.9", "toggle 8.0", "toggle 8.9", "toggle 9.0", "toggle 9.2"});
+    ASSERT_TRUE(Creator().LastCheck());
+    EXPECT_FALSE(Creator().LastCheck()->fitToPlay);
+    EXPECT_TRUE(Creator().LastCheck()->unproven);
+    EXPECT_EQ(CheckLine().rfind("Not proven: more than 200000 positions", 0), 0u) << CheckLine();
+    Click("SaveButton");
+    ASSERT_TRUE(Find("SaveWarningWindow")->ActiveInHierarchy());
+    EXPECT_EQ(Find("SaveWarningCard")->GetTransform().Find("Ribbon")->Find("Title")->GetSceneObject().GetComponent<engine::Text>()->PlainText(),
+              "Not proven");
+    EXPECT_NE(Find("SaveWarningText")->GetComponent<engine::Text>()->PlainText().find("could not be proven playable"), std::string::npos);
+    // A level with a fault found keeps its plain name.
+    Click("KeepEditingButton");
+    Click("toggle 1.4");  // the top row's cell between two walls is shut in
+    ASSERT_FALSE(Creator().LastCheck()->fitToPlay);
+    EXPECT_FALSE(Creator().LastCheck()->unproven);
+    EXPECT_EQ(CheckLine().rfind("Not playable", 0), 0u) << CheckLine();
+}
+
+// The grid takes what room the window leaves: under the form on a tall screen, beside it on a wide one,
+// and it moves when the window changes shape while the designer draws.
+TEST_F(LevelEditor, TheGridFitsTheWindowItIsDrawnIn) {
+    const glm::ivec2 before = engine::Screen::Size();
+    Draw(30, 30, {});
+    const auto spacing = [this] {
+        const auto centre = [this](const char* name) { return Find(name)->GetComponent<engine::RectTransform>()->ScreenRect().Center(); };
+        return centre("toggle 0.1").x - centre("toggle 0.0").x;
+    };
+    const struct {
+        glm::ivec2 screen;
+        float fewestPixels;  // between box centres; 720 pixels of height hold 31 boxes of 23
+    } windows[] = {{{540, 960}, 15.0f}, {{1280, 720}, 21.0f}, {{540, 960}, 15.0f}};
+    for (const auto& window : windows) {
+        SCOPED_TRACE(window.screen.x);
+        engine::Screen::SetSize(window.screen);
+        engine.StepFrames(2);
+        EXPECT_GE(spacing(), window.fewestPixels);
+        const engine::Rect first = Find("toggle 0.0")->GetComponent<engine::RectTransform>()->ScreenRect();
+        const engine::Rect last = Find("toggle 29.29")->GetComponent<engine::RectTransform>()->ScreenRect();
+        EXPECT_GE(first.x, 0.0f);
+        EXPECT_GE(last.y, 0.0f);
+        EXPECT_LE(last.x + last.width, static_cast<float>(window.screen.x));
+        EXPECT_LE(first.y + first.height, static_cast<float>(window.screen.y));
+        // Clear of the form's buttons.
+        const engine::Rect save = Find("SaveButton")->GetComponent<engine::RectTransform>()->ScreenRect();
+        EXPECT_TRUE(first.y + first.height <= save.y || first.x >= save.x + save.width) << "the grid runs under the Save button";
+    }
+    engine::Screen::SetSize(before);
 }
 
 }  // namespace
