@@ -1,6 +1,7 @@
 #include "game/scenes/LevelEditorSceneBuilder.h"
 
 #include "engine/core/Scene.h"
+#include "engine/i18n/Translations.h"
 #include "engine/core/SceneManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -142,10 +143,10 @@ void LevelEditorSceneBuilder::Build(engine::Scene& scene, const std::filesystem:
     // The kit has no text field yet; the three go into the fields row by hand.
     engine::Transform* row = &fields->GetTransform();
     // The placeholders give each field's range before anything is typed.
-    s.rowInput = NumberField(scene, row, "RowInput", "1 to 30", {-340.0f, -130.0f}, 4, creator, &LevelCreator::OnRowInputChange);
+    s.rowInput = NumberField(scene, row, "RowInput", engine::TrMark("1 to 30"), {-340.0f, -130.0f}, 4, creator, &LevelCreator::OnRowInputChange);
     s.columnInput =
-        NumberField(scene, row, "ColumnInput", "1 to 30", {0.0f, -130.0f}, 4, creator, &LevelCreator::OnColumnInputChange);
-    s.levelNumberInput = NumberField(scene, row, "LevelNumberInput", "1 to 9999", {340.0f, -130.0f}, 6, creator,
+        NumberField(scene, row, "ColumnInput", engine::TrMark("1 to 30"), {0.0f, -130.0f}, 4, creator, &LevelCreator::OnColumnInputChange);
+    s.levelNumberInput = NumberField(scene, row, "LevelNumberInput", engine::TrMark("1 to 9999"), {340.0f, -130.0f}, 6, creator,
                                      &LevelCreator::OnLevelInputChange);
     creator->Configure(std::move(s));
 }
