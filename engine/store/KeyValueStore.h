@@ -17,6 +17,9 @@ namespace engine {
 
 enum class ValueKind { Int, Float, Text };
 
+struct StoredRow;
+struct PendingWrites;
+
 // What a key holds, judged against the kind a reader expects.
 enum class ValueState {
     Missing,
@@ -67,6 +70,9 @@ public:
     static void SetShared(KeyValueStore* store);
 
     // Writes replace whatever the key held, of any kind. False (and an error line) if the write failed.
+    // A write (or a change) that finds no room on the disk, or an I/O error, is kept in memory whole
+    // and read back from there: it reaches the file with the next commit that works (true, with the
+    // failure counted).
     bool SetInt(std::string_view key, int value);
     bool SetFloat(std::string_view key, float value);
     bool SetString(std::string_view key, std::string_view value);
@@ -140,6 +146,8 @@ public:
     // Writes and commits that failed since the store was opened, and the last reason.
     int FailedWrites() const;
     const std::string& LastFailure() const;
+    // Whether some writes are kept in memory, waiting for room on the disk.
+    bool HasUnsavedChanges() const;
 
 private:
     struct Connection;
@@ -148,8 +156,18 @@ private:
     void NoteFailure(std::string problem);
     // Whether a write may run now: not inside a transaction that could not begin.
     bool WriteAllowed(std::string_view what);
-    // Books the outcome of one write: marks the transaction, or counts and logs the failure.
-    bool WriteDone(bool ok, std::string_view what);
+    // Runs one write: `apply` on the table, `record` on the writes kept in memory (those of the change
+    // under way, or those waiting for room).
+    template <class Apply>
+    bool Write(std::string_view what, const Apply& apply, const std::function<void(PendingWrites&)>& record);
+    bool SetRow(std::string_view key, StoredRow row);
+    // A key's row as the store reads it: the writes waiting for room first, then the table.
+    std::optional<StoredRow> ReadRow(std::string_view key, bool wantBytes) const;
+    // The writes reads go through first, when there are any.
+    const PendingWrites* Overlay() const;
+    // The change under way found no room: it goes on in memory, the table rolled back.
+    void ContinueInMemory();
+    bool Replay(const PendingWrites& writes);
 
     std::unique_ptr<Connection> connection_;
     std::filesystem::path path_;

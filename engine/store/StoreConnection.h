@@ -11,6 +11,7 @@
 
 #include "engine/store/KeyValueStore.h"
 #include "engine/store/LastGoodCopier.h"
+#include "engine/store/PendingWrites.h"
 
 namespace engine {
 
@@ -73,6 +74,15 @@ struct KeyValueStore::Connection {
     bool failed = false;
     bool wrote = false;
     bool copyWanted = false;
+    // The change under way found no room: it goes on in `inFlight` only, the table rolled back.
+    bool memoryOnly = false;
+
+    // Writes of earlier changes that did not reach the file; read through while no change is under way.
+    PendingWrites pending;
+    // The change under way, the pending writes it carries included; one snapshot per savepoint.
+    PendingWrites inFlight;
+    PendingWrites carried;
+    std::vector<PendingWrites> savepoints;
 
     std::function<void()> commitObserver;
     // Declared after the database, so it is gone (its last copy written) before the database closes.

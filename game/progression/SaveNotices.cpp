@@ -13,6 +13,7 @@ namespace {
 
 std::vector<std::string> pending;
 int reportedFailures = 0;
+bool unsavedShown = false;  // the player was told of changes waiting for room
 
 }  // namespace
 
@@ -27,6 +28,7 @@ bool SaveNotices::Pending() { return !pending.empty(); }
 void SaveNotices::Clear() {
     pending.clear();
     reportedFailures = 0;
+    unsavedShown = false;
 }
 
 void SaveNotices::RaiseForStore(const engine::KeyValueStore& store) {
@@ -43,8 +45,8 @@ void SaveNotices::RaiseForStore(const engine::KeyValueStore& store) {
             return;
         case StoreCondition::JournalSetAside:
             Raise(
-                fmt::format("A save journal that belongs to other progress lay beside yours; your own progress is kept. "
-                            "The journal was kept in {} as {}",
+                engine::TrFormat("A save journal that belongs to other progress lay beside yours; your own progress is kept. "
+                                 "The journal was kept in {} as {}",
                             report.movedAside.parent_path().string(), report.movedAside.filename().string()));
             return;
         case StoreCondition::Reset:
@@ -71,9 +73,14 @@ void SaveNotices::RaiseForStore(const engine::KeyValueStore& store) {
 }
 
 void SaveNotices::RaiseForFailedWrites(const engine::KeyValueStore& store) {
-    if (store.FailedWrites() <= reportedFailures) return;
-    reportedFailures = store.FailedWrites();
-    Raise(engine::Tr("Progress could not be saved just now; the game will keep trying. Check that the disk has room."));
+    if (store.FailedWrites() > reportedFailures) {
+        reportedFailures = store.FailedWrites();
+        unsavedShown = unsavedShown || store.HasUnsavedChanges();
+        Raise(engine::Tr("Progress could not be saved just now; the game will keep trying. Check that the disk has room."));
+    } else if (unsavedShown && !store.HasUnsavedChanges()) {
+        unsavedShown = false;
+        Raise(engine::Tr("Your progress is saved again."));
+    }
 }
 
 std::string SaveNotices::Repaired(std::string_view key, std::string_view backupKey) {
@@ -81,7 +88,7 @@ std::string SaveNotices::Repaired(std::string_view key, std::string_view backupK
 }
 
 std::string SaveNotices::RestoredFromCopy(std::string_view key) {
-    return fmt::format("Saved progress ({}) had gone missing and was restored from the last good copy.", key);
+    return engine::TrFormat("Saved progress ({}) had gone missing and was restored from the last good copy.", key);
 }
 
 std::string SaveNotices::SecondCopy(const std::filesystem::path& dataDir) {

@@ -25,7 +25,8 @@ public:
 
     // The notice for how opening `store` went; nothing when it opened healthy.
     static void RaiseForStore(const engine::KeyValueStore& store);
-    // A notice when writes to `store` have failed since the last call; the first failure says why.
+    // A notice when writes to `store` have failed since the last call, and another once the changes
+    // that waited for room are saved.
     static void RaiseForFailedWrites(const engine::KeyValueStore& store);
 
     // The texts, for the places that raise them.

@@ -159,6 +159,56 @@ TEST_F(StoreTransaction, ACommittedChangeRefreshesTheLastGoodCopyAndKeepsTheOneB
     EXPECT_FALSE(fs::exists(StorePath().string() + ".last-good.tmp"));
 }
 
+// A level won while the disk is full: the whole win stays readable as the screen shows it, and the
+// next commit that finds room writes it, counted as progress, its copy refreshed.
+TEST_F(StoreTransaction, AChangeThatFindsNoRoomIsKeptWholeAndSavedByTheNextCommitThatCanBe) {
+    KeyValueStore store = KeyValueStore::Open(StorePath());
+    {
+        KeyValueStore::Transaction earlier(store);
+        store.SetInt("Coin", 100);
+        store.SetInt("MaxLevel", 3);
+    }
+    ASSERT_TRUE(store.FlushLastGoodCopy());
+    {
+        testsupport::NoRoomOnDisk full(StorePath().string() + "-wal");
+        {
+            KeyValueStore::Transaction win(store);
+            store.SetInt("MaxLevel", 4);
+            store.SetString("LevelStatus", std::string(20000, 'r'));  // more than the WAL's slack
+            store.SetInt("Coin", 160);
+            {
+                KeyValueStore::Transaction cancelled(store);
+                store.SetInt("Seed", 99);
+                cancelled.Cancel();
+            }
+        }
+        EXPECT_GE(store.FailedWrites(), 1);
+        EXPECT_TRUE(store.HasUnsavedChanges());
+        EXPECT_EQ(store.GetInt("Coin"), 160) << "the store must say what the screen shows";
+        EXPECT_EQ(store.GetInt("MaxLevel"), 4);
+        EXPECT_FALSE(store.HasKey("Seed"));
+        EXPECT_EQ(ReadFromOutside("MaxLevel"), 3) << "nothing of the win is in the file yet";
+        EXPECT_EQ(ReadFromOutside("Coin"), 100);
+
+        // A change that is cancelled while the win waits leaves the win waiting.
+        {
+            KeyValueStore::Transaction purchase(store);
+            store.SetInt("Coin", 60);
+            purchase.Cancel();
+        }
+        EXPECT_EQ(store.GetInt("Coin"), 160);
+        full.RoomAgain();
+    }
+    store.SetInt("AudioVolume", 1);  // any commit
+    EXPECT_FALSE(store.HasUnsavedChanges());
+    EXPECT_EQ(ReadFromOutside("MaxLevel"), 4);
+    EXPECT_EQ(ReadFromOutside("Coin"), 160);
+    EXPECT_EQ(ReadFromOutside("AudioVolume"), 1);
+    ASSERT_TRUE(store.FlushLastGoodCopy());
+    EXPECT_EQ(KeyValueStore::ReadOnlySnapshot(KeyValueStore::LastGoodCopyPath(StorePath(), 1), "test")->GetInt("MaxLevel"), 4)
+        << "the win is progress: its copy must follow";
+}
+
 // A damaged store restores the newest copy that is sound: a copy of 0 bytes or of garbage is passed
 // over for the one before it, and only when neither holds anything does the store start afresh.
 struct CopyDamageCase {

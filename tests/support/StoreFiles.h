@@ -11,7 +11,10 @@
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
+#include <csignal>
+
 #include <sqlite3.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 namespace testsupport {
@@ -35,6 +38,25 @@ inline void RunSql(const fs::path& path, const std::string& sql) {
     ASSERT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
     sqlite3_close(db);
 }
+
+// The disk full, for real: the system refuses to let any file of this process grow past the size
+// `growing` has now (a store's WAL), until RoomAgain or the end of the scope.
+class NoRoomOnDisk {
+public:
+    explicit NoRoomOnDisk(const fs::path& growing) {
+        getrlimit(RLIMIT_FSIZE, &before_);
+        std::signal(SIGXFSZ, SIG_IGN);  // the write fails instead of the process ending
+        const rlimit full{static_cast<rlim_t>(fs::file_size(growing)), before_.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &full);
+    }
+    ~NoRoomOnDisk() { RoomAgain(); }
+    NoRoomOnDisk(const NoRoomOnDisk&) = delete;
+    NoRoomOnDisk& operator=(const NoRoomOnDisk&) = delete;
+    void RoomAgain() { setrlimit(RLIMIT_FSIZE, &before_); }
+
+private:
+    rlimit before_{};
+};
 
 // A folder of its own per test, so parallel test processes never share a store file.
 class StoreFolder : public ::testing::Test {
