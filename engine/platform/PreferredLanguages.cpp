@@ -21,10 +21,12 @@ void AppendList(std::vector<std::string>& out, const std::string& list) {
 }
 
 #ifdef __EMSCRIPTEN__
-// navigator.languages (or navigator.language) joined with ':'; the caller frees it.
-EM_JS(char*, BrowserLanguages, (), {
+// navigator.languages (or navigator.language) joined with ':' into `out`; the length it needed.
+EM_JS(int, BrowserLanguages, (char* out, int size), {
     var list = (navigator.languages && navigator.languages.length) ? navigator.languages : [navigator.language || ""];
-    return stringToNewUTF8(list.join(":"));
+    var joined = list.join(":");
+    stringToUTF8(joined, out, size);
+    return lengthBytesUTF8(joined);
 });
 #else
 std::string Variable(const char* name) {
@@ -54,10 +56,8 @@ std::vector<std::string> PreferredLanguagesFrom(const std::string& language, con
 std::vector<std::string> PreferredLanguages() {
 #ifdef __EMSCRIPTEN__
     std::vector<std::string> out;
-    if (char* joined = BrowserLanguages()) {
-        AppendList(out, joined);
-        std::free(joined);
-    }
+    char joined[512] = {};
+    if (BrowserLanguages(joined, static_cast<int>(sizeof joined)) > 0) AppendList(out, joined);
     return out;
 #else
     return PreferredLanguagesFrom(Variable("LANGUAGE"), Variable("LC_ALL"), Variable("LC_MESSAGES"), Variable("LANG"));
