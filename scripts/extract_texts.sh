@@ -15,7 +15,7 @@ keywords=(
   --keyword=CreateInputField:5 --keyword=PlacedButton:4 --keyword=Sign:4
   --flag=Tr:1:no-c-format --flag=TrMark:1:no-c-format --flag=TrFormat:1:no-c-format --flag=TrNFormat:1:no-c-format
   --flag=TrNFormat:2:no-c-format --flag=TrN:1:no-c-format --flag=TrN:2:no-c-format
-  --keyword=TipRow:3 --keyword=Notice:2 --keyword=StatPill:3 --keyword=CaptionedButton:4
+  --keyword=TipRow:3 --keyword=Notice:2 --keyword=StatPill:3 --keyword=CaptionedButton:4 --keyword=NumberField:4
 )
 
 pot=po/rockroll.pot
