@@ -1,7 +1,7 @@
 #pragma once
 // How often a windowed run draws. Active: at the display's rate, also when the swap does not wait for
 // it (Xvfb, some compositors), so a fast machine does not spin. Idle, once nothing has asked for
-// smooth motion for a moment (no input, no tween running): a few frames a second keep ambient motion
+// smooth motion for a moment (no input, no tween running): a frame every two seconds keeps ambient motion
 // (torches, flames) alive, and the loop sleeps on events in between, so a touch wakes it at once.
 // Hidden or unfocused: nothing is drawn at all, and time moves at the idle rate.
 
@@ -12,7 +12,10 @@ enum class PaceMode { Active, Idle, Hidden };
 struct PaceSettings {
     double displayPeriod = 1.0 / 60.0;  // seconds per frame when active
     double idleAfter = 2.0;             // seconds without activity before the idle rate
-    double idlePeriod = 1.0 / 2.0;      // seconds per frame when idle or hidden
+    // Seconds per frame when idle or hidden: once nobody has touched the screen for a while, a torch's
+    // flicker and a goblin's step behind the menu every two seconds keep the scene alive, and each
+    // frame costs about as much as a full-rate one (the music's decoding is the rest of idle's cost).
+    double idlePeriod = 2.0;
 };
 
 class FramePacer {
