@@ -12,6 +12,7 @@ namespace game {
 namespace {
 
 constexpr int kFarLevel = 2;
+constexpr float kFarCellPixels = 20.0f;
 // A far tile the grid can draw is one box: twelve triangles.
 constexpr size_t kBoxTriangles = 12;
 constexpr float kSameShape = 1e-4f;
@@ -114,7 +115,10 @@ bool FarFloor::AllTilesFar() const {
     for (const glm::vec2 corner : {glm::vec2(0.0f), glm::vec2(last.x, 0.0f), glm::vec2(0.0f, last.y), last}) {
         const glm::vec3 centre = firstCell_ + glm::vec3(corner, 0.0f);
         const float depth = std::max(glm::dot(centre - eye, forward), camera->nearClip);
-        if (engine::Mesh::LodForPixels(2.0f * tileRadius_ / depth * pixelsPerUnit) < kFarLevel) return false;
+        // What the camera sees of a cell: its width on screen. Below 20 pixels the seams between a
+        // tile's stones (a twentieth of a cell) are under a pixel, drawn as broken dark specks, and the
+        // grid's one slab per cell shows the floor as well for a fraction of the triangles.
+        if (std::abs(pitch_.x) / depth * pixelsPerUnit >= kFarCellPixels) return false;
     }
     return true;
 }

@@ -62,8 +62,9 @@ struct ScreenCase {
 
 class FarFloorScreens : public FarFloorFlow, public ::testing::WithParamInterface<ScreenCase> {};
 
-// Whether the grid stands in follows the tiles' size on screen: a dozen pixels on the crowded level in a
-// small window, but not the largest shipped level or the crowded one on a phone's full resolution.
+// Whether the grid stands in follows the cells' width on screen: under 20 pixels (the crowded level or
+// one of side 25 in a small window), but not the largest shipped level or the crowded one on a phone's
+// full resolution.
 TEST_P(FarFloorScreens, TheGridStandsInExactlyWhenEveryTileIsTiny) {
     const ScreenCase& c = GetParam();
     engine::Screen::SetSize(c.screen);
@@ -84,6 +85,7 @@ INSTANTIATE_TEST_SUITE_P(Levels, FarFloorScreens,
                          ::testing::Values(ScreenCase{"Crowded_SmallWindow", 50, {540, 960}, true},
                                            ScreenCase{"Crowded_Landscape", 50, {1280, 720}, true},
                                            ScreenCase{"Crowded_PhoneResolution", 50, {1080, 1920}, false},
+                                           ScreenCase{"Side25_SmallWindow", 25, {540, 960}, true},
                                            ScreenCase{"LargestShipped_SmallWindow", 23, {540, 960}, false},
                                            ScreenCase{"Small_SmallWindow", 5, {540, 960}, false}),
                          [](const auto& test) { return std::string(test.param.name); });
@@ -96,7 +98,7 @@ TEST_F(FarFloorFlow, TheTilesTakeOverWhenTheWindowGrowsAndHandBackWhenItShrinks)
     Load();
     Play();
     ASSERT_TRUE(Far()->ShowsGrid());
-    engine::Screen::SetSize({1080, 1920});
+    engine::Screen::SetSize({1440, 2560});
     Seconds(Frame);
     EXPECT_FALSE(Far()->ShowsGrid());
     EXPECT_FALSE(Grid()->IsActiveAndEnabled());
