@@ -3,7 +3,7 @@ JOBS ?= $(shell nproc)
 PRESET ?= release
 BIN := build/$(PRESET)/bin
 
-.PHONY: deps configure build playable play test bench sanitize fuzz slow-checks clean install package
+.PHONY: deps configure build playable play test bench sanitize fuzz slow-checks clean install package web web-deps serve-web
 FUZZ_SECONDS ?= 30
 
 deps:
@@ -56,3 +56,18 @@ install: build
 # A Debian package of the same tree in build/$(PRESET)/packages.
 package: build
 	cd build/$(PRESET) && cpack -G DEB
+
+# The game as a web page in build/web/site: the libraries are built once for WebAssembly into a cache
+# outside the tree (scripts/web-deps.sh), the sound bank comes from the desktop build's synthesiser.
+web-deps: deps
+	@bash scripts/web-deps.sh >/dev/null
+
+web: web-deps
+	@cmake --preset $(PRESET) >/dev/null
+	@cmake --build --preset $(PRESET) -j $(JOBS) --target sound_bank
+	@cmake --preset web -DWEB_DEPS_PREFIX=$$(bash scripts/web-deps.sh --prefix) >/dev/null
+	@cmake --build --preset web -j $(JOBS)
+
+# Serves build/web/site on 127.0.0.1 (PORT, 8080 unless given) and prints the address.
+serve-web: web
+	@python3 scripts/serve-web.py build/web/site

@@ -11,14 +11,32 @@ packages=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev libtweeny-dev
   xvfb xauth fonts-dejavu-core fonttools gettext time xz-utils
   desktop-file-utils appstream dpkg-dev
+  # The web page: its compiler, the host tools its libraries' sources need (SQLite's amalgamation is
+  # made with tclsh), and the browser and node that its tests drive.
+  emscripten tcl chromium nodejs
 )
 
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
 done
+# Some node builds bring their own npm; Debian's package is only needed where there is none.
+command -v npm >/dev/null || missing+=(npm)
+
+# The page's tests drive the browser through puppeteer-core, pinned by web/tests/package-lock.json;
+# installed again only when the lock file changes. It never downloads a browser.
+web_test_modules() {
+  local dir
+  dir="$(cd "$(dirname "$0")/.." && pwd)/web/tests"
+  [ -f "$dir/package-lock.json" ] || return 0
+  if [ ! -f "$dir/node_modules/.package-lock.json" ] || [ "$dir/package-lock.json" -nt "$dir/node_modules/.package-lock.json" ]; then
+    echo "deps: installing the page tests' node modules"
+    (cd "$dir" && PUPPETEER_SKIP_DOWNLOAD=1 npm ci --no-audit --no-fund --loglevel=error)
+  fi
+}
 
 if [ ${#missing[@]} -eq 0 ]; then
+  web_test_modules
   exit 0
 fi
 
@@ -39,3 +57,4 @@ for attempt in 1 2 3 4 5 6; do
   sleep 20
 done
 apt-get "${wait_for_locks[@]}" install -y -qq --no-install-recommends "${missing[@]}"
+web_test_modules

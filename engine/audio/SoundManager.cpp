@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "engine/audio/OpusClip.h"
+#include "engine/core/Workers.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -34,7 +35,7 @@ std::vector<WavData> ReadNumbered(const std::string& name, const std::filesystem
     std::vector<std::future<std::optional<WavData>>> pending;
     std::vector<std::string> errors(paths.size());
     for (size_t i = 0; i < paths.size(); ++i) {
-        pending.push_back(std::async(std::launch::async, [&paths, &errors, i, decode] {
+        pending.push_back(std::async(kWorkerLaunch, [&paths, &errors, i, decode] {
             return decode ? ReadClip(paths[i], &errors[i]) : ReadClipLength(paths[i], &errors[i]);
         }));
     }
@@ -110,7 +111,7 @@ void SoundManager::StartDecoding() {
     if (queued_.empty() || decoding_.valid()) return;
     decodingBatch_ = std::move(queued_);
     queued_.clear();
-    decoding_ = std::async(std::launch::async, [batch = decodingBatch_] {
+    decoding_ = std::async(kWorkerLaunch, [batch = decodingBatch_] {
         std::vector<std::vector<WavData>> decoded;
         for (const QueuedGroup& group : batch) decoded.push_back(ReadNumbered(group.settings.name, group.folder, true));
         return decoded;

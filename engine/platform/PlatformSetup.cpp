@@ -89,6 +89,9 @@ int PlatformSetup::Run(Engine& engine, long maxFrames) {
         }
         return 0;
     }
+#ifdef __EMSCRIPTEN__
+    if (maxFrames <= 0) return RunInPage(engine);
+#endif
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
     auto seconds = [frequency](Uint64 counter) { return static_cast<double>(counter) / frequency; };
     pacer_ = FramePacer(PaceSettingsFor(*platform_, frameCap_));

@@ -63,6 +63,11 @@ public:
     explicit PlatformSetup(CreateKey);
 
 private:
+    // The page's loop (engine/platform/page): the browser calls PageFrame once per display frame, and
+    // RunInPage returns to it for good, leaving what the caller made alive.
+    int RunInPage(Engine& engine);
+    void PageFrame();
+
     std::unique_ptr<Platform> platform_;
     std::unique_ptr<Input> input_;
     std::unique_ptr<PhysicsWorld> physics_;

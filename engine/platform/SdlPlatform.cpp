@@ -62,10 +62,17 @@ bool SdlPlatform::Init(const PlatformOptions& options, std::string& error) {
         }
     }
 
+#ifdef __EMSCRIPTEN__
+    // A page draws through WebGL 2, which is OpenGL ES 3.0.
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+#else
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_FLAGS, SDL_GL_CONTEXT_FORWARD_COMPATIBLE_FLAG);
+#endif
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
     SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
@@ -93,8 +100,11 @@ bool SdlPlatform::Init(const PlatformOptions& options, std::string& error) {
         error = fmt::format("Could not create an OpenGL 3.3 core context: {}", SDL_GetError());
         return false;
     }
-    if (epoxy_gl_version() < 33) {
-        error = fmt::format("OpenGL 3.3 is needed; this driver offers {}.{}", epoxy_gl_version() / 10, epoxy_gl_version() % 10);
+    // OpenGL 3.3 on a desktop, OpenGL ES 3.0 (WebGL 2) in a page.
+    const int needed = epoxy_is_desktop_gl() ? 33 : 30;
+    if (epoxy_gl_version() < needed) {
+        error = fmt::format("OpenGL {}{}.{} is needed; this driver offers {}.{}", epoxy_is_desktop_gl() ? "" : "ES ", needed / 10,
+                            needed % 10, epoxy_gl_version() / 10, epoxy_gl_version() % 10);
         return false;
     }
     if (options.vsync) {

@@ -13,7 +13,7 @@ namespace engine {
 namespace {
 
 GLuint Compile(GLenum stage, std::initializer_list<const char*> pieces, std::string& error) {
-    const std::string source = ShaderSources::WithHeader(pieces, ShaderDialect::Gl33Core);
+    const std::string source = ShaderSources::WithHeader(pieces, epoxy_is_desktop_gl() ? ShaderDialect::Gl33Core : ShaderDialect::Gles30);
     const GLuint shader = glCreateShader(stage);
     const char* text = source.c_str();
     glShaderSource(shader, 1, &text, nullptr);

@@ -20,9 +20,16 @@ namespace {
 constexpr uintmax_t CheckpointWalBytes = 4u << 20;
 }  // namespace
 
-LastGoodCopier::LastGoodCopier(fs::path storePath) : storePath_(std::move(storePath)), worker_([this] { Run(); }) {}
+LastGoodCopier::LastGoodCopier(fs::path storePath) : storePath_(std::move(storePath)) {
+    try {
+        worker_ = std::thread([this] { Run(); });
+    } catch (const std::system_error&) {
+        // No threads here (a page without them): each copy is written when it is asked for.
+    }
+}
 
 LastGoodCopier::~LastGoodCopier() {
+    if (!worker_.joinable()) return;
     {
         std::lock_guard lock(mutex_);
         stopping_ = true;
@@ -32,6 +39,10 @@ LastGoodCopier::~LastGoodCopier() {
 }
 
 void LastGoodCopier::Request() {
+    if (!worker_.joinable()) {
+        lastOk_ = WriteCopy(storePath_);
+        return;
+    }
     {
         std::lock_guard lock(mutex_);
         pending_ = true;
@@ -47,7 +58,9 @@ bool LastGoodCopier::Flush() {
 
 void LastGoodCopier::Run() {
     // Behind the main thread for the processor: the copy may wait, a frame may not.
+#ifdef SYS_gettid
     setpriority(PRIO_PROCESS, static_cast<id_t>(syscall(SYS_gettid)), 10);
+#endif
     std::unique_lock lock(mutex_);
     for (;;) {
         changed_.wait(lock, [this] { return pending_ || stopping_; });

@@ -10,6 +10,8 @@
 #include <system_error>
 #include <thread>
 
+#include "engine/core/Workers.h"
+
 namespace engine {
 
 const char* IconName(Icon icon) {
@@ -463,7 +465,7 @@ IconAtlas::IconAtlas(int cell) : cell_(cell), width_(cell * kColumns), height_(c
     const unsigned workers = std::clamp(std::thread::hardware_concurrency(), 1u, 8u);
     for (unsigned w = 0; w < workers; ++w) {
         try {
-            painters_.push_back(std::async(std::launch::async, paintAll));
+            painters_.push_back(std::async(kWorkerLaunch, paintAll));
         } catch (const std::system_error&) {
             break;  // no more threads: the ones running (or this one) paint the rest
         }

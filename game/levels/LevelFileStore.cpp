@@ -57,7 +57,8 @@ LevelFileStore LevelFileStore::SingleFile(std::filesystem::path file) {
 BundleAccess LevelFileStore::PlatformAccess() {
     const std::string_view platform = SDL_GetPlatform();
     if (platform == "Android") return BundleAccess::PackedBundle;
-    if (platform == "Linux" || platform == "Windows" || platform == "Mac OS X" || platform == "iOS" || platform == "FreeBSD") {
+    if (platform == "Linux" || platform == "Windows" || platform == "Mac OS X" || platform == "iOS" || platform == "FreeBSD" ||
+        platform == "Emscripten") {
         return BundleAccess::PlainPath;
     }
     return BundleAccess::Unsupported;

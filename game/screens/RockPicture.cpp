@@ -6,6 +6,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/core/Log.h"
+#include "engine/core/Workers.h"
 #include "engine/core/SceneObject.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshPortrait.h"
@@ -102,7 +103,7 @@ void PaintRockPictures(const std::vector<PlayerSkin>& skins) {
         // are drawn side by side on worker threads while the next ones are collected.
         auto draw = [parts = std::move(parts), settings] { return engine::RenderPortrait(parts, settings); };
         try {
-            jobs.push_back({skin.ButtonSprite(), std::async(std::launch::async, std::move(draw))});
+            jobs.push_back({skin.ButtonSprite(), std::async(engine::kWorkerLaunch, std::move(draw))});
         } catch (const std::system_error&) {
             jobs.push_back({skin.ButtonSprite(), std::async(std::launch::deferred, std::move(draw))});
         }
