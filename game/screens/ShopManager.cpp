@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/i18n/Translations.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -178,7 +179,7 @@ bool ShopManager::VideoReady() { return PavrelAdManager::Instance && PavrelAdMan
 void ShopManager::ShowVideoReadiness() {
     const bool waiting = _buyNeedsVideo && !VideoReady();
     if (engine::Text* status = _setup->buyUpgradeVideoStatus.Get()) {
-        status->SetText(waiting ? "No video right now - back soon" : "");
+        status->SetLocalizedText(waiting ? engine::TrMark("No video right now - back soon") : "");
         status->GetSceneObject().SetActive(waiting);
     }
     if (!_buyNeedsVideo) return;

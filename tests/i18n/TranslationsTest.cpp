@@ -12,9 +12,14 @@
 #include <string>
 #include <vector>
 
+#include <ft2build.h>
+#include FT_FREETYPE_H
+
 #include "engine/i18n/MoCatalogue.h"
 #include "engine/i18n/Translations.h"
 #include "engine/platform/PreferredLanguages.h"
+#include "engine/ui/RichText.h"
+#include "engine/ui/UiResources.h"
 
 namespace engine::test {
 namespace {
@@ -83,6 +88,34 @@ TEST_P(Catalogues, TranslateEveryMessageKeepingItsPlaceholdersAndTags) {
             EXPECT_TRUE(TagsNest(translated)) << translated;
         }
     }
+}
+
+// The bundle's cut-down fonts hold a glyph for every character of every translation, in both weights:
+// a letter missing from the subset would draw as a question mark.
+TEST_P(Catalogues, EveryCharacterHasAGlyphInBothFonts) {
+    std::string error;
+    const std::optional<MoCatalogue> catalogue =
+        MoCatalogue::Load(Translations::DefaultFolder() / (std::string(GetParam()) + ".mo"), error);
+    ASSERT_TRUE(catalogue) << error;
+    std::set<char32_t> characters;
+    for (const MoCatalogue::Entry& entry : catalogue->Entries()) {
+        for (const std::string& form : entry.forms) {
+            for (const char32_t c : DecodeUtf8(form)) {
+                if (c != U'\n') characters.insert(c);
+            }
+        }
+    }
+    FT_Library library = nullptr;
+    ASSERT_EQ(FT_Init_FreeType(&library), 0);
+    for (const char* file : {"DejaVuSans.ttf", "DejaVuSans-Bold.ttf"}) {
+        FT_Face face = nullptr;
+        ASSERT_EQ(FT_New_Face(library, (UiResources::DefaultFontDirectory() / file).string().c_str(), 0, &face), 0) << file;
+        for (const char32_t c : characters) {
+            EXPECT_NE(FT_Get_Char_Index(face, c), 0u) << file << " lacks U+" << std::hex << static_cast<unsigned>(c);
+        }
+        FT_Done_Face(face);
+    }
+    FT_Done_FreeType(library);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryLanguage, Catalogues, ::testing::Values("de", "fr", "es", "it", "pt_BR", "pl", "tr", "ru"),
