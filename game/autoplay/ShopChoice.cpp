@@ -21,7 +21,7 @@ ShopChoice ChooseShopping(const ShopManager& shop, const SkinManager& skins, int
 
     int bestBuy = -1, strongerOnSale = 0, bestOwned = -1, newLook = -1, spareUpgrade = -1;
     for (int id = 0; id < skins.GetSkinCount(); ++id) {
-        const bool unlocked = level >= skins.GetSkinUnlockLevel(id);
+        const bool unlocked = level >= skins.GetSkinUnlockLevel(id) && (skins.IsSoldInShop(id) || shop.IsBought(id));
         const int d = skins.GetSkinDamage(id);
         if (!unlocked) continue;
         if (shop.IsBought(id)) {

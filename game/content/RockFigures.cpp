@@ -123,6 +123,94 @@ std::vector<TransformedShape> SurfacePieces(const RockLook& look) {
                 pieces.push_back({sphere, Along(d, 0.45f, {0.3f, 0.09f, 0.3f}, scatter.Between(0.0f, 360.0f))});
             }
             break;
+        case RockSurface::Branches:
+            // Each twig a short capsule leaning out, with a smaller one forking off its tip.
+            for (const glm::vec3& d : SpreadDirections(10, scatter)) {
+                const float length = scatter.Between(0.16f, 0.24f);
+                const float spin = scatter.Between(0.0f, 360.0f);
+                pieces.push_back({engine::Meshes::Capsule(), Along(d, 0.44f + length * 0.5f, {0.09f, length, 0.09f}, spin)});
+                const glm::vec3 side = glm::normalize(glm::cross(d, glm::vec3(0.3f, 1.0f, 0.2f)));
+                pieces.push_back({engine::Meshes::Capsule(),
+                                  Along(glm::normalize(d + side * 0.45f), 0.5f + length * 0.7f, {0.06f, length * 0.6f, 0.06f}, spin)});
+            }
+            break;
+        case RockSurface::Spikes:
+            for (const glm::vec3& d : SpreadDirections(30, scatter)) {
+                const float length = scatter.Between(0.22f, 0.34f);
+                pieces.push_back({engine::Meshes::Cone(), Along(d, 0.4f + length * 0.5f, {0.06f, length, 0.06f})});
+            }
+            break;
+        case RockSurface::Ring: {
+            // Blocks round a circle wider than the rock, the whole band tipped so it reads from above.
+            const glm::mat4 tilt =
+                glm::rotate(glm::mat4(1.0f), glm::radians(scatter.Between(50.0f, 58.0f)), glm::normalize(glm::vec3(0.5f, 0, 1)));
+            constexpr int kBlocks = 28;
+            for (int i = 0; i < kBlocks; ++i) {
+                const float a = 6.2831853f * static_cast<float>(i) / static_cast<float>(kBlocks);
+                const glm::mat4 place = glm::rotate(glm::mat4(1.0f), a, glm::vec3(0, 1, 0)) *
+                                        glm::translate(glm::mat4(1.0f), {0.0f, 0.0f, 0.62f}) *
+                                        glm::scale(glm::mat4(1.0f), {0.16f, 0.05f, 0.2f});
+                pieces.push_back({engine::Meshes::BevelledCube(), tilt * place});
+            }
+            break;
+        }
+        case RockSurface::Runes:
+            // Two rows of tablets, each turned a little, like signs carved and left proud of the stone.
+            for (const float row : {-0.22f, 0.22f}) {
+                const float start = scatter.Between(0.0f, 1.0f);
+                for (int i = 0; i < 7; ++i) {
+                    const float a = 6.2831853f * (static_cast<float>(i) + start) / 7.0f;
+                    const glm::vec3 d{std::cos(a), row * 2.0f, std::sin(a)};
+                    pieces.push_back({engine::Meshes::BevelledCube(),
+                                      Along(d, 0.45f, {0.14f, 0.04f, 0.2f}, scatter.Between(-20.0f, 20.0f))});
+                }
+            }
+            break;
+        case RockSurface::Pearls:
+            for (const glm::vec3& d : SpreadDirections(13, scatter)) {
+                const float s = scatter.Between(0.12f, 0.2f);
+                pieces.push_back({engine::Meshes::Sphere(), Along(d, 0.44f, glm::vec3(s))});
+            }
+            break;
+        case RockSurface::Spots:
+            for (const glm::vec3& d : SpreadDirections(7, scatter)) {
+                const float s = scatter.Between(0.26f, 0.34f);
+                pieces.push_back({sphere, Along(d, 0.43f, {s, 0.08f, s})});
+            }
+            break;
+        case RockSurface::Meridians:
+            // Thin rings through both poles, turned evenly about the rock's axis.
+            for (int i = 0; i < 4; ++i) {
+                const glm::mat4 turn = glm::rotate(glm::mat4(1.0f), glm::radians(45.0f * static_cast<float>(i)), glm::vec3(0, 1, 0));
+                const glm::mat4 stand = glm::rotate(glm::mat4(1.0f), glm::radians(90.0f), glm::vec3(1, 0, 0));
+                pieces.push_back({engine::Meshes::Cylinder(), turn * stand * glm::scale(glm::mat4(1.0f), {0.97f, 0.05f, 0.97f})});
+            }
+            break;
+        case RockSurface::Horns:
+            // Each horn three cones bending back from the brow, thinning as they go.
+            for (const float side : {-1.0f, 1.0f}) {
+                glm::vec3 base = glm::normalize(glm::vec3(side * 0.55f, 0.75f, 0.35f)) * 0.38f;
+                glm::vec3 heading = glm::normalize(glm::vec3(side * 0.8f, 0.6f, -0.1f));
+                float width = 0.3f;
+                for (int k = 0; k < 3; ++k) {
+                    const float length = 0.26f;
+                    const glm::mat4 m = glm::translate(glm::mat4(1.0f), base) *
+                                        glm::mat4_cast(glm::rotation(glm::vec3(0.0f, 1.0f, 0.0f), heading)) *
+                                        glm::translate(glm::mat4(1.0f), {0.0f, length * 0.5f, 0.0f}) *
+                                        glm::scale(glm::mat4(1.0f), {width, length * 1.3f, width});
+                    pieces.push_back({k == 2 ? engine::Meshes::Cone() : engine::Meshes::Cylinder(), m});
+                    base += heading * length;
+                    heading = glm::normalize(heading + glm::vec3(0.0f, -0.55f, 0.4f));
+                    width *= 0.75f;
+                }
+            }
+            break;
+        case RockSurface::Gems:
+            for (const glm::vec3& d : SpreadDirections(8, scatter)) {
+                const float s = scatter.Between(0.24f, 0.3f);
+                pieces.push_back({engine::Meshes::Octahedron(), Along(d, 0.42f, {s, s * 0.8f, s}, scatter.Between(0.0f, 90.0f))});
+            }
+            break;
     }
     return pieces;
 }

@@ -1,6 +1,6 @@
 #pragma once
 // The player's rocks: a lumpy body with a surface of its own (bands, moss, facets, studs, veins,
-// crystals, glow, stars, scales) that rolls on a child of the root, and a trail of dust or sparks on
+// crystals, glow, stars, scales, coral, spines, rings, runes, pearls, spots, meridians, horns, gems) that rolls on a child of the root, and a trail of dust or sparks on
 // the root. Everything is baked from the engine's procedural shapes.
 
 #include <cstdint>
@@ -12,7 +12,27 @@
 
 namespace game::content {
 
-enum class RockSurface { Lumps, Strata, Moss, Facets, Studs, Veins, Crystals, Glow, Stars, Scales };
+enum class RockSurface {
+    Lumps,
+    Strata,
+    Moss,
+    Facets,
+    Studs,
+    Veins,
+    Crystals,
+    Glow,
+    Stars,
+    Scales,
+    Branches,   // stubby coral twigs
+    Spikes,     // many thin spines
+    Ring,       // a tilted band of small blocks round the middle, like a little planet
+    Runes,      // flat tablets in two rows round the rock
+    Pearls,     // round beads half sunk into the stone
+    Spots,      // a few large flat patches
+    Meridians,  // bands from pole to pole
+    Horns,      // two great curved horns
+    Gems,       // cut stones set into the surface
+};
 
 struct RockTrailLook {
     glm::vec4 color{0.60f, 0.55f, 0.48f, 0.6f};

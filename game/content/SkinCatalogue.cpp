@@ -5,8 +5,8 @@
 namespace game::content {
 namespace {
 
-PlayerSkin Skin(const RockLook& look, int damage, int price, int unlockLevel, const char* sprite) {
-    return PlayerSkin(RockFigure(look), damage, price, unlockLevel, sprite);
+PlayerSkin Skin(const RockLook& look, int damage, int price, int unlockLevel, const char* sprite, const char* name) {
+    return PlayerSkin(RockFigure(look), damage, price, unlockLevel, sprite).Named(name);
 }
 
 const glm::vec3 kNoGlow{0.0f};
@@ -14,16 +14,18 @@ const glm::vec3 kNoGlow{0.0f};
 }  // namespace
 
 // Prices follow the damage class the shop sells by (1: 100, 2: 500, 3: 1000 coins); skin 0 is owned
-// from the start and never sold. Unlock levels are player levels, at most four apart up to level 40
-// (around the 300th level played), so there is always a next rock in sight:
+// from the start and never sold. Unlock levels are player levels, at most three apart up to level 56
+// (about where the 500th level leaves a player), so a rock unlocks at least every third level-up and
+// there is always a next rock in sight. New rocks are added at the end, so a saved rock keeps its id:
 // - cheap damage-1 rocks at player levels 2 to 4 (levels 3 to 8 played) give the first coins a use;
 // - the first damage-2 rock at player level 6, reached around the sixteenth level, when 500 coins are
 //   in reach too; the shield goblins (two hits for a damage-1 rock) arrive at level 8, so the player
 //   meets them with the weak rock for a while first;
 // - the first damage-3 rock at player level 12 (around level 49), after royals (two hits for damage 2)
 //   have become common;
-// - later rocks are mostly of the top class: by then coins pile up, and a new look is what is left to
-//   play for.
+// - later rocks are of the top class: by then coins pile up, and a new look is what is left to play
+//   for (the armoured brutes of the late levels keep damage mattering);
+// - the last entry is the wheel's rare prize, unlocked from the start but never sold.
 // Every rock differs in colour and in surface, so each is told apart at a glance, in play and in the
 // shop; the strong ones leave sparks instead of dust.
 std::vector<PlayerSkin> SkinCatalogue() {
@@ -36,7 +38,7 @@ std::vector<PlayerSkin> SkinCatalogue() {
               {},
               11u,
               {{0.60f, 0.55f, 0.48f, 0.6f}, false}},
-             1, 0, 1, "skin_pebble"),
+             1, 0, 1, "skin_pebble", "Pebble"),
         Skin({"SandstoneRock",
               {0.86f, 0.68f, 0.44f, 1.0f},
               kNoGlow,
@@ -45,7 +47,7 @@ std::vector<PlayerSkin> SkinCatalogue() {
               {},
               23u,
               {{0.85f, 0.70f, 0.45f, 0.6f}, false}},
-             1, 100, 2, "skin_sandstone"),
+             1, 100, 2, "skin_sandstone", "Sandstone"),
         Skin({"MossRock",
               {0.48f, 0.47f, 0.44f, 1.0f},
               kNoGlow,
@@ -54,7 +56,7 @@ std::vector<PlayerSkin> SkinCatalogue() {
               {0.0f, 0.03f, 0.0f},
               37u,
               {{0.45f, 0.70f, 0.30f, 0.6f}, false}},
-             1, 100, 3, "skin_moss"),
+             1, 100, 3, "skin_moss", "Mossback"),
         Skin({"FrostRock",
               {0.70f, 0.86f, 0.98f, 1.0f},
               {0.05f, 0.09f, 0.14f},
@@ -63,7 +65,7 @@ std::vector<PlayerSkin> SkinCatalogue() {
               {},
               43u,
               {{0.80f, 0.92f, 1.0f, 0.8f}, true}},
-             1, 100, 4, "skin_frost"),
+             1, 100, 4, "skin_frost", "Frost"),
         Skin({"IronRock",
               {0.34f, 0.35f, 0.40f, 1.0f},
               kNoGlow,
@@ -72,7 +74,7 @@ std::vector<PlayerSkin> SkinCatalogue() {
               {0.04f, 0.03f, 0.0f},
               41u,
               {{1.0f, 0.62f, 0.22f, 0.9f}, true}},
-             2, 500, 6, "skin_iron"),
+             2, 500, 6, "skin_iron", "Ironclad"),
         Skin({"JadeRock",
               {0.10f, 0.36f, 0.24f, 1.0f},
               kNoGlow,
@@ -81,7 +83,7 @@ std::vector<PlayerSkin> SkinCatalogue() {
               {0.10f, 0.30f, 0.16f},
               59u,
               {{0.50f, 1.0f, 0.65f, 0.8f}, true}},
-             2, 500, 8, "skin_jade"),
+             2, 500, 8, "skin_jade", "Jade"),
         Skin({"CobaltRock",
               {0.22f, 0.30f, 0.62f, 1.0f},
               kNoGlow,
@@ -90,7 +92,7 @@ std::vector<PlayerSkin> SkinCatalogue() {
               {0.05f, 0.14f, 0.4f},
               53u,
               {{0.40f, 0.65f, 1.0f, 0.9f}, true}},
-             2, 500, 10, "skin_cobalt"),
+             2, 500, 10, "skin_cobalt", "Cobalt"),
         Skin({"MagmaRock",
               {0.16f, 0.10f, 0.09f, 1.0f},
               kNoGlow,
@@ -99,7 +101,7 @@ std::vector<PlayerSkin> SkinCatalogue() {
               {0.9f, 0.32f, 0.04f},
               67u,
               {{1.0f, 0.45f, 0.10f, 1.0f}, true}},
-             3, 1000, 12, "skin_magma"),
+             3, 1000, 12, "skin_magma", "Magma"),
         Skin({"AmberRock",
               {0.95f, 0.58f, 0.12f, 1.0f},
               {0.35f, 0.16f, 0.0f},
@@ -108,7 +110,7 @@ std::vector<PlayerSkin> SkinCatalogue() {
               {},
               73u,
               {{1.0f, 0.75f, 0.30f, 0.8f}, true}},
-             2, 500, 14, "skin_amber"),
+             2, 500, 14, "skin_amber", "Amber"),
         Skin({"AmethystRock",
               {0.40f, 0.30f, 0.46f, 1.0f},
               kNoGlow,
@@ -117,7 +119,7 @@ std::vector<PlayerSkin> SkinCatalogue() {
               {0.22f, 0.08f, 0.36f},
               71u,
               {{0.80f, 0.50f, 1.0f, 0.9f}, true}},
-             3, 1000, 16, "skin_amethyst"),
+             3, 1000, 16, "skin_amethyst", "Amethyst"),
         Skin({"DragonRock",
               {0.18f, 0.40f, 0.20f, 1.0f},
               kNoGlow,
@@ -126,7 +128,7 @@ std::vector<PlayerSkin> SkinCatalogue() {
               {0.04f, 0.08f, 0.0f},
               79u,
               {{1.0f, 0.55f, 0.15f, 1.0f}, true}},
-             3, 1000, 19, "skin_dragon"),
+             3, 1000, 19, "skin_dragon", "Dragon scale"),
         Skin({"ObsidianRock",
               {0.07f, 0.06f, 0.10f, 1.0f},
               {0.05f, 0.0f, 0.10f},
@@ -135,7 +137,7 @@ std::vector<PlayerSkin> SkinCatalogue() {
               {},
               83u,
               {{0.55f, 0.30f, 0.85f, 0.9f}, true}},
-             3, 1000, 22, "skin_obsidian"),
+             3, 1000, 22, "skin_obsidian", "Obsidian"),
         Skin({"GoldRock",
               {0.95f, 0.74f, 0.22f, 1.0f},
               {0.12f, 0.08f, 0.0f},
@@ -144,7 +146,7 @@ std::vector<PlayerSkin> SkinCatalogue() {
               {0.3f, 0.0f, 0.04f},
               89u,
               {{1.0f, 0.85f, 0.30f, 1.0f}, true}},
-             3, 1000, 26, "skin_gold"),
+             3, 1000, 25, "skin_gold", "Gold"),
         Skin({"StarRock",
               {0.08f, 0.10f, 0.26f, 1.0f},
               {0.02f, 0.02f, 0.08f},
@@ -153,7 +155,7 @@ std::vector<PlayerSkin> SkinCatalogue() {
               {0.9f, 0.85f, 0.6f},
               97u,
               {{0.95f, 0.92f, 0.70f, 1.0f}, true}},
-             3, 1000, 30, "skin_star"),
+             3, 1000, 28, "skin_star", "Starry night"),
         Skin({"SunRock",
               {1.0f, 0.86f, 0.36f, 1.0f},
               {0.7f, 0.42f, 0.05f},
@@ -162,7 +164,7 @@ std::vector<PlayerSkin> SkinCatalogue() {
               {0.6f, 0.25f, 0.0f},
               101u,
               {{1.0f, 0.80f, 0.25f, 1.0f}, true}},
-             3, 1000, 35, "skin_sun"),
+             3, 1000, 31, "skin_sun", "Sunstone"),
         Skin({"PrismRock",
               {0.86f, 0.92f, 0.96f, 1.0f},
               {0.1f, 0.12f, 0.14f},
@@ -171,7 +173,110 @@ std::vector<PlayerSkin> SkinCatalogue() {
               {0.35f, 0.2f, 0.35f},
               107u,
               {{0.95f, 0.70f, 1.0f, 1.0f}, true}},
-             3, 1000, 40, "skin_prism"),
+             3, 1000, 34, "skin_prism", "Prism"),
+        // The late rocks: one every second player level from 37 to 56, each a new surface.
+        Skin({"CoralRock",
+              {0.93f, 0.47f, 0.42f, 1.0f},
+              {0.06f, 0.01f, 0.0f},
+              RockSurface::Branches,
+              {1.0f, 0.86f, 0.78f, 1.0f},
+              {0.12f, 0.06f, 0.05f},
+              113u,
+              {{1.0f, 0.62f, 0.55f, 0.9f}, true}},
+             3, 1000, 37, "skin_coral", "Coral"),
+        Skin({"UrchinRock",
+              {0.17f, 0.08f, 0.22f, 1.0f},
+              kNoGlow,
+              RockSurface::Spikes,
+              {0.76f, 0.42f, 1.0f, 1.0f},
+              {0.3f, 0.1f, 0.45f},
+              127u,
+              {{0.75f, 0.45f, 1.0f, 1.0f}, true}},
+             3, 1000, 40, "skin_urchin", "Urchin"),
+        Skin({"RingedRock",
+              {0.86f, 0.74f, 0.56f, 1.0f},
+              kNoGlow,
+              RockSurface::Ring,
+              {0.55f, 0.8f, 1.0f, 1.0f},
+              {0.12f, 0.25f, 0.45f},
+              131u,
+              {{0.6f, 0.82f, 1.0f, 0.9f}, true}},
+             3, 1000, 42, "skin_ringed", "Little planet"),
+        Skin({"RuneRock",
+              {0.32f, 0.38f, 0.46f, 1.0f},
+              kNoGlow,
+              RockSurface::Runes,
+              {0.35f, 1.0f, 0.92f, 1.0f},
+              {0.1f, 0.6f, 0.55f},
+              137u,
+              {{0.4f, 1.0f, 0.9f, 1.0f}, true}},
+             3, 1000, 44, "skin_rune", "Runestone"),
+        Skin({"PearlRock",
+              {0.93f, 0.9f, 0.84f, 1.0f},
+              {0.06f, 0.05f, 0.05f},
+              RockSurface::Pearls,
+              {1.0f, 0.8f, 0.9f, 1.0f},
+              {0.25f, 0.15f, 0.22f},
+              139u,
+              {{1.0f, 0.9f, 0.95f, 0.9f}, true}},
+             3, 1000, 46, "skin_pearl", "Pearl"),
+        Skin({"LadybirdRock",
+              {0.86f, 0.1f, 0.08f, 1.0f},
+              {0.06f, 0.0f, 0.0f},
+              RockSurface::Spots,
+              {0.05f, 0.04f, 0.05f, 1.0f},
+              {},
+              149u,
+              {{1.0f, 0.35f, 0.25f, 1.0f}, true}},
+             3, 1000, 48, "skin_ladybird", "Ladybird"),
+        Skin({"StormRock",
+              {0.12f, 0.16f, 0.3f, 1.0f},
+              {0.01f, 0.02f, 0.06f},
+              RockSurface::Meridians,
+              {1.0f, 0.93f, 0.3f, 1.0f},
+              {0.9f, 0.75f, 0.1f},
+              151u,
+              {{1.0f, 0.95f, 0.45f, 1.0f}, true}},
+             3, 1000, 50, "skin_storm", "Thunderball"),
+        Skin({"RamRock",
+              {0.88f, 0.84f, 0.74f, 1.0f},
+              kNoGlow,
+              RockSurface::Horns,
+              {0.36f, 0.24f, 0.16f, 1.0f},
+              {},
+              157u,
+              {{0.9f, 0.8f, 0.6f, 0.9f}, true}},
+             3, 1000, 52, "skin_ram", "Ram"),
+        Skin({"TreasureRock",
+              {0.98f, 0.8f, 0.3f, 1.0f},
+              {0.2f, 0.13f, 0.0f},
+              RockSurface::Gems,
+              {0.9f, 0.08f, 0.25f, 1.0f},
+              {0.35f, 0.0f, 0.08f},
+              163u,
+              {{1.0f, 0.8f, 0.3f, 1.0f}, true}},
+             3, 1000, 54, "skin_treasure", "Treasure"),
+        Skin({"EclipseRock",
+              {0.04f, 0.03f, 0.05f, 1.0f},
+              kNoGlow,
+              RockSurface::Ring,
+              {1.0f, 0.75f, 0.25f, 1.0f},
+              {1.0f, 0.55f, 0.1f},
+              167u,
+              {{1.0f, 0.7f, 0.2f, 1.0f}, true}},
+             3, 1000, 56, "skin_eclipse", "Eclipse"),
+        // The wheel's rare prize: sold nowhere, so a lucky spin is the only way to it. A middle-class
+        // rock, so an early win is a treat and not a shortcut past the shop.
+        Skin({"CloverRock",
+              {0.2f, 0.72f, 0.36f, 1.0f},
+              {0.03f, 0.16f, 0.06f},
+              RockSurface::Gems,
+              {1.0f, 0.84f, 0.3f, 1.0f},
+              {0.5f, 0.35f, 0.05f},
+              173u,
+              {{0.6f, 1.0f, 0.5f, 1.0f}, true}},
+             2, 500, 1, "skin_clover", "Lucky clover")
+            .OnlyFromTheWheel(),
     };
 }
 

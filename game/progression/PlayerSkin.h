@@ -24,6 +24,18 @@ public:
     int UnlockAtLevel() const { return _unlockLevel; }
     // Name of the skin's picture on shop buttons and popups.
     const std::string& ButtonSprite() const { return _buttonSprite; }
+    // The rock's name on buttons, popups and cards ("Sandstone"); the sprite name when none is given.
+    const std::string& Name() const { return _name.empty() ? _buttonSprite : _name; }
+    PlayerSkin& Named(std::string name) {
+        _name = std::move(name);
+        return *this;
+    }
+    // False for a rock only the daily wheel gives: the shop shows it but never sells it.
+    bool SoldInShop() const { return _soldInShop; }
+    PlayerSkin& OnlyFromTheWheel() {
+        _soldInShop = false;
+        return *this;
+    }
     int UpgradeLevel() const { return _upgradeLevel; }
     void SetUpgradeLevel(int upgradeLevel) { _upgradeLevel = upgradeLevel; }
 
@@ -33,6 +45,8 @@ private:
     int _price = 0;
     int _unlockLevel = 1;
     std::string _buttonSprite;
+    std::string _name;
+    bool _soldInShop = true;
     int _upgradeLevel = 0;
 };
 

@@ -39,20 +39,23 @@ int SkinManager::GetSkinDamage(int skinID) const { return Skin(skinID).Damage() 
 const std::string& SkinManager::GetSkinSprite(int skinID) const { return Skin(skinID).ButtonSprite(); }
 int SkinManager::GetSkinUpgrade(int skinID) const { return Skin(skinID).UpgradeLevel(); }
 int SkinManager::GetSkinUnlockLevel(int skinID) const { return Skin(skinID).UnlockAtLevel(); }
+const std::string& SkinManager::GetSkinName(int skinID) const { return Skin(skinID).Name(); }
+bool SkinManager::IsSoldInShop(int skinID) const { return Skin(skinID).SoldInShop(); }
 
 std::vector<std::string> SkinManager::GetUnlockedSkins(int level) const {
     std::vector<std::string> sprites;
     for (const PlayerSkin& skin : _playerSkins) {
-        if (skin.UnlockAtLevel() == level) sprites.push_back(skin.ButtonSprite());
+        if (skin.SoldInShop() && skin.UnlockAtLevel() == level) sprites.push_back(skin.ButtonSprite());
     }
     return sprites;
 }
 
 int SkinManager::GetNextUnlockLevel(int currentLevel) const {
+    int next = NoFurtherUnlockLevel;
     for (const PlayerSkin& skin : _playerSkins) {
-        if (skin.UnlockAtLevel() >= currentLevel) return skin.UnlockAtLevel();
+        if (skin.SoldInShop() && skin.UnlockAtLevel() >= currentLevel) next = std::min(next, skin.UnlockAtLevel());
     }
-    return NoFurtherUnlockLevel;
+    return next;
 }
 
 void SkinManager::ChangePlayerSkin(int skinID) {

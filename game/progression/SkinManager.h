@@ -32,10 +32,14 @@ public:
     const std::string& GetSkinSprite(int skinID) const;
     int GetSkinUpgrade(int skinID) const;
     int GetSkinUnlockLevel(int skinID) const;
+    const std::string& GetSkinName(int skinID) const;
+    // False for a rock only the daily wheel gives.
+    bool IsSoldInShop(int skinID) const;
     int GetSkinCount() const { return static_cast<int>(_playerSkins.size()); }
-    // Pictures of the skins that unlock exactly at `level`, in catalogue order.
+    // Pictures of the rocks on sale that unlock exactly at `level`, in catalogue order.
     std::vector<std::string> GetUnlockedSkins(int level) const;
-    // The unlock level of the first skin (in catalogue order) unlocking at or above `currentLevel`.
+    // The lowest unlock level at or above `currentLevel` of a rock on sale (the wheel's rock is
+    // never a level's reward); NoFurtherUnlockLevel when none is left.
     int GetNextUnlockLevel(int currentLevel) const;
 
     // Makes the skin current (not saved: the shop saves "CurrentSkin"); an unknown id is logged and ignored.

@@ -51,6 +51,10 @@ void ShopButton::SetButton(bool isBought, bool isUnlocked, bool isUpgradable, bo
     ChangeDamageSprite(damage);
 }
 
+void ShopButton::SetLockCaption(const std::string& caption) {
+    if (engine::Text* lock = _setup->lockLevelText.Get()) lock->SetText(caption);
+}
+
 void ShopButton::ShowPriceLabel(bool isUpgradable) {
     // A locked rock shows its unlock level where the price goes.
     if (engine::Image* coin = _setup->priceCoin.Get()) coin->GetSceneObject().SetActive(!_isBought && _isUnlocked);

@@ -121,6 +121,7 @@ void ShopManager::SetUpButton(int skinID) {
     const bool owned = IsBought(skinID);
     button->SetButton(owned, owned || IsUnlocked(skinID), IsUpgradable(skinID), _newItemStatus[i], skins->GetSkinPrice(skinID),
                       skins->GetSkinDamage(skinID), skins->GetSkinUnlockLevel(skinID), skins->GetSkinSprite(skinID), skinID);
+    if (!skins->IsSoldInShop(skinID) && !owned) button->SetLockCaption("Won on the\ndaily wheel");
 }
 
 // --- Popup and purchase ----------------------------------------------------------------------------
@@ -204,6 +205,7 @@ void ShopManager::TryBuySkin(int skinID) {
         return;
     }
     if (IsBought(skinID)) return;
+    if (SkinManager* skins = SkinManager::Instance(); skins && !skins->IsSoldInShop(skinID)) return;
     const int coins = _setup->wallet->Balance();
     const int price = SkinManager::Instance() ? SkinManager::Instance()->GetSkinPrice(skinID) : 0;
     if (coins >= price) {
@@ -374,7 +376,10 @@ int ShopManager::PlayerLevel() const { return ExpManager::Instance() ? ExpManage
 
 bool ShopManager::IsUnlocked(int skinID) const {
     const SkinManager* skins = SkinManager::Instance();
-    return skins && skinID >= 0 && skinID < _skinCount && PlayerLevel() >= skins->GetSkinUnlockLevel(skinID);
+    if (!skins || skinID < 0 || skinID >= _skinCount) return false;
+    // The wheel's rock opens only by being won.
+    if (!skins->IsSoldInShop(skinID) && !IsBought(skinID)) return false;
+    return PlayerLevel() >= skins->GetSkinUnlockLevel(skinID);
 }
 
 void ShopManager::RefreshNewItemIndicators() const {

@@ -1,5 +1,6 @@
 #include "game/progression/SkinManager.h"
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -86,11 +87,42 @@ TEST(SkinCatalogue, StartsWithTheDefaultRockAndRisesInUnlockLevelAndPrice) {
     const std::vector<PlayerSkin> skins = game::content::SkinCatalogue();
     ASSERT_GE(skins.size(), 3u);
     EXPECT_EQ(skins[0].Damage(), 1);
+    int previousOnSale = skins[0].UnlockAtLevel();
+    std::set<std::string> names;
     for (size_t i = 1; i < skins.size(); ++i) {
-        EXPECT_GE(skins[i].UnlockAtLevel(), skins[i - 1].UnlockAtLevel()) << "skin " << i;
+        EXPECT_TRUE(names.insert(skins[i].Name()).second) << "two rocks are called " << skins[i].Name();
+        if (skins[i].SoldInShop()) {
+            EXPECT_GE(skins[i].UnlockAtLevel(), previousOnSale) << "skin " << i;
+            previousOnSale = skins[i].UnlockAtLevel();
+        }
         EXPECT_GE(skins[i].Damage(), 1);
         EXPECT_LE(skins[i].Damage(), 3);
         const int classPrice[] = {0, 100, 500, 1000};
         EXPECT_EQ(skins[i].Price(), classPrice[skins[i].Damage()]) << "skin " << i;
     }
+}
+
+// A player levelling up should keep meeting new rocks: never three level-ups in a row without one,
+// as far as the last levels take a player.
+TEST(SkinCatalogue, ARockOnSaleUnlocksAtLeastEveryThirdPlayerLevel) {
+    std::set<int> unlocks;
+    for (const PlayerSkin& skin : game::content::SkinCatalogue()) {
+        if (skin.SoldInShop()) unlocks.insert(skin.UnlockAtLevel());
+    }
+    int last = 1;
+    for (const int level : unlocks) {
+        EXPECT_LE(level - last, 3) << "no rock unlocks between player levels " << last << " and " << level;
+        last = level;
+    }
+    EXPECT_GE(last, 50) << "the last rock unlocks before the late levels are played";
+}
+
+TEST_F(Skins, TheWheelsRockIsNeitherALevelUpRewardNorTheNextUnlock) {
+    std::vector<PlayerSkin> skins{PlayerSkin({}, 1, 0, 1, "a"), PlayerSkin({}, 2, 500, 3, "wheel"),
+                                  PlayerSkin({}, 2, 500, 5, "b")};
+    skins[1].OnlyFromTheWheel();
+    const SkinManager& manager = Manager(std::move(skins));
+    EXPECT_EQ(manager.GetNextUnlockLevel(2), 5);
+    EXPECT_TRUE(manager.GetUnlockedSkins(3).empty());
+    EXPECT_EQ(manager.GetUnlockedSkins(5), std::vector<std::string>{"b"});
 }

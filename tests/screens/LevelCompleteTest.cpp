@@ -251,11 +251,11 @@ TEST_P(LevelUpPopup, ShowsTheRocksTheLevelUnlockedAndANextRockStillAhead) {
     }
 }
 
-// Rocks of the catalogue unlock at player levels 6 (iron), 8 (jade) and 40 (prism, the last).
+// Rocks of the catalogue unlock at player levels 6 (iron), 8 (jade) and 56 (eclipse, the last on sale).
 INSTANTIATE_TEST_SUITE_P(Catalogue, LevelUpPopup,
                          ::testing::Values(LevelUpCase{"ToARockLevel", 5, {"skin_iron"}, "8"},
                                            LevelUpCase{"ToALevelWithoutARock", 6, {}, "8"},
-                                           LevelUpCase{"ToTheLastRock", 39, {"skin_prism"}, nullptr}),
+                                           LevelUpCase{"ToTheLastRock", 55, {"skin_eclipse"}, nullptr}),
                          [](const auto& p) { return std::string(p.param.name); });
 
 TEST_F(LevelComplete, TheGoblinLaughsForOnePointOneSecondsWhenEnemiesAreLeftAndThePanelStartsOverNextTime) {
