@@ -580,6 +580,9 @@ bool Autoplayer::LandedPastWarning() {
 }
 
 bool Autoplayer::TapWarningWhenItTakesTaps() {
+    // An interstitial that opened over the warning covers its tap area: it is closed first, as a player
+    // would, once it can be.
+    if (engine::AdMediation* ads = engine::AdMediation::Instance; ads && ads->Overlay()) return HandleAd();
     const engine::SceneObject* tap = GameHUDManager::Instance->GetScene().Find(WarningTapName, true);
     const engine::Button* button = tap ? tap->GetComponent<engine::Button>() : nullptr;
     if (!button) return Fail("the enemy health warning is open without its tap area");
