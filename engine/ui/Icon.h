@@ -26,8 +26,9 @@ enum class Icon {
     RoyalGoblin,
     Golem,
     Wheel,
+    BruteGoblin,
 };
-inline constexpr int kIconCount = static_cast<int>(Icon::Wheel) + 1;
+inline constexpr int kIconCount = static_cast<int>(Icon::BruteGoblin) + 1;
 
 const char* IconName(Icon icon);
 

@@ -18,7 +18,8 @@ const char* IconName(Icon icon) {
     static constexpr std::array<const char*, kIconCount> kNames{
         "None",  "Coin",      "Star",      "Lock",         "Home",        "Shop",  "Settings",
         "Sound", "SoundOff",  "Vibration", "VibrationOff", "Goblin",      "Close", "Play",
-        "Check", "ArrowDown", "Pause",     "ShieldGoblin", "RoyalGoblin", "Golem", "Wheel"};
+        "Check", "ArrowDown", "Pause",     "ShieldGoblin", "RoyalGoblin", "Golem", "Wheel",
+        "BruteGoblin"};
     const int i = static_cast<int>(icon);
     return (i >= 0 && i < kIconCount) ? kNames[static_cast<size_t>(i)] : "None";
 }
@@ -334,6 +335,30 @@ void PaintRoyalGoblin(Painter& p) {
     p.Layer([](vec2 q) { return Capsule(q, vec2(0.3f, 0.75f), vec2(0.28f, 0.86f), 0.012f); }, Color(1.0f, 1.0f, 1.0f, 0.6f));
 }
 
+// A big goblin in dark plate: a horned pot helmet down to the brows and a riveted breastplate.
+void PaintBruteGoblin(Painter& p) {
+    const Color iron = Rgb(0x5E6472), ironEdge = Rgb(0x2E323B), horn = Rgb(0xEFE3C8), hornEdge = Rgb(0x8C7A5A);
+    p.Outlined([](vec2 q) { return Box(q, vec2(0.5f, 0.1f), vec2(0.38f, 0.15f), 0.08f); }, iron, ironEdge, 0.025f);
+    for (const float x : {0.38f, 0.5f, 0.62f}) {
+        p.Layer([x](vec2 q) { return Circle(q, vec2(x, 0.13f), 0.025f); }, Rgb(0xD9A441));
+    }
+    Placed head(p, vec2(0.05f, 0.12f), 0.9f);
+    PaintGoblinHead(head);
+    for (const float side : {-1.0f, 1.0f}) {
+        const auto hornShape = [side](vec2 q) {
+            const float x = 0.5f + side * 0.24f, tip = 0.5f + side * 0.44f;
+            return Polygon(q, {{x, 0.7f}, {tip, 0.96f}, {x + side * 0.05f, 0.8f}}) - 0.02f;
+        };
+        p.Outlined(hornShape, horn, hornEdge, 0.02f);
+    }
+    const auto helmet = [](vec2 q) {
+        return Union(Subtract(Circle(q, vec2(0.5f, 0.62f), 0.3f), Box(q, vec2(0.5f, 0.3f), vec2(0.5f, 0.36f), 0.0f)),
+                     Box(q, vec2(0.5f, 0.665f), vec2(0.33f, 0.035f), 0.02f));
+    };
+    p.Outlined(helmet, iron, ironEdge, 0.025f);
+    p.Layer([](vec2 q) { return Arc(q, vec2(0.5f, 0.62f), 0.24f, 0.02f, 100.0f, 140.0f); }, Color(1.0f, 1.0f, 1.0f, 0.35f));
+}
+
 // A prize wheel: six coloured slices, a gold rim and hub, and the pointer over the top.
 void PaintWheel(Painter& p) {
     const vec2 c(0.5f, 0.46f);
@@ -449,6 +474,7 @@ void Paint(Icon icon, Painter& p) {
         case Icon::RoyalGoblin: PaintRoyalGoblin(p); break;
         case Icon::Golem: PaintGolem(p); break;
         case Icon::Wheel: PaintWheel(p); break;
+        case Icon::BruteGoblin: PaintBruteGoblin(p); break;
     }
 }
 

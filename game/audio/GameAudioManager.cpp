@@ -80,8 +80,8 @@ void GameAudioManager::PlayEnemyKill(int number) {
 
 void GameAudioManager::PlayEnemyKill(int number, EnemyType kind, const glm::vec3& at) {
     if (number == 0) number = engine::Random::Range(1, 7);
-    // Soldier, royal, shield: the variations' order. A coin sack has no voice of its own here.
-    const int voice = std::clamp(static_cast<int>(kind) - static_cast<int>(EnemyType::Soldier), 0, 2);
+    // Soldier, royal, shield, brute: the variations' order. A coin sack has no voice of its own here.
+    const int voice = std::clamp(static_cast<int>(kind) - static_cast<int>(EnemyType::Soldier), 0, 3);
     PlayOnce(("GOBLIN_DEAD_" + std::to_string(number)).c_str(), 0.0f, PanAt(at), voice);
 }
 

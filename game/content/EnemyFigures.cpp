@@ -36,6 +36,9 @@ struct Looks {
     MaterialPtr steel = Lit("Shield Steel", {0.52f, 0.62f, 0.85f, 1.0f}, {0.03f, 0.05f, 0.1f});
     MaterialPtr sack = Lit("Sack", {0.78f, 0.62f, 0.40f, 1.0f});  // the cord's colour is in the sack's mesh
     MaterialPtr blood = Lit("Goblin Blood", {0.30f, 0.52f, 0.12f, 1.0f});
+    // The brute: older, greyer skin under dark plate with brass rivets (one mesh, the rivets' colour in it).
+    MaterialPtr bruteSkin = Lit("Brute Skin", {0.38f, 0.52f, 0.40f, 1.0f}, {0.01f, 0.03f, 0.01f});
+    MaterialPtr plate = Lit("Brute Plate", {0.26f, 0.27f, 0.32f, 1.0f}, {0.01f, 0.01f, 0.02f});
     MaterialPtr barBack = [] {
         auto m = engine::Material::Create("Health Bar Back", {0.08f, 0.06f, 0.06f, 1.0f});
         m->SetUnlit(true);
@@ -140,6 +143,32 @@ struct Shapes {
         return MeshKit::Combine("Crown", parts);
     }();
     MeshPtr helmet = MeshKit::Combine("Helmet", {{Meshes::Sphere(), {0.0f, -0.02f, -0.12f}, {0.5f, 0.48f, 0.3f}}});
+    // The brute's plate: a breastplate over the tunic, round pauldrons, brass rivets down the front.
+    // From afar only the breastplate and pauldrons stay, at the sizes the camera still makes out.
+    MeshPtr plate = [] {
+        constexpr glm::vec3 brass{1.0f / 0.26f * 0.78f, 1.0f / 0.27f * 0.6f, 1.0f / 0.32f * 0.25f};
+        std::vector<PlacedShape> parts{
+            {Meshes::Sphere(), {0.0f, 0.1f, -0.4f}, {0.66f, 0.36f, 0.56f}, {}, 1},
+            {Dome(), {0.0f, 0.1f, -0.4f}, {0.66f, 0.4f, 0.6f}, {}, 2, 2},
+            {Meshes::Sphere(), {-0.33f, 0.0f, -0.56f}, glm::vec3(0.3f), {}, 1},
+            {Meshes::Sphere(), {0.33f, 0.0f, -0.56f}, glm::vec3(0.3f), {}, 1},
+            {Meshes::Cylinder(), {0.0f, 0.02f, -0.18f}, {0.62f, 0.07f, 0.5f}, {90.0f, 0.0f, 0.0f}, 1, 0, brass},  // belt
+        };
+        for (int i = 0; i < 3; ++i) {
+            parts.push_back({Meshes::Sphere(), {0.0f, 0.27f, -0.28f - 0.1f * static_cast<float>(i)}, glm::vec3(0.07f), {}, 0, 0, brass});
+        }
+        return MeshKit::Combine("Brute Plate", parts);
+    }();
+    // A pot helmet down to the brows, two horns rising out and up from it: the first hit knocks it off.
+    MeshPtr hornedHelmet = [] {
+        std::vector<PlacedShape> parts{{Meshes::Sphere(), {0.0f, -0.05f, -0.2f}, {0.5f, 0.42f, 0.26f}}};
+        for (const float side : {-1.0f, 1.0f}) {
+            const glm::vec3 out = glm::normalize(glm::vec3(side * 0.75f, -0.1f, -0.65f));
+            const glm::vec3 euler = engine::Transform::QuatToEuler(glm::rotation(glm::vec3(0.0f, 1.0f, 0.0f), out));
+            parts.push_back({Meshes::Cone(), glm::vec3(side * 0.2f, -0.05f, -0.26f) + out * 0.12f, {0.1f, 0.26f, 0.1f}, euler, 1});
+        }
+        return MeshKit::Combine("Horned Helmet", parts);
+    }();
     MeshPtr shield = MeshKit::Combine("Shield", {
                                                     {Meshes::Cylinder(), {0.0f, 0.0f, 0.0f}, {0.62f, 0.07f, 0.62f}},
                                                     {Meshes::Cylinder(), {0.0f, 0.03f, 0.0f}, {0.48f, 0.05f, 0.48f}},
@@ -215,14 +244,19 @@ FigureRefs BuildGoblin(engine::Scene& scene, engine::SceneObject& root, EnemyTyp
     const Shapes& shape = Shape();
     FigureRefs refs;
     refs.model = Part(scene, root, "Figure", nullptr, nullptr);
-    Part(scene, *refs.model, "Body", shape.body, look.cloth);
-    refs.head = Part(scene, *refs.model, "Head", shape.head, look.skin, {0.0f, 0.0f, -0.72f});
+    // A brute stands a head taller and broader than the rest, so it is told apart from afar too; the
+    // animations move and squash "Figure", the size sits on the part below it.
+    const bool brute = type == EnemyType::Brute;
+    engine::SceneObject* frame = brute ? Part(scene, *refs.model, "Bulk", nullptr, nullptr, glm::vec3(0.0f), glm::vec3(1.22f)) : refs.model;
+    Part(scene, *frame, "Body", shape.body, look.cloth);
+    if (brute) Part(scene, *frame, "Plate", shape.plate, look.plate);
+    refs.head = Part(scene, *frame, "Head", shape.head, brute ? look.bruteSkin : look.skin, {0.0f, 0.0f, -0.72f});
     Part(scene, *refs.head, "Eyes", shape.eyes, look.eyes);
     const char* headpiece = damageHide ? damageHide : (type == EnemyType::Royal ? "Crown" : nullptr);
     if (headpiece) {
         const bool crown = std::string_view(headpiece) == "Crown";
-        engine::SceneObject* piece =
-            Part(scene, *refs.head, headpiece, crown ? shape.crown : shape.helmet, crown ? look.gold : look.iron);
+        const MeshPtr& mesh = crown ? shape.crown : brute ? shape.hornedHelmet : shape.helmet;
+        engine::SceneObject* piece = Part(scene, *refs.head, headpiece, mesh, crown ? look.gold : look.iron);
         if (damageHide) refs.damageHide = piece;
     }
     if (shield || type == EnemyType::Shield) {

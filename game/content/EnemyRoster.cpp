@@ -21,6 +21,9 @@ struct PoolData {
 // cells can be cleared by any rock; a coin bag turns up about once in eight enemies early on. Each new
 // pool takes a growing share as it joins: shields are about one enemy in five from level 5, royals
 // about one in ten from level 15, and from level 30 the veterans make the tough half of the roster.
+// Brutes come once nearly every player has a top rock (about level 120, some 60 levels after the
+// first damage-3 rock unlocks), about one enemy in twelve; from level 250 a warband of brutes and
+// royals makes them about one in six, so the late levels ask for the strongest rock and a plan.
 // Level 0 (the tutorial) and every later level have at least the soldier and coin bag pools.
 std::vector<PoolData> Pools() {
     return {
@@ -29,6 +32,8 @@ std::vector<PoolData> Pools() {
         {"ShieldPool", {ShieldGoblin()}, ShieldGoblinLevel, 3.0f},
         {"RoyalPool", {RoyalGoblin()}, RoyalGoblinLevel, 1.8f},
         {"VeteranPool", {ShieldGoblin(), RoyalGoblin()}, VeteranPoolLevel, 5.0f},
+        {"BrutePool", {BruteGoblin()}, BruteGoblinLevel, 2.0f},
+        {"WarbandPool", {BruteGoblin(), RoyalGoblin()}, WarbandPoolLevel, 3.0f},
     };
 }
 

@@ -12,10 +12,12 @@ namespace game::content {
 constexpr int ShieldGoblinLevel = 8;
 constexpr int RoyalGoblinLevel = 15;
 constexpr int VeteranPoolLevel = 30;
+constexpr int BruteGoblinLevel = 120;
+constexpr int WarbandPoolLevel = 250;
 
 // The levels that open the enemy health warning, one per tier: tier 1 introduces the shield goblin,
-// tier 2 the royal, each on the level where it first turns up.
-constexpr std::array<int, 2> EnemyHPWarningLevels{ShieldGoblinLevel, RoyalGoblinLevel};
+// tier 2 the royal, tier 3 the brute, each on the level where it first turns up.
+constexpr std::array<int, 3> EnemyHPWarningLevels{ShieldGoblinLevel, RoyalGoblinLevel, BruteGoblinLevel};
 
 // An "EnemyManager" object with one child per pool, an "EnemyHolder" for the spawned enemies and the
 // damage text template, wired to the grid rules, motion and wallet of the scene that owns them (none: no

@@ -28,11 +28,16 @@ namespace {
 //   first or paints around them, and then has a clear thing to buy;
 // - a royal takes two hits even from a middle skin, which keeps the top skins worth saving for;
 // - coins grow with the trouble an enemy gives, and a coin bag is the rare treat that pays most.
-//   The first cheap skin (100) is within reach by about level 4.
+//   The first cheap skin (100) is within reach by about level 4;
+// - a brute, the late levels' heavy, takes two hits even from the strongest rock (three from a middle
+//   one, five from the plain rock), so damage still tells once every rock on sale is of the top class;
+//   it pays a little more than a royal for the detour it costs, not like a coin bag: by then coins
+//   are plenty.
 constexpr EnemyValues kSoldier{EnemyType::Soldier, 1, 9, false};
 constexpr EnemyValues kShield{EnemyType::Shield, 2, 18, true};
 constexpr EnemyValues kRoyal{EnemyType::Royal, 3, 30, false};
 constexpr EnemyValues kCoinBag{EnemyType::CoinBag, 1, 45, false};
+constexpr EnemyValues kBrute{EnemyType::Brute, 5, 36, false};
 
 constexpr float kBarWidth = 0.68f;
 
@@ -79,6 +84,7 @@ EnemyTemplate SoldierGoblin() { return EnemyFigure("SoldierGoblin", kSoldier, nu
 EnemyTemplate ShieldGoblin() { return EnemyFigure("ShieldGoblin", kShield, nullptr); }
 EnemyTemplate RoyalGoblin() { return EnemyFigure("RoyalGoblin", kRoyal, "Crown"); }
 EnemyTemplate CoinBag() { return EnemyFigure("CoinBag", kCoinBag, nullptr); }
+EnemyTemplate BruteGoblin() { return EnemyFigure("BruteGoblin", kBrute, "Helmet"); }
 
 engine::Template DamageText() {
     return [](engine::Scene& scene) {

@@ -1,5 +1,5 @@
 #pragma once
-// The enemy templates: three goblins and the coin bag, each an object tree with its Enemy configured.
+// The enemy templates: four goblins and the coin bag, each an object tree with its Enemy configured.
 // Their figures are "Figure" placeholders until the presentation gives them meshes and clips.
 
 #include <string>
@@ -17,6 +17,7 @@ EnemyTemplate SoldierGoblin();
 EnemyTemplate ShieldGoblin();
 EnemyTemplate RoyalGoblin();
 EnemyTemplate CoinBag();
+EnemyTemplate BruteGoblin();
 
 // The floating damage number the roster shows over a hit enemy.
 engine::Template DamageText();

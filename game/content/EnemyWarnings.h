@@ -1,6 +1,6 @@
 #pragma once
-// What the enemy health warning says at its two levels: tier 1 introduces the shield goblin, tier 2
-// the royal (EnemyHPWarningLevels in EnemyRoster.h).
+// What the enemy health warning says at its levels: tier 1 introduces the shield goblin, tier 2 the
+// royal, tier 3 the brute (EnemyHPWarningLevels in EnemyRoster.h).
 
 #include "game/enemies/EnemyIntroduction.h"
 
@@ -8,5 +8,6 @@ namespace game::content {
 
 EnemyHPWarningTier ShieldGoblinWarning();
 EnemyHPWarningTier RoyalGoblinWarning();
+EnemyHPWarningTier BruteGoblinWarning();
 
 }  // namespace game::content

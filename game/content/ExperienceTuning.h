@@ -14,6 +14,7 @@ constexpr ExperienceValues PlayerExperienceValues{
     .soldierXP = 2,
     .shieldXP = 4,
     .royalXP = 6,
+    .bruteXP = 10,
     .tileXP = 1.0f,
     .extraXPFactorPerNugget = 0.1f,
 };

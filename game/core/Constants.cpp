@@ -19,6 +19,7 @@ std::string_view ToString(EnemyType type) {
         case EnemyType::Soldier: return "Soldier";
         case EnemyType::Royal: return "Royal";
         case EnemyType::Shield: return "Shield";
+        case EnemyType::Brute: return "Brute";
     }
     return "CoinBag";
 }

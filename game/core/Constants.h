@@ -66,7 +66,7 @@ struct Constants {
     // A move or swipe direction; NULL_ marks that no swipe is pending.
     enum class Direction : int32_t { Up = 0, Right = 1, Down = 2, Left = 3, NULL_ = 4 };
 
-    enum class EnemyType : int32_t { CoinBag = 0, Soldier = 1, Royal = 2, Shield = 3 };
+    enum class EnemyType : int32_t { CoinBag = 0, Soldier = 1, Royal = 2, Shield = 3, Brute = 4 };
 };
 
 using BlockState = Constants::BlockState;

@@ -1,5 +1,5 @@
 #pragma once
-// One enemy on the grid: a goblin (Soldier, Royal, Shield) or a coin bag. It keeps its health, cell,
+// One enemy on the grid: a goblin (Soldier, Royal, Shield, Brute) or a coin bag. It keeps its health, cell,
 // facing and whether it may wander, and plays its own reactions; when to damage, kill or move it is
 // decided by the rules and the roster (EnemyManager).
 

@@ -42,6 +42,7 @@ int ExpManager::LevelFinishedXP(const ExperienceValues& values, int levelTiles, 
             case EnemyType::Soldier: xp += values.soldierXP; break;
             case EnemyType::Royal: xp += values.royalXP; break;
             case EnemyType::Shield: xp += values.shieldXP; break;
+            case EnemyType::Brute: xp += values.bruteXP; break;
         }
     }
     xp += static_cast<int>(values.extraXPFactorPerNugget * static_cast<float>(xp) * static_cast<float>(nuggetsEarned));

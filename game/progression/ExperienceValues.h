@@ -9,6 +9,7 @@ struct ExperienceValues {
     int soldierXP = 0;
     int shieldXP = 0;
     int royalXP = 0;
+    int bruteXP = 0;
     float tileXP = 0.0f;
     float extraXPFactorPerNugget = 0.0f;
 };

@@ -86,8 +86,7 @@ void EnemyHPWarningBuilder::Build(engine::Scene& scene, GameHUDManager& hud) {
     const engine::UiStyle& style = engine::DefaultUiStyle();
     engine::Canvas* canvas = engine::CreateCanvas(scene, "EnemyHPWarningCanvas", CanvasSortOrder);
     EnemyHPWarningSetup s;
-    s.tier1 = content::ShieldGoblinWarning();
-    s.tier2 = content::RoyalGoblinWarning();
+    s.tiers = {content::ShieldGoblinWarning(), content::RoyalGoblinWarning(), content::BruteGoblinWarning()};
 
     const ui::Widget table[] = {
         ui::Group("EnemyHPWarningWindow")
@@ -140,7 +139,8 @@ void EnemyHPWarningBuilder::Build(engine::Scene& scene, GameHUDManager& hud) {
                             }),
                         SpeechBubble("EnemyHPWarningGoblinSpeechBubble", "EnemyHPWarningGoblinText", 240.0f,
                                      PictureRow("EnemyHPWarningGoblinSpeechImages",
-                                                {Icon::None, Icon::Play, Icon::Star, Icon::Star, Icon::Star}, &s.hitMarks),
+                                                {Icon::None, Icon::Play, Icon::Star, Icon::Star, Icon::Star, Icon::Star, Icon::Star},
+                                                &s.hitMarks),
                                      s.goblinText, s.goblinSpeechBubble, s.goblinSpeechImages),
                         SpeechBubble("EnemyHPWarningGolemSpeechBubble", "EnemyHPWarningGolemText", -240.0f,
                                      PictureRow("EnemyHPWarningGolemSpeechImages",

@@ -32,8 +32,8 @@ struct EnemyHPWarningSetup {
     engine::Ref<engine::SceneObject> golemSpeechBubble;
     engine::Ref<engine::SceneObject> golemSpeechImages;
     engine::Ref<engine::Text> golemText;
-    EnemyHPWarningTier tier1;  // the first warning level's enemy
-    EnemyHPWarningTier tier2;  // the second's
+    // One per warning level, in order: tier n is tiers[n - 1].
+    std::vector<EnemyHPWarningTier> tiers;
 };
 
 }  // namespace game

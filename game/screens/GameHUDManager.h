@@ -222,6 +222,7 @@ private:
 
     // --- Enemy health warning turns ---
     void GoblinSpeaks();
+    void CentreHitMarks(int hits);
     void GoblinTurnEnds();
     void GolemSpeaks();
     void GolemTurnEnds();

@@ -1,6 +1,8 @@
 // GameHUDManager: the enemy health warning. A goblin slides in and types its text, then a golem takes
 // over; each tap hurries the text being typed or goes on. The rock takes no input meanwhile.
 
+#include <algorithm>
+
 #include "engine/i18n/Translations.h"
 #include "engine/core/Log.h"
 #include "engine/tween/Tweens.h"
@@ -51,9 +53,9 @@ void GameHUDManager::SetWarningTapInteractable(bool interactable) {
 
 void GameHUDManager::EnableEnemyHPWarning(int warningTier) {
     if (!_enemyHPWarning->window) return;
-    const EnemyHPWarningTier* tier = warningTier == 1   ? &_enemyHPWarning->tier1
-                                     : warningTier == 2 ? &_enemyHPWarning->tier2
-                                                        : nullptr;
+    const std::vector<EnemyHPWarningTier>& tiers = _enemyHPWarning->tiers;
+    const EnemyHPWarningTier* tier =
+        warningTier >= 1 && warningTier <= static_cast<int>(tiers.size()) ? &tiers[static_cast<size_t>(warningTier - 1)] : nullptr;
     if (!tier) {
         // A warning with no enemy to show would only tell the player about nothing.
         engine::Log::Warningf("Enemy health warning tier {} has no enemy to introduce; nothing shown", warningTier);
@@ -70,6 +72,7 @@ void GameHUDManager::EnableEnemyHPWarning(int warningTier) {
     if (engine::Text* name = _enemyHPWarning->enemyName.Get()) name->SetLocalizedText(tier->enemyName);
     for (size_t i = 0; i < _enemyHPWarning->hitMarks.size(); ++i)
         Show(_enemyHPWarning->hitMarks[i], static_cast<int>(i) < tier->hits);
+    CentreHitMarks(tier->hits);
     if (engine::Text* t = _enemyHPWarning->goblinText.Get()) t->SetText(engine::Tr(tier->goblinText));
     if (engine::Text* t = _enemyHPWarning->golemText.Get()) t->SetText(engine::Tr(tier->golemText));
     _goblinSpeech = TakeText(_enemyHPWarning->goblinText);
@@ -91,6 +94,21 @@ void GameHUDManager::EnableEnemyHPWarning(int warningTier) {
     engine::Tweens::AnchorPos(*goblin, {0.0f, 0.0f}, ArrivalTime).SetDelay(GoblinArrivalDelay).OnComplete([this] {
         GoblinSpeaks();
     });
+}
+
+// The row ends with the marks, so the marks left hidden would leave it off centre: it moves over by
+// half of what they take.
+void GameHUDManager::CentreHitMarks(int hits) {
+    const auto& marks = _enemyHPWarning->hitMarks;
+    engine::SceneObject* row = _enemyHPWarning->goblinSpeechImages.Get();
+    auto* rect = row ? row->GetComponent<engine::RectTransform>() : nullptr;
+    if (!rect || marks.size() < 2 || !marks[0] || !marks[1]) return;
+    const auto* first = marks[0]->GetComponent<engine::RectTransform>();
+    const auto* second = marks[1]->GetComponent<engine::RectTransform>();
+    if (!first || !second) return;
+    const float step = second->AnchoredPosition().x - first->AnchoredPosition().x;
+    const int hidden = std::max(0, static_cast<int>(marks.size()) - std::max(hits, 0));
+    rect->SetAnchoredPosition({static_cast<float>(hidden) * step * 0.5f, rect->AnchoredPosition().y});
 }
 
 void GameHUDManager::GoblinSpeaks() {

@@ -1,10 +1,13 @@
 // The enemy health warning over the levels that bring tougher goblins: who speaks when, what a tap
 // does in every phase, the tier's enemy, and the rock held while the window is open.
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "ScreensFixture.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "game/content/EnemyRoster.h"
 #include "game/content/EnemyWarnings.h"
 
@@ -141,24 +144,35 @@ TEST_P(EachLevel, ShowsItsTiersEnemyOrNoWarningAtAll) {
     if (!GetParam().warns) return;
     EXPECT_EQ(Photo(), GetParam().enemy);
     int marks = 0;
-    for (const engine::Transform* child : Find("EnemyHPWarningGoblinSpeechImages")->GetTransform().Children()) {
-        const engine::Image* picture = child->GetSceneObject().GetComponent<engine::Image>();
-        if (picture && picture->Sprite() == engine::Icon::Star && child->GetSceneObject().ActiveSelf()) ++marks;
+    float left = 1e9f, right = -1e9f;
+    engine::SceneObject* row = Find("EnemyHPWarningGoblinSpeechImages");
+    for (const engine::Transform* child : row->GetTransform().Children()) {
+        const engine::SceneObject& shown = child->GetSceneObject();
+        if (!shown.ActiveSelf()) continue;
+        const engine::Image* picture = shown.GetComponent<engine::Image>();
+        if (picture && picture->Sprite() == engine::Icon::Star) ++marks;
+        const float x = shown.GetComponent<engine::RectTransform>()->AnchoredPosition().x;
+        left = std::min(left, x);
+        right = std::max(right, x);
     }
     EXPECT_EQ(marks, GetParam().hitMarks);
+    // However many marks show, the row stays centred under the text.
+    const float offset = row->GetComponent<engine::RectTransform>()->AnchoredPosition().x;
+    EXPECT_NEAR(offset + (left + right) * 0.5f, 0.0f, 1.0f);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     WarningLevels, EachLevel,
     ::testing::Values(WarningLevel{"ShieldGoblinsFirstLevel", content::ShieldGoblinLevel, true, engine::Icon::ShieldGoblin, 2},
                       WarningLevel{"RoyalsFirstLevel", content::RoyalGoblinLevel, true, engine::Icon::RoyalGoblin, 3},
+                      WarningLevel{"BrutesFirstLevel", content::BruteGoblinLevel, true, engine::Icon::BruteGoblin, 5},
                       WarningLevel{"TheLevelAfter", content::ShieldGoblinLevel + 1, false, engine::Icon::None, 0}),
     [](const ::testing::TestParamInfo<WarningLevel>& tested) { return tested.param.name; });
 
-TEST_F(EnemyHPWarning, ATierOtherThanOneOrTwoAnnouncesNothingAndLeavesThePlayerInControl) {
+TEST_F(EnemyHPWarning, ATierWithNoEnemyAnnouncesNothingAndLeavesThePlayerInControl) {
     PlayLevel(3);
     Seconds(Constants::LevelStartTime + 0.2f);
-    for (const int tier : {0, 3, -1}) {
+    for (const int tier : {0, static_cast<int>(content::EnemyHPWarningLevels.size()) + 1, -1}) {
         SCOPED_TRACE(tier);
         Hud().EnableEnemyHPWarning(tier);
         Frames(2);

@@ -146,6 +146,17 @@ Speaker ShieldGoblin() {
             .fry = 0.45f};
 }
 
+// A big chest and a slow, heavy voice: lower than the shield goblin, a bigger throat, a growl.
+Speaker BruteGoblin() {
+    return {.baseHz = 118.0f,
+            .formantScale = 0.95f,
+            .vibratoHz = 3.5f,
+            .vibratoDepth = 0.02f,
+            .jitter = 0.035f,
+            .breath = 0.16f,
+            .fry = 0.6f};
+}
+
 Speaker SackCreature() {
     return {.baseHz = 480.0f, .formantScale = 1.6f, .vibratoHz = 9.0f, .jitter = 0.02f, .breath = 0.15f, .muffle = 0.7f};
 }

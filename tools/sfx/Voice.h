@@ -49,6 +49,7 @@ struct Speaker {
 Speaker SoldierGoblin();
 Speaker RoyalGoblin();
 Speaker ShieldGoblin();
+Speaker BruteGoblin();
 Speaker SackCreature();
 Speaker Golem();
 

@@ -1,4 +1,4 @@
-// The creatures' voices: goblin deaths in three registers, laughs, the warning's goblin and golem
+// The creatures' voices: goblin deaths in four registers, laughs, the warning's goblin and golem
 // speech, the coin sack's muffled grunt. All formant speech (see Voice.h): no words, only the shape of
 // them, so any player hears a squeak, a grunt or a giggle.
 
@@ -12,7 +12,9 @@ namespace sfx {
 namespace {
 
 // The kill groups' variations follow the enemy kinds in this order; the game asks for them by kind.
-const std::array<Speaker, 3> KillRegisters{SoldierGoblin(), RoyalGoblin(), ShieldGoblin()};
+const std::array<Speaker, 4> KillRegisters{SoldierGoblin(), RoyalGoblin(), ShieldGoblin(), BruteGoblin()};
+// The laughing crowd of a lost level: the three goblins of every level (a brute does not giggle).
+const std::array<Speaker, 3> LaughRegisters{SoldierGoblin(), RoyalGoblin(), ShieldGoblin()};
 
 // Six exclamations, one per kill group; the pitch numbers are multiples of the speaker's base.
 std::vector<Syllable> Exclamation(int which) {
@@ -38,6 +40,7 @@ Signal GoblinDeath(int which, int kind) {
     Speaker speaker = KillRegisters[static_cast<size_t>(kind)];
     if (which == 1) speaker.fry = std::min(1.0f, speaker.fry + 0.4f);  // the retch is rough in every throat
     if (which == 4) speaker.vibratoDepth = 0.07f;                      // the wail wobbles
+    if (kind == 3) speaker.fry = std::min(1.0f, speaker.fry + 0.2f);   // the brute's grunt grinds in its armour
     Rng rng(100 + static_cast<uint32_t>(which * 7 + kind));
     // Each kill is a little different from its neighbours: a few per cent of pitch and pace.
     const float pace = rng.Range(0.92f, 1.08f);
@@ -74,9 +77,9 @@ Signal GoblinLaughs(float start, float seconds, uint32_t seed) {
     Signal out = Silence(seconds);
     Rng rng(seed);
     const std::array<float, 3> offsets{0.0f, 0.11f, 0.26f};
-    for (size_t k = 0; k < KillRegisters.size(); ++k) {
+    for (size_t k = 0; k < LaughRegisters.size(); ++k) {
         const std::vector<Syllable> laugh = Laugh(start + offsets[k], 5 + static_cast<int>(k % 2), rng);
-        MixInto(out, Speak(laugh, KillRegisters[k], seconds, rng), 0.0f, k == 0 ? 1.0f : 0.7f);
+        MixInto(out, Speak(laugh, LaughRegisters[k], seconds, rng), 0.0f, k == 0 ? 1.0f : 0.7f);
     }
     return out;
 }
@@ -111,7 +114,7 @@ Signal Babble(float seconds, uint32_t seed, const Speaker& speaker, float minLen
 std::vector<Recipe> VoiceRecipes() {
     std::vector<Recipe> r;
     for (int n = 0; n < 6; ++n) {
-        for (int kind = 0; kind < 3; ++kind) {
+        for (int kind = 0; kind < static_cast<int>(KillRegisters.size()); ++kind) {
             r.push_back({"GOBLIN_DEAD_" + std::to_string(n + 1) + "_" + std::to_string(kind + 1), false, -17.0f, Loudness::Peak,
                          Mono([n, kind] { return GoblinDeath(n, kind); })});
         }
