@@ -15,8 +15,9 @@ EnemyHPWarningTier ShieldGoblinWarning() {
 // Five hits from the plain rock (health 5); the golem says what counts by then, that even the
 // strongest rock needs two.
 EnemyHPWarningTier BruteGoblinWarning() {
-    return {engine::Icon::BruteGoblin, "Brute", "Hrr! Meet the <b>brutes</b>. Iron plate, thick heads: your little rock just bounces!",
-            "A <color=#4B5563><b>brute</b></color> takes <b>two hits</b> even from the strongest rock. Hit it, then hit it again!", 5};
+    return {engine::Icon::BruteGoblin, engine::TrMark("Brute"),
+            engine::TrMark("Hrr! Meet the <b>brutes</b>. Iron plate, thick heads: your little rock just bounces!"),
+            engine::TrMark("A <color=#4B5563><b>brute</b></color> takes <b>two hits</b> even from the strongest rock. Hit it, then hit it again!"), 5};
 }
 
 EnemyHPWarningTier RoyalGoblinWarning() {

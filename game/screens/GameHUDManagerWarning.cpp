@@ -3,8 +3,8 @@
 
 #include <algorithm>
 
-#include "engine/i18n/Translations.h"
 #include "engine/core/Log.h"
+#include "engine/i18n/Translations.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"

@@ -52,7 +52,7 @@ void ShopButton::SetButton(bool isBought, bool isUnlocked, bool isUpgradable, bo
 }
 
 void ShopButton::SetLockCaption(const std::string& caption) {
-    if (engine::Text* lock = _setup->lockLevelText.Get()) lock->SetText(caption);
+    if (engine::Text* lock = _setup->lockLevelText.Get()) lock->SetLocalizedText(caption);
 }
 
 void ShopButton::ShowPriceLabel(bool isUpgradable) {

@@ -45,7 +45,8 @@ public:
 
     void SetButton(bool isBought, bool isUnlocked, bool isUpgradable, bool isNew, int price, int damage, int unlockLevel,
                    const std::string& buttonSprite, int skinID);
-    // In place of the unlock level on a locked button: how the rock is won instead ("Daily wheel").
+    // In place of the unlock level on a locked button: how the rock is won instead (English, shown in
+    // the language in use).
     void SetLockCaption(const std::string& caption);
     // The skin button's click: ignored on the selected skin; selects an owned skin, else opens the buy popup.
     void OnButtonClick();

@@ -4,6 +4,7 @@
 
 #include "engine/i18n/Translations.h"
 #include "engine/core/Log.h"
+#include "engine/i18n/Translations.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -121,7 +122,7 @@ void ShopManager::SetUpButton(int skinID) {
     const bool owned = IsBought(skinID);
     button->SetButton(owned, owned || IsUnlocked(skinID), IsUpgradable(skinID), _newItemStatus[i], skins->GetSkinPrice(skinID),
                       skins->GetSkinDamage(skinID), skins->GetSkinUnlockLevel(skinID), skins->GetSkinSprite(skinID), skinID);
-    if (!skins->IsSoldInShop(skinID) && !owned) button->SetLockCaption("Won on the\ndaily wheel");
+    if (!skins->IsSoldInShop(skinID) && !owned) button->SetLockCaption(engine::TrMark("Won on the\ndaily wheel"));
 }
 
 // --- Popup and purchase ----------------------------------------------------------------------------
