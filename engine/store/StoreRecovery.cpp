@@ -164,6 +164,24 @@ bool NonEmptyFile(const fs::path& path) {
     return fs::is_regular_file(path, ec) && fs::file_size(path, ec) > 0 && !ec;
 }
 
+// The name the file itself carries, its journal left out: read from a copy of the file alone.
+std::string IdentityWithoutJournal(const fs::path& path) {
+    const fs::path alone = WithSuffix(path, ".identity.tmp");
+    std::error_code ec;
+    fs::copy_file(path, alone, fs::copy_options::overwrite_existing, ec);
+    std::string identity;
+    if (!ec) {
+        sqlite3* raw = nullptr;
+        const std::string uri = fmt::format("file:{}?mode=ro&immutable=1", alone.string());
+        if (sqlite3_open_v2(uri.c_str(), &raw, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) == SQLITE_OK) {
+            identity = StoreIdentity(raw);
+        }
+        sqlite3_close_v2(raw);
+    }
+    for (const char* suffix : {"", "-wal", "-shm"}) fs::remove(WithSuffix(alone, suffix), ec);
+    return identity;
+}
+
 // Moves a journal that belongs to another store out of the way, under a name of its own, so SQLite
 // cannot replay it into this one.
 std::optional<fs::path> SetJournalAside(const fs::path& path, std::string& problem) {
@@ -236,9 +254,11 @@ KeyValueStore KeyValueStore::Open(const fs::path& path) {
     // SQLite replays whatever journal lies beside the file. One that renames the store is another
     // store's: replayed, it would put another player's progress in place of this one's, and the next
     // saves would copy it over this player's last good copies.
+    // A journal that carries the file's own name is the file's, even where the copies are of another
+    // store (a store brought over from elsewhere, old copies still beside it).
     if (opened.db && !ownIdentity.empty() && NonEmptyFile(wal)) {
         const std::string replayed = StoreIdentity(opened.db.get());
-        if (!replayed.empty() && replayed != ownIdentity) {
+        if (!replayed.empty() && replayed != ownIdentity && replayed != IdentityWithoutJournal(path)) {
             // Closing would otherwise write the journal into the file, for good.
             sqlite3_db_config(opened.db.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
             opened.db.reset();

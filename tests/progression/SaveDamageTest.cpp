@@ -270,6 +270,31 @@ TEST_F(SaveDamage, ValuesReadLaterAreCheckedAtStartToo) {
     EXPECT_EQ(store.GetInt("ReviewRequests", -1), 0);
 }
 
+// A store brought over from elsewhere, with the journal of its last run, lands beside the copies of
+// the store it replaces: its journal is its own and is replayed, never set aside.
+TEST_F(SaveDamage, AStoreBroughtOverKeepsItsOwnJournal) {
+    WriteFullState();
+    const fs::path brought = folder_ / "brought" / "store.sqlite3";
+    {
+        KeyValueStore first = KeyValueStore::Open(brought);
+        first.SetInt("MaxLevel", 0);
+        first.SetInt("Coin", 5);
+    }
+    {
+        KeyValueStore other = KeyValueStore::Open(brought);
+        {
+            // As the last run left it: the file on the disk, the newest commits only in the journal.
+            KeyValueStore::Transaction change(other, false);
+            other.SetInt("Coin", 77);
+        }
+        fs::copy_file(brought, StorePath(), fs::copy_options::overwrite_existing);
+        WriteBytes(Wal(), ReadBytes(brought.string() + "-wal"));
+    }
+    const KeyValueStore store = KeyValueStore::Open(StorePath());
+    EXPECT_EQ(store.Report().condition, engine::StoreCondition::Healthy) << store.Report().problem;
+    EXPECT_EQ(store.GetInt("Coin", -1), 77);
+}
+
 // A huge damaged value kept whole as a backup key was copied with the store after every level won.
 TEST_F(SaveDamage, AHugeDamagedValueIsKeptWholeBesideTheStoreNotInIt) {
     WriteFullState();
