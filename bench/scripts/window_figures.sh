@@ -44,7 +44,7 @@ cpu_percent() {
   b=$(ticks "$pid")
   kill "$pid" 2>/dev/null || true
   wait "$runner" 2>/dev/null || true
-  awk -v a="$a" -v b="$b" -v hz="$(getconf CLK_TCK)" -v s="$SPAN" 'BEGIN { printf "%.0f", 100 * (b - a) / hz / s }'
+  awk -v a="$a" -v b="$b" -v hz="$(getconf CLK_TCK)" -v s="$SPAN" 'BEGIN { printf "%.1f", 100 * (b - a) / hz / s }'
 }
 
 # A fresh data folder: the level starts once the ad question of a first start is answered.
