@@ -4,6 +4,7 @@
 
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
+#include "engine/i18n/Translations.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -14,9 +15,24 @@
 namespace engine {
 
 void Dropdown::SetOptions(std::vector<std::string> options) {
+    optionsFrom_ = nullptr;
     options_ = std::move(options);
     value_ = options_.empty() ? 0 : std::clamp(value_, 0, static_cast<int>(options_.size()) - 1);
     Refresh();
+}
+
+void Dropdown::SetOptionsFrom(std::function<std::vector<std::string>()> options) {
+    optionsFrom_ = std::move(options);
+    optionsVersion_ = Translations::Version();
+    options_ = optionsFrom_ ? optionsFrom_() : std::vector<std::string>{};
+    value_ = options_.empty() ? 0 : std::clamp(value_, 0, static_cast<int>(options_.size()) - 1);
+    Refresh();
+}
+
+void Dropdown::Reread() const {
+    if (!optionsFrom_ || optionsVersion_ == Translations::Version()) return;
+    optionsVersion_ = Translations::Version();
+    options_ = optionsFrom_();
 }
 
 void Dropdown::SetValue(int index) {
@@ -31,6 +47,7 @@ void Dropdown::SetValueWithoutNotify(int index) {
 }
 
 std::string Dropdown::SelectedText() const {
+    Reread();
     return value_ >= 0 && value_ < static_cast<int>(options_.size()) ? options_[static_cast<size_t>(value_)] : std::string();
 }
 
@@ -40,7 +57,8 @@ void Dropdown::SetCaption(Text* caption) {
 }
 
 void Dropdown::Refresh() {
-    if (Text* caption = caption_.Get()) caption->SetText(SelectedText());
+    // The caption asks again when the language changes, so options built from words follow it.
+    if (Text* caption = caption_.Get()) caption->SetTextFrom([self = Ref<Dropdown>(this)] { return self ? self->SelectedText() : std::string(); });
 }
 
 void Dropdown::OnEnable() {
@@ -62,6 +80,7 @@ void Dropdown::OnPointerClick(const PointerEventData&) {
 }
 
 void Dropdown::Show() {
+    Reread();
     if (IsExpanded() || options_.empty()) return;
     Canvas* canvas = nullptr;
     for (Transform* t = &GetTransform(); t; t = t->Parent()) {

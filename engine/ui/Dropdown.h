@@ -2,6 +2,8 @@
 // A closed box showing the chosen option; a tap opens the list of options over everything (with a
 // screen-wide catcher behind it that closes the list), a tap on an option picks it.
 
+#include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -15,8 +17,13 @@ class Text;
 
 class Dropdown : public Selectable {
 public:
-    const std::vector<std::string>& Options() const { return options_; }
+    const std::vector<std::string>& Options() const {
+        Reread();
+        return options_;
+    }
     void SetOptions(std::vector<std::string> options);
+    // Options built from translated words, built again when the language changes.
+    void SetOptionsFrom(std::function<std::vector<std::string>()> options);
     int Value() const { return value_; }
     void SetValue(int index);  // clamped to the options; notifies on change
     void SetValueWithoutNotify(int index);
@@ -38,8 +45,11 @@ protected:
 
 private:
     void Refresh();
+    void Reread() const;
 
-    std::vector<std::string> options_;
+    mutable std::vector<std::string> options_;
+    std::function<std::vector<std::string>()> optionsFrom_;
+    mutable uint64_t optionsVersion_ = 0;
     int value_ = 0;
     float itemHeight_ = 96.0f;
     Ref<Text> caption_;

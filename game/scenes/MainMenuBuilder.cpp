@@ -255,8 +255,11 @@ std::vector<ui::Widget> MenuScreens(Menu* menu, Menu::Setup& s, AccessibilitySet
                                     LanguageSettings* language, LanguageSettings::Setup& l, int levelMaterialSets) {
     const engine::UiStyle& style = Style();
     auto tall = [](float cardTop) { return glm::vec2(940.0f, 1920.0f + cardTop - NavBarHeight - 90.0f); };
-    std::vector<std::string> looks;
-    for (int i = 1; i <= levelMaterialSets; ++i) looks.push_back(engine::TrFormat("Style {}", i));
+    const auto looks = [levelMaterialSets] {
+        std::vector<std::string> names;
+        for (int i = 1; i <= levelMaterialSets; ++i) names.push_back(engine::TrFormat("Style {}", i));
+        return names;
+    };
 
     std::vector<ui::Widget> settings = ui::SwitchRow("Sound", "SoundButton", Icon::Sound, Icon::SoundOff, "VolumeSlider", -220.0f,
                                                      [menu] { menu->OnVolumeChange(); }, s.soundIcon, s.volumeSlider);
@@ -289,7 +292,8 @@ std::vector<ui::Widget> MenuScreens(Menu* menu, Menu::Setup& s, AccessibilitySet
              // Developer corner: the dungeon's look and the ad test panel.
              ui::Text("DungeonCaption", "Dungeon look", style.bodySize, style.textDark).Align(MiddleLeft)
                  .At(ui::Top, {-230.0f, -1130.0f}, {360.0f, 90.0f}),
-             ui::Dropdown("LevelSkinDropdown", {330.0f, 100.0f}, looks).At(ui::Top, {220.0f, -1130.0f})
+             ui::Dropdown("LevelSkinDropdown", {330.0f, 100.0f}, looks()).At(ui::Top, {220.0f, -1130.0f})
+                 .Then([looks](engine::SceneObject& made) { made.GetComponent<engine::Dropdown>()->SetOptionsFrom(looks); })
                  .OnIndex([menu](int) { menu->OnLevelSkinNumberSet(); }).Into(s.levelSkinDropdown),
              ui::Button("AdTestButton", "Ad test", {330.0f, 110.0f}, Rgb(0x9A8FB0)).FontSize(42.0f).At(ui::Top, {-200.0f, -1260.0f})
                  .OnClick(menu, &Menu::OnAdTestPressed),
