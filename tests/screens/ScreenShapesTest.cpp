@@ -1,5 +1,5 @@
-// Every screen in every window shape the game runs in, in English and in the languages whose words run
-// longest (German, Russian): each button a player can reach lies whole on the screen, clear of the ad
+// Every screen in every window shape the game runs in, in every language the game speaks (German and
+// Russian run longest): each button a player can reach lies whole on the screen, clear of the ad
 // banner while a level shows, and no caption of its card lies over it; every text shown fits its box
 // (no line past its edge, no word cut in two). In a window wider than tall the menu and the level's
 // interface also keep off the framed level.
@@ -295,7 +295,7 @@ INSTANTIATE_TEST_SUITE_P(
                                          Shape{"Laptop1280x720", {1280, 720}}, Shape{"FullHd1920x1080", {1920, 1080}},
                                          Shape{"FourThree1024x768", {1024, 768}}, Shape{"Ultrawide2560x1080", {2560, 1080}},
                                          Shape{"TallPhone1080x2400", {1080, 2400}}),
-                       ::testing::Values("en", "de", "ru")),
+                       ::testing::Values("en", "de", "ru", "fr", "es", "it", "pt_BR", "pl", "tr")),
     [](const ::testing::TestParamInfo<std::tuple<Shape, const char*>>& info) {
         return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param);
     });
