@@ -3,7 +3,7 @@ JOBS ?= $(shell nproc)
 PRESET ?= release
 BIN := build/$(PRESET)/bin
 
-.PHONY: deps configure build playable play test bench sanitize fuzz slow-checks clean install package web web-deps serve-web
+.PHONY: deps configure build playable play test bench sanitize fuzz slow-checks clean install package web web-deps serve-web web-test
 FUZZ_SECONDS ?= 30
 
 deps:
@@ -71,3 +71,7 @@ web: web-deps
 # Serves build/web/site on 127.0.0.1 (PORT, 8080 unless given) and prints the address.
 serve-web: web
 	@python3 scripts/serve-web.py build/web/site
+
+# The page's tests in the system's headless Chromium (web/tests, node's test runner).
+web-test: web
+	@cd web/tests && node --test --test-concurrency=1 .

@@ -1,6 +1,6 @@
 // What the page's tests and measurements read from the running game, called from JavaScript:
 // Module.ccall('page_state', 'string') is the active scene, the frame count, where the rock is, whether
-// the saves are kept and what they hold; 'page_frame_summary' is the frame-time figures so far.
+// the saves are kept and what they hold, whether a notice about them waits for the menu; 'page_frame_summary' is the frame-time figures so far.
 
 #include <string>
 
@@ -14,6 +14,7 @@
 #include "engine/core/Transform.h"
 #include "engine/platform/PlatformSetup.h"
 #include "engine/store/KeyValueStore.h"
+#include "game/progression/SaveNotices.h"
 
 namespace {
 std::string answer;  // kept until the next call, which JavaScript has copied out by then
@@ -35,6 +36,7 @@ EMSCRIPTEN_KEEPALIVE const char* page_state() {
     }
     engine::KeyValueStore* store = engine::KeyValueStore::Shared();
     state["persistent"] = store && store->Persistent();
+    state["saveNoticePending"] = game::SaveNotices::Pending();
     state["store"] = store ? app::DescribeStore(*store) : nlohmann::ordered_json::object();
     answer = state.dump();
     return answer.c_str();
