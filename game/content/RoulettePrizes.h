@@ -1,5 +1,6 @@
 #pragma once
-// The daily roulette's prizes in slice order, with their colours and chances.
+// The daily roulette's prizes in slice order, with their colours and chances, and the price of a
+// further spin: both in step with what a level pays at the player's level.
 
 #include <vector>
 
@@ -7,6 +8,11 @@
 
 namespace game::content {
 
-std::vector<RouletteReward> RoulettePrizes();
+// About what one level pays a player of this level (its goblins, sacks and star bonus), rounded to 5.
+int LevelCoinsAt(int playerLevel);
+// The wheel as it stands for a player of this level.
+std::vector<RouletteReward> RoulettePrizes(int playerLevel);
+// What a spin after the day's free one costs a player of this level.
+int BoughtSpinPrice(int playerLevel);
 
 }  // namespace game::content

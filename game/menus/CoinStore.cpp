@@ -51,14 +51,25 @@ void CoinStore::Refresh() {
     const MainMenuHUDManager::RewardRange range = CurrentRange();
     if (engine::Text* amount = _setup->freeCoinsAmountText.Get()) {
         // The range's top is exclusive.
-        amount->SetText("+" + std::to_string(range.first) + "-" + std::to_string(range.last - 1));
+        amount->SetTextFrom([first = range.first, last = range.last - 1] { return engine::TrFormat("{}–{} coins", first, last); });
     }
     const bool ready = RewardedAvailable();
     if (engine::Button* button = _setup->freeCoinsButton.Get()) button->SetInteractable(ready);
     if (engine::Text* status = _setup->freeCoinsStatusText.Get()) {
         status->SetLocalizedText(ready ? engine::TrMark("Watch a short video") : engine::TrMark("No video right now - back soon"));
     }
-    if (engine::Button* daily = _setup->dailyRewardButton.Get()) daily->GetSceneObject().SetActive(HasDailyReward());
+    if (engine::Button* daily = _setup->dailyRewardButton.Get()) {
+        daily->GetSceneObject().SetActive(HasDailyReward());
+        // The wheel is on sale here too: once the day's free spin is taken, the button says what one more costs.
+        const int price = HasDailyReward() ? DailyRewardManager::Instance->SpinPrice() : -1;
+        if (auto* caption = daily->GetSceneObject().GetComponentInChildren<engine::Text>(true)) {
+            if (price > 0) {
+                caption->SetTextFrom([price] { return engine::TrFormat("Buy a spin: {}", price); });
+            } else {
+                caption->SetLocalizedText(price == 0 ? engine::TrMark("Free spin!") : engine::TrMark("Daily spin"));
+            }
+        }
+    }
 }
 
 void CoinStore::OnFreeCoinsPress() {

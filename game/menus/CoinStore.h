@@ -27,7 +27,7 @@ public:
     struct Setup {
         engine::Ref<Wallet> wallet;  // required: the video's coins are a gift
         engine::Ref<engine::Button> freeCoinsButton;
-        engine::Ref<engine::Text> freeCoinsAmountText;  // "+25-75", the coins a video pays now
+        engine::Ref<engine::Text> freeCoinsAmountText;  // "25–74 coins", the coins a video pays now
         engine::Ref<engine::Text> freeCoinsStatusText;  // whether a video is ready
         engine::Ref<engine::SceneObject> rewardWindow;
         engine::Ref<engine::Text> rewardCoinText;  // "+N" once paid

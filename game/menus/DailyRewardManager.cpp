@@ -42,6 +42,16 @@ const SystemDailyClock& SystemClock() {
 
 void DailyRewardManager::Awake() { _random.Seed(TickCount::Milliseconds() ^ 0x5EEDu); }
 
+// A coin prize is written from its amount in the player's language; a named one is translated.
+static void ShowRewardText(engine::Text& text, const RouletteReward& reward) {
+    if (!reward.RewardString().empty()) {
+        text.SetLocalizedText(reward.RewardString());
+        return;
+    }
+    text.SetTextFrom(
+        [coins = reward.Coins()] { return engine::TrNFormat("{} coin", "{} coins", static_cast<unsigned long>(coins), coins); });
+}
+
 void DailyRewardManager::Start() {
     Show(_setup->dailyRewardWindow, false);
     Show(_setup->prizeShowWindow, false);
@@ -61,6 +71,7 @@ void DailyRewardManager::ActivateDailyReward() {
     if (Spinning()) return;  // the window is open and the wheel turning already
     Show(_setup->dailyRewardWindow, true);
     Show(_setup->prizeShowWindow, false);
+    _wheelNow = _setup->prizes ? _setup->prizes() : std::vector<RouletteReward>{};
     ResetRoulette();
     RefreshDailyState(true);
 }
@@ -81,7 +92,7 @@ void DailyRewardManager::ResetRoulette() {
 }
 
 void DailyRewardManager::RouletteSetup() {
-    const size_t count = _setup->rewardList.size();
+    const size_t count = Prizes().size();
     _sectorFillAmount = count > 0 ? 1.0f / static_cast<float>(count) : 0.0f;
     engine::RectTransform* wheel = _setup->rouletteHolder.Get();
     if (!wheel || !_setup->rouletteSectorTemplate) return;
@@ -92,23 +103,23 @@ void DailyRewardManager::RouletteSetup() {
         slice->SetName("Prize number " + std::to_string(i));
         if (auto* image = slice->GetComponent<engine::Image>()) {
             image->SetFillAmount(_sectorFillAmount);
-            image->SetColor(_setup->rewardList[i].RouletteColor());
+            image->SetColor(Prizes()[i].RouletteColor());
         }
         slice->GetTransform().SetLocalRotation(glm::angleAxis(glm::radians(s * 360.0f), glm::vec3(0.0f, 0.0f, 1.0f)));
-        PlaceSliceLabel(*slice, _setup->rewardList[i].RewardString(), wheel->SizeDelta().x * 0.5f);
+        PlaceSliceLabel(*slice, Prizes()[i], wheel->SizeDelta().x * 0.5f);
         s += _sectorFillAmount;
     }
 }
 
 // A slice's "Label" child, when it has one, reads across the middle of the slice near the rim.
-void DailyRewardManager::PlaceSliceLabel(engine::SceneObject& slice, const std::string& text, float radius) const {
+void DailyRewardManager::PlaceSliceLabel(engine::SceneObject& slice, const RouletteReward& reward, float radius) const {
     engine::Transform* label = nullptr;
     for (engine::Transform* child : slice.GetTransform().Children()) {
         if (child->GetSceneObject().Name() == "Label") label = child;
     }
     engine::Text* caption = label ? label->GetSceneObject().GetComponent<engine::Text>() : nullptr;
     if (!caption) return;
-    caption->SetLocalizedText(text);
+    ShowRewardText(*caption, reward);
     const float middle = glm::radians(_sectorFillAmount * 180.0f);  // counter-clockwise from the pointer
     const float r = radius * 0.64f;
     if (auto* rect = label->GetSceneObject().GetComponent<engine::RectTransform>()) {
@@ -144,22 +155,47 @@ int DailyRewardManager::ChooseFromDraw(const std::vector<RouletteReward>& reward
 }
 
 int DailyRewardManager::GetRouletteChoice() {
-    const int choice = ChooseFromDraw(_setup->rewardList, _random.Value());
+    const int choice = ChooseFromDraw(Prizes(), _random.Value());
     if (choice < 0) engine::Log::Info("Couldn't calculate chances correctly. Partial chances might add up to less than 1.");
     return choice;
 }
 
 void DailyRewardManager::OnSpinButtonClick() {
-    if (Spinning() || !SpinAvailable()) return;
+    if (Spinning()) return;
+    const int price = SpinPrice();
+    if (price < 0) return;
+    SaveManager* save = SaveManager::Instance;
+    Wallet* wallet = _setup->wallet.Get();
+    if (price > 0 && (!wallet || wallet->Balance() < price)) {
+        if (Audio()) Audio()->PlayButtonFailedClick();
+        return;
+    }
     _spinDay = Now().day;
-    // A spin cut short earlier lands where it was going.
-    const int pending = SaveManager::Instance ? SaveManager::Instance->GetPendingDailyPrize() : -1;
-    const bool resumed = pending >= 0 && pending < static_cast<int>(_setup->rewardList.size());
-    const int choice = resumed ? pending : GetRouletteChoice();
+    // A spin cut short earlier lands where it was going, paid for already if it was bought.
+    const int pending = save ? save->GetPendingDailyPrize() : -1;
+    const int pendingSlice = pending % BoughtPendingOffset;
+    const bool resumed = pending >= 0 && pendingSlice < static_cast<int>(Prizes().size());
+    const int choice = resumed ? pendingSlice : GetRouletteChoice();
     engine::Log::Info("Roulette result is place number " + std::to_string(choice));
-    // No prize could be chosen: nothing turns, nothing is announced and the day's spin stays.
+    // No prize could be chosen: nothing turns, nothing is announced, nothing is paid and the day's spin stays.
     if (choice < 0) return;
-    if (!resumed && SaveManager::Instance) SaveManager::Instance->SavePendingDailyPrize(choice);
+    _spinBought = resumed ? pending >= BoughtPendingOffset : price > 0;
+    if (!resumed) {
+        const int saved = _spinBought ? choice + BoughtPendingOffset : choice;
+        bool paid = price == 0;
+        const auto start = [&] {
+            if (price > 0) paid = wallet->Pay(price);
+            if (paid && save) save->SavePendingDailyPrize(saved);
+        };
+        // The price and the prize it will land on are one change: a spin is never paid twice or lost.
+        if (save) {
+            save->SaveAsOneChange(start);
+        } else {
+            start();
+        }
+        if (!paid) return;
+        if (price > 0 && Audio()) Audio()->PlayCashSound();
+    }
     SpinRoulette(choice);
     if (engine::Button* spin = _setup->spinButton.Get()) spin->SetInteractable(false);
 }
@@ -181,13 +217,13 @@ void DailyRewardManager::SpinRoulette(int finalChoice) {
 
 void DailyRewardManager::GotPrize(int prizeNumber) {
     if (Audio()) Audio()->StopRouletteLoop();
-    if (prizeNumber < 0 || prizeNumber >= static_cast<int>(_setup->rewardList.size())) return;
-    const RouletteReward& reward = _setup->rewardList[static_cast<size_t>(prizeNumber)];
+    if (prizeNumber < 0 || prizeNumber >= static_cast<int>(Prizes().size())) return;
+    const RouletteReward& reward = Prizes()[static_cast<size_t>(prizeNumber)];
     bool coinsInstead = false;
     if (SaveManager* save = SaveManager::Instance) {
         save->SaveAsOneChange([&] {
             coinsInstead = !GivePrize(reward);
-            save->SaveDailyRewardDay(_spinDay);
+            if (!_spinBought) save->SaveDailyRewardDay(_spinDay);
             save->SavePendingDailyPrize(-1);
         });
     } else {
@@ -233,7 +269,7 @@ void DailyRewardManager::ShowPrize(int prizeNumber) {
         engine::Tweens::Scale(burst->GetTransform(), 1.0f, PrizeBurstTime);
     }
     if (engine::Text* text = _setup->prizeShowText.Get()) {
-        text->SetLocalizedText(_setup->rewardList[static_cast<size_t>(prizeNumber)].RewardString());
+        ShowRewardText(*text, Prizes()[static_cast<size_t>(prizeNumber)]);
     }
 }
 
@@ -251,12 +287,34 @@ int64_t DailyRewardManager::SecondsUntilNextSpin() const {
     return DailySpinCalendar::SecondsUntilNextSpin(Now(), last);
 }
 
+const std::vector<RouletteReward>& DailyRewardManager::Prizes() const {
+    return _wheelNow.empty() ? _setup->rewardList : _wheelNow;
+}
+
+int DailyRewardManager::SpinPrice() const {
+    if (SpinAvailable()) return 0;
+    if (SaveManager::Instance && SaveManager::Instance->GetPendingDailyPrize() >= 0) return 0;
+    const int price = _setup->boughtSpinPrice ? _setup->boughtSpinPrice() : 0;
+    return price > 0 && _setup->wallet ? price : -1;
+}
+
 void DailyRewardManager::RefreshDailyState(bool force) {
     const bool available = SpinAvailable();
     const int64_t seconds = SecondsUntilNextSpin();
+    const int price = SpinPrice();
+    const bool affordable = price == 0 || (price > 0 && _setup->wallet && _setup->wallet->Balance() >= price);
     // An idle menu with a spin waiting changes nothing from one second to the next, and costs nothing.
-    if (!force && _shown.available == available && _shown.wait == seconds) return;
-    _shown = {available, seconds};
+    if (!force && _shown.available == available && _shown.wait == seconds && _shown.price == price &&
+        _shown.affordable == affordable)
+        return;
+    _shown = {available, seconds, price, affordable};
+    if (engine::Text* caption = _setup->spinButtonCaption.Get()) {
+        if (price > 0) {
+            caption->SetTextFrom([price] { return engine::TrFormat("SPIN: {}", price); });
+        } else {
+            caption->SetLocalizedText(engine::TrMark("SPIN!"));
+        }
+    }
 
     if (engine::SceneObject* badge = _setup->spinWaitingBadge.Get()) badge->SetActive(available);
     if (engine::Text* caption = _setup->menuButtonCaption.Get()) {
@@ -274,7 +332,7 @@ void DailyRewardManager::RefreshDailyState(bool force) {
         }
     }
     if (Spinning()) return;
-    if (engine::Button* spin = _setup->spinButton.Get()) spin->SetInteractable(available);
+    if (engine::Button* spin = _setup->spinButton.Get()) spin->SetInteractable(price >= 0 && affordable);
     // The prize's back button: hidden while a free spin waits to be taken, so the window closes after it.
     const engine::SceneObject* prize = _setup->prizeShowWindow.Get();
     const bool prizeShown = prize && prize->ActiveInHierarchy();

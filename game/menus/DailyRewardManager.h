@@ -1,7 +1,8 @@
 #pragma once
 // The daily reward roulette: a wheel of coloured slices, one per prize, that the player spins once a
 // local calendar day. The prize is chosen in advance by weighted chance, the wheel turns for 7 s and
-// stops on it, and the prize window announces it. The prize is given (coins as a gift through the
+// stops on it, and the prize window announces it. Further spins that day may be bought for coins, at
+// a price that grows with the player. The prize is given (coins as a gift through the
 // wallet, or a rock through the rock collection) and saved together with the day it was won. The
 // prize of a spin under way is saved when the spin starts, so a spin cut short (the game killed
 // mid-spin) is neither lost nor re-drawn: the next spin lands on the same prize, and it is paid once.
@@ -66,6 +67,13 @@ public:
         // opened over a level), a rock becomes the player's.
         engine::Ref<Wallet> wallet;
         engine::Ref<RockCollection> rocks;
+        // Optional: the wheel as it stands now, read each time the window opens (the prizes grow with
+        // the player); `rewardList` when empty.
+        std::function<std::vector<RouletteReward>()> prizes;
+        // Optional: the price of a spin after the day's free one, read when the window shows it; no
+        // bought spins when empty or 0.
+        std::function<int()> boughtSpinPrice;
+        engine::Ref<engine::Text> spinButtonCaption;  // "SPIN!", or the price of a bought spin
     };
     void Configure(Setup setup) { _setup.Give(*this, std::move(setup)); }
 
@@ -98,7 +106,11 @@ public:
     // The wheel's turn in degrees, counter-clockwise positive, whole turns kept.
     float WheelAngle() const { return _wheelAngle; }
     float SectorFillAmount() const { return _sectorFillAmount; }
-    const std::vector<RouletteReward>& Rewards() const { return _setup->rewardList; }
+    const std::vector<RouletteReward>& Rewards() const { return Prizes(); }
+    // What a spin costs now: 0 while the free one (or one cut short) waits, -1 when none can be bought.
+    int SpinPrice() const;
+    // A spin's pending prize is saved as its slice, plus this for a bought spin (which owes no free one).
+    static constexpr int BoughtPendingOffset = 1000;
     // The generator of the prize draws and the landing points; seeded from the tick count otherwise.
     void SeedRandom(uint64_t seed) { _random.Seed(seed); }
 
@@ -108,8 +120,10 @@ protected:
 
 private:
     void RouletteSetup();
+    // The wheel as it was when the window opened, else the configured one.
+    const std::vector<RouletteReward>& Prizes() const;
     void SetWheelAngle(float degrees);
-    void PlaceSliceLabel(engine::SceneObject& slice, const std::string& text, float radius) const;
+    void PlaceSliceLabel(engine::SceneObject& slice, const RouletteReward& reward, float radius) const;
     // True when the prize was given as it reads; false when a rock owned already paid its coins.
     bool GivePrize(const RouletteReward& reward);
     // True when the rock was given; false when it is owned already or unknown.
@@ -123,10 +137,14 @@ private:
     float _sectorFillAmount = 0.0f;
     float _wheelAngle = 0.0f;
     int _spinDay = 0;  // the day the spin under way was started on; its prize belongs to that day
+    bool _spinBought = false;  // the spin under way was paid for: its prize leaves the free spin alone
+    std::vector<RouletteReward> _wheelNow;  // the wheel read when the window last opened
     engine::TweenHandle _spinTween;
     struct Shown {
         bool available = false;
         int64_t wait = -1;  // none shown yet
+        int price = -2;
+        bool affordable = false;
     } _shown;
     engine::Pcg32 _random;
 };

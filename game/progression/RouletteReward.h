@@ -23,6 +23,7 @@ public:
     }
 
     const engine::Color& RouletteColor() const { return _rouletteColor; }
+    // The prize's name to translate where shown; empty for coins, which are written from their amount.
     const std::string& RewardString() const { return _rewardString; }
     // 0 to 1; the chances of a wheel's prizes add up to 1.
     float RewardChance() const { return _rewardChance; }

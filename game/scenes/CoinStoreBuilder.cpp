@@ -63,7 +63,7 @@ CoinStore* CoinStoreBuilder::Build(engine::Scene& scene, Wallet& wallet) {
                 ui::Picture("CoinBack", Icon::Coin, 150.0f).At(ui::TopLeft, {130.0f, -120.0f}),
                 ui::Picture("CoinFront", Icon::Coin, 170.0f).At(ui::TopLeft, {190.0f, -170.0f}),
                 ui::Label("FreeCoinsTitle", "Free coins", 56.0f, kText).At(ui::TopRight, {-230.0f, -70.0f}, {420.0f, 80.0f}),
-                ui::Text("ShopFreeCoinsAmountText", "+25-74", 64.0f, style.gold)
+                ui::Text("ShopFreeCoinsAmountText", "25–74 coins", 64.0f, style.gold)
                     .Bold()
                     .Edge(4.0f, Rgb(0x8A5A00))
                     .At(ui::TopRight, {-230.0f, -160.0f}, {420.0f, 90.0f})

@@ -73,12 +73,15 @@ UiBurstSettings PrizeSparks() {
 }  // namespace
 
 DailyRewardManager* DailyRewardBuilder::Build(engine::Scene& scene, Wallet& wallet, RockCollection& rocks,
-                                              std::shared_ptr<const DailyClock> clock) {
+                                              std::shared_ptr<const DailyClock> clock, std::function<int()> playerLevel) {
     const engine::UiStyle& style = engine::DefaultUiStyle();
     auto* manager = scene.CreateObject("DailyRewardManager")->AddComponent<DailyRewardManager>();
     DailyRewardManager::Setup s;
     s.rouletteSectorTemplate = SliceTemplate();
-    s.rewardList = content::RoulettePrizes();
+    if (!playerLevel) playerLevel = [] { return 1; };
+    s.rewardList = content::RoulettePrizes(playerLevel());
+    s.prizes = [playerLevel] { return content::RoulettePrizes(playerLevel()); };
+    s.boughtSpinPrice = [playerLevel] { return content::BoughtSpinPrice(playerLevel()); };
     s.clock = std::move(clock);
     s.wallet = &wallet;
     s.rocks = &rocks;
@@ -149,7 +152,8 @@ DailyRewardManager* DailyRewardBuilder::Build(engine::Scene& scene, Wallet& wall
                                     .At(ui::Bottom, {0.0f, 370.0f})
                                     .FontSize(70.0f)
                                     .OnClick(manager, &DailyRewardManager::OnSpinButtonClick)
-                                    .Into(s.spinButton),
+                                    .Into(s.spinButton)
+                                    .Into(s.spinButtonCaption),
                                 ui::Label("NextSpinText", "One free spin a day", 42.0f, style.textDark)
                                     .At(ui::Bottom, {0.0f, 240.0f}, {860.0f, 70.0f})
                                     .Into(s.nextSpinText),

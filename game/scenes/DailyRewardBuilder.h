@@ -3,6 +3,7 @@
 // spin waits and the time until the next one), the roulette window with its wheel, spin and back
 // buttons, and the prize window with its burst, all wired to one DailyRewardManager.
 
+#include <functional>
 #include <memory>
 
 namespace engine {
@@ -22,8 +23,10 @@ public:
 
     // Call inside the scene's build scope, after the main menu (the button goes into its "MenuUI").
     // The prizes are paid into `wallet` and `rocks`; `clock` reads the day, the system clock when null.
+    // `playerLevel` sizes the prizes and the price of a bought spin (player level 1 when empty).
     static DailyRewardManager* Build(engine::Scene& scene, Wallet& wallet, RockCollection& rocks,
-                                     std::shared_ptr<const DailyClock> clock = nullptr);
+                                     std::shared_ptr<const DailyClock> clock = nullptr,
+                                     std::function<int()> playerLevel = {});
 };
 
 }  // namespace game

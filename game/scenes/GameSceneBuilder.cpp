@@ -108,7 +108,7 @@ void GameSceneBuilder::Build(engine::Scene& scene, const GameSceneConfig& config
     auto* rocks = scene.CreateObject("RockCollection")->AddComponent<RockCollection>();
     const size_t rockCount = config.skinCatalogue.empty() ? content::SkinCatalogue().size() : config.skinCatalogue.size();
     rocks->Configure({.save = scene.FindObjectOfType<SaveManager>(true), .rockCount = static_cast<int>(rockCount)});
-    scene.CreateObject("ExpManager")->AddComponent<ExpManager>(content::PlayerExperienceValues);
+    auto* experience = scene.CreateObject("ExpManager")->AddComponent<ExpManager>(content::PlayerExperienceValues);
 
     scene.CreateObject("PavrelAdManager")->AddComponent<PavrelAdManager>();
     scene.CreateObject("AdManager")->AddComponent<AdManager>();
@@ -128,7 +128,9 @@ void GameSceneBuilder::Build(engine::Scene& scene, const GameSceneConfig& config
     });
     scene.CreateObject("GameManager")->AddComponent<GameManager>()->Configure({.wallet = wallet});
     MainMenuHUDManager* menu = MainMenuBuilder::Build(scene, materialSets, *wallet);
-    DailyRewardBuilder::Build(scene, *wallet, *rocks, config.dailyClock);
+    DailyRewardBuilder::Build(scene, *wallet, *rocks, config.dailyClock, [experience = engine::Ref<ExpManager>(experience)] {
+        return experience ? experience->CurrentXPLevel() : 1;
+    });
     CustomizeScreenBuilder::Build(scene, *wallet, *rocks);
     CoinStoreBuilder::Build(scene, *wallet);
     for (const char* name : {"ShopWindow", "CustomizeWindow", "DailyRewardWindow"}) {

@@ -19,11 +19,13 @@
 namespace game::test {
 namespace {
 
-// The daily spin's 50-coin slice.
+// The daily spin's slice of one level's coins, for a new player.
 int FiftyCoinPrize() {
-    const std::vector<RouletteReward> prizes = content::RoulettePrizes();
+    const std::vector<RouletteReward> prizes = content::RoulettePrizes(1);
     for (size_t i = 0; i < prizes.size(); ++i) {
-        if (prizes[i].GiftKind() == RouletteReward::Gift::Coins && prizes[i].Coins() == 50) return static_cast<int>(i);
+        if (prizes[i].GiftKind() == RouletteReward::Gift::Coins && prizes[i].Coins() == content::LevelCoinsAt(1)) {
+            return static_cast<int>(i);
+        }
     }
     return -1;
 }
@@ -90,7 +92,7 @@ TEST_P(GiftOverALevel, IsNeitherMultipliedNorRecordedAsTheLevelsCoins) {
     StartPlaying();
     const int gift = TakeGift();
     ASSERT_GT(gift, 0);
-    if (GetParam().dailySpin) EXPECT_EQ(gift, 50);
+    if (GetParam().dailySpin) EXPECT_EQ(gift, content::LevelCoinsAt(1));
     EXPECT_EQ(GameManager::Instance->LevelCoinAmount(), 0);
     EXPECT_FALSE(store.HasKey("CoinsAwaitingWin")) << "a gift is not picked up in the level";
 

@@ -472,7 +472,7 @@ TEST_P(ShopWindow, OpensWithAFreeCoinsOfferThatPaysForAVideoOrSaysWhyNot) {
     Tap("ShopButton");
     ASSERT_TRUE(Shown("FreeCoinsOffer"));
     EXPECT_TRUE(Shown("EarnTips"));
-    EXPECT_EQ(Label("ShopFreeCoinsAmountText"), "+25-74") << "the menu's free coins below level 20";
+    EXPECT_EQ(Label("ShopFreeCoinsAmountText"), "25–74 coins") << "the menu's free coins below level 20";
     EXPECT_TRUE(Shown("ShopDailyRewardButton")) << "the daily roulette has a way in from the shop";
     if (!GetParam().videoReady) {
         EXPECT_FALSE(ButtonNamed("ShopFreeCoinsButton")->Interactable());

@@ -49,21 +49,51 @@ TEST(RouletteChoice, TheFirstPrizeWhoseRunningSumPassesTheDrawWinsAndAShortfallC
 }
 
 TEST(RoulettePrizes, ChancesAddUpToOneAndEveryPrizeGivesSomething) {
-    const std::vector<RouletteReward> prizes = content::RoulettePrizes();
-    const int skins = static_cast<int>(content::SkinCatalogue().size());
-    double sum = 0.0;
-    for (size_t i = 0; i < prizes.size(); ++i) {
-        SCOPED_TRACE(prizes[i].RewardString());
-        EXPECT_GT(prizes[i].RewardChance(), 0.0f);
-        sum += prizes[i].RewardChance();
-        EXPECT_GT(prizes[i].Coins(), 0);  // coins, or the coins in place of an owned skin
-        if (prizes[i].GiftKind() == RouletteReward::Gift::Skin) {
-            EXPECT_GT(prizes[i].SkinID(), 0);  // never the rock every player starts with
-            EXPECT_LT(prizes[i].SkinID(), skins);
+    const std::vector<PlayerSkin> skins = content::SkinCatalogue();
+    for (const int playerLevel : {1, 20, 56}) {
+        SCOPED_TRACE(playerLevel);
+        const std::vector<RouletteReward> prizes = content::RoulettePrizes(playerLevel);
+        double sum = 0.0;
+        int rocks = 0;
+        for (size_t i = 0; i < prizes.size(); ++i) {
+            EXPECT_GT(prizes[i].RewardChance(), 0.0f);
+            sum += prizes[i].RewardChance();
+            EXPECT_GT(prizes[i].Coins(), 0);  // coins, or the coins in place of an owned skin
+            if (prizes[i].GiftKind() == RouletteReward::Gift::Skin) {
+                ++rocks;
+                ASSERT_GT(prizes[i].SkinID(), 0);  // never the rock every player starts with
+                ASSERT_LT(prizes[i].SkinID(), static_cast<int>(skins.size()));
+                EXPECT_FALSE(skins[static_cast<size_t>(prizes[i].SkinID())].SoldInShop()) << "the wheel's rock is its own";
+            }
+            EXPECT_NE(prizes[i].RouletteColor(), prizes[(i + 1) % prizes.size()].RouletteColor());
         }
-        EXPECT_NE(prizes[i].RouletteColor(), prizes[(i + 1) % prizes.size()].RouletteColor());
+        EXPECT_EQ(rocks, 1);
+        EXPECT_NEAR(sum, 1.0, 1e-6);
     }
-    EXPECT_NEAR(sum, 1.0, 1e-6);
+}
+
+// The wheel keeps pace with the levels: its coins and the price of one more spin grow with the player,
+// slice by slice, and a bought spin pays back less than it costs, on average, in coins alone.
+TEST(RoulettePrizes, GrowWithThePlayerAndABoughtSpinIsNoWayToMakeCoins) {
+    int previousPrice = 0;
+    std::vector<RouletteReward> previous = content::RoulettePrizes(1);
+    for (const int playerLevel : {1, 10, 30, 56}) {
+        SCOPED_TRACE(playerLevel);
+        const std::vector<RouletteReward> prizes = content::RoulettePrizes(playerLevel);
+        ASSERT_EQ(prizes.size(), previous.size());
+        double expected = 0.0;
+        for (size_t i = 0; i < prizes.size(); ++i) {
+            EXPECT_GE(prizes[i].Coins(), previous[i].Coins());
+            expected += prizes[i].RewardChance() * prizes[i].Coins();
+        }
+        const int price = content::BoughtSpinPrice(playerLevel);
+        EXPECT_GT(price, previousPrice);
+        EXPECT_LT(expected, price);
+        EXPECT_GT(expected, 0.5 * price) << "still worth a try";
+        previousPrice = price;
+        previous = prizes;
+    }
+    EXPECT_GT(content::RoulettePrizes(56)[0].Coins(), 5 * content::RoulettePrizes(1)[0].Coins());
 }
 
 TEST(DailySpinCalendar, CountsLocalDaysAndTheWaitToTheNextMidnight) {
@@ -115,6 +145,9 @@ protected:
     bool Shown(const char* name) {
         const engine::SceneObject* o = engine.Scenes().ActiveScene().Find(name, true);
         return o && o->ActiveInHierarchy();
+    }
+    std::string Caption(const char* button) {
+        return engine.Scenes().ActiveScene().Find(button, true)->GetComponentInChildren<engine::Text>(true)->GetText();
     }
     bool SpinButtonReady() {
         return engine.Scenes().ActiveScene().Find("SpinButton", true)->GetComponent<engine::Button>()->IsInteractable();
@@ -231,11 +264,47 @@ TEST_F(Roulette, ThePrizeIsPaidOnceAndSavedWithTheDayItWasWon) {
     EXPECT_EQ(store.GetInt("DailyRewardDay", -1), clock->now.day);
     EXPECT_FALSE(store.HasKey("DailyRewardPendingPrize"));
     Frames(70);  // the second's refresh
-    EXPECT_FALSE(SpinButtonReady());
     EXPECT_FALSE(Shown("DailyRewardBadge"));
+    // No second free spin: the button sells one now.
+    EXPECT_GT(Wheel().SpinPrice(), 0);
+    EXPECT_EQ(Caption("SpinButton"), "SPIN: " + std::to_string(Wheel().SpinPrice()));
     Reopen();
+    EXPECT_TRUE(Shown("BackButton"));  // no free spin waits: the window can be left at once
+}
+
+// After the day's free spin one more costs coins: paid when it starts, with the prize it lands on, and
+// it leaves the day's record alone; short of the price, the button takes no tap and nothing changes.
+TEST_F(Roulette, ASpinAfterTheFreeOneIsBoughtOnceAndPaysItsPrize) {
+    store.SetInt("Coin", 5000);
+    Load();
+    Click("DailyRewardButton");
+    ASSERT_GE(SpinToPrize(), 0.0);
+    const int day = store.GetInt("DailyRewardDay", -1);
+    Reopen();
+    const int price = Wheel().SpinPrice();
+    ASSERT_GT(price, 0);
+    ASSERT_TRUE(SpinButtonReady());
+    const int before = Coins();
+    Click("SpinButton");
+    Frames(2);
+    ASSERT_TRUE(Wheel().Spinning());
+    EXPECT_EQ(Coins(), before - price);
+    const int pending = store.GetInt("DailyRewardPendingPrize", -1);
+    EXPECT_GE(pending, DailyRewardManager::BoughtPendingOffset) << "saved as a bought spin, paid with its price";
+    while (!Shown("PrizeShowWindow")) Frames(10);
+    const int prize = SliceUnderPointer();
+    EXPECT_EQ(prize, pending - DailyRewardManager::BoughtPendingOffset);
+    EXPECT_EQ(Coins(), before - price + Worth(prize));
+    EXPECT_EQ(store.GetInt("DailyRewardDay", -1), day);
+    EXPECT_FALSE(store.HasKey("DailyRewardPendingPrize"));
+
+    store.SetInt("Coin", 0);
+    Load();
+    Click("DailyRewardButton");
     EXPECT_FALSE(SpinButtonReady());
-    EXPECT_TRUE(Shown("BackButton"));  // nothing to spin: the window can be left at once
+    Wheel().OnSpinButtonClick();  // even called from code
+    EXPECT_FALSE(Wheel().Spinning());
+    EXPECT_EQ(Coins(), 0);
 }
 
 TEST_F(Roulette, TheRockPrizeGivesTheRockAndCoinsInsteadOnceItIsOwned) {
@@ -293,10 +362,8 @@ TEST_F(Roulette, OneSpinPerLocalDayAcrossMidnightAndAClockPutBackGivesNoSecondSp
     for (const LocalMoment back : {LocalMoment{20811, 100}, LocalMoment{20812, 86000}}) {
         clock->now = back;
         Reopen();
-        EXPECT_FALSE(SpinButtonReady()) << back.day << " " << back.secondOfDay;
-        EXPECT_FALSE(ui.Click("SpinButton").ok);
-        Wheel().OnSpinButtonClick();  // even called from code
-        EXPECT_FALSE(Wheel().Spinning());
+        // No free spin: only one to buy.
+        EXPECT_GT(Wheel().SpinPrice(), 0) << back.day << " " << back.secondOfDay;
     }
 }
 
