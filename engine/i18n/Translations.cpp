@@ -101,6 +101,16 @@ std::string_view Translations::Match(const std::vector<std::string>& preferences
     return kLanguages[0].code;
 }
 
+namespace detail {
+std::string FormatTranslated(std::string_view translated, std::string_view english, fmt::format_args args) {
+    try {
+        return fmt::vformat(translated, args);
+    } catch (const fmt::format_error&) {
+        return fmt::vformat(english, args);
+    }
+}
+}  // namespace detail
+
 std::string Translations::Translate(std::string_view context, std::string_view original) {
     const State& state = Shared();
     if (state.catalogue && !original.empty()) {

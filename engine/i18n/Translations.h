@@ -16,7 +16,6 @@
 #include <span>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 #include <fmt/format.h>
@@ -65,24 +64,18 @@ inline std::string TrN(std::string_view singular, std::string_view plural, unsig
 }
 
 namespace detail {
-// A translation whose placeholders do not fit the arguments falls back to the English.
-template <typename... Args>
-std::string FormatTranslated(const std::string& translated, std::string_view english, Args&&... args) {
-    try {
-        return fmt::format(fmt::runtime(translated), args...);
-    } catch (const fmt::format_error&) {
-        return fmt::format(fmt::runtime(english), args...);
-    }
-}
+// Formats the translation; one whose placeholders do not fit the arguments falls back to the English.
+// Out of line, so each call site only packs its arguments.
+std::string FormatTranslated(std::string_view translated, std::string_view english, fmt::format_args args);
 }  // namespace detail
 
 template <typename... Args>
-std::string TrFormat(std::string_view text, Args&&... args) {
-    return detail::FormatTranslated(Tr(text), text, std::forward<Args>(args)...);
+std::string TrFormat(std::string_view text, const Args&... args) {
+    return detail::FormatTranslated(Tr(text), text, fmt::make_format_args(args...));
 }
 template <typename... Args>
-std::string TrNFormat(std::string_view singular, std::string_view plural, unsigned long n, Args&&... args) {
-    return detail::FormatTranslated(TrN(singular, plural, n), n == 1 ? singular : plural, std::forward<Args>(args)...);
+std::string TrNFormat(std::string_view singular, std::string_view plural, unsigned long n, const Args&... args) {
+    return detail::FormatTranslated(TrN(singular, plural, n), n == 1 ? singular : plural, fmt::make_format_args(args...));
 }
 
 }  // namespace engine
