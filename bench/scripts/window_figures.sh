@@ -16,8 +16,11 @@ PEERS=${2:-/work/shared/peers}
 GODOT=${GODOT:-godot3}
 WORK=$(mktemp -d)
 trap 'rm -rf "$WORK"' EXIT
-XVFB=(xvfb-run -a -s "-screen 0 1280x1024x24")
 SIZE=${SIZE:-540x960}
+# The virtual screen holds the window whole (a window larger than the screen is cut to it).
+SCREEN_W=$(( ${SIZE%x*} > 1280 ? ${SIZE%x*} : 1280 ))
+SCREEN_H=$(( ${SIZE#*x} > 1024 ? ${SIZE#*x} + 64 : 1024 ))
+XVFB=(xvfb-run -a -s "-screen 0 ${SCREEN_W}x${SCREEN_H}x24")
 SIDES=${SIDES:-10 20 25 30 40 50}
 ONLY=${ONLY:-stress sweep idle first size}
 wanted() { [[ " $ONLY " == *" $1 "* ]]; }
