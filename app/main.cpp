@@ -200,7 +200,7 @@ int main(int argc, char** argv) {
     // The interface reads the input system's touches, so it comes after it; it draws over the 3D scene.
     engine.AddSystem(ui);
     engine::AdCanvasPresenter adPresenter(ads);
-    adPresenter.SetHouseAds(game::HouseAdLines());
+    adPresenter.SetHouseAds(game::HouseAdLines);
     engine::ReviewCanvasPresenter reviewPresenter(review);
     engine::UiRenderer uiRenderer(ui, platform->Render().IsNull() ? engine::UiBackend::Null : engine::UiBackend::OpenGL);
     const int uiPass =

@@ -117,10 +117,11 @@ void AdCanvasPresenter::OverlayOpened(const AdPlayback& playback) {
     BuildOverlay();
     if (!overlayCanvas_) return;
     if (networkLabel_) {
-        if (houseAds_.empty()) {
+        const std::vector<std::string> lines = houseAds_ ? houseAds_() : std::vector<std::string>{};
+        if (lines.empty()) {
             networkLabel_->SetText(std::string(AdNetworkName(playback.Network())));
         } else {
-            networkLabel_->SetText(houseAds_[nextHouseAd_++ % houseAds_.size()]);
+            networkLabel_->SetText(lines[nextHouseAd_++ % lines.size()]);
         }
     }
     overlayCanvas_->SetActive(true);

@@ -4,6 +4,7 @@
 // network's name, the countdown and the close button "AdCloseButton", which scripts can press).
 // The objects live in the persistent scene, so a scene switch under an ad does not take it away.
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -29,8 +30,9 @@ public:
     AdCanvasPresenter& operator=(const AdCanvasPresenter&) = delete;
 
     // What the stand-in ads advertise (the game's own rocks and levels), one line per ad in turn; with
-    // none, an ad shows only the network that served it.
-    void SetHouseAds(std::vector<std::string> lines) { houseAds_ = std::move(lines); }
+    // none, an ad shows only the network that served it. Asked for at each ad, so the lines are in the
+    // language in use then.
+    void SetHouseAds(std::function<std::vector<std::string>()> lines) { houseAds_ = std::move(lines); }
 
     void BannerShown(const BannerState& banner) override;
     void BannerHidden() override;
@@ -39,7 +41,7 @@ public:
     void OverlayClosed() override;
 
 private:
-    std::vector<std::string> houseAds_;
+    std::function<std::vector<std::string>()> houseAds_;
     size_t nextHouseAd_ = 0;
     void BuildBanner();
     void BuildOverlay();
