@@ -27,8 +27,10 @@ enum class Icon {
     Golem,
     Wheel,
     BruteGoblin,
+    Music,
+    MusicOff,
 };
-inline constexpr int kIconCount = static_cast<int>(Icon::BruteGoblin) + 1;
+inline constexpr int kIconCount = static_cast<int>(Icon::MusicOff) + 1;
 
 const char* IconName(Icon icon);
 

@@ -19,7 +19,7 @@ const char* IconName(Icon icon) {
         "None",  "Coin",      "Star",      "Lock",         "Home",        "Shop",  "Settings",
         "Sound", "SoundOff",  "Vibration", "VibrationOff", "Goblin",      "Close", "Play",
         "Check", "ArrowDown", "Pause",     "ShieldGoblin", "RoyalGoblin", "Golem", "Wheel",
-        "BruteGoblin"};
+        "BruteGoblin", "Music", "MusicOff"};
     const int i = static_cast<int>(icon);
     return (i >= 0 && i < kIconCount) ? kNames[static_cast<size_t>(i)] : "None";
 }
@@ -226,6 +226,24 @@ void PaintSound(Painter& p, bool off) {
             } else {
                 d = Union(d, Arc(q, vec2(0.5f, 0.5f), 0.16f, 0.045f, -50.0f, 50.0f));
                 d = Union(d, Arc(q, vec2(0.5f, 0.5f), 0.32f, 0.045f, -50.0f, 50.0f));
+            }
+            return d;
+        },
+        kWhite);
+}
+
+// Two beamed notes; off strikes them through as the vibration's off does.
+void PaintMusic(Painter& p, bool off) {
+    p.Layer(
+        [off](vec2 q) {
+            float d = Circle(q, vec2(0.33f, 0.3f), 0.1f);
+            d = Union(d, Circle(q, vec2(0.67f, 0.38f), 0.1f));
+            d = Union(d, Capsule(q, vec2(0.405f, 0.32f), vec2(0.405f, 0.76f), 0.035f));
+            d = Union(d, Capsule(q, vec2(0.745f, 0.4f), vec2(0.745f, 0.84f), 0.035f));
+            d = Union(d, Capsule(q, vec2(0.405f, 0.74f), vec2(0.745f, 0.82f), 0.06f));
+            if (off) {
+                d = Subtract(d, Capsule(q, vec2(0.14f, 0.14f), vec2(0.86f, 0.86f), 0.08f));
+                d = Union(d, Capsule(q, vec2(0.16f, 0.16f), vec2(0.84f, 0.84f), 0.04f));
             }
             return d;
         },
@@ -475,6 +493,8 @@ void Paint(Icon icon, Painter& p) {
         case Icon::Golem: PaintGolem(p); break;
         case Icon::Wheel: PaintWheel(p); break;
         case Icon::BruteGoblin: PaintBruteGoblin(p); break;
+        case Icon::Music: PaintMusic(p, false); break;
+        case Icon::MusicOff: PaintMusic(p, true); break;
     }
 }
 

@@ -279,6 +279,17 @@ Button* UiSystem::FindButton(std::string_view name) {
     return nullptr;
 }
 
+Selectable* UiSystem::FindTappable(std::string_view name) {
+    if (Button* button = FindButton(name)) return button;
+    // A settings switch answers a tap like a button (it flips), so scripts and checks tap it by name.
+    const auto& nodes = layout_.Nodes();
+    for (auto it = nodes.rbegin(); it != nodes.rend(); ++it) {
+        if (it->object->Name() != name) continue;
+        if (Slider* s = it->object->GetComponent<Slider>(); s && s->IsActiveAndEnabled() && s->IsSwitch()) return s;
+    }
+    return nullptr;
+}
+
 namespace {
 
 const char* KindOf(const Selectable& control) {
@@ -290,7 +301,7 @@ const char* KindOf(const Selectable& control) {
 }  // namespace
 
 std::optional<glm::vec2> UiSystem::TapPoint(std::string_view name) {
-    Button* button = FindButton(name);
+    Selectable* button = FindTappable(name);
     if (!button || !button->IsInteractable()) return std::nullopt;
     const RectTransform* rect = button->GetSceneObject().GetComponent<RectTransform>();
     if (!rect) return std::nullopt;
@@ -300,7 +311,7 @@ std::optional<glm::vec2> UiSystem::TapPoint(std::string_view name) {
 }
 
 std::string UiSystem::TapProblem(std::string_view name, glm::vec2& centre) {
-    Button* button = FindButton(name);
+    Selectable* button = FindTappable(name);
     if (!button) return fmt::format("no button named '{}' is shown", name);
     if (!button->IsInteractable()) return fmt::format("button '{}' is not interactable", name);
     const RectTransform* rect = button->GetSceneObject().GetComponent<RectTransform>();

@@ -82,6 +82,8 @@ public:
     // --- Scripts and checks ---
     // A shown button with this object name (the topmost when several), or null.
     Button* FindButton(std::string_view name);
+    // That button, else a shown on/off switch of that name: what a tap by name can press.
+    Selectable* FindTappable(std::string_view name);
     struct ClickResult {
         bool ok = false;
         std::string error;  // why not, for the script's error line

@@ -91,7 +91,7 @@ void GameAudioManager::WinLevel() { PlayWinJingle("win_sound"); }
 void GameAudioManager::WinLevelWithEnemiesLeft() { PlayWinJingle("win_sound_laugh"); }
 
 void GameAudioManager::PlayWinJingle(const char* group) {
-    if (engine::SoundManager* sound = Sound()) sound->SetPlaylistMasterVolume(WinDuckVolume);
+    SetMusicVolume(WinDuckVolume);
     PlayOnce(group);
     // One restore per win: two wins close together each bring the music back 4 s after their own start.
     StartRoutine(DelayedRestorePlaylistVolume());
@@ -99,7 +99,11 @@ void GameAudioManager::PlayWinJingle(const char* group) {
 
 engine::Routine GameAudioManager::DelayedRestorePlaylistVolume() {
     co_await engine::WaitForSeconds(WinDuckTime);
-    if (engine::SoundManager* sound = Sound()) sound->SetPlaylistMasterVolume(initialPlaylistVolume_);
+    SetMusicVolume(initialPlaylistVolume_);
+}
+
+void GameAudioManager::SetMusicVolume(float volume) const {
+    if (engine::SoundManager* sound = Sound()) sound->SetPlaylistMasterVolume(musicOn_ ? volume : 0.0f);
 }
 
 // ---- Held sounds
@@ -185,6 +189,11 @@ void GameAudioManager::MuteAudio() {
 
 void GameAudioManager::UnmuteAudio() {
     if (engine::SoundManager* sound = Sound()) sound->SetMuted(false);
+}
+
+void GameAudioManager::SetMusicOn(bool on) {
+    musicOn_ = on;
+    SetMusicVolume(initialPlaylistVolume_);
 }
 
 }  // namespace game

@@ -82,6 +82,10 @@ public:
     void SetAudioVolume(float amount);
     void MuteAudio();
     void UnmuteAudio();
+    // Music apart from the rest: off keeps the playlist silent through win ducks and their restores,
+    // on brings it back at its own volume. Sound off (above) still silences everything.
+    void SetMusicOn(bool on);
+    bool MusicOn() const { return musicOn_; }
 
     // ---- What is held (for the screens' tests and debugging)
     engine::SoundHandle RumbleLoop() const { return rumbleLoop_; }
@@ -95,6 +99,7 @@ protected:
     void Awake() override;
 
 private:
+    void SetMusicVolume(float volume) const;  // the playlist's volume when music is on
     engine::Routine DelayedStartMusic();
     engine::Routine DelayedRestorePlaylistVolume();
     engine::Routine DelayedStopXPBarSound(float delay, engine::SoundHandle sound);
@@ -113,6 +118,7 @@ private:
     engine::SoundHandle golemTalkLoop_;
     engine::SoundHandle xpBarSound_;
     float initialPlaylistVolume_ = 1.0f;
+    bool musicOn_ = true;
     engine::Ref<engine::SceneObject> rock_;
 };
 

@@ -77,6 +77,9 @@ public:
     void SavePatternedPaint(bool on);
     // The language chosen in the settings ("de", "pt_BR"), empty when the player never chose one and
     // the system's is used.
+    // Music apart from the other sounds: on unless the player switched it off.
+    bool MusicOn();
+    void SaveMusicOn(bool on);
     std::string GetLanguage();
     void SaveLanguage(std::string_view code);
     static std::string LanguageIn(engine::KeyValueStore& store);

@@ -7,6 +7,7 @@
 #include "game/ads/PavrelAdManager.h"
 
 #include "engine/render/Camera.h"
+#include "engine/ui/Slider.h"
 #include "game/audio/GameAudioManager.h"
 #include "game/content/Effects.h"
 #include "game/content/EnemyRoster.h"
@@ -35,6 +36,7 @@
 #include "game/scenes/LevelHudBuilder.h"
 #include "game/scenes/MainMenuBuilder.h"
 #include "game/screens/GameHUDManager.h"
+#include "game/screens/PauseAudioSwitches.h"
 #include "game/screens/RockPicture.h"
 #include "game/ui/Landscape.h"
 
@@ -128,6 +130,14 @@ void GameSceneBuilder::Build(engine::Scene& scene, const GameSceneConfig& config
     });
     scene.CreateObject("GameManager")->AddComponent<GameManager>()->Configure({.wallet = wallet});
     MainMenuHUDManager* menu = MainMenuBuilder::Build(scene, materialSets, *wallet);
+    // The pause window's sound buttons flip the settings' own switches.
+    if (PauseAudioSwitches* pauseAudio = hud->Parts().pauseAudio.Get()) {
+        auto slider = [&scene](const char* name) {
+            engine::SceneObject* object = scene.Find(name, true);
+            return object ? object->GetComponent<engine::Slider>() : nullptr;
+        };
+        pauseAudio->Connect(slider("VolumeSlider"), slider("MusicSlider"));
+    }
     DailyRewardBuilder::Build(scene, *wallet, *rocks, config.dailyClock, [experience = engine::Ref<ExpManager>(experience)] {
         return experience ? experience->CurrentXPLevel() : 1;
     });

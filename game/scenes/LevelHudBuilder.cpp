@@ -20,6 +20,8 @@
 #include "game/screens/DeadGoblinUIManager.h"
 #include "game/screens/GameHUDManager.h"
 #include "game/screens/GoblinLaughController.h"
+#include "game/screens/PauseAudioSwitches.h"
+#include "game/menus/ToggleableButton.h"
 #include "game/screens/RockPicture.h"
 #include "game/ui/HouseKit.h"
 #include "game/ui/Widget.h"
@@ -282,10 +284,22 @@ ui::Widget LevelCompleteWindow(Hud* hud, Hud::Setup& s) {
 
 // --- Pause window, level-up popup, fail notice ---------------------------------------------------
 
-std::vector<ui::Widget> Windows(Hud* hud, Hud::Setup& s) {
+// A round icon button of the pause window that flips one of the settings' sound switches.
+ui::Widget PauseAudioButton(std::string name, Icon on, Icon off, float x, void (PauseAudioSwitches::*flip)(),
+                            PauseAudioSwitches* switches, engine::Ref<ToggleableButton>& icon) {
+    return ui::RoundButton(std::move(name), on, Style().secondary, 120.0f).At(ui::Top, {x, -925.0f})
+        .Then([on, off](engine::SceneObject& button) {
+            auto* image = button.GetTransform().Children().front()->GetSceneObject().GetComponent<engine::Image>();
+            button.AddComponent<ToggleableButton>(on, off, image);
+        })
+        .Into(icon)
+        .OnClick(switches, flip);
+}
+
+std::vector<ui::Widget> Windows(Hud* hud, Hud::Setup& s, PauseAudioSwitches* switches, PauseAudioSwitches::Setup& audio) {
     const engine::UiStyle& style = Style();
     return {
-        ui::Dialog("PauseWindow", "Paused", {.cardName = "PauseCard", .cardSize = {820.0f, 900.0f}, .offset = {0.0f, 40.0f},
+        ui::Dialog("PauseWindow", "Paused", {.cardName = "PauseCard", .cardSize = {820.0f, 1060.0f}, .offset = {0.0f, 40.0f},
                                              .popsOpen = true}, {
             ui::Label("Hint", "Take a breath. The clock waits for you.", 42.0f, style.textDark).At(ui::Top, {0.0f, -200.0f}, {720.0f, 120.0f}),
             ui::Button("ClosePauseWindowButton", "Resume", {520.0f, 150.0f}, style.primary).At(ui::Top, {0.0f, -380.0f})
@@ -295,6 +309,9 @@ std::vector<ui::Widget> Windows(Hud* hud, Hud::Setup& s) {
                 .Then([](engine::SceneObject& button) { button.AddComponent<engine::KeyShortcut>(engine::Key::R); }),
             ui::Button("BackToMenuButton", "Menu", {520.0f, 150.0f}, style.accent).At(ui::Top, {0.0f, -760.0f})
                 .OnClick(hud, &Hud::OnBackToMenuTap),
+            // The settings' Sound and Music switches, within reach while playing.
+            PauseAudioButton("PauseSoundButton", Icon::Sound, Icon::SoundOff, -110.0f, &PauseAudioSwitches::FlipSound, switches, audio.soundIcon),
+            PauseAudioButton("PauseMusicButton", Icon::Music, Icon::MusicOff, 110.0f, &PauseAudioSwitches::FlipMusic, switches, audio.musicIcon),
         }).Into(s.pauseWindow),
         LevelCompleteWindow(hud, s),
         ui::Dialog("LevelUpPopup", "Level Up!", {.cardName = "LevelUpPopupWindow", .cardSize = {860.0f, 1040.0f}, .offset = {0.0f, 40.0f},
@@ -349,7 +366,11 @@ GameHUDManager* LevelHudBuilder::Build(engine::Scene& scene, bool inTutorialScen
     std::vector<ui::Widget> game{TopBar(hud, s)};
     for (ui::Widget& w : ShopButtons(hud, s)) game.push_back(std::move(w));
     ui::Build(scene, root, ui::Group("GameUI").Stretch().Into(s.gameUI).With(std::move(game)));
-    ui::Build(scene, root, Windows(hud, s));
+    auto* audio = scene.CreateObject("PauseAudioSwitches")->AddComponent<PauseAudioSwitches>();
+    PauseAudioSwitches::Setup a;
+    s.pauseAudio = audio;
+    ui::Build(scene, root, Windows(hud, s, audio, a));
+    audio->Configure(std::move(a));
     hud->Configure(std::move(s));
     return hud;
 }

@@ -20,6 +20,7 @@
 #include "game/control/LevelManager.h"
 #include "game/menus/AccessibilitySettings.h"
 #include "game/menus/LanguageSettings.h"
+#include "game/menus/MusicSetting.h"
 #include "game/menus/MainMenuHUDManager.h"
 #include "game/menus/ToggleableButton.h"
 #include "game/menus/TopMenuAnimation.h"
@@ -250,9 +251,22 @@ std::vector<ui::Widget> CaptionSwitchRow(const std::string& caption, const std::
     };
 }
 
+// The settings screen's own managers beside the menu's, with the setups the screen's widgets fill.
+struct SettingsManagers {
+    AccessibilitySettings* access = nullptr;
+    AccessibilitySettings::Setup a;
+    LanguageSettings* language = nullptr;
+    LanguageSettings::Setup l;
+    MusicSetting* music = nullptr;
+    MusicSetting::Setup m;
+};
+
 // The shop, customize and level-selector windows stay empty until their contents arrive.
-std::vector<ui::Widget> MenuScreens(Menu* menu, Menu::Setup& s, AccessibilitySettings* access, AccessibilitySettings::Setup& a,
-                                    LanguageSettings* language, LanguageSettings::Setup& l, int levelMaterialSets) {
+std::vector<ui::Widget> MenuScreens(Menu* menu, Menu::Setup& s, SettingsManagers& managers, int levelMaterialSets) {
+    AccessibilitySettings* access = managers.access;
+    AccessibilitySettings::Setup& a = managers.a;
+    LanguageSettings* language = managers.language;
+    LanguageSettings::Setup& l = managers.l;
     const engine::UiStyle& style = Style();
     auto tall = [](float cardTop) { return glm::vec2(940.0f, 1920.0f + cardTop - NavBarHeight - 90.0f); };
     const auto looks = [levelMaterialSets] {
@@ -261,45 +275,50 @@ std::vector<ui::Widget> MenuScreens(Menu* menu, Menu::Setup& s, AccessibilitySet
         return names;
     };
 
-    std::vector<ui::Widget> settings = ui::SwitchRow("Sound", "SoundButton", Icon::Sound, Icon::SoundOff, "VolumeSlider", -220.0f,
+    std::vector<ui::Widget> settings = ui::SwitchRow("Sound", "SoundButton", Icon::Sound, Icon::SoundOff, "VolumeSlider", -210.0f,
                                                      [menu] { menu->OnVolumeChange(); }, s.soundIcon, s.volumeSlider);
-    for (ui::Widget& w : ui::SwitchRow("Vibration", "VibrationButton", Icon::Vibration, Icon::VibrationOff, "VibrationSlider",
-                                       -375.0f, [menu] { menu->OnVibrationChange(); }, s.vibrationIcon, s.vibrationSlider)) {
+    MusicSetting* music = managers.music;
+    for (ui::Widget& w : ui::SwitchRow("Music", "MusicButton", Icon::Music, Icon::MusicOff, "MusicSlider", -355.0f,
+                                       [music] { music->OnMusicChange(); }, managers.m.musicIcon, managers.m.musicSwitch)) {
         settings.push_back(std::move(w));
     }
-    for (ui::Widget& w : CaptionSwitchRow("Reduced motion", engine::TrMark("No shaking, a calmer level end"), "ReducedMotionSlider", -530.0f,
+    for (ui::Widget& w : ui::SwitchRow("Vibration", "VibrationButton", Icon::Vibration, Icon::VibrationOff, "VibrationSlider",
+                                       -500.0f, [menu] { menu->OnVibrationChange(); }, s.vibrationIcon, s.vibrationSlider)) {
+        settings.push_back(std::move(w));
+    }
+    for (ui::Widget& w : CaptionSwitchRow("Reduced motion", engine::TrMark("No shaking, a calmer level end"), "ReducedMotionSlider", -645.0f,
                                           [access] { access->OnReducedMotionChange(); }, a.reducedMotionSwitch)) {
         settings.push_back(std::move(w));
     }
-    for (ui::Widget& w : CaptionSwitchRow("Patterned paint", engine::TrMark("Painted tiles get stripes too"), "PatternedPaintSlider", -680.0f,
+    for (ui::Widget& w : CaptionSwitchRow("Patterned paint", engine::TrMark("Painted tiles get stripes too"), "PatternedPaintSlider", -790.0f,
                                           [access] { access->OnPatternedPaintChange(); }, a.patternedPaintSwitch)) {
         settings.push_back(std::move(w));
     }
     for (ui::Widget& w : std::vector<ui::Widget>{
              ui::Label("LanguageCaption", "Language", style.bodySize + 6.0f, style.textDark).Align(MiddleLeft)
-                 .At(ui::Top, {-200.0f, -830.0f}, {420.0f, 90.0f}),
-             ui::Dropdown("LanguageDropdown", {360.0f, 100.0f}, {}).At(ui::Top, {200.0f, -830.0f})
+                 .At(ui::Top, {-200.0f, -935.0f}, {420.0f, 90.0f}),
+             ui::Dropdown("LanguageDropdown", {360.0f, 100.0f}, {}).At(ui::Top, {200.0f, -935.0f})
                  .OnIndex([language](int index) { language->OnLanguageChosen(index); }).Into(l.languageDropdown),
-             ui::Button("CreditsButton", "Credits", {360.0f, 140.0f}, style.secondary).FontSize(46.0f).At(ui::Top, {-195.0f, -985.0f})
+             ui::Button("CreditsButton", "Credits", {360.0f, 140.0f}, style.secondary).FontSize(46.0f).At(ui::Top, {-195.0f, -1080.0f})
                  .OnClick(menu, &Menu::OnCreditsPressed),
              // Brings the personalised-ads question back, to change the answer.
              ui::Button("AdSettingsButton", "Ad settings", {360.0f, 140.0f}, style.secondary).FontSize(46.0f)
-                 .At(ui::Top, {195.0f, -985.0f}).Then(OneLineLabel)
+                 .At(ui::Top, {195.0f, -1080.0f}).Then(OneLineLabel)
                  .OnClick([menu] {
                      menu->OnAdSettingsPressed();
                      engine::Relay(&PersonalizedAdsManager::Show);
                  }),
              // Developer corner: the dungeon's look and the ad test panel.
              ui::Text("DungeonCaption", "Dungeon look", style.bodySize, style.textDark).Align(MiddleLeft)
-                 .At(ui::Top, {-230.0f, -1130.0f}, {360.0f, 90.0f}),
-             ui::Dropdown("LevelSkinDropdown", {330.0f, 100.0f}, looks()).At(ui::Top, {220.0f, -1130.0f})
+                 .At(ui::Top, {-230.0f, -1215.0f}, {360.0f, 90.0f}),
+             ui::Dropdown("LevelSkinDropdown", {330.0f, 100.0f}, looks()).At(ui::Top, {220.0f, -1215.0f})
                  .Then([looks](engine::SceneObject& made) { made.GetComponent<engine::Dropdown>()->SetOptionsFrom(looks); })
                  .OnIndex([menu](int) { menu->OnLevelSkinNumberSet(); }).Into(s.levelSkinDropdown),
-             ui::Button("AdTestButton", "Ad test", {330.0f, 110.0f}, Rgb(0x9A8FB0)).FontSize(42.0f).At(ui::Top, {-200.0f, -1260.0f})
+             ui::Button("AdTestButton", "Ad test", {330.0f, 110.0f}, Rgb(0x9A8FB0)).FontSize(42.0f).At(ui::Top, {-200.0f, -1335.0f})
                  .OnClick(menu, &Menu::OnAdTestPressed),
-             ui::Button("ResetButton", "Reset", {330.0f, 110.0f}, style.danger).FontSize(42.0f).At(ui::Top, {200.0f, -1260.0f})
+             ui::Button("ResetButton", "Reset", {330.0f, 110.0f}, style.danger).FontSize(42.0f).At(ui::Top, {200.0f, -1335.0f})
                  .OnClick(menu, &Menu::OnResetButtonPress),
-             ui::Text("ResetHint", "Reset erases all progress", 32.0f, Rgb(0x8A7563)).At(ui::Top, {0.0f, -1352.0f}, {600.0f, 50.0f}),
+             ui::Text("ResetHint", "Reset erases all progress", 32.0f, Rgb(0x8A7563)).At(ui::Top, {0.0f, -1425.0f}, {600.0f, 50.0f}),
          }) {
         settings.push_back(std::move(w));
     }
@@ -310,7 +329,7 @@ std::vector<ui::Widget> MenuScreens(Menu* menu, Menu::Setup& s, AccessibilitySet
                      menu, &Menu::OnCustomizeCloseButtonPress, s.screens[Menu::CustomizeScreen - 1]),
         ScreenWindow("LevelSelector", "Levels", style.secondary, MenuWindow(-200.0f, tall(-200.0f), "LevelSelectorCloseButton"),
                      menu, &Menu::OnLevelSelectorCloseButtonPress, s.screens[Menu::LevelSelectorScreen - 1]),
-        ScreenWindow("SettingsWindow", "Settings", Rgb(0x5E6B8C), MenuWindow(-200.0f, {940.0f, 1400.0f}, "SettingsCloseButton"),
+        ScreenWindow("SettingsWindow", "Settings", Rgb(0x5E6B8C), MenuWindow(-200.0f, {940.0f, 1480.0f}, "SettingsCloseButton"),
                      menu, &Menu::OnSettingsCloseButtonPress, s.screens[Menu::SettingsScreen - 1])
             .With(std::move(settings)),
     };
@@ -423,13 +442,14 @@ MainMenuHUDManager* MainMenuBuilder::Build(engine::Scene& scene, int levelMateri
     ui::Build(scene, &menuUI->GetTransform(), main);
     // Under the windows, so an open window covers the notice instead of the notice its close button.
     SaveNoticeToastBuilder::Build(scene, root);
-    auto* access = scene.CreateObject("AccessibilitySettings")->AddComponent<AccessibilitySettings>();
-    AccessibilitySettings::Setup a;
-    auto* language = scene.CreateObject("LanguageSettings")->AddComponent<LanguageSettings>();
-    LanguageSettings::Setup l;
-    ui::Build(scene, root, MenuScreens(menu, s, access, a, language, l, levelMaterialSets));
-    access->Configure(std::move(a));
-    language->Configure(std::move(l));
+    SettingsManagers settings;
+    settings.access = scene.CreateObject("AccessibilitySettings")->AddComponent<AccessibilitySettings>();
+    settings.language = scene.CreateObject("LanguageSettings")->AddComponent<LanguageSettings>();
+    settings.music = scene.CreateObject("MusicSetting")->AddComponent<MusicSetting>();
+    ui::Build(scene, root, MenuScreens(menu, s, settings, levelMaterialSets));
+    settings.access->Configure(std::move(settings.a));
+    settings.language->Configure(std::move(settings.l));
+    settings.music->Configure(std::move(settings.m));
     LevelSelectorBuilder::Build(scene, s.screens[Menu::LevelSelectorScreen - 1].window.Get());
     ui::Build(scene, root, Bars(s));
     ui::Build(scene, root, SmallWindows(menu, s));

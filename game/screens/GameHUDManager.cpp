@@ -22,6 +22,7 @@
 #include "game/menus/UiParticleBurst.h"
 #include "game/progression/SaveManager.h"
 #include "game/screens/DeadGoblinUIManager.h"
+#include "game/screens/PauseAudioSwitches.h"
 #include "game/screens/ShopManager.h"
 
 namespace game {
@@ -339,6 +340,7 @@ void GameHUDManager::OpenPauseWindow() {
         input->StopSwipeCatch();
         input->DropKeptSwipe();  // a swipe made before the pause is not played after it
     }
+    if (_setup->pauseAudio) _setup->pauseAudio->Refresh();
     Show(_setup->pauseWindow, true);
     PauseTimer();
     HideNavBar();

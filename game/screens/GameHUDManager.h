@@ -38,6 +38,7 @@ class Text;
 namespace game {
 
 class DeadGoblinUIManager;
+class PauseAudioSwitches;
 class TopMenuAnimation;
 class UiParticleBurst;
 
@@ -77,6 +78,7 @@ public:
         engine::Ref<engine::SceneObject> levelCompleteStar2;
         engine::Ref<engine::SceneObject> levelCompleteStar1;
         engine::Ref<engine::SceneObject> pauseWindow;
+        engine::Ref<PauseAudioSwitches> pauseAudio;  // its Sound and Music buttons
         engine::Ref<engine::SceneObject> menuUI;     // read by nothing
         engine::Ref<engine::SceneObject> gameUI;     // the level's interface root
         engine::Ref<engine::Button> rewardedButton;  // doubles the level's coins and XP

@@ -287,6 +287,27 @@ TEST_F(GameAudio, AudioVolumeOfOneTurnsSoundOnAndAnythingLessTurnsItOff) {
     }
 }
 
+// Music switched off stays silent through a win's duck and its restore, whatever sound does; back on
+// it plays at its own volume again.
+TEST_F(GameAudio, MusicOffKeepsThePlaylistSilentThroughAWinAndOnBringsItBack) {
+    sound.SetPlaylistMasterVolume(0.8f);
+    GameAudioManager& audio = Create();
+    Seconds(1.0f);
+    audio.SetMusicOn(false);
+    EXPECT_FLOAT_EQ(sound.PlaylistMasterVolume(), 0.0f);
+    audio.WinLevel();
+    EXPECT_FLOAT_EQ(sound.PlaylistMasterVolume(), 0.0f);
+    Seconds(4.5f);
+    EXPECT_FLOAT_EQ(sound.PlaylistMasterVolume(), 0.0f) << "the win's restore brought the music back";
+    audio.SetAudioVolume(1.0f);
+    EXPECT_FALSE(sound.IsMuted()) << "sounds stay on with the music off";
+    EXPECT_FLOAT_EQ(sound.PlaylistMasterVolume(), 0.0f);
+    audio.SetMusicOn(true);
+    EXPECT_FLOAT_EQ(sound.PlaylistMasterVolume(), 0.8f);
+    audio.SetAudioVolume(0.0f);
+    EXPECT_TRUE(sound.IsMuted()) << "sound off still silences everything";
+}
+
 // Sounds come from where they happen on screen: left of the camera's view leans left, the centre is
 // even, the screen's edge is as far as a sound leans; each goblin kind dies in its own voice.
 TEST_F(GameAudio, LevelSoundsLeanToTheirSideOfTheScreenAndGoblinsDieInTheirOwnVoice) {

@@ -7,6 +7,7 @@
 #include "MenuFixture.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "game/audio/GameAudioManager.h"
 #include "game/control/GameManager.h"
 #include "game/core/Constants.h"
 #include "game/core/EventManager.h"
@@ -122,6 +123,7 @@ struct SettingsCase {
     std::vector<std::string> presses;  // on the settings screen
     float volume;
     bool vibration;
+    bool music = true;
 };
 
 class SettingsSaved : public MenuFixture, public ::testing::WithParamInterface<SettingsCase> {};
@@ -133,12 +135,19 @@ TEST_P(SettingsSaved, AtOnceAndComeBackOnTheNextStart) {
     for (const std::string& press : c.presses) Tap(press);
     EXPECT_FLOAT_EQ(SaveManager::Instance->GetVolume(), c.volume) << "saved the moment it changed";
     EXPECT_EQ(store.GetInt("VibrationStatus", -1), c.vibration ? 1 : 0);
+    EXPECT_EQ(SaveManager::Instance->MusicOn(), c.music);
+    EXPECT_EQ(GameAudioManager::Instance->MusicOn(), c.music) << "applied the moment it changed";
 
     Load();  // the game started again
     EXPECT_FLOAT_EQ(Menu().AudioVolume(), c.volume);
     EXPECT_EQ(Menu().VibrationIsEnabled(), c.vibration);
     EXPECT_FLOAT_EQ(Find<engine::Slider>("VolumeSlider")->Value(), c.volume);
     EXPECT_FLOAT_EQ(Find<engine::Slider>("VibrationSlider")->Value(), c.vibration ? 1.0f : 0.0f);
+    EXPECT_FLOAT_EQ(Find<engine::Slider>("MusicSlider")->Value(), c.music ? 1.0f : 0.0f);
+    Frames(1);
+    EXPECT_EQ(GameAudioManager::Instance->MusicOn(), c.music) << "applied at the next start";
+    EXPECT_EQ(Find<engine::Image>("MusicButton")->GetTransform().Children().front()->GetSceneObject().GetComponent<engine::Image>()->Sprite(),
+              c.music ? engine::Icon::Music : engine::Icon::MusicOff);
     EXPECT_EQ(Find<engine::Image>("SoundButton")
                   ->GetTransform()
                   .Children()
@@ -154,7 +163,10 @@ INSTANTIATE_TEST_SUITE_P(
     Menu, SettingsSaved,
     ::testing::Values(SettingsCase{"Defaults", {}, 1.0f, true}, SettingsCase{"SoundOff", {"SoundButton"}, 0.0f, true},
                       SettingsCase{"VibrationOff", {"VibrationButton"}, 1.0f, false},
-                      SettingsCase{"BothOffAndSoundBackOn", {"SoundButton", "VibrationButton", "SoundButton"}, 1.0f, false}),
+                      SettingsCase{"BothOffAndSoundBackOn", {"SoundButton", "VibrationButton", "SoundButton"}, 1.0f, false},
+                      SettingsCase{"MusicOffSoundsStay", {"MusicButton"}, 1.0f, true, false},
+                      SettingsCase{"MusicOffByItsSwitch", {"MusicSlider"}, 1.0f, true, false},
+                      SettingsCase{"SoundOffMusicKept", {"SoundButton", "MusicSlider", "MusicSlider"}, 0.0f, true, true}),
     [](const auto& p) { return p.param.name; });
 
 TEST_F(MenuFlow, TheAdTestPanelIsOnlyInTheSettingsOfADeveloperBuild) {

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "ScreensFixture.h"
+#include "game/audio/GameAudioManager.h"
+#include "engine/ui/Image.h"
 #include "engine/platform/Input.h"
 #include "engine/ui/Text.h"
 
@@ -136,6 +138,35 @@ TEST_F(GameLoop, RestartFromThePauseWindowStartsTheSameLevelOverAndCannotWinTheO
     WinTwoMoveLevel();
     EXPECT_EQ(Save().GetMaxLevelPast(), 1);
     engine.RemoveSystem(input);
+}
+
+// The pause window's Sound and Music buttons flip the settings' own switches: saved, applied and
+// shown in both places; the buttons show the switches as they stand when the window opens.
+TEST_F(GameLoop, ThePauseWindowsSoundButtonsFlipTheSettingsSwitches) {
+    Load();
+    Play();
+    auto iconOf = [this](const char* button) {
+        return Find(button)->GetTransform().Children().front()->GetSceneObject().GetComponent<engine::Image>()->Sprite();
+    };
+    auto* settingsMusic = GameHUDManager::Instance->GetScene().Find("MusicSlider", true)->GetComponent<engine::Slider>();
+    Hud().OpenPauseWindow();
+    for (int i = 0; i < 60 && !ui.CanTap("PauseMusicButton"); ++i) Frames(1);
+    EXPECT_EQ(iconOf("PauseMusicButton"), engine::Icon::Music);
+    Click("PauseMusicButton");
+    EXPECT_FALSE(Save().MusicOn());
+    EXPECT_FLOAT_EQ(settingsMusic->Value(), 0.0f);
+    EXPECT_FALSE(GameAudioManager::Instance->MusicOn());
+    EXPECT_EQ(iconOf("PauseMusicButton"), engine::Icon::MusicOff);
+    Click("PauseSoundButton");
+    EXPECT_FLOAT_EQ(Save().GetVolume(), 0.0f);
+    EXPECT_EQ(iconOf("PauseSoundButton"), engine::Icon::SoundOff);
+    Hud().ClosePauseWindow();
+
+    // Changed in the settings meanwhile: the next pause shows it.
+    settingsMusic->Flip();
+    Hud().OpenPauseWindow();
+    EXPECT_EQ(iconOf("PauseMusicButton"), engine::Icon::Music);
+    EXPECT_TRUE(Save().MusicOn());
 }
 
 }  // namespace
