@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Fails when a text in the sources lacks a translation in any language: a new text, one whose English
 # changed, or one marked fuzzy. Lists what is missing per language.
-# --new-texts-warn: texts not yet extracted into po/rockroll.pot are listed but do not fail (while
-# others add texts that the next extraction and translation round picks up).
+# --new-texts-warn: texts not yet extracted into po/rockroll.pot are listed but do not fail (a local
+# look at what the next extraction brings; the test runs without it).
 set -euo pipefail
 lenient=0
 if [ "${1:-}" = "--new-texts-warn" ]; then lenient=1; fi
