@@ -168,3 +168,11 @@ if(SQLITE3_CLI)
     COMMAND sh ${CMAKE_CURRENT_SOURCE_DIR}/dump_not_utf8.sh $<TARGET_FILE:game_app> ${SQLITE3_CLI} ${CMAKE_BINARY_DIR}/dump-not-utf8-data)
   set_tests_properties(app_dump_at_exit_replaces_bytes_that_are_not_utf8 PROPERTIES TIMEOUT 60)
 endif()
+
+# The compressed install's size, for the optimised build only (sanitizers and debug builds are larger).
+if(NOT GAME_SANITIZE AND NOT CMAKE_BUILD_TYPE STREQUAL "Debug")
+  add_test(NAME app_compressed_install_within_2_mib
+    COMMAND sh ${CMAKE_CURRENT_SOURCE_DIR}/install_size.sh $<TARGET_FILE:game_app> ${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/data
+            ${CMAKE_BINARY_DIR}/install-size)
+  set_tests_properties(app_compressed_install_within_2_mib PROPERTIES TIMEOUT 120)
+endif()
