@@ -18,15 +18,6 @@ namespace {
 
 KeyValueStore* sharedStore = nullptr;
 
-const char* KindName(ValueKind kind) {
-    switch (kind) {
-        case ValueKind::Int: return "int";
-        case ValueKind::Float: return "float";
-        case ValueKind::Text: return "text";
-    }
-    return "text";
-}
-
 std::optional<ValueKind> KindFromName(std::string_view name) {
     if (name == "int") return ValueKind::Int;
     if (name == "float") return ValueKind::Float;

@@ -92,7 +92,9 @@ TEST_P(GiftOverALevel, IsNeitherMultipliedNorRecordedAsTheLevelsCoins) {
     StartPlaying();
     const int gift = TakeGift();
     ASSERT_GT(gift, 0);
-    if (GetParam().dailySpin) EXPECT_EQ(gift, content::LevelCoinsAt(1));
+    if (GetParam().dailySpin) {
+        EXPECT_EQ(gift, content::LevelCoinsAt(1));
+    }
     EXPECT_EQ(GameManager::Instance->LevelCoinAmount(), 0);
     EXPECT_FALSE(store.HasKey("CoinsAwaitingWin")) << "a gift is not picked up in the level";
 
@@ -117,7 +119,9 @@ TEST_P(GiftOverALevel, SurvivesAKillBeforeTheLevelEnds) {
     Restart();  // killed: the level was not finished
     EXPECT_EQ(Coins(), 100 + gift) << "a gift is never taken back";
     EXPECT_EQ(GameManager::Instance->CurrentCoinAmount(), 100 + gift);
-    if (GetParam().dailySpin) EXPECT_TRUE(store.HasKey("DailyRewardDay")) << "and the day's spin stays used";
+    if (GetParam().dailySpin) {
+        EXPECT_TRUE(store.HasKey("DailyRewardDay")) << "and the day's spin stays used";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Menu, GiftOverALevel, ::testing::Values(GiftCase{"DailySpin", true}, GiftCase{"FreeCoinsVideo", false}),
