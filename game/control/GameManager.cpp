@@ -130,7 +130,7 @@ void GameManager::OnPlayerMove(const EventArgs& args) {
         const auto walkable =
             static_cast<float>(LevelManager::Instance ? LevelManager::Instance->CurrentLevelWalkableTiles() : 0);
         // 32-bit floats, in this order: the stages end 0.35, 0.7 and 1.2 seconds per walkable cell in.
-        const float first = walkable * 0.35f;
+        const float first = walkable * Constants::ThreeStarSecondsPerCell;
         const float second = walkable * 0.7f - first;
         const float third = walkable * 1.2f - first - second;
         TimerStart(first, second, third);
@@ -320,13 +320,16 @@ void GameManager::OnLevelComplete(const EventArgs&) {
 
     if (save)
         save->SetLevelStatus(_loadedLevel, stars, _levelGoblins, _levelGoblinsFlattened, wallet.LevelCoins(), _levelPlayerMoves);
+    const std::optional<int> par = LevelManager::Instance ? LevelManager::Instance->CurrentLevelPar() : std::nullopt;
+    if (save && par) save->SetLevelPar(_loadedLevel, *par, _levelPlayerMoves);
     Relay(&Hud::ShowLevelResult, LevelResult{.stars = stars,
                                              .enemiesRemaining = alive > 0,
                                              .leveledUp = leveledUp,
                                              .coins = wallet.LevelCoins(),
                                              .flattened = _levelGoblinsFlattened,
                                              .moves = _levelPlayerMoves,
-                                             .xp = xp});
+                                             .xp = xp,
+                                             .par = par});
     // After the window: opening it shows the menu's bars at the new level, which they then count up to.
     Relay(&Menu::UpdateBars, Hud::LevelEndBarDelay);
     _lastLevelStars = stars;

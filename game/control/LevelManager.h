@@ -64,6 +64,8 @@ public:
     int CurrentLevelNumber() const { return _currentLevelNumber; }
     int CurrentLevelSeed() const { return _currentLevelSeed; }
     int CurrentLevelWalkableTiles() const { return _currentLevelWalkableTiles; }
+    // The level's fewest swipes, when its file gives them and it is played as written.
+    std::optional<int> CurrentLevelPar() const { return _currentLevel ? _currentLevel->Par() : std::nullopt; }
 
     // The grid as the wandering enemies see it.
     IEnemyGrid& EnemyGrid() { return _enemyMoves; }

@@ -21,6 +21,7 @@ struct Constants {
     static constexpr float LevelStartCameraPunchDuration = 0.4f;
     static constexpr float LevelCubeHighlightWaitTime = 3.0f;         // idle seconds before the unpainted-floor hint
     static constexpr float LevelCubeHighlightUnpaintedAmount = 0.4f;  // hint only below this unpainted ratio
+    static constexpr float ThreeStarSecondsPerCell = 0.35f;  // the level timer's first stage, per walkable cell
     static constexpr float LevelEndAdDelay = 0.5f;
     static constexpr float LevelEndTime = 2.0f;                  // level switch delay
     static constexpr float LevelEndBlockForce = 1000.0f;         // level explosion force

@@ -1,6 +1,8 @@
 #pragma once
 // What a won level comes to, handed to the level-complete window in one piece.
 
+#include <optional>
+
 namespace game {
 
 struct LevelResult {
@@ -11,6 +13,7 @@ struct LevelResult {
     int flattened = 0;              // goblins flattened in the level
     int moves = 0;                  // rolls made
     int xp = 0;                     // experience the level gave
+    std::optional<int> par;         // the level's fewest swipes, when known
 };
 
 }  // namespace game

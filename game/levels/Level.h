@@ -2,6 +2,8 @@
 // One level as the rules and the presentation use it: the cell grid and its size. Built by LevelLoader;
 // LevelManager owns it while the level is played.
 
+#include <optional>
+
 #include "game/core/BlockMatrix.h"
 
 namespace game {
@@ -21,12 +23,16 @@ public:
     LevelColor GetLevelColor() const { return _levelColor; }
     int LevelRows() const { return _levelRows; }
     int LevelColumns() const { return _levelColumns; }
+    // The fewest swipes that win the level as laid out, when its file gives them.
+    std::optional<int> Par() const { return _par; }
+    void SetPar(std::optional<int> par) { _par = par; }
 
 private:
     BlockMatrix _levelBlocks;
     LevelColor _levelColor;
     int _levelRows;
     int _levelColumns;
+    std::optional<int> _par;
 };
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #include "game/levels/LevelFileParser.h"
 
+#include <charconv>
 #include <vector>
 
 #include <fmt/format.h>
@@ -28,8 +29,29 @@ bool IsFileCell(char c) { return c >= '0' && c <= '3'; }
 
 }  // namespace
 
+namespace {
+
+// "par 9": the swipes a level can be won in at fewest.
+std::optional<int> ParOf(std::string_view line) {
+    constexpr std::string_view prefix = "par ";
+    if (!line.starts_with(prefix)) return std::nullopt;
+    line.remove_prefix(prefix.size());
+    int par = 0;
+    const auto [end, error] = std::from_chars(line.data(), line.data() + line.size(), par);
+    if (error != std::errc() || end != line.data() + line.size() || par < 0) return std::nullopt;
+    return par;
+}
+
+}  // namespace
+
+std::string LevelFileParser::ParLine(int par) { return fmt::format("par {}", par); }
+
 ParsedLevelFile LevelFileParser::Parse(std::string_view text) {
-    const std::vector<std::string_view> lines = SplitLines(text);
+    std::vector<std::string_view> lines = SplitLines(text);
+    std::optional<int> par;
+    if (lines.size() > 1) {
+        if ((par = ParOf(lines.back()))) lines.pop_back();
+    }
     if (lines.empty()) return {std::nullopt, "the file holds no line"};
     const int rows = static_cast<int>(lines.size());
     const int columns = static_cast<int>(lines.front().size());
@@ -55,7 +77,7 @@ ParsedLevelFile LevelFileParser::Parse(std::string_view text) {
             blocks.At(i, j) = c - '0';
         }
     }
-    return {std::move(blocks), {}};
+    return {std::move(blocks), {}, par};
 }
 
 }  // namespace game

@@ -13,6 +13,7 @@ namespace game {
 struct ParsedLevelFile {
     std::optional<BlockMatrix> blocks;  // set when the text is a well-formed level
     std::string fault;                  // what is wrong, when blocks is empty
+    std::optional<int> par;             // the proved fewest swipes, when the file gives them
 };
 
 class LevelFileParser {
@@ -20,7 +21,10 @@ public:
     static constexpr int MaxSide = 50;  // rows and columns a level may have at most
 
     // One line per row, top first, one digit per cell; "\r\n" endings and trailing blank lines are fine.
+    // A last line "par N" gives the level's fewest swipes; files without it read as before.
     static ParsedLevelFile Parse(std::string_view text);
+    // The line the level tools end a file with.
+    static std::string ParLine(int par);
 };
 
 }  // namespace game

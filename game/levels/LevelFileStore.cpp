@@ -170,7 +170,14 @@ std::optional<Level> LevelFileStore::ReadLevel(int levelNumber, bool randomize, 
     }
     AddEnemies(grid, random);
     level.SetLevelBlocks(std::move(grid));
+    // A turned or mirrored level starts elsewhere, so the file's fewest swipes hold only as written.
+    if (!randomize) level.SetPar(ReadPar(levelNumber));
     return level;
+}
+
+std::optional<int> LevelFileStore::ReadPar(int levelNumber) {
+    const std::optional<std::string> text = ReadText(levelNumber);
+    return text ? LevelFileParser::Parse(*text).par : std::nullopt;
 }
 
 std::optional<int> LevelFileStore::DrawRandomLevelNumber(engine::Pcg32& random) {

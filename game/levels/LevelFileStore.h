@@ -49,6 +49,8 @@ public:
     std::optional<Level> ReadLevel(int levelNumber, bool randomize, engine::Pcg32& random);
     // The well-formed cells of a file exactly as written, without variant or enemies (tools and tests).
     std::optional<BlockMatrix> ReadBlocks(int levelNumber);
+    // The fewest swipes the file gives for the level as written; nothing for files without them.
+    std::optional<int> ReadPar(int levelNumber);
 
     // A file number for a random level, drawn from [RandomLevelMinRange, RandomLevelMaxRange) until one
     // exists; after a bounded number of misses the first existing file of the range; nothing if none.

@@ -47,6 +47,11 @@ void LevelButton::Setup(int levelNumber, bool levelPlayed, int pepas, bool isPla
     if (engine::Text* text = _setup->levelText.Get()) text->SetColor(isPlayable ? DarkNumber : LockedNumber);
 }
 
+void LevelButton::ShowParMet(bool met) {
+    _parMet = met;
+    Show(_setup->parBadge, met);
+}
+
 void LevelButton::OnClick() {
     if (!IsPlayable) return;
     if (GameAudioManager::Instance) GameAudioManager::Instance->PlayButtonClick();

@@ -34,12 +34,16 @@ public:
         engine::Ref<engine::SceneObject> currentLevelParticles;  // the current level's sparkle
         engine::Ref<engine::Image> face;                         // coloured by the state, to read at a glance
         engine::Ref<engine::SceneObject> playCaption;            // "PLAY" on the current level
+        engine::Ref<engine::SceneObject> parBadge;               // "PAR": won in the level's fewest swipes
     };
     void Configure(Parts parts) { _setup.Give(*this, std::move(parts)); }
 
     bool IsPlayable = false;
 
     void Setup(int levelNumber, bool levelPlayed, int pepas, bool isPlayable, bool isCurrentLevel);
+    // Marks a level won in its par.
+    void ShowParMet(bool met);
+    bool ParMet() const { return _parMet; }
     // Bound to the button.
     void OnClick();
 
@@ -52,6 +56,7 @@ private:
     bool _isCurrentLevel = false;
     int _levelNumber = 0;
     bool _levelPlayed = false;
+    bool _parMet = false;
 };
 
 }  // namespace game

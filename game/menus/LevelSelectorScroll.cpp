@@ -21,6 +21,13 @@ LevelStatus StatusOf(int level) { return SaveManager::Instance ? SaveManager::In
 
 bool Played(const LevelStatus& status) { return status.LevelNumber != -1; }
 
+// The button dressed for its level, the par mark included.
+void SetUp(LevelButton& button, int level, bool played, int pepas, bool playable, bool current) {
+    button.Setup(level, played, pepas, playable, current);
+    const std::optional<LevelPar> par = SaveManager::Instance ? SaveManager::Instance->GetLevelPar(level) : std::nullopt;
+    button.ShowParMet(played && par && par->Met());
+}
+
 }  // namespace
 
 void LevelSelectorScroll::OnEnable() {
@@ -63,13 +70,13 @@ int LevelSelectorScroll::InitializeLevelSelector(int levelNumber) {
     int before = 0;
     for (int level = std::max(1, levelNumber - LevelsAround); level < levelNumber; ++level) {
         if (LevelButton* button = AddButton()) {
-            button->Setup(level, true, StatusOf(level).Nuggets, true, false);
+            SetUp(*button, level, true, StatusOf(level).Nuggets, true, false);
             ++before;
         }
     }
     const LevelStatus current = StatusOf(levelNumber);
     if (LevelButton* button = AddButton())
-        button->Setup(levelNumber, Played(current), Played(current) ? current.Nuggets : 0, true, true);
+        SetUp(*button, levelNumber, Played(current), Played(current) ? current.Nuggets : 0, true, true);
 
     unlockedLevel = false;
     for (int level = levelNumber + 1; level <= levelNumber + LevelsAround && LevelExists(level); ++level) {
@@ -81,12 +88,12 @@ int LevelSelectorScroll::InitializeLevelSelector(int levelNumber) {
 void LevelSelectorScroll::SetUpLaterLevel(LevelButton& button, int level) {
     const LevelStatus status = StatusOf(level);
     if (Played(status)) {
-        button.Setup(level, true, status.Nuggets, true, false);
+        SetUp(button, level, true, status.Nuggets, true, false);
     } else if (Played(StatusOf(_selectorCurrentLevel)) && !unlockedLevel) {
         unlockedLevel = true;
-        button.Setup(level, false, 0, true, false);
+        SetUp(button, level, false, 0, true, false);
     } else {
-        button.Setup(level, false, 0, false, false);
+        SetUp(button, level, false, 0, false, false);
     }
 }
 
@@ -100,7 +107,7 @@ int LevelSelectorScroll::GetPreviousLevels() {
         if (!button) break;
         button->GetTransform().SetAsFirstSibling();
         const LevelStatus status = StatusOf(level);
-        button->Setup(level, Played(status), Played(status) ? status.Nuggets : 0, true, false);
+        SetUp(*button, level, Played(status), Played(status) ? status.Nuggets : 0, true, false);
         ++added;
     }
     return added;

@@ -25,6 +25,7 @@ constexpr std::string_view PersonalizedAdsKey = "HasPersonalizedAds";
 constexpr std::string_view AudioVolumeKey = "AudioVolume";
 constexpr std::string_view VibrationStatusKey = "VibrationStatus";
 constexpr std::string_view LevelStatusKey = "LevelStatus";
+constexpr std::string_view LevelParsKey = "LevelPars";
 constexpr std::string_view ReducedMotionKey = "ReducedMotion";
 constexpr std::string_view PatternedPaintKey = "PatternedPaint";
 constexpr std::string_view LanguageKey = "Language";
@@ -315,6 +316,22 @@ void SaveManager::SetLevelStatus(int level, int nuggets, int enemies, int enemie
         list[index] = status;
     }
     store.SetString(LevelStatusKey, LevelStatusListToJson(list));
+}
+
+std::optional<LevelPar> SaveManager::GetLevelPar(int level) {
+    const std::map<int, LevelPar> pars = LevelParsFromJson(Store().GetString(LevelParsKey));
+    const auto found = pars.find(level);
+    if (found == pars.end()) return std::nullopt;
+    return found->second;
+}
+
+void SaveManager::SetLevelPar(int level, int par, int moves) {
+    if (level < 1 || level > MaxLevelNumber || par < 0) return;
+    KeyValueStore& store = Store();
+    std::map<int, LevelPar> pars = LevelParsFromJson(store.GetString(LevelParsKey));
+    const auto found = pars.find(level);
+    pars[level] = WithWin(found == pars.end() ? nullptr : &found->second, par, moves);
+    store.SetString(LevelParsKey, LevelParsToJson(pars));
 }
 
 // --- Progress ---

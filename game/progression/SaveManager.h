@@ -17,6 +17,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/SingleInstance.h"
 #include "engine/store/KeyValueStore.h"
+#include "game/progression/LevelParRecord.h"
 #include "game/progression/LevelStatus.h"
 
 namespace game {
@@ -92,6 +93,10 @@ public:
     LevelStatus GetLevelStatus(int level);
     // Stores a completed level's result; a stored result is replaced only by one with more nuggets.
     void SetLevelStatus(int level, int nuggets, int enemies, int enemiesKilled, int coins, int moves);
+    // The level's par as last won against ("LevelPars"); nothing when it was never won with a par known.
+    std::optional<LevelPar> GetLevelPar(int level);
+    // A win of a level whose file gives its fewest swipes.
+    void SetLevelPar(int level, int par, int moves);
 
     // --- Progress ---
     void SaveCurrentLevel(int level);

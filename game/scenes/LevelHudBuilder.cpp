@@ -268,6 +268,8 @@ ui::Widget LevelCompleteWindow(Hud* hud, Hud::Setup& s) {
              StatPill("LevelEndFlattenedEnemies", Icon::Goblin, "", -115.0f, -945.0f, s.levelEndFlattenedEnemies),
              StatPill("LevelEndMoves", Icon::None, "Moves", 115.0f, -945.0f, s.levelEndMoves),
              StatPill("LevelEndXPCounter", Icon::None, "XP", 345.0f, -945.0f, s.levelEndXPCounter),
+             ui::Label("LevelEndPar", "", 34.0f, Style().textDark).At(ui::Top, {0.0f, -1013.0f}, {800.0f, 44.0f}).AutoSize(22.0f, 34.0f)
+                 .Hidden().Into(s.levelEndPar),
          }) {
         card.push_back(std::move(w));
     }

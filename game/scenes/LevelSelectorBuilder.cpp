@@ -115,6 +115,14 @@ engine::Template LevelButtonTemplate() {
                             .At(ui::Bottom, {0.0f, 40.0f}, {300.0f, 60.0f})
                             .Hidden()
                             .Into(s.playCaption));
+        // Won in the level's fewest swipes.
+        parts.push_back(ui::Image("ParBadge", {118.0f, 54.0f}, Rgb(0x2E9E48))
+                            .Corner(27.0f)
+                            .NoRaycast()
+                            .At(ui::TopRight, {-12.0f, -12.0f})
+                            .Hidden()
+                            .With({ui::Label("ParText", "PAR", 32.0f, Color(1.0f)).At(ui::Centre, {0.0f, 0.0f}, {110.0f, 50.0f})})
+                            .Into(s.parBadge));
         parts.push_back(ui::Group("CurrentLevelParticles", glm::vec2(10.0f))
                             .At(ui::Bottom, {0.0f, 185.0f})
                             .Hidden()

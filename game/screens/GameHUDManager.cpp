@@ -1,5 +1,7 @@
 #include "game/screens/GameHUDManager.h"
 
+#include <fmt/format.h>
+
 #include "game/menus/MainMenuHUDManager.h"
 
 #include <memory>
@@ -218,6 +220,20 @@ void GameHUDManager::ShowLevelResult(const LevelResult& result) {
     SetLevelFlattenedCounter(result.flattened);
     SetLevelMovesCounter(result.moves);
     SetLevelXPCounter(result.xp);
+    SetLevelPar(result.moves, result.par);
+}
+
+std::string GameHUDManager::ParLine(int moves, int par) {
+    return moves <= par ? fmt::format("Moves {} \u00b7 par {}: in par!", moves, par) : fmt::format("Moves {} \u00b7 par {}", moves, par);
+}
+
+void GameHUDManager::SetLevelPar(int moves, std::optional<int> par) {
+    engine::Text* text = _setup->levelEndPar.Get();
+    if (!text) return;
+    text->GetSceneObject().SetActive(par.has_value());
+    if (!par) return;
+    text->SetText(ParLine(moves, *par));
+    text->SetColor(moves <= *par ? engine::Rgb(0x2E8B3A) : engine::Rgb(0x6B5A4A));
 }
 
 void GameHUDManager::TutorialComplete() {

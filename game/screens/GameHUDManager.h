@@ -96,6 +96,7 @@ public:
         engine::Ref<engine::Text> levelEndCoinsText;
         engine::Ref<engine::Text> levelEndFlattenedEnemies;
         engine::Ref<engine::Text> levelEndMoves;
+        engine::Ref<engine::Text> levelEndPar;  // "Moves 11 · par 9", hidden for a level without a par
         engine::Ref<engine::Text> levelEndXPCounter;
         engine::Ref<engine::Text> levelEndBonusText;
         engine::Ref<engine::Text> levelEndXPLevel;
@@ -138,6 +139,9 @@ public:
     void SetLevelWinCoinCounter(int coinAmount);
     void SetLevelFlattenedCounter(int flattenedAmount);
     void SetLevelMovesCounter(int moves);
+    // The card's par line; hidden when the level has no par.
+    void SetLevelPar(int moves, std::optional<int> par);
+    static std::string ParLine(int moves, int par);
     void SetLevelXPCounter(int XPAmount);
     // The experience bar from the amount before the level to the amount after, `delay` seconds on.
     void SetBarAnimation(float delay);

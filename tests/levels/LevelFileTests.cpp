@@ -36,6 +36,29 @@ TEST(LevelFileParser, ReadsDigitsRowByRowWhateverTheLineEndings) {
     }
 }
 
+TEST(LevelFileParser, TakesALastParLineAsTheFewestSwipesAndOnlyThere) {
+    struct Case {
+        std::string_view text;
+        std::optional<int> par;
+    };
+    const Case cases[] = {
+        {"011\n130\npar 7\n", 7},
+        {"011\r\n130\r\npar 12\r\n\r\n", 12},
+        {"011\n130\n", std::nullopt},  // files written before pars read as they always did
+    };
+    for (const Case& c : cases) {
+        const ParsedLevelFile parsed = LevelFileParser::Parse(c.text);
+        ASSERT_TRUE(parsed.blocks) << c.text;
+        EXPECT_EQ(*parsed.blocks, Grid({"011", "130"}));
+        EXPECT_EQ(parsed.par, c.par) << c.text;
+    }
+    // A par line anywhere else, or one that is no count, is no cell row.
+    for (const std::string_view text : {"par 7\n011\n", "011\npar x\n", "011\npar -2\n", "par 3\n"}) {
+        EXPECT_FALSE(LevelFileParser::Parse(text).blocks) << text;
+    }
+    EXPECT_EQ(LevelFileParser::Parse("1\n" + LevelFileParser::ParLine(9)).par, 9);
+}
+
 TEST(LevelFileParser, RejectsBrokenFilesNamingTheFault) {
     const std::string wide(51, '1');
     std::string tall;
@@ -127,6 +150,14 @@ TEST_F(LevelFileStoreTest, ReadsLevelZeroFromItsOwnFileInTheFilesOrientation) {
     EXPECT_EQ(CountState(level->LevelBlocks(), BlockState::EmptyEnemy), 1);  // 5 candidates
     EXPECT_EQ(store.GetLevelPath(0), (folder.Path() / "0.txt").generic_string());
     EXPECT_TRUE(log.Lines().empty());
+}
+
+TEST_F(LevelFileStoreTest, GivesTheFilesParOnlyToTheLevelAsWritten) {
+    folder.Write("12.txt", "1111\n1000\npar 2\n");
+    engine::Pcg32 random(1);
+    EXPECT_EQ(store.ReadLevel(12, false, random)->Par(), 2);
+    // A turned or mirrored copy starts elsewhere, where the file's count need not hold.
+    EXPECT_EQ(store.ReadLevel(12, true, random)->Par(), std::nullopt);
 }
 
 TEST_F(LevelFileStoreTest, SameSeedRebuildsTheSameLevelAndVariant) {

@@ -179,6 +179,23 @@ INSTANTIATE_TEST_SUITE_P(
                        Expect(8, 15, "L")})}),
     [](const auto& tested) { return tested.param.name; });
 
+TEST_F(LevelSelector, MarksTheLevelsWonInTheirPar) {
+    // Level 1 won in its par, 2 won above it, 3 with its par met long ago on a level since replaced
+    // (the mark stays), 4 with no par kept (a file from before pars).
+    LevelFiles(8);
+    Progress(4, {1, 2, 3, 4});
+    store.SetString("LevelPars", R"({"1":{"par":4,"moves":4},"2":{"par":3,"moves":4},"3":{"par":5,"moves":5}})");
+    Open();
+    std::vector<int> marked;
+    for (LevelButton* b : Selector().Buttons()) {
+        engine::Transform* badge = b->GetTransform().FindDeep("ParBadge");
+        ASSERT_NE(badge, nullptr);
+        EXPECT_EQ(badge->GetSceneObject().ActiveInHierarchy(), b->ParMet());
+        if (b->ParMet()) marked.push_back(b->LevelNumber());
+    }
+    EXPECT_EQ(marked, (std::vector<int>{1, 3}));
+}
+
 TEST_F(LevelSelector, ReachingTheTopAddsFiveEarlierLevelsAndKeepsTheSameButtonsInView) {
     LevelFiles(45);
     Progress(29, Range(1, 29));

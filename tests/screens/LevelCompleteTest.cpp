@@ -97,6 +97,45 @@ TEST_F(LevelComplete, ShowsTheEarnedStarsAndTheirBonusLine) {
     EXPECT_TRUE(Shown("LevelCompleteStar3"));
 }
 
+// The two-move level won in its two swipes, against the par its file gives: met, or not when the file
+// asks for fewer; a file without a par shows no par line and keeps none.
+struct ParCase {
+    const char* parLine;
+    const char* shown;
+    bool met;
+};
+
+class LevelCompletePar : public LevelComplete, public ::testing::WithParamInterface<ParCase> {};
+
+TEST_P(LevelCompletePar, ShowsTheMovesBesideTheParAndKeepsAParMetWithTheResult) {
+    const ParCase& c = GetParam();
+    if (c.parLine) {
+        WriteLevel(1, {"1111", "1000", c.parLine});
+    } else {
+        WriteTwoMoveLevel();
+    }
+    Load();
+    Play();
+    winTime = WinTwoMoveLevel();
+    Frames(1);
+    ASSERT_TRUE(Shown("LevelCompleteWindow"));
+    const std::optional<LevelPar> kept = Save().GetLevelPar(1);
+    EXPECT_EQ(Save().GetLevelStatus(1).Moves, 2) << "the result itself is kept as before";
+    if (!c.parLine) {
+        EXPECT_FALSE(Shown("LevelEndPar"));
+        EXPECT_FALSE(kept.has_value());
+        return;
+    }
+    EXPECT_TRUE(Shown("LevelEndPar"));
+    EXPECT_EQ(TextOf("LevelEndPar"), c.shown);
+    ASSERT_TRUE(kept.has_value());
+    EXPECT_EQ(kept->Met(), c.met);
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, LevelCompletePar,
+                         ::testing::Values(ParCase{"par 2", "Moves 2 \u00b7 par 2: in par!", true},
+                                           ParCase{"par 1", "Moves 2 \u00b7 par 1", false}, ParCase{nullptr, nullptr, false}));
+
 TEST_F(LevelComplete, GoingOnStoresAFreshSeedAndBuildsTheNextLevel) {
     store.SetInt("Seed", 77);
     WinOnce();

@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "BeamPlanner.h"
+#include "game/core/Constants.h"
 #include "game/core/LevelGrid.h"
 
 namespace game::tools {
@@ -19,6 +20,7 @@ std::optional<std::vector<Direction>> Plan(const SlideGraph& graph, int vertex, 
     const Solution exact = LevelSolver::SolveFrom(graph, vertex, unpainted, strict);
     proved = exact.optimal;
     if (exact.optimal) return exact.moves;
+    if (options.beamWidth <= 0) return std::nullopt;
     std::vector<Direction> beam = BeamPlan(graph, vertex, unpainted, options.beamWidth);
     if (beam.empty()) return std::nullopt;
     return beam;
@@ -27,8 +29,12 @@ std::optional<std::vector<Direction>> Plan(const SlideGraph& graph, int vertex, 
 }  // namespace
 
 std::string LevelGrade::Summary() const {
-    return fmt::format("swipes {}{} stops {} floor {} away {}/{} greedy {} difficulty {:.1f}", proved ? "" : "~", swipes, stops,
-                       floor, awayMoves, firstMoves, greedy, difficulty);
+    return fmt::format("swipes {}{} stops {} floor {} away {}/{} greedy {} difficulty {:.1f} 3-star {:.2f} s/swipe",
+                       proved ? "" : "~", swipes, stops, floor, awayMoves, firstMoves, greedy, difficulty, starSecondsPerSwipe);
+}
+
+double StarSecondsPerSwipe(int floor, int swipes) {
+    return swipes <= 0 ? 0.0 : static_cast<double>(Constants::ThreeStarSecondsPerCell) * floor / swipes;
 }
 
 std::optional<LevelGrade> GradeLevel(const BlockMatrix& level, const GradeOptions& options) {
@@ -37,12 +43,16 @@ std::optional<LevelGrade> GradeLevel(const BlockMatrix& level, const GradeOption
     const SlideGraph graph(grid.Blocks(), grid.PlayerPos());
     const CellSet unpainted = LevelSolver::Unpainted(graph, grid.Blocks());
     LevelGrade grade;
-    const std::optional<std::vector<Direction>> best = Plan(graph, 0, unpainted, options, grade.proved);
+    GradeOptions first = options;
+    if (options.requireProof) first.beamWidth = 0;  // an unproved count is dropped anyway
+    const std::optional<std::vector<Direction>> best = Plan(graph, 0, unpainted, first, grade.proved);
     if (!best) return std::nullopt;
     grade.swipes = static_cast<int>(best->size());
     grade.solution = *best;
     grade.stops = graph.VertexCount();
     grade.floor = graph.FloorCount();
+    grade.starSecondsPerSwipe = StarSecondsPerSwipe(grade.floor, grade.swipes);
+    if ((options.requireProof && !grade.proved) || grade.starSecondsPerSwipe < options.leastSecondsPerSwipe) return std::nullopt;
     grade.greedy = static_cast<int>(LevelSolver::GreedyPlan(graph, 0, unpainted).size());
     for (const Direction d : SlideGraph::Directions) {
         const SlideGraph::Edge& e = graph.EdgeOf(0, d);

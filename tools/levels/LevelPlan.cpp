@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <set>
 #include <tuple>
 
 #include "engine/core/Random.h"
@@ -43,11 +44,15 @@ Kind Draw(const std::vector<Use<Kind>>& uses, int level, bool breather, const st
 std::vector<LevelPlan> PlanLevels(const LevelSetSettings& s) {
     engine::Pcg32 random(s.seed);
     std::vector<LevelPlan> plans;
+    std::set<SetPiece> introduced;
     int nextBreather = s.first + random.Range(s.breatherGapMin, s.breatherGapMax + 1);
     for (int n = s.first; n <= s.last; ++n) {
         const Keyframe k = CurveAt(s, n);
         LevelPlan plan{n, k.rows, k.columns, k.difficulty};
+        plan.milestone = n % 25 == 0;
+        if (plan.milestone && n == nextBreather) ++nextBreather;  // a showcase keeps its weight
         plan.breather = n == nextBreather;
+        if (plan.milestone) plan.difficulty *= 1.1;
         if (plan.breather) {
             nextBreather = n + random.Range(s.breatherGapMin, s.breatherGapMax + 1);
             plan.difficulty *= s.breatherEase;
@@ -66,8 +71,24 @@ std::vector<LevelPlan> PlanLevels(const LevelSetSettings& s) {
                 return true;
             },
             random);
+        const auto fresh = std::find_if(s.setPieces.begin(), s.setPieces.end(), [&](const Use<SetPiece>& u) {
+            return u.from <= n && n <= u.to && introduced.count(u.kind) == 0 && !plan.breather;
+        });
+        if (fresh != s.setPieces.end()) {
+            plan.setPiece = fresh->kind;
+            plan.introduces = true;
+        } else if (std::any_of(s.setPieces.begin(), s.setPieces.end(), [&](const Use<SetPiece>& u) { return u.from <= n && n <= u.to; }) &&
+                   (plan.milestone || random.Value() < s.setPieceShare)) {
+            plan.setPiece = Draw<SetPiece>(s.setPieces, n, plan.breather, [](SetPiece) { return true; }, random);
+        }
         const size_t place = static_cast<size_t>(n - s.first);
-        if (place < s.opening.size()) std::tie(plan.outline, plan.fill) = s.opening[place];
+        if (place < s.opening.size()) {
+            plan.outline = s.opening[place].outline;
+            plan.fill = s.opening[place].fill;
+            plan.setPiece = s.opening[place].setPiece;
+            plan.introduces = plan.setPiece != SetPiece::None;
+        }
+        if (plan.setPiece != SetPiece::None) introduced.insert(plan.setPiece);
         if (plan.fill == Fill::Hall && plan.outline != Outline::Box) plan.fill = Fill::Court;  // other outlines blur it
         const std::vector<Symmetry> symmetries = SymmetriesOf(plan.outline, plan.fill);
         // An open hall reads as designed only when its pillars mirror each other.

@@ -7,6 +7,7 @@
 
 #include "LevelSetSettings.h"
 #include "LevelShape.h"
+#include "SetPiece.h"
 #include "Symmetry.h"
 
 namespace game::tools {
@@ -18,10 +19,14 @@ struct LevelPlan {
     Fill fill = Fill::Hall;
     Symmetry symmetry = Symmetry::None;
     bool breather = false;
+    bool milestone = false;  // every 25th: a showcase, never a breather
+    SetPiece setPiece = SetPiece::None;
+    bool introduces = false;  // the first level the set piece is met on: it must be there
 };
 
 // Drawn one after the other from the seed, so a level's plan depends only on the settings and on the
 // plans before it. No outline follows itself, and no outline and fill pair comes back within three levels.
+// A set piece enters on the first level it may, so each one is met first where the settings place it.
 std::vector<LevelPlan> PlanLevels(const LevelSetSettings& settings);
 
 }  // namespace game::tools

@@ -53,11 +53,19 @@ LevelSetSettings ReadLevelSetSettings(const std::filesystem::path& file) {
         }
         s.outlines = ReadUses<Outline>(json, "outlines", [](const std::string& n, Outline& o) { return OutlineFromName(n, o); });
         s.fills = ReadUses<Fill>(json, "fills", [](const std::string& n, Fill& f) { return FillFromName(n, f); });
+        s.setPieces =
+            ReadUses<SetPiece>(json, "setPieces", [](const std::string& n, SetPiece& p) { return SetPieceFromName(n, p); });
+        s.setPieceShare = json.value("setPieceShare", s.setPieceShare);
+        s.minSecondsPerSwipe = json.value("minSecondsPerSwipe", s.minSecondsPerSwipe);
+        s.aimSecondsPerSwipe = json.value("aimSecondsPerSwipe", s.aimSecondsPerSwipe);
+        s.maxSwipeStep = json.value("maxSwipeStep", s.maxSwipeStep);
         for (const auto& o : json.value("opening", nlohmann::json::array())) {
-            std::pair<Outline, Fill> pick{Outline::Box, Fill::Hall};
-            const std::string outline = o.at("outline").get<std::string>(), fill = o.value("fill", "hall");
-            if (!OutlineFromName(outline, pick.first) || !FillFromName(fill, pick.second)) {
-                throw std::runtime_error(fmt::format("unknown opening entry '{}' '{}'", outline, fill));
+            LevelSetSettings::Opening pick;
+            const std::string outline = o.at("outline").get<std::string>(), fill = o.value("fill", "hall"),
+                              piece = o.value("setPiece", "none");
+            if (!OutlineFromName(outline, pick.outline) || !FillFromName(fill, pick.fill) ||
+                !SetPieceFromName(piece, pick.setPiece)) {
+                throw std::runtime_error(fmt::format("unknown opening entry '{}' '{}' '{}'", outline, fill, piece));
             }
             s.opening.push_back(pick);
         }

@@ -5,10 +5,10 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <utility>
 #include <vector>
 
 #include "LevelShape.h"
+#include "SetPiece.h"
 
 namespace game::tools {
 
@@ -36,12 +36,22 @@ struct LevelSetSettings {
     std::vector<Keyframe> curve;
     std::vector<Use<Outline>> outlines;
     std::vector<Use<Fill>> fills;
+    std::vector<Use<SetPiece>> setPieces;
+    double setPieceShare = 0.3;  // share of levels past a piece's first that lay one in
+    double minSecondsPerSwipe = 1.0;  // the 3-star time over the fewest swipes, from level 10 on
+    double aimSecondsPerSwipe = 1.4;  // what the choice among candidates leans towards
+    int maxSwipeStep = 12;            // fewest swipes two neighbouring levels may differ by (breathers aside)
     double symmetric = 0.5;  // share of levels drawn mirror-symmetric
     int breatherGapMin = 6, breatherGapMax = 11;
     double breatherEase = 0.6;   // a breather's difficulty against the curve's
     double breatherSize = 0.75;  // and its sides
-    // The first levels' outlines and fills, in order, where the set's opening is laid out by hand.
-    std::vector<std::pair<Outline, Fill>> opening;
+    // The first levels' outlines, fills and set pieces, in order, where the set's opening is laid out by hand.
+    struct Opening {
+        Outline outline = Outline::Box;
+        Fill fill = Fill::Hall;
+        SetPiece setPiece = SetPiece::None;
+    };
+    std::vector<Opening> opening;
 };
 
 // Throws std::runtime_error naming what is missing or wrong.

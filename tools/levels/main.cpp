@@ -3,6 +3,8 @@
 //   levels verify DIR          every file well formed, startable, paintable and free of dead ends
 //   levels generate ...        designed candidates of a shape and size, graded, only the sound ones
 //   levels make-set SETTINGS OUT   the whole shipped set from its settings file
+//   levels check-set DIR       the set's own rules over a whole folder (pars proved, 3-star time, repeats)
+//   levels report DIR          per band of 25 levels: floor, fewest swipes, 3-star time, placed pieces
 
 #include <algorithm>
 #include <chrono>
@@ -17,6 +19,7 @@
 #include "LevelDesigner.h"
 #include "LevelGrade.h"
 #include "LevelSetBuilder.h"
+#include "SetSurvey.h"
 #include "engine/core/Log.h"
 #include "game/core/LevelGrid.h"
 #include "game/levels/LevelFileParser.h"
@@ -191,7 +194,24 @@ int main(int argc, char** argv) {
     makeSet->add_option("OUT", out)->required();
     makeSet->add_option("--threads", threads)->check(CLI::Range(1, 64));
 
+    std::string setFolder;
+    CLI::App* checkSet = app.add_subcommand("check-set", "Check the level set's rules over a whole folder");
+    checkSet->add_option("DIR", setFolder, "levels folder")->required()->check(CLI::ExistingDirectory);
+    CLI::App* report = app.add_subcommand("report", "Per band of 25 levels: floor, swipes, 3-star time, placed pieces");
+    report->add_option("DIR", setFolder, "levels folder")->required()->check(CLI::ExistingDirectory);
+
     CLI11_PARSE(app, argc, argv);
+    if (*checkSet || *report) {
+        const tools::SetSurvey survey = tools::SurveyFolder(setFolder);
+        if (*report) {
+            fmt::print("{}", tools::BandReport(survey));
+            return 0;
+        }
+        const std::vector<std::string> faults = tools::CheckSetRules(survey);
+        for (const std::string& f : faults) fmt::print("{}\n", f);
+        fmt::print("{} levels, {} faults\n", survey.levels.size(), faults.size());
+        return faults.empty() ? 0 : 1;
+    }
     if (*solve) return SolveAll(files, maxStates);
     if (*verify) return Verify(folder);
     if (*generate) {

@@ -1,0 +1,157 @@
+#include "SetSurvey.h"
+
+#include <algorithm>
+#include <chrono>
+#include <map>
+#include <set>
+
+#include <fmt/format.h>
+
+#include "LevelGrade.h"
+#include "Likeness.h"
+#include "game/core/LevelGrid.h"
+#include "game/levels/LevelFileParser.h"
+#include "game/levels/LevelFileStore.h"
+#include "game/levels/LevelSolver.h"
+
+namespace game::tools {
+namespace {
+
+constexpr int ShowcaseEvery = 25;
+constexpr int MaxSwipeStep = 12;
+constexpr double LeastSecondsPerSwipe = 1.0;  // from level 10 on
+constexpr double LeastMedianSecondsPerSwipe = 1.3;
+constexpr int SurveyBudget = 3'000'000;
+
+int Count(const BlockMatrix& m, BlockState state) {
+    int n = 0;
+    for (const int32_t c : m.Cells()) n += c == static_cast<int32_t>(state) ? 1 : 0;
+    return n;
+}
+
+// Fewer swipes than both neighbours: a breather, where the set means to let the player off lightly.
+bool Dip(const std::vector<SurveyedLevel>& all, size_t i) {
+    const int s = all[i].swipes;
+    const bool belowLeft = i == 0 || all[i - 1].swipes > s;
+    const bool belowRight = i + 1 >= all.size() || all[i + 1].swipes > s;
+    return belowLeft && belowRight;
+}
+
+// Whether some first swipe starts no plan as short as the best: the level asks for a choice.
+bool HoldsAChoice(const BlockMatrix& blocks) {
+    const std::optional<LevelGrade> grade = GradeLevel(blocks, {SurveyBudget, 200});
+    return grade && grade->awayMoves > 0;
+}
+
+double Median(std::vector<double> v) {
+    if (v.empty()) return 0.0;
+    std::sort(v.begin(), v.end());
+    const size_t n = v.size();
+    return n % 2 ? v[n / 2] : 0.5 * (v[n / 2 - 1] + v[n / 2]);
+}
+
+}  // namespace
+
+SetSurvey SurveyFolder(const std::filesystem::path& folder) {
+    SetSurvey survey;
+    LevelFileStore store(BundleAccess::PlainPath, folder);
+    const auto started = std::chrono::steady_clock::now();
+    for (int n = 0; std::filesystem::exists(folder / fmt::format("{}.txt", n)); ++n) {
+        SurveyedLevel level;
+        level.number = n;
+        const std::optional<BlockMatrix> blocks = store.ReadBlocks(n);
+        if (!blocks) break;
+        level.blocks = *blocks;
+        level.par = store.ReadPar(n);
+        SolveOptions options;
+        options.maxStates = SurveyBudget;
+        options.greedyFallback = false;
+        const Solution solution = LevelSolver::SolveLevel(*blocks, options);
+        if (solution.optimal) level.swipes = static_cast<int>(solution.moves.size());
+        level.floor = static_cast<int>(blocks->Cells().size()) - Count(*blocks, BlockState::Solid);
+        level.goblins = Count(*blocks, BlockState::EmptyEnemy);
+        level.painted = Count(*blocks, BlockState::Painted);
+        level.starSecondsPerSwipe = StarSecondsPerSwipe(level.floor, std::max(level.swipes, 0));
+        survey.levels.push_back(std::move(level));
+    }
+    survey.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    return survey;
+}
+
+std::vector<std::string> CheckSetRules(const SetSurvey& survey) {
+    std::vector<std::string> faults;
+    const std::vector<SurveyedLevel>& all = survey.levels;
+    if (all.empty()) return {"no level 0"};
+    std::map<std::string, int> seen;
+    std::vector<double> perSwipe;
+    for (size_t i = 0; i < all.size(); ++i) {
+        const SurveyedLevel& l = all[i];
+        const std::string name = fmt::format("{}.txt", l.number);
+        if (l.swipes < 0) {
+            faults.push_back(name + ": fewest swipes not proved");
+            continue;
+        }
+        if (l.number == 0) continue;  // the tutorial's own ring
+        if (l.par != l.swipes) {
+            faults.push_back(fmt::format("{}: par {} where the fewest swipes are {}", name, l.par ? std::to_string(*l.par) : "none",
+                                         l.swipes));
+        }
+        if (l.number >= 10) {
+            perSwipe.push_back(l.starSecondsPerSwipe);
+            if (l.starSecondsPerSwipe < LeastSecondsPerSwipe)
+                faults.push_back(fmt::format("{}: 3 stars leave {:.2f} s a swipe", name, l.starSecondsPerSwipe));
+        }
+        if (PlainRing(l.blocks)) faults.push_back(name + ": a plain ring");
+        const auto [twin, fresh] = seen.emplace(LikenessKey(l.blocks), l.number);
+        if (!fresh) faults.push_back(fmt::format("{}: plays like {}.txt", name, twin->second));
+        if (l.number % ShowcaseEvery == 0 && Dip(all, i)) faults.push_back(name + ": a milestone that is a breather");
+        if (i + 1 < all.size() && all[i + 1].swipes >= 0 && !Dip(all, i) && !Dip(all, i + 1) &&
+            std::abs(all[i + 1].swipes - l.swipes) > MaxSwipeStep) {
+            faults.push_back(fmt::format("{}: {} swipes after {} in the level before", fmt::format("{}.txt", all[i + 1].number),
+                                         all[i + 1].swipes, l.swipes));
+        }
+        if (l.number <= 5 && !HoldsAChoice(l.blocks)) faults.push_back(name + ": no first swipe that wastes swipes");
+    }
+    if (Median(perSwipe) < LeastMedianSecondsPerSwipe)
+        faults.push_back(fmt::format("the median 3-star time is {:.2f} s a swipe", Median(perSwipe)));
+    if (std::none_of(all.begin() + 1, all.begin() + std::min<size_t>(all.size(), 6), [](const SurveyedLevel& l) { return l.goblins > 0; }))
+        faults.push_back("no goblin is placed in levels 1 to 5");
+    // The tutorial's first swipe meets no goblin: every roll from its start stays in column 0, which
+    // random goblins never take.
+    LevelGrid tutorial(all.front().blocks);
+    const GridPosition start = tutorial.PlayerPos();
+    for (const Direction d : {Direction::Up, Direction::Right, Direction::Down, Direction::Left}) {
+        tutorial.SetPlayerPos(start);
+        const SlideResult slide = tutorial.TraceSlide(d, FlattenEveryEnemy{});
+        if (slide.length > 0 && slide.stop.y != 0) faults.push_back(fmt::format("0.txt: a first swipe {} can meet a goblin", ToString(d)));
+    }
+    return faults;
+}
+
+std::string BandReport(const SetSurvey& survey) {
+    std::string out = fmt::format("{:>9} {:>7} {:>7} {:>14} {:>7} {:>7}\n", "levels", "floor", "swipes", "3-star s/swipe",
+                                  "goblins", "painted");
+    out += fmt::format("{:>9} {:>7} {:>7} {:>6} {:>7} {:>7} {:>7}\n", "", "mean", "mean", "median", "least", "placed", "cells");
+    const std::vector<SurveyedLevel>& all = survey.levels;
+    for (int from = 1; from < static_cast<int>(all.size()); from += ShowcaseEvery) {
+        const int to = std::min(static_cast<int>(all.size()) - 1, from + ShowcaseEvery - 1);
+        double floor = 0, swipes = 0, least = 1e9;
+        int goblins = 0, painted = 0;
+        std::vector<double> perSwipe;
+        for (int n = from; n <= to; ++n) {
+            const SurveyedLevel& l = all[static_cast<size_t>(n)];
+            floor += l.floor;
+            swipes += l.swipes;
+            perSwipe.push_back(l.starSecondsPerSwipe);
+            least = std::min(least, l.starSecondsPerSwipe);
+            goblins += l.goblins;
+            painted += l.painted;
+        }
+        const double count = to - from + 1;
+        out += fmt::format("{:>4}-{:<4} {:>7.1f} {:>7.1f} {:>6.2f} {:>7.2f} {:>7} {:>7}\n", from, to, floor / count, swipes / count,
+                           Median(perSwipe), least, goblins, painted);
+    }
+    return out;
+}
+
+}  // namespace game::tools
