@@ -119,7 +119,7 @@ engine::Template LevelButtonTemplate() {
         parts.push_back(ui::Image("ParBadge", {118.0f, 54.0f}, Rgb(0x2E9E48))
                             .Corner(27.0f)
                             .NoRaycast()
-                            .At(ui::TopRight, {-12.0f, -12.0f})
+                            .At(ui::TopRight, {-72.0f, -42.0f})
                             .Hidden()
                             .With({ui::Label("ParText", "PAR", 32.0f, Color(1.0f)).At(ui::Centre, {0.0f, 0.0f}, {110.0f, 50.0f})})
                             .Into(s.parBadge));

@@ -133,10 +133,13 @@ bool BuildLevelSet(const std::filesystem::path& settingsFile, const std::filesys
     std::set<std::string> used;  // likeness keys of the levels written
     double previous = 0.0;
     int previousSwipes = -1;  // of the last level that was no breather
+    int lastSwipes = 0;       // of the level just before
     for (int i = 0; i < count; ++i) {
         const LevelPlan& plan = plans[static_cast<size_t>(i)];
         const auto fits = [&](const Pick& p) {
             if (used.count(LikenessKey(p.level)) != 0) return false;
+            // A showcase asks at least what the level before it did, so it never reads as a breather.
+            if (plan.milestone && p.grade.swipes < lastSwipes) return false;
             return plan.breather || previousSwipes < 0 || std::abs(p.grade.swipes - previousSwipes) <= s.maxSwipeStep;
         };
         const Pick* chosen = nullptr;
@@ -160,6 +163,7 @@ bool BuildLevelSet(const std::filesystem::path& settingsFile, const std::filesys
         }
         if (chosen) {
             used.insert(LikenessKey(chosen->level));
+            lastSwipes = chosen->grade.swipes;
             if (!plan.breather) {
                 previous = chosen->grade.difficulty;
                 previousSwipes = chosen->grade.swipes;
