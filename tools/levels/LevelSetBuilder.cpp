@@ -134,6 +134,7 @@ bool BuildLevelSet(const std::filesystem::path& settingsFile, const std::filesys
     double previous = 0.0;
     int previousSwipes = -1;  // of the last level that was no breather
     int lastSwipes = 0;       // of the level just before
+    double previousRows = 0, previousColumns = 0;
     for (int i = 0; i < count; ++i) {
         const LevelPlan& plan = plans[static_cast<size_t>(i)];
         const auto fits = [&](const Pick& p) {
@@ -148,7 +149,15 @@ bool BuildLevelSet(const std::filesystem::path& settingsFile, const std::filesys
         for (uint64_t round = 1; round <= 3; ++round) {
             const std::vector<Pick>& mine = candidates[static_cast<size_t>(i)];
             if (std::any_of(mine.begin(), mine.end(), fits)) break;
-            std::vector<Pick> more = MakeLevel(s, plan, 40, round);
+            // Past the first round the candidates are drawn like the level before: a plan whose own
+            // difficulty sits too far from its neighbour's would leave the ramp with a step.
+            LevelPlan nearer = plan;
+            if (round >= 2 && !plan.breather && previousSwipes >= 0) {
+                nearer.difficulty = previous;
+                nearer.rows = previousRows;
+                nearer.columns = previousColumns;
+            }
+            std::vector<Pick> more = MakeLevel(s, nearer, 40, round);
             candidates[static_cast<size_t>(i)].insert(candidates[static_cast<size_t>(i)].end(), more.begin(), more.end());
         }
         for (const Pick& p : candidates[static_cast<size_t>(i)]) {
@@ -167,6 +176,8 @@ bool BuildLevelSet(const std::filesystem::path& settingsFile, const std::filesys
             if (!plan.breather) {
                 previous = chosen->grade.difficulty;
                 previousSwipes = chosen->grade.swipes;
+                previousRows = chosen->level.Rows();
+                previousColumns = chosen->level.Columns();
             }
         }
         if (!chosen) {
