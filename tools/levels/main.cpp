@@ -68,8 +68,11 @@ int Solve(const std::string& file, int64_t maxStates) {
                    check.ok ? "search budget spent" : check.fault);
         return 1;
     }
-    fmt::print("{}: {} swipes{}: {}\n", file, solution.moves.size(), solution.optimal ? "" : " (not proved fewest)",
-               Moves(solution.moves));
+    int floor = 0;
+    for (const int32_t c : parsed.blocks->Cells()) floor += c != static_cast<int32_t>(BlockState::Solid) ? 1 : 0;
+    fmt::print("{}: {} swipes{}, 3 stars {:.2f} s a swipe: {}\n", file, solution.moves.size(),
+               solution.optimal ? "" : " (not proved fewest)",
+               tools::StarSecondsPerSwipe(floor, static_cast<int>(solution.moves.size())), Moves(solution.moves));
     if (!check.ok) fmt::print("{}: warning: {}\n", file, check.fault);
     return solution.optimal ? 0 : 1;
 }
