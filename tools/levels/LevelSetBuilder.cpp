@@ -74,6 +74,8 @@ std::vector<Pick> MakeLevel(const LevelSetSettings& s, const LevelPlan& plan, si
         // Painted floor and placed goblins leave the rolls as they are, so the level stays sound.
         bool laid = LaySetPiece(*level, plan.setPiece, random);
         if (!laid && plan.introduces) continue;
+        // Rolls stay as they were, but a turned or mirrored copy must still find unpainted floor to start on.
+        if (laid && plan.setPiece != SetPiece::None && !SoundInEveryOrientation(*level, randomFile)) continue;
         const std::optional<LevelGrade> grade = GradeLevel(*level, options);
         // Every shipped count is proved: the par a player is shown is the true fewest.
         if (!grade || !grade->proved || grade->swipes < 2) continue;
@@ -146,14 +148,14 @@ bool BuildLevelSet(const std::filesystem::path& settingsFile, const std::filesys
         const Pick* chosen = nullptr;
         double chosenScore = 0.0;
         // Small levels run out of new layouts sooner; more rounds of candidates usually hold one.
-        for (uint64_t round = 1; round <= 3; ++round) {
+        for (uint64_t round = 1; round <= 5; ++round) {
             const std::vector<Pick>& mine = candidates[static_cast<size_t>(i)];
             if (std::any_of(mine.begin(), mine.end(), fits)) break;
             // Past the first round the candidates are drawn like the level before: a plan whose own
             // difficulty sits too far from its neighbour's would leave the ramp with a step.
             LevelPlan nearer = plan;
             if (round >= 2 && !plan.breather && previousSwipes >= 0) {
-                nearer.difficulty = previous;
+                nearer.difficulty = previous + (round >= 4 ? 2.0 : 0.0);
                 nearer.rows = previousRows;
                 nearer.columns = previousColumns;
             }
@@ -169,6 +171,18 @@ bool BuildLevelSet(const std::filesystem::path& settingsFile, const std::filesys
                 chosen = &p;
                 chosenScore = p.score + ramp;
             }
+        }
+        if (!chosen) {
+            // Last resort: the nearest step among the levels not yet in the set, named in the output.
+            for (const Pick& p : candidates[static_cast<size_t>(i)]) {
+                if (used.count(LikenessKey(p.level)) != 0) continue;
+                const double step = previousSwipes < 0 ? 0.0 : std::abs(p.grade.swipes - previousSwipes);
+                if (!chosen || step < chosenScore) {
+                    chosen = &p;
+                    chosenScore = step;
+                }
+            }
+            if (chosen) fmt::print("{:>3}.txt: no candidate keeps the ramp's step; the nearest is taken\n", plan.number);
         }
         if (chosen) {
             used.insert(LikenessKey(chosen->level));
