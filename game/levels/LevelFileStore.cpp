@@ -176,7 +176,8 @@ std::optional<Level> LevelFileStore::ReadLevel(int levelNumber, bool randomize, 
 }
 
 std::optional<int> LevelFileStore::ReadPar(int levelNumber) {
-    const std::optional<std::string> text = ReadText(levelNumber);
+    bool rejected = false;
+    const std::optional<std::string> text = ReadText(levelNumber, rejected);
     return text ? LevelFileParser::Parse(*text).par : std::nullopt;
 }
 

@@ -1,7 +1,5 @@
 #include "game/screens/GameHUDManager.h"
 
-#include <fmt/format.h>
-
 #include "game/menus/MainMenuHUDManager.h"
 
 #include <memory>
@@ -224,7 +222,7 @@ void GameHUDManager::ShowLevelResult(const LevelResult& result) {
 }
 
 std::string GameHUDManager::ParLine(int moves, int par) {
-    return moves <= par ? fmt::format("Moves {} \u00b7 par {}: in par!", moves, par) : fmt::format("Moves {} \u00b7 par {}", moves, par);
+    return moves <= par ? engine::TrFormat("Moves {} \u00b7 par {}: in par!", moves, par) : engine::TrFormat("Moves {} \u00b7 par {}", moves, par);
 }
 
 void GameHUDManager::SetLevelPar(int moves, std::optional<int> par) {
@@ -232,7 +230,7 @@ void GameHUDManager::SetLevelPar(int moves, std::optional<int> par) {
     if (!text) return;
     text->GetSceneObject().SetActive(par.has_value());
     if (!par) return;
-    text->SetText(ParLine(moves, *par));
+    text->SetTextFrom([moves, p = *par] { return ParLine(moves, p); });
     text->SetColor(moves <= *par ? engine::Rgb(0x2E8B3A) : engine::Rgb(0x6B5A4A));
 }
 
