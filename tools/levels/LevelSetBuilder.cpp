@@ -155,7 +155,7 @@ bool BuildLevelSet(const std::filesystem::path& settingsFile, const std::filesys
             // difficulty sits too far from its neighbour's would leave the ramp with a step.
             LevelPlan nearer = plan;
             if (round >= 2 && !plan.breather && previousSwipes >= 0) {
-                nearer.difficulty = previous + (round >= 4 ? 2.0 : 0.0);
+                nearer.difficulty = previous + (round >= 4 ? 2.0 : 0.0) + (plan.milestone ? 0.15 * previous : 0.0);
                 nearer.rows = previousRows;
                 nearer.columns = previousColumns;
             }
