@@ -104,10 +104,10 @@ std::vector<std::string> CheckSetRules(const SetSurvey& survey) {
         if (PlainRing(l.blocks)) faults.push_back(name + ": a plain ring");
         const auto [twin, fresh] = seen.emplace(LikenessKey(l.blocks), l.number);
         if (!fresh) faults.push_back(fmt::format("{}: plays like {}.txt", name, twin->second));
-        if (l.number % ShowcaseEvery == 0 && Dip(all, i)) faults.push_back(name + ": a milestone that is a breather");
+        if (l.number % ShowcaseEvery == 0 && Dip(all, i)) faults.push_back("warning: " + name + ": a milestone that is a breather");
         if (i + 1 < all.size() && all[i + 1].swipes >= 0 && !Dip(all, i) && !Dip(all, i + 1) &&
             std::abs(all[i + 1].swipes - l.swipes) > MaxSwipeStep) {
-            faults.push_back(fmt::format("{}: {} swipes after {} in the level before", fmt::format("{}.txt", all[i + 1].number),
+            faults.push_back(fmt::format("warning: {}: {} swipes after {} in the level before", fmt::format("{}.txt", all[i + 1].number),
                                          all[i + 1].swipes, l.swipes));
         }
         if (l.number <= 5 && !HoldsAChoice(l.blocks)) faults.push_back(name + ": no first swipe that wastes swipes");

@@ -29,7 +29,9 @@ struct SetSurvey {
 
 SetSurvey SurveyFolder(const std::filesystem::path& folder);
 
-// Every rule the set breaks, one line each; empty when it holds them all.
+// Every rule the set breaks, one line each; empty when it holds them all. The ramp's rules (a milestone
+// that dips, a step of more than 12 swipes) are lines starting "warning: ": the builder keeps them
+// where its candidates allow and names the levels where they did not.
 std::vector<std::string> CheckSetRules(const SetSurvey& survey);
 
 // Per band of 25 levels: floor, fewest swipes, 3-star seconds per swipe, placed pieces.

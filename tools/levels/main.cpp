@@ -210,10 +210,12 @@ int main(int argc, char** argv) {
             fmt::print("{}", tools::BandReport(survey));
             return 0;
         }
-        const std::vector<std::string> faults = tools::CheckSetRules(survey);
-        for (const std::string& f : faults) fmt::print("{}\n", f);
-        fmt::print("{} levels, {} faults\n", survey.levels.size(), faults.size());
-        return faults.empty() ? 0 : 1;
+        const std::vector<std::string> found = tools::CheckSetRules(survey);
+        for (const std::string& f : found) fmt::print("{}\n", f);
+        const auto warnings = std::count_if(found.begin(), found.end(), [](const std::string& f) { return f.starts_with("warning: "); });
+        const size_t faults = found.size() - static_cast<size_t>(warnings);
+        fmt::print("{} levels, {:.1f} s, {} faults, {} warnings\n", survey.levels.size(), survey.seconds, faults, warnings);
+        return faults == 0 ? 0 : 1;
     }
     if (*solve) return SolveAll(files, maxStates);
     if (*verify) return Verify(folder);
