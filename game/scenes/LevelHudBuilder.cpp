@@ -289,13 +289,7 @@ ui::Widget LevelCompleteWindow(Hud* hud, Hud::Setup& s) {
 // A round icon button of the pause window that flips one of the settings' sound switches.
 ui::Widget PauseAudioButton(std::string name, Icon on, Icon off, float x, void (PauseAudioSwitches::*flip)(),
                             PauseAudioSwitches* switches, engine::Ref<ToggleableButton>& icon) {
-    return ui::RoundButton(std::move(name), on, Style().secondary, 120.0f).At(ui::Top, {x, -925.0f})
-        .Then([on, off](engine::SceneObject& button) {
-            auto* image = button.GetTransform().Children().front()->GetSceneObject().GetComponent<engine::Image>();
-            button.AddComponent<ToggleableButton>(on, off, image);
-        })
-        .Into(icon)
-        .OnClick(switches, flip);
+    return ui::IconSwitchButton(std::move(name), on, off, 120.0f, icon).At(ui::Top, {x, -925.0f}).OnClick(switches, flip);
 }
 
 std::vector<ui::Widget> Windows(Hud* hud, Hud::Setup& s, PauseAudioSwitches* switches, PauseAudioSwitches::Setup& audio) {

@@ -24,18 +24,21 @@ Widget Dialog(std::string name, std::string title, const DialogOptions& look, st
     return shade.With({std::move(card)}).Hidden();
 }
 
+Widget IconSwitchButton(std::string name, engine::Icon on, engine::Icon off, float size, engine::Ref<ToggleableButton>& icon) {
+    return RoundButton(std::move(name), on, engine::DefaultUiStyle().secondary, size)
+        .Then([on, off](engine::SceneObject& button) {
+            auto* image = button.GetTransform().Children().front()->GetSceneObject().GetComponent<engine::Image>();
+            button.AddComponent<ToggleableButton>(on, off, image);
+        })
+        .Into(icon);
+}
+
 std::vector<Widget> SwitchRow(const std::string& caption, std::string buttonName, engine::Icon on, engine::Icon off,
                               std::string sliderName, float y, std::function<void()> onChange,
                               engine::Ref<ToggleableButton>& icon, engine::Ref<engine::Slider>& slider) {
     const engine::UiStyle& style = engine::DefaultUiStyle();
     return {
-        RoundButton(std::move(buttonName), on, style.secondary, 130.0f)
-            .At(Top, {-320.0f, y})
-            .Then([on, off](engine::SceneObject& button) {
-                auto* image = button.GetTransform().Children().front()->GetSceneObject().GetComponent<engine::Image>();
-                button.AddComponent<ToggleableButton>(on, off, image);
-            })
-            .Into(icon),
+        IconSwitchButton(std::move(buttonName), on, off, 130.0f, icon).At(Top, {-320.0f, y}),
         Label(caption + "Caption", caption, style.bodySize + 6.0f, style.textDark)
             .Align(engine::TextAnchor::MiddleLeft)
             .At(Top, {-60.0f, y}, {330.0f, 100.0f}),

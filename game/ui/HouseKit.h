@@ -31,6 +31,9 @@ struct DialogOptions {
 // lies under it, a card with a ribbon titled `title`, and `content` on the card.
 Widget Dialog(std::string name, std::string title, const DialogOptions& look, std::vector<Widget> content);
 
+// A round button showing `on` or `off` (its ToggleableButton, which goes into `icon`): a switch's icon.
+Widget IconSwitchButton(std::string name, engine::Icon on, engine::Icon off, float size, engine::Ref<ToggleableButton>& icon);
+
 // A settings row at height `y` of a card: a round icon button named `buttonName` that flips the switch,
 // a caption, and the switch `sliderName` (a slider of 0 or 1). The icon shows `on` or `off` with the
 // switch; `onChange` runs after the switch moved. The icon and the switch go into the two Setup fields.

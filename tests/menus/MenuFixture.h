@@ -65,6 +65,14 @@ protected:
         // A finger reaches the menu once its tap blocker has gone and its bar has slid in.
         for (int i = 0; i < 180 && !(ui.CanTap("PlayButton") && ui.CanTap("SettingsButton")); ++i) engine.StepFrames(1);
     }
+    // The game quits and starts again on the same saved data.
+    void Restart() {
+        engine.UnloadScenes();
+        GameSceneConfig config;
+        config.levelsFolder = folder;
+        GameSceneBuilder::Register(engine.Scenes(), config);
+        Load();
+    }
     MainMenuHUDManager& Menu() { return *MainMenuHUDManager::Instance; }
 
     void Tap(const std::string& button) {

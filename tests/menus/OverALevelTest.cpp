@@ -48,13 +48,6 @@ protected:
         Swipe(Direction::Up);
         ASSERT_TRUE(GameManager::Instance->IsTiming());
     }
-    void Restart() {
-        engine.UnloadScenes();
-        GameSceneConfig config;
-        config.levelsFolder = folder;
-        GameSceneBuilder::Register(engine.Scenes(), config);
-        Load();
-    }
     int Coins() { return store.GetInt("Coin", 0); }
 };
 

@@ -40,14 +40,6 @@ constexpr int kStrongSkin = 4;
 class Shop : public MenuFixture {
 protected:
     void OpenRocks() { Tap("CustomizeButton"); }
-    // The game quits and starts again on the same saved data.
-    void Restart() {
-        engine.UnloadScenes();
-        GameSceneConfig config;
-        config.levelsFolder = folder;
-        GameSceneBuilder::Register(engine.Scenes(), config);
-        Load();
-    }
     std::string Label(const std::string& name) {
         engine::Text* text = Find<engine::Text>(name);
         return text ? text->GetText() : "<none>";
