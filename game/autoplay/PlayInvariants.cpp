@@ -1,6 +1,7 @@
 #include "game/autoplay/PlayInvariants.h"
 
 #include "game/control/GameManager.h"
+#include "game/core/Events.h"
 #include "game/control/LevelManager.h"
 #include "game/enemies/EnemyManager.h"
 #include "game/progression/SaveManager.h"
@@ -39,13 +40,13 @@ PlayInvariants::~PlayInvariants() {
     for (const auto& [name, listener] : Subscriptions()) EventManager::StopListening(name, *listener);
 }
 
-std::array<std::pair<const char*, EventListener*>, 6> PlayInvariants::Subscriptions() {
-    return {{{"Level Complete", &_completeListener},
-             {"PlayerMoved", &_moveListener},
-             {"Changed Coin Amount", &_coinListener},
-             {"Reset Level Coins", &_startListener},
-             {"Load Next Level", &_nextListener},
-             {"Exit Level", &_exitListener}}};
+std::array<std::pair<std::string_view, EventListener*>, 6> PlayInvariants::Subscriptions() {
+    return {{{events::LevelComplete, &_completeListener},
+             {events::PlayerMoved, &_moveListener},
+             {events::ChangedCoinAmount, &_coinListener},
+             {events::ResetLevelCoins, &_startListener},
+             {events::LoadNextLevel, &_nextListener},
+             {events::ExitLevel, &_exitListener}}};
 }
 
 void PlayInvariants::Break(const std::string& why) {
@@ -75,7 +76,7 @@ void PlayInvariants::OnPlayerMoved(const EventArgs&) {
 
 void PlayInvariants::OnCoins(const EventArgs& args) {
     if (!_won) return;
-    const int amount = args.GetInt("coinAmount");
+    const int amount = args.GetInt(keys::CoinAmount);
     if (amount <= 0) return;  // spending in the shop while the window is up
     // The rewarded doubling adds exactly the level's coins once; anything else is a late payment.
     const GameManager* game = GameManager::Instance;

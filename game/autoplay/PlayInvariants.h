@@ -9,6 +9,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "game/core/EventArgs.h"
@@ -46,7 +47,7 @@ private:
     int _maxLevelSeen = 0;
     std::optional<std::string> _broken;
     // Each event watched, with its listener: subscribed and unsubscribed together.
-    std::array<std::pair<const char*, EventListener*>, 6> Subscriptions();
+    std::array<std::pair<std::string_view, EventListener*>, 6> Subscriptions();
 
     EventListener _completeListener;
     EventListener _moveListener;

@@ -26,7 +26,7 @@ ShopChoice ChooseShopping(const ShopManager& shop, const SkinManager& skins, int
         if (!unlocked) continue;
         if (shop.IsBought(id)) {
             if (d > damage && (bestOwned < 0 || d >= skins.GetSkinDamage(bestOwned))) bestOwned = id;
-            const int cost = ShopManager::UpgradePriceOfClass(d);
+            const int cost = shop.UpgradePriceOf(d);
             if (spareUpgrade < 0 && shop.IsUpgradable(id) && cost > 0 && coins >= kSpareUpgradeFactor * cost) spareUpgrade = id;
             continue;
         }
@@ -37,13 +37,13 @@ ShopChoice ChooseShopping(const ShopManager& shop, const SkinManager& skins, int
     }
     if (bestBuy >= 0) return {ShopChoice::Buy, bestBuy, skins.GetSkinPrice(bestBuy)};
     if (bestOwned >= 0) return {ShopChoice::Select, bestOwned, 0};
-    const int upgradeCost = ShopManager::UpgradePriceOfClass(damage);
+    const int upgradeCost = shop.UpgradePriceOf(damage);
     if (strongerOnSale == 0 && shop.IsUpgradable(current) && upgradeCost > 0 && coins >= upgradeCost) {
         return {ShopChoice::Upgrade, current, upgradeCost};
     }
     if (newLook >= 0) return {ShopChoice::Buy, newLook, skins.GetSkinPrice(newLook)};
     if (spareUpgrade >= 0) {
-        return {ShopChoice::Upgrade, spareUpgrade, ShopManager::UpgradePriceOfClass(skins.GetSkinDamage(spareUpgrade))};
+        return {ShopChoice::Upgrade, spareUpgrade, shop.UpgradePriceOf(skins.GetSkinDamage(spareUpgrade))};
     }
     return {};
 }

@@ -14,5 +14,8 @@ inline constexpr std::array<int, 3> RewardedBuyBonus{50, 150, 300};
 // damage-3 rock, so upgrading an old favourite competes with buying a new one.
 inline constexpr int Tier2UpgradeUnlockLevel = 8;
 inline constexpr int Tier3UpgradeUnlockLevel = 16;
+// What upgrading an owned rock costs, by its damage now: from 1 to 2, from 2 to 3 (the ceiling). The
+// shop's popup shows it and the upgrade charges it; a rock's own price is in the catalogue.
+inline constexpr std::array<int, 2> UpgradePrices{500, 1000};
 
 }  // namespace game::content

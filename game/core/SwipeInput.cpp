@@ -93,14 +93,14 @@ void SwipeInput::ResumeSwipeCatch() {
     _keepingSwipes = false;
 }
 
-void SwipeInput::MomentaryCeaseInput(float time) {
+void SwipeInput::PauseInputFor(float seconds) {
     _canSwipe = false;
-    if (const engine::RoutineHandle handle = StartRoutine(DelayedInputStopStart(time))) _pauses.push_back(handle);
+    if (const engine::RoutineHandle handle = StartRoutine(ReopenInputAfter(seconds))) _pauses.push_back(handle);
 }
 
-engine::Routine SwipeInput::DelayedInputStopStart(float time) {
+engine::Routine SwipeInput::ReopenInputAfter(float seconds) {
     _canSwipe = false;
-    co_await engine::WaitForSeconds(time);
+    co_await engine::WaitForSeconds(seconds);
     _canSwipe = true;
 }
 
@@ -142,7 +142,7 @@ void SwipeInput::Update() {
         if (!_keyDown(key)) continue;
         if (engine::UiSystem* ui = engine::UiSystem::Current(); ui && !ui->Navigator().ArrowsForGame()) return;
         // Keys skip "Swiped": only this pause limits their rate, not the controller's buffering.
-        MomentaryCeaseInput(Constants::PlayerMoveTime * Constants::PlayerSwipeCooldownFactor);
+        PauseInputFor(Constants::PlayerMoveTime * Constants::PlayerSwipeCooldownFactor);
         if (_keyMove) _keyMove(direction);
     }
 }

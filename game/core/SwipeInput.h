@@ -49,9 +49,10 @@ public:
     // meanwhile (the rock landing, a pause ending).
     void HoldInput(bool held) { _held = held; }
     bool InputHeld() const { return _held; }
-    // Input off now and on again after `time` seconds.
-    void MomentaryCeaseInput(float time);
-    engine::Routine DelayedInputStopStart(float time);
+    // Input off now and on again after `seconds` (formerly MomentaryCeaseInput, its routine
+    // DelayedInputStopStart).
+    void PauseInputFor(float seconds);
+    engine::Routine ReopenInputAfter(float seconds);
     // The gesture recogniser's swipe handler.
     void DelayedSwipe(const SwipeGesture& gesture);
     // Asked with the screen point where a gesture began; true swallows the gesture (e.g. it began on

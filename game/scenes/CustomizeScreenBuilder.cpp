@@ -154,7 +154,8 @@ engine::Template CustomizeScreenBuilder::SkinButtonTemplate() {
     };
 }
 
-ShopManager* CustomizeScreenBuilder::Build(engine::Scene& scene, Wallet& wallet, RockCollection& rocks) {
+ShopManager* CustomizeScreenBuilder::Build(engine::Scene& scene, Wallet& wallet, RockCollection& rocks,
+                                          const std::array<int, 2>& upgradePrices) {
     engine::SceneObject* window = scene.Find("CustomizeWindow", true);
     engine::Transform* card = window ? window->GetTransform().Find("Card") : nullptr;
     if (!card) {
@@ -170,6 +171,7 @@ ShopManager* CustomizeScreenBuilder::Build(engine::Scene& scene, Wallet& wallet,
     s.rewardedCoinAmounts = content::RewardedBuyBonus;
     s.tier2UpgradeUnlockLevel = content::Tier2UpgradeUnlockLevel;
     s.tier3UpgradeUnlockLevel = content::Tier3UpgradeUnlockLevel;
+    s.upgradePrices = upgradePrices;
     s.changePlayerRock = [] {
         if (LevelGraphicsManager* graphics = LevelGraphicsManager::Instance) graphics->ChangePlayerRock();
     };

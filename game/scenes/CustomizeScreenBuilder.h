@@ -3,6 +3,8 @@
 // button per rock, the buy / upgrade popup and the rewarded offer and fail windows, all inside the
 // menu's "CustomizeWindow", and the ShopManager with its scene configuration.
 
+#include <array>
+
 #include "engine/core/Scene.h"
 
 namespace game {
@@ -14,7 +16,7 @@ class Wallet;
 class CustomizeScreenBuilder {
 public:
     // Builds into the "CustomizeWindow" the main menu made; null (logged) when there is none.
-    static ShopManager* Build(engine::Scene& scene, Wallet& wallet, RockCollection& rocks);
+    static ShopManager* Build(engine::Scene& scene, Wallet& wallet, RockCollection& rocks, const std::array<int, 2>& upgradePrices);
     // One skin's button, named "SkinButton" until the shop gives it its skin.
     static engine::Template SkinButtonTemplate();
 };

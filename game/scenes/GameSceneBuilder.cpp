@@ -141,7 +141,7 @@ void GameSceneBuilder::Build(engine::Scene& scene, const GameSceneConfig& config
     DailyRewardBuilder::Build(scene, *wallet, *rocks, config.dailyClock, [experience = engine::Ref<ExpManager>(experience)] {
         return experience ? experience->CurrentXPLevel() : 1;
     });
-    CustomizeScreenBuilder::Build(scene, *wallet, *rocks);
+    CustomizeScreenBuilder::Build(scene, *wallet, *rocks, config.upgradePrices);
     CoinStoreBuilder::Build(scene, *wallet);
     for (const char* name : {"ShopWindow", "CustomizeWindow", "DailyRewardWindow"}) {
         if (engine::SceneObject* window = scene.Find(name, true)) covering->emplace_back(window);

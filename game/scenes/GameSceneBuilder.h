@@ -2,6 +2,7 @@
 // The main game scene, "GameScene": the event bus, saved data, level files, grid rules, presentation,
 // camera, swipe input and the game controller, with their scene configuration.
 
+#include <array>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -11,6 +12,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "game/content/EnemyRoster.h"
+#include "game/content/ShopTuning.h"
 #include "game/progression/DailySpinCalendar.h"
 #include "game/progression/PlayerSkin.h"
 
@@ -31,6 +33,8 @@ struct GameSceneConfig {
     bool developerTools = false;
     // The rocks on sale, with their prices; the game's own catalogue when empty.
     std::vector<PlayerSkin> skinCatalogue;
+    // What upgrading a rock of damage 1, then 2, costs.
+    std::array<int, 2> upgradePrices = content::UpgradePrices;
 };
 
 class GameSceneBuilder {

@@ -132,7 +132,7 @@ void ShopManager::OpenBuyUpgradePopup(int itemID, bool isUpgrade) {
     if (!skins || itemID < 0 || itemID >= _skinCount) return;
     const int damage = skins->GetSkinDamage(itemID);
     // What the popup shows is what the purchase charges: the catalogue's price.
-    const int cost = isUpgrade ? UpgradePriceOfClass(damage) : skins->GetSkinPrice(itemID);
+    const int cost = isUpgrade ? UpgradePriceOf(damage) : skins->GetSkinPrice(itemID);
     if (cost <= 0) {
         engine::Log::Warningf("Skin {} of damage {} has no {} price", itemID, damage, isUpgrade ? "upgrade" : "buy");
         return;
@@ -340,12 +340,9 @@ int ShopManager::GetSkinUpgradeXPLevel(int rockDamage) const {
     }
 }
 
-int ShopManager::UpgradePriceOfClass(int damage) {
-    switch (damage) {
-        case 1: return 500;
-        case 2: return 1000;
-        default: return 0;
-    }
+int ShopManager::UpgradePriceOf(int damage) const {
+    const auto& prices = _setup->upgradePrices;
+    return damage >= 1 && damage <= static_cast<int>(prices.size()) ? prices[static_cast<size_t>(damage - 1)] : 0;
 }
 
 // --- Queries ---------------------------------------------------------------------------------------

@@ -66,6 +66,7 @@ public:
         std::array<int, 3> rewardedCoinAmounts{50, 150, 300};  // by highest level passed: < 30, < 70, more
         int tier2UpgradeUnlockLevel = 8;                       // player level from which a damage-1 skin can be upgraded
         int tier3UpgradeUnlockLevel = 16;                      // ... a damage-2 skin
+        std::array<int, 2> upgradePrices{500, 1000};           // by the rock's damage now: 1 -> 2, 2 -> 3
         // Swaps the rock at rest on the board for the skin just chosen (the builder hands the level's).
         std::function<void()> changePlayerRock;
     };
@@ -101,7 +102,8 @@ public:
     int GetSkinUpgradeXPLevel(int rockDamage) const;
     // Upgrade prices by effective damage class: 500 / 1000; 0 for none. (A rock's own price is the
     // catalogue's.)
-    static int UpgradePriceOfClass(int damage);
+    // What upgrading a rock of this damage costs; 0 where no upgrade is sold (the top class).
+    int UpgradePriceOf(int damage) const;
 
     // --- Queries ---
     // Some skin unlocked for the current player level still carries its new-item marker.

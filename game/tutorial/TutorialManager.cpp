@@ -44,7 +44,7 @@ void TutorialManager::InitListeners() {
 }
 
 void TutorialManager::TutorialSetup(int levelNumber) {
-    if (SwipeInput::Instance) SwipeInput::Instance->MomentaryCeaseInput(InputPause);
+    if (SwipeInput::Instance) SwipeInput::Instance->PauseInputFor(InputPause);
     StartRoutine(DelayedShowMessageScreen(InputPause));
     if (LevelManager::Instance) LevelManager::Instance->SetUpLevel(levelNumber);
     if (GameHUDManager::Instance) GameHUDManager::Instance->NewTutorialLevel();

@@ -49,14 +49,14 @@ TEST_F(Input, KeepsOnlySwipesLongerThanTheMagnitudeAlongTheirOwnDirection) {
 
 TEST_F(Input, StoppingDuringAPauseKeepsInputOffAndResumingTurnsItOnAtOnce) {
     SwipeInput& input = *SwipeInput::Instance;
-    input.MomentaryCeaseInput(2.5f);
+    input.PauseInputFor(2.5f);
     input.StopSwipeCatch();
     Seconds(3.0f);
     EXPECT_FALSE(input.CanSwipe());
     Swipe(Direction::Up);
     EXPECT_THAT(Named("Swiped"), IsEmpty());
 
-    input.MomentaryCeaseInput(2.5f);
+    input.PauseInputFor(2.5f);
     input.ResumeSwipeCatch();
     EXPECT_TRUE(input.CanSwipe());
     Seconds(3.0f);

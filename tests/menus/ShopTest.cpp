@@ -15,6 +15,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "game/content/EnemyTemplates.h"
+#include "game/content/ShopTuning.h"
 #include "game/content/SkinCatalogue.h"
 #include "game/control/GameManager.h"
 #include "game/core/EventManager.h"
@@ -168,7 +169,7 @@ TEST_F(Shop, BuyingWithEnoughCoinsPaysThePriceSelectsTheRockAndSurvivesARestart)
     EXPECT_TRUE(EnemyManager::Instance()->CanFlattenEnemy(shield));
 }
 
-// The popup shows what the purchase charges, whatever the catalogue asks.
+// The popup shows what the purchase charges, whatever the catalogue asks; an upgrade's price alike.
 TEST_F(Shop, ACataloguePriceIsWhatThePopupAndTheRockShowAndWhatThePurchaseCharges) {
     std::vector<PlayerSkin> catalogue = content::SkinCatalogue();
     const PlayerSkin& cheap = catalogue[kCheapSkin];
@@ -177,8 +178,9 @@ TEST_F(Shop, ACataloguePriceIsWhatThePopupAndTheRockShowAndWhatThePurchaseCharge
     GameSceneConfig config;
     config.levelsFolder = folder;
     config.skinCatalogue = catalogue;
+    config.upgradePrices = {120, 1000};
     GameSceneBuilder::Register(engine.Scenes(), config);
-    store.SetInt("XPLevel", 2);
+    store.SetInt("XPLevel", content::Tier2UpgradeUnlockLevel);
     store.SetInt("Coin", 300);
     Load();
     OpenRocks();
@@ -188,6 +190,12 @@ TEST_F(Shop, ACataloguePriceIsWhatThePopupAndTheRockShowAndWhatThePurchaseCharge
     Tap("BuyUpgradeBuyConfirmButton");
     EXPECT_TRUE(TheShop().IsBought(kCheapSkin));
     EXPECT_EQ(Coins(), 170);
+
+    Tap("SkinUpgradeButton" + std::to_string(kCheapSkin));
+    EXPECT_EQ(Label("BuyUpgradeCoinPrice"), "120");
+    Tap("BuyUpgradeUpgradeConfirmButton");
+    EXPECT_EQ(SkinManager::Instance()->GetSkinDamage(kCheapSkin), 2);
+    EXPECT_EQ(Coins(), 50);
 }
 
 TEST_F(Shop, ARockBoughtOverALevelIsPaidFromTheBalanceAndRollsAtOnce) {
