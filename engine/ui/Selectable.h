@@ -33,6 +33,10 @@ public:
         RefreshTint();
     }
     bool IsPressed() const { return pressed_; }
+    // The control the keys' focus starts on in its screen or window (the menu's play button, a
+    // dialog's confirm); without one the focus starts on the first control in reading order.
+    bool IsMainAction() const { return mainAction_; }
+    void SetMainAction(bool main) { mainAction_ = main; }
 
     bool WantsPress() const override { return true; }
     void OnPointerDown(const PointerEventData& e) override;
@@ -48,6 +52,7 @@ protected:
 private:
     bool interactable_ = true;
     bool pressed_ = false;
+    bool mainAction_ = false;
     ColorBlock colors_;
     mutable Ref<Graphic> targetGraphic_;
 };

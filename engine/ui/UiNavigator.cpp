@@ -1,7 +1,7 @@
 #include "engine/ui/UiNavigator.h"
 
+#include <algorithm>
 #include <cmath>
-#include <limits>
 
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
@@ -40,10 +40,20 @@ bool IsCancel(const Selectable* control) {
 
 std::vector<UiNavigator::Candidate> UiNavigator::Candidates() {
     ui_.UpdateLayout();
+    // An open window keeps the focus: controls drawn under its card and outside it (the menu's bar
+    // beside its screens) stay tappable but out of the keys' reach. What opens over the card (a
+    // dropdown's list, a dialog) is drawn after it and stays in reach.
+    const SceneObject* card = nullptr;
+    if (Button* close = CancelButton(static_cast<int>(CancelRole::ClosesWindow))) {
+        if (const Transform* parent = close->GetSceneObject().GetTransform().Parent()) card = &parent->GetSceneObject();
+    }
+    bool cardDrawn = card == nullptr;
     std::vector<Candidate> out;
     for (const UiNode& node : ui_.Nodes()) {
+        if (node.object == card) cardDrawn = true;
         Selectable* control = node.object->GetComponent<Selectable>();
         if (!control || !control->IsAlive() || !control->IsInteractable()) continue;
+        if (!cardDrawn) continue;
         const Rect rect = node.rect->ScreenRect();
         const glm::vec2 centre = rect.Center();
         if (node.clipped && !node.clip.Contains(centre)) {
@@ -75,25 +85,72 @@ void UiNavigator::Focus(const Candidate& candidate) {
     }
 }
 
+namespace {
+
+// A rectangle's extent along a direction: where it starts and where it ends, looking that way.
+struct Span {
+    float from, to;
+};
+Span Along(const Rect& r, glm::vec2 d) {
+    const float a = d.x != 0.0f ? r.x * d.x : r.y * d.y;
+    const float b = d.x != 0.0f ? (r.x + r.width) * d.x : (r.y + r.height) * d.y;
+    return {std::min(a, b), std::max(a, b)};
+}
+Span Across(const Rect& r, glm::vec2 d) { return d.x != 0.0f ? Span{r.y, r.y + r.height} : Span{r.x, r.x + r.width}; }
+
+// Lies further that way than `from`: its far edge beyond `from`'s, not reaching back behind it, and
+// its centre more ahead than off to the side (a control a little further left but far above is Up's).
+bool LiesToward(const Rect& from, const Rect& to, glm::vec2 d) {
+    const Span f = Along(from, d);
+    const Span t = Along(to, d);
+    const glm::vec2 v = to.Center() - from.Center();
+    const float ahead = glm::dot(v, d);
+    const float aside = std::abs(v.x * d.y - v.y * d.x);
+    return t.to > f.to + 0.5f && (t.from > f.from + 0.5f || t.from >= f.to - 0.5f) && ahead > 1.0f && aside <= 3.0f * ahead;
+}
+// Shares a row (for Left and Right) or a column (for Up and Down) with `from`.
+bool InBeam(const Rect& from, const Rect& to, glm::vec2 d) {
+    const Span f = Across(from, d);
+    const Span t = Across(to, d);
+    return t.to > f.from + 0.5f && t.from < f.to - 0.5f;
+}
+float Gap(const Rect& from, const Rect& to, glm::vec2 d) { return std::max(0.0f, Along(to, d).from - Along(from, d).to); }
+float FarGap(const Rect& from, const Rect& to, glm::vec2 d) { return std::max(1.0f, Along(to, d).to - Along(from, d).to); }
+float Aside(const Rect& from, const Rect& to, glm::vec2 d) {
+    const glm::vec2 v = to.Center() - from.Center();
+    return std::abs(v.x * d.y - v.y * d.x);
+}
+
+// Whether `a` is a better next stop than `b` going `d` from `from`. A control in the same row (or
+// column) wins, except that going up or down a nearer row wins over a far one in the same column
+// (a settings list whose switches sit right and whose icons sit left); otherwise the gap ahead
+// counts far more than the offset to the side.
+bool Beats(const Rect& from, const Rect& a, const Rect& b, glm::vec2 d) {
+    const bool aBeam = InBeam(from, a, d);
+    const bool bBeam = InBeam(from, b, d);
+    if (aBeam != bBeam) {
+        const Rect& beam = aBeam ? a : b;
+        const Rect& other = aBeam ? b : a;
+        const bool beamWins = d.x != 0.0f || Gap(from, beam, d) < FarGap(from, other, d);
+        if (beamWins) return aBeam;
+    }
+    const auto weight = [&](const Rect& r) {
+        const float gap = Gap(from, r, d);
+        const float aside = Aside(from, r, d);
+        return 13.0f * gap * gap + aside * aside;
+    };
+    return weight(a) < weight(b);
+}
+
+}  // namespace
+
 void UiNavigator::Move(const std::vector<Candidate>& candidates, glm::vec2 direction) {
     const Candidate* from = Find(candidates, focus_.Get());
     if (!from) return;
-    const glm::vec2 origin = from->rect.Center();
     const Candidate* best = nullptr;
-    float bestScore = std::numeric_limits<float>::max();
     for (const Candidate& c : candidates) {
-        if (&c == from) continue;
-        const glm::vec2 v = c.rect.Center() - origin;
-        const float along = glm::dot(v, direction);
-        if (along <= 1.0f) continue;
-        // Straight ahead wins over the same distance off to the side.
-        const float aside = std::abs(v.x * direction.y - v.y * direction.x);
-        if (aside > 3.0f * along) continue;  // far more to the side than ahead: another direction's
-        const float score = along + 2.0f * aside;
-        if (score < bestScore) {
-            bestScore = score;
-            best = &c;
-        }
+        if (&c == from || !LiesToward(from->rect, c.rect, direction)) continue;
+        if (!best || Beats(from->rect, c.rect, best->rect, direction)) best = &c;
     }
     if (best) Focus(*best);
 }
@@ -134,16 +191,24 @@ Selectable* UiNavigator::Shown() const {
     return showing_ && control && control->IsAlive() && control->IsInteractable() ? control : nullptr;
 }
 
-// A screen's main action is its biggest control that is not a way out (the menu's play button, a
-// window's confirm); a screen of ways out only starts on one of them.
+// A screen's main action is the control marked as one (the menu's play button, a window's confirm);
+// without a mark, the first control in reading order that is not a way out; a screen of ways out
+// only starts on one of them.
 const UiNavigator::Candidate* UiNavigator::MainAction(const std::vector<Candidate>& candidates, const SceneObject* within) const {
     const Candidate* pick = nullptr;
+    const auto rank = [](const Candidate& c) { return c.control->IsMainAction() ? 0 : IsCancel(c.control) ? 2 : 1; };
     for (const Candidate& c : candidates) {
         if (within && !IsWithin(&c.control->GetSceneObject(), *within)) continue;
-        if (IsCancel(c.control) && pick) continue;
-        const bool better = !pick || (IsCancel(pick->control) && !IsCancel(c.control)) ||
-                            (!IsCancel(c.control) && c.rect.width * c.rect.height > pick->rect.width * pick->rect.height);
-        if (better) pick = &c;
+        if (c.scrolledOut) continue;
+        if (!pick || rank(c) < rank(*pick)) {
+            pick = &c;
+            continue;
+        }
+        if (rank(c) > rank(*pick)) continue;
+        const float top = c.rect.y + c.rect.height;
+        const float pickTop = pick->rect.y + pick->rect.height;
+        // Rows a few pixels apart are one row: left goes first there.
+        if (top > pickTop + 4.0f || (std::abs(top - pickTop) <= 4.0f && c.rect.x < pick->rect.x)) pick = &c;
     }
     return pick;
 }

@@ -220,6 +220,7 @@ ShopManager* CustomizeScreenBuilder::Build(engine::Scene& scene, Wallet& wallet,
                           ui::Button("BuyUpgradeUpgradeConfirmButton", "Upgrade", {420.0f, 140.0f}, style.primary)
                               .At(ui::Bottom, {0.0f, -250.0f})
                               .OnClick(shop, &ShopManager::OnConfirmUpgradePress)
+                              .MainAction()
                               .Then(ClearlyOff)
                               .Into(s.buyUpgradeUpgradeConfirmButton),
                       }),
@@ -245,6 +246,7 @@ ShopManager* CustomizeScreenBuilder::Build(engine::Scene& scene, Wallet& wallet,
                   ui::Button("BuyUpgradeBuyConfirmButton", "Buy", {420.0f, 140.0f}, style.primary)
                       .At(ui::Bottom, {0.0f, 110.0f})
                       .OnClick(shop, &ShopManager::ConfirmBuyButton)
+                      .MainAction()
                       .Then(ClearlyOff)
                       .Into(s.buyUpgradeBuyConfirmButton),
               })

@@ -232,9 +232,9 @@ ui::Widget ContinueRow(Hud* hud, Hud::Setup& s) {
             ui::Button("RestartLevelButton", "Replay", {380.0f, 210.0f}, Style().secondary).Style(big).At(ui::Centre, {-500.0f, 0.0f})
                 .OnClick(panel(&DeadGoblinUIManager::RestartLevel)),
             ui::Button("ContinueButton", "Next Level", {560.0f, 210.0f}, Style().primary).Style(big).At(ui::Centre, {0.0f, 0.0f})
-                .OnClick(panel(&DeadGoblinUIManager::ContinuePlaying)).Into(s.continueButton),
+                .OnClick(panel(&DeadGoblinUIManager::ContinuePlaying)).MainAction().Into(s.continueButton),
             ui::Button("SelectorButton", "Levels", {560.0f, 210.0f}, Style().primary).Style(big).At(ui::Centre, {0.0f, 0.0f})
-                .OnClick(panel(&DeadGoblinUIManager::BackToMenu)).Hidden().Into(s.selectorButton),
+                .OnClick(panel(&DeadGoblinUIManager::BackToMenu)).MainAction().Hidden().Into(s.selectorButton),
             ui::RoundButton("BackToMenuButton", Icon::Home, Style().accent, 210.0f).Style(big).At(ui::Centre, {490.0f, 0.0f})
                 .OnClick(panel(&DeadGoblinUIManager::BackToMenu)),
         })
@@ -299,7 +299,7 @@ std::vector<ui::Widget> Windows(Hud* hud, Hud::Setup& s, PauseAudioSwitches* swi
                                              .popsOpen = true}, {
             ui::Label("Hint", "Take a breath. The clock waits for you.", 42.0f, style.textDark).At(ui::Top, {0.0f, -200.0f}, {720.0f, 120.0f}),
             ui::Button("ClosePauseWindowButton", "Resume", {520.0f, 150.0f}, style.primary).At(ui::Top, {0.0f, -380.0f})
-                .OnClick(hud, &Hud::ClosePauseWindow).Cancels(engine::CancelRole::ClosesWindow),
+                .OnClick(hud, &Hud::ClosePauseWindow).Cancels(engine::CancelRole::ClosesWindow).MainAction(),
             ui::Button("RestartButton", "Restart", {520.0f, 150.0f}, style.secondary).At(ui::Top, {0.0f, -570.0f})
                 .OnClick(hud, &Hud::OnRestartTap)
                 .Then([](engine::SceneObject& button) { button.AddComponent<engine::KeyShortcut>(engine::Key::R); }),

@@ -188,6 +188,7 @@ LevelSelectorScroll* LevelSelectorBuilder::Build(engine::Scene& scene, engine::S
             }),
         ui::Button("SelectMaxLevelButton", "Next level", {560.0f, 140.0f}, style.primary)
             .At(ui::Bottom, {0.0f, 60.0f})
+            .MainAction()
             .OnClick([selector] {
                 if (LevelSelectorScroll* l = selector->Get()) l->SelectMaxLevel();
             }),

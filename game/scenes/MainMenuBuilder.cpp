@@ -145,7 +145,8 @@ std::vector<ui::Widget> MainScreen(Menu* menu, Menu::Setup& s) {
             .RightColumn({0.0f, 20.0f})
             .Then(BigLabel(92.0f, 5.0f, style.primary, 90.0f, 0.0f))
             .With({ui::Picture("PlayIcon", Icon::Play, 110.0f).At(ui::Left, {110.0f, 0.0f})})
-            .OnClick([menu] { menu->OnPlayTap(false); }),
+            .OnClick([menu] { menu->OnPlayTap(false); })
+            .MainAction(),
         // Free coins: slides in from the right edge each time the menu shows; ready once a video is.
         ui::Button("RewardedAdButton", "FREE", {330.0f, 150.0f}, style.gold)
             .At(ui::BottomRight, {0.0f, 860.0f})

@@ -109,6 +109,9 @@ Widget& Widget::NotInteractable() {
 Widget& Widget::Cancels(engine::CancelRole role) {
     return Then(On<engine::Button>([role](engine::Button& b) { b.SetCancelRole(role); }));
 }
+Widget& Widget::MainAction() {
+    return Then(On<engine::Selectable>([](engine::Selectable& s) { s.SetMainAction(true); }));
+}
 
 // --- The house kit -----------------------------------------------------------------------------
 

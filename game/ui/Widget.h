@@ -213,6 +213,8 @@ struct Widget {
     Widget& NotInteractable();  // a button or slider that starts switched off
     // What Escape (a pad's B) does with this button: close its window, or pause the level.
     Widget& Cancels(engine::CancelRole role);
+    // Where the keys' focus starts when its screen or window opens.
+    Widget& MainAction();
 
     // --- Behaviour ---
     Widget& OnClick(std::function<void()> handler) {

@@ -23,6 +23,7 @@ protected:
     UiNavigation() {
         canvas = CreateCanvas(scene(), "Canvas");
         play = Make("Play", {0, 0}, {500, 200});
+        play->SetMainAction(true);
         left = Make("Left", {-400, 0}, {150, 150});
         right = Make("Right", {400, 30}, {150, 150});
         up = Make("Up", {0, 500}, {150, 150});
@@ -62,23 +63,24 @@ protected:
 TEST_F(UiNavigation, TheFirstKeyShowsTheMainActionThenArrowsMoveToTheNearestControlThatWay) {
     EXPECT_EQ(Focused(), "-");
     Key(NavKey::Down);
-    EXPECT_EQ(Focused(), "Play") << "the biggest control that is not a way out, and no move yet";
+    EXPECT_EQ(Focused(), "Play") << "the control marked as the main action, not the first in reading order, and no move yet";
     struct Step {
         NavKey key;
         const char* to;
     };
-    // Right goes to the slightly higher button straight ahead, not to the far one up the same side;
-    // with nothing further that way the focus stays.
-    const Step steps[] = {{NavKey::Right, "Right"}, {NavKey::Right, "Right"},  {NavKey::Left, "Play"},
-                          {NavKey::Left, "Left"},   {NavKey::Up, "Pause"},     {NavKey::Right, "FarRightUp"},
-                          {NavKey::Down, "Right"},  {NavKey::Up, "FarRightUp"}};
+    // Right goes to the slightly higher button in the same row; with nothing further that way the
+    // focus stays. Up from Left takes the next row up over the far button straight above it; Left
+    // from FarRightUp keeps to its row.
+    const Step steps[] = {{NavKey::Right, "Right"}, {NavKey::Right, "Right"},      {NavKey::Left, "Play"},
+                          {NavKey::Left, "Left"},   {NavKey::Up, "Up"},            {NavKey::Right, "FarRightUp"},
+                          {NavKey::Left, "Pause"},  {NavKey::Down, "Up"}};
     for (const Step& s : steps) {
         Key(s.key);
         EXPECT_EQ(Focused(), s.to);
     }
-    int presses = farRightUp->Presses();
+    int presses = up->Presses();
     Key(NavKey::Submit);
-    EXPECT_EQ(farRightUp->Presses(), presses + 1);
+    EXPECT_EQ(up->Presses(), presses + 1);
 
     Down({10, 10});  // a pointer press hides the focus until a key is used again
     EXPECT_EQ(Focused(), "-");
