@@ -254,8 +254,8 @@ int main(int argc, char** argv) {
         const char* first = options->editor              ? game::LevelEditorSceneBuilder::SceneName
                             : options->levelFile.empty() ? game::SplashSceneBuilder::SceneName
                                                          : game::GameSceneBuilder::SceneName;
-        engine.Scenes().LoadSceneNow(first);
-        result = platform->Run(engine);
+        // A scene that cannot be built has logged which object lacks which collaborator; there is nothing to run.
+        result = engine.Scenes().LoadSceneNow(first) ? platform->Run(engine) : 1;
     }
     if (scriptRunner && scriptRunner->Failures() > 0) result = 1;
     if (options->frameStats) {

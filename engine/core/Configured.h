@@ -7,31 +7,39 @@
 //   ...  setup_->scoreText->SetText("12");
 //
 // A second Configure, or one after the build scope closed, is refused with an error naming the object:
-// a component must not change what it was built with while it runs.
+// a component must not change what it was built with while it runs. A setup whose engine::Required
+// member is empty is refused too, and so is the build it is part of (see Scene::RefuseBuild): a wiring
+// mistake stops the scene from being built instead of leaving a manager that silently does nothing.
 
+#include <string_view>
 #include <utility>
+#include <vector>
 
+#include "engine/core/Collaborator.h"
 #include "engine/core/Component.h"
-#include "engine/core/Log.h"
-#include "engine/core/Scene.h"
-#include "engine/core/SceneObject.h"
 
 namespace engine {
+
+namespace detail {
+// The parts of Give that do not depend on the setup's type, kept out of line.
+bool MayConfigure(const Component& owner, bool given);
+void RefuseSetup(const Component& owner, const std::vector<std::string_view>& missing);
+}  // namespace detail
 
 template <class Setup>
 class Configured {
 public:
     // True when taken; a refused setup is logged and dropped, the first one stays.
     bool Give(const Component& owner, Setup setup) {
-        if (given_) {
-            Log::Errorf("{}: Configure called twice; the first setup stays", owner.GetSceneObject().Name());
+        if (!detail::MayConfigure(owner, given_)) return false;
+        // Copying the setup passes every Required member through the check.
+        detail::CollaboratorCheck check;
+        Setup checked(std::move(setup));
+        if (!check.Missing().empty()) {
+            detail::RefuseSetup(owner, check.Missing());
             return false;
         }
-        if (!owner.GetScene().IsBuilding()) {
-            Log::Errorf("{}: Configure called outside the scene's build scope; ignored", owner.GetSceneObject().Name());
-            return false;
-        }
-        value_ = std::move(setup);
+        value_ = std::move(checked);
         given_ = true;
         return true;
     }

@@ -43,28 +43,71 @@ SceneObject* Scene::CreateObject(std::string name, Transform* parent) {
 
 SceneObject* Scene::Instantiate(const Template& objectTemplate, const glm::vec3& position, const glm::quat& rotation,
                                 Transform* parent) {
-    BuildScope scope(*this);
-    SceneObject* root = objectTemplate ? objectTemplate(*this) : nullptr;
-    if (!root) return nullptr;
-    if (parent) root->GetTransform().SetParent(parent, false);
-    root->GetTransform().SetPosition(position);
-    root->GetTransform().SetRotation(rotation);
-    return root;
+    SceneObject* root = nullptr;
+    {
+        BuildScope scope(*this);
+        root = objectTemplate ? objectTemplate(*this) : nullptr;
+        if (!root) return nullptr;
+        if (parent) root->GetTransform().SetParent(parent, false);
+        root->GetTransform().SetPosition(position);
+        root->GetTransform().SetRotation(rotation);
+    }
+    return root->IsAlive() ? root : nullptr;  // a refused build leaves nothing to hand back
 }
 
 SceneObject* Scene::Instantiate(const Template& objectTemplate, Transform* parent) {
-    BuildScope scope(*this);
-    SceneObject* root = objectTemplate ? objectTemplate(*this) : nullptr;
-    if (root && parent) root->GetTransform().SetParent(parent, false);
-    return root;
+    SceneObject* root = nullptr;
+    {
+        BuildScope scope(*this);
+        root = objectTemplate ? objectTemplate(*this) : nullptr;
+        if (root && parent) root->GetTransform().SetParent(parent, false);
+    }
+    return root && root->IsAlive() ? root : nullptr;
+}
+
+void Scene::BeginBuild() {
+    if (buildDepth_++ == 0) buildFirstOrder_ = nextObjectOrder_;
+}
+
+void Scene::RefuseBuild(std::string fault) {
+    if (!IsBuilding()) {
+        Log::Errorf("Scene '{}': {}", name_, fault);
+        return;
+    }
+    openFaults_.push_back(std::move(fault));
 }
 
 void Scene::EndBuild() {
     if (--buildDepth_ > 0) return;
     std::vector<Ref<Component>> deferred;
     deferred.swap(deferredAwake_);
+    if (!openFaults_.empty()) {
+        DiscardRefusedBuild(std::move(deferred));
+        return;
+    }
     for (const Ref<Component>& c : deferred) {
         if (Component* component = c.Get()) Lifecycle::Activate(*component);
+    }
+}
+
+void Scene::DiscardRefusedBuild(std::vector<Ref<Component>> unwoken) {
+    std::string faults;
+    for (std::string& fault : openFaults_) {
+        faults += (faults.empty() ? "" : "; ") + fault;
+        buildFaults_.push_back(std::move(fault));
+    }
+    openFaults_.clear();
+    Log::Errorf("Scene '{}' is not built: {}", name_, faults);
+    // The build's own roots go whole; what it added to older objects goes piece by piece.
+    std::vector<SceneObject*> made;
+    for (const auto& object : objects_) {
+        if (object->order_ < buildFirstOrder_ || object->destroyed_) continue;
+        Transform* parent = object->GetTransform().Parent();
+        if (!parent || parent->GetSceneObject().order_ < buildFirstOrder_) made.push_back(object.get());
+    }
+    for (SceneObject* root : made) DestroyImmediate(root);
+    for (const Ref<Component>& c : unwoken) {
+        if (Component* component = c.Get()) DestroyImmediate(component);
     }
 }
 

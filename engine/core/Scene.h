@@ -57,6 +57,12 @@ public:
         Scene& scene_;
     };
     bool IsBuilding() const { return buildDepth_ > 0; }
+    // Marks the open build as failed (a component lacks a collaborator it cannot work without). When the
+    // outermost scope closes, nothing made in it wakes: its objects, and components it added to older
+    // ones, are destroyed, and the faults are logged with the scene's name. Outside a build: logged only.
+    void RefuseBuild(std::string fault);
+    // Every fault of every refused build of this scene, oldest first.
+    const std::vector<std::string>& BuildFaults() const { return buildFaults_; }
 
     // Lookups (active objects only unless asked).
     SceneObject* Find(std::string_view name, bool includeInactive = false) const;
@@ -99,8 +105,9 @@ private:
     friend class SceneObject;
     friend class Lifecycle;
 
-    void BeginBuild() { ++buildDepth_; }
+    void BeginBuild();
     void EndBuild();
+    void DiscardRefusedBuild(std::vector<Ref<Component>> unwoken);
     void QueueStart(Component& component);
     void OnComponentAttached(Component& component);
     static bool IsLive(const SceneObject& object, bool includeInactive);
@@ -120,6 +127,9 @@ private:
     HookList fixedUpdates_{Component::kFixedUpdateHook};
     uint32_t nextObjectOrder_ = 0;
     int buildDepth_ = 0;
+    uint32_t buildFirstOrder_ = 0;         // the order of the first object the open build made
+    std::vector<std::string> openFaults_;  // of the open build
+    std::vector<std::string> buildFaults_;
     bool needsCompaction_ = false;
     bool objectsDestroyed_ = false;
     bool tearingDown_ = false;  // the scene is going: nothing joins its hook lists

@@ -42,16 +42,19 @@ bool SceneManager::LoadSceneNow(const std::string& name) {
         Log::Errorf("Scene '{}' couldn't be loaded because it has not been added to the build", name);
         return false;
     }
-    SwitchTo(name);
-    return true;
+    return SwitchTo(name);
 }
 
-void SceneManager::SwitchTo(const std::string& name) {
+bool SceneManager::SwitchTo(const std::string& name) {
     // The old scene goes first, so single-instance managers of the new one find no live predecessor.
     active_.reset();
     active_ = std::make_unique<Scene>(name);
-    Scene::BuildScope scope(*active_);
-    builders_.at(name)(*active_);
+    {
+        Scene::BuildScope scope(*active_);
+        builders_.at(name)(*active_);
+    }
+    // A refused build leaves the scene empty (and logged); nothing half-wired runs.
+    return active_->BuildFaults().empty();
 }
 
 void SceneManager::DontDestroyOnLoad(SceneObject* root) {

@@ -45,7 +45,7 @@ public:
     void LoadScene(const std::string& name);
     // Builds the scene over a few frames, reporting progress; switches when done.
     std::shared_ptr<AsyncSceneLoad> LoadSceneAsync(const std::string& name, int frames = 8);
-    // Switches at once (start-up and tests).
+    // Switches at once (start-up and tests); false for an unknown name or a scene whose build was refused.
     bool LoadSceneNow(const std::string& name);
 
     Scene& ActiveScene() { return *active_; }
@@ -76,7 +76,7 @@ public:
     void ApplyPendingLoad();
 
 private:
-    void SwitchTo(const std::string& name);
+    bool SwitchTo(const std::string& name);
 
     std::map<std::string, SceneBuilder> builders_;
     std::unique_ptr<Scene> active_;
