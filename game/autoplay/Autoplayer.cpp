@@ -29,7 +29,9 @@
 #include "game/scenes/PersonalizedAdsBuilder.h"
 #include "game/scenes/SplashSceneBuilder.h"
 #include "game/scenes/TutorialSceneBuilder.h"
+#include "game/screens/EnemyHPWarning.h"
 #include "game/screens/GameHUDManager.h"
+#include "game/screens/LevelCompleteCard.h"
 #include "game/screens/ShopManager.h"
 #include "game/tutorial/TutorialManager.h"
 
@@ -57,6 +59,16 @@ constexpr int SwipeAnswerFrames = 12;
 bool SceneIs(engine::Engine& engine, const char* name) { return engine.Scenes().ActiveScene().Name() == name; }
 
 bool Landed() { return SwipeInput::Instance->CanSwipe() && !LevelGraphicsManager::Instance->IsMoving(); }
+
+bool ContinueButtonsShown() {
+    const LevelCompleteCard* card = GameHUDManager::Instance->Parts().card.Get();
+    return card && card->ContinueButtonsShown();
+}
+
+bool WarningShows() {
+    const EnemyHPWarning* warning = GameHUDManager::Instance->Parts().warning.Get();
+    return warning && warning->WarningStatus() != EnemyHPWarning::EnemyWarningStatus::Inactive;
+}
 
 // Buttons a restless player may tap once a level is won; each leads somewhere the run must come back from.
 const std::vector<std::string> BetweenLevelButtons = {"RestartLevelButton", "RewardedButton", "BackToMenuButton", "ShopButton",
@@ -144,7 +156,7 @@ bool Autoplayer::PlayTutorial(float maxSeconds) {
     }
     const double seconds = engine::Time::Now() - start;
     if (!StepUntil(ContinueWaitSeconds, "the tutorial's continue button",
-                   [] { return GameHUDManager::Instance->ContinueButtonsShown(); })) {
+                   [] { return ContinueButtonsShown(); })) {
         return false;
     }
     // Counted once each roll's bump is over, by now.
@@ -188,7 +200,7 @@ bool Autoplayer::PlayOneWin(float maxSeconds) {
             TryPress("ClosePauseWindowButton");
             if (AdOverGame()) {
                 if (!HandleAd()) return false;
-            } else if (GameHUDManager::Instance->WarningStatus() != GameHUDManager::EnemyWarningStatus::Inactive) {
+            } else if (WarningShows()) {
                 // The enemy health warning holds the rock: read along and tap on, as a player would.
                 if (!TapWarningWhenItTakesTaps()) return false;
             } else if (Landed() && !levels.Grid().IsLevelComplete() && !ButtonShown("ClosePauseWindowButton")) {
@@ -249,7 +261,7 @@ bool Autoplayer::AfterWin() {
             Trace("click HideLevelUpPopupButton");
             PressButton("HideLevelUpPopupButton");
         }
-        return GameHUDManager::Instance->ContinueButtonsShown() && ButtonShown(ContinueButtonName);
+        return ContinueButtonsShown() && ButtonShown(ContinueButtonName);
     };
     if (!StepUntil(ContinueWaitSeconds, "the continue button", ready)) return false;
     if (_chaos && _chaos->Chance(0.4f)) {
@@ -281,7 +293,7 @@ bool Autoplayer::ReachPlay() {
             continue;
         }
         // The enemy health warning holds the rock: read along and tap on, as a player would.
-        if (GameHUDManager::Instance->WarningStatus() != GameHUDManager::EnemyWarningStatus::Inactive &&
+        if (WarningShows() &&
             !TapWarningWhenItTakesTaps()) {
             return false;
         }
@@ -294,7 +306,7 @@ bool Autoplayer::ReachPlay() {
                 pressed = true;
             }
         }
-        if (!pressed && game.CompletedLevel() && GameHUDManager::Instance->ContinueButtonsShown() &&
+        if (!pressed && game.CompletedLevel() && ContinueButtonsShown() &&
             ButtonShown(ContinueButtonName)) {
             Trace(std::string("click ") + ContinueButtonName);
             if (!PressButton(ContinueButtonName)) return false;
@@ -575,7 +587,7 @@ bool Autoplayer::PressButton(const std::string& name) {
 
 // A level that opens the enemy health warning holds the rock until the player has tapped through.
 bool Autoplayer::LandedPastWarning() {
-    if (GameHUDManager::Instance->WarningStatus() != GameHUDManager::EnemyWarningStatus::Inactive) TapWarningWhenItTakesTaps();
+    if (WarningShows()) TapWarningWhenItTakesTaps();
     return Landed();
 }
 

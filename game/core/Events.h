@@ -39,12 +39,12 @@ inline constexpr std::string_view LevelSelected = "Level Selected";
 inline constexpr std::string_view LoadNextLevel = "Load Next Level";
 // GameHUDManager::OnBackToMenuTap. Empty.
 inline constexpr std::string_view ExitLevel = "Exit Level";
-// GameHUDManager::OnRestartTap, from the pause window: the attempt is given up and the same level
+// PauseWindow::OnRestartTap, from the pause window: the attempt is given up and the same level
 // built again. Empty.
 inline constexpr std::string_view RestartLevel = "Restart Level";
-// GameHUDManager, after the level-complete window's rewarded video. Empty.
+// LevelCompleteCard::RewardSuccess, after the level-complete window's rewarded video. Empty.
 inline constexpr std::string_view DoubleLevelCoins = "Double Level Coins";
-// GameHUDManager, right after DoubleLevelCoins and with the same record. Empty.
+// LevelCompleteCard::RewardSuccess, right after DoubleLevelCoins and with the same record. Empty.
 inline constexpr std::string_view DoubleLevelXP = "Double Level XP";
 // AdManager::OnVideoWatch. Empty.
 inline constexpr std::string_view LevelEndAdViewed = "LevelEndAdViewed";

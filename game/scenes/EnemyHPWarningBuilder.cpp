@@ -8,7 +8,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
 #include "game/content/EnemyWarnings.h"
-#include "game/screens/GameHUDManager.h"
+#include "game/screens/EnemyHPWarning.h"
 #include "game/screens/RockPicture.h"
 #include "game/ui/Widget.h"
 
@@ -82,10 +82,10 @@ ui::Widget SpeechBubble(const std::string& name, const std::string& textName, fl
 
 }  // namespace
 
-void EnemyHPWarningBuilder::Build(engine::Scene& scene, GameHUDManager& hud) {
+void EnemyHPWarningBuilder::Build(engine::Scene& scene, EnemyHPWarning& warning) {
     const engine::UiStyle& style = engine::DefaultUiStyle();
     engine::Canvas* canvas = engine::CreateCanvas(scene, "EnemyHPWarningCanvas", CanvasSortOrder);
-    EnemyHPWarningSetup s;
+    EnemyHPWarning::Setup s;
     s.tiers = {content::ShieldGoblinWarning(), content::RoyalGoblinWarning(), content::BruteGoblinWarning()};
 
     const ui::Widget table[] = {
@@ -95,10 +95,10 @@ void EnemyHPWarningBuilder::Build(engine::Scene& scene, GameHUDManager& hud) {
             .Into(s.window)
             .With({
                 // The tap area is the whole window: a shade over the level that takes every tap.
-                ui::Image("EnemyHPWarningTap", glm::vec2(0.0f), kShade).Stretch().Then([&hud, &s](engine::SceneObject& made) {
+                ui::Image("EnemyHPWarningTap", glm::vec2(0.0f), kShade).Stretch().Then([&warning, &s](engine::SceneObject& made) {
                     auto* tap = made.AddComponent<engine::Button>();
-                    tap->OnClick().AddListener([ref = engine::Ref<GameHUDManager>(&hud)] {
-                        if (GameHUDManager* h = ref.Get()) h->OnContinueHPWarningPress();
+                    tap->OnClick().AddListener([ref = engine::Ref<EnemyHPWarning>(&warning)] {
+                        if (EnemyHPWarning* w = ref.Get()) w->OnContinueHPWarningPress();
                     });
                     s.tap = tap;
                 }),
@@ -154,7 +154,7 @@ void EnemyHPWarningBuilder::Build(engine::Scene& scene, GameHUDManager& hud) {
             }),
     };
     ui::Build(scene, &canvas->GetTransform(), table);
-    hud.ConfigureEnemyHPWarning(std::move(s));
+    warning.Configure(std::move(s));
 }
 
 }  // namespace game

@@ -37,6 +37,7 @@
 #include "game/scenes/MainMenuBuilder.h"
 #include "game/screens/GameHUDManager.h"
 #include "game/screens/PauseAudioSwitches.h"
+#include "game/screens/PauseWindow.h"
 #include "game/screens/RockPicture.h"
 #include "game/ui/Landscape.h"
 
@@ -123,7 +124,7 @@ void GameSceneBuilder::Build(engine::Scene& scene, const GameSceneConfig& config
         }
         return false;
     });
-    EnemyHPWarningBuilder::Build(scene, *hud);
+    EnemyHPWarningBuilder::Build(scene, *hud->Parts().warning);
 
     scene.CreateObject("SwipeInput")->AddComponent<SwipeInput>()->SetKeyMove([](Direction direction) {
         engine::Relay(&LevelManager::MovePlayer, direction);
@@ -131,7 +132,7 @@ void GameSceneBuilder::Build(engine::Scene& scene, const GameSceneConfig& config
     scene.CreateObject("GameManager")->AddComponent<GameManager>()->Configure({.wallet = wallet});
     MainMenuHUDManager* menu = MainMenuBuilder::Build(scene, materialSets, *wallet);
     // The pause window's sound buttons flip the settings' own switches.
-    if (PauseAudioSwitches* pauseAudio = hud->Parts().pauseAudio.Get()) {
+    if (PauseAudioSwitches* pauseAudio = hud->Parts().pause->Parts().pauseAudio.Get()) {
         auto slider = [&scene](const char* name) {
             engine::SceneObject* object = scene.Find(name, true);
             return object ? object->GetComponent<engine::Slider>() : nullptr;

@@ -18,9 +18,14 @@
 #include "game/menus/TopMenuAnimation.h"
 #include "game/menus/UiParticleBurst.h"
 #include "game/screens/DeadGoblinUIManager.h"
+#include "game/screens/EnemyHPWarning.h"
+#include "game/screens/ExperienceBar.h"
 #include "game/screens/GameHUDManager.h"
 #include "game/screens/GoblinLaughController.h"
+#include "game/screens/LevelCompleteCard.h"
+#include "game/screens/TimerBar.h"
 #include "game/screens/PauseAudioSwitches.h"
+#include "game/screens/PauseWindow.h"
 #include "game/menus/ToggleableButton.h"
 #include "game/screens/RockPicture.h"
 #include "game/ui/HouseKit.h"
@@ -39,6 +44,20 @@ constexpr auto MiddleLeft = engine::TextAnchor::MiddleLeft;
 constexpr auto MiddleRight = engine::TextAnchor::MiddleRight;
 
 const engine::UiStyle& Style() { return engine::DefaultUiStyle(); }
+
+// The interface's pieces, made first so the buttons can be bound to them, and what each is built with.
+struct Pieces {
+    Hud* hud;
+    TimerBar* timer;
+    LevelCompleteCard* card;
+    ExperienceBar* xpBar;
+    PauseWindow* pause;
+    Hud::Setup h;
+    TimerBar::Setup t;
+    LevelCompleteCard::Setup c;
+    ExperienceBar::Setup x;
+    PauseWindow::Setup p;
+};
 
 // --- Pieces --------------------------------------------------------------------------------------
 
@@ -63,7 +82,7 @@ void ShowRockInUse(SceneObject& made) { made.AddComponent<CurrentRockPicture>();
 
 // --- Top bar -------------------------------------------------------------------------------------
 
-std::vector<ui::Widget> TimerMarkers(Hud::Setup& s, const glm::vec2& size) {
+std::vector<ui::Widget> TimerMarkers(TimerBar::Setup& s, const glm::vec2& size) {
     // Each marker sits where the fill's end is when its stage is over, so the fill reaches it as it goes.
     const float minWidth = size.y - 12.0f;
     const float travel = size.x - 12.0f - minWidth;
@@ -71,16 +90,16 @@ std::vector<ui::Widget> TimerMarkers(Hud::Setup& s, const glm::vec2& size) {
         const char* name;
         float fill;
         engine::Ref<SceneObject>& field;
-    } markers[] = {{"FirstTimerItem", Hud::FirstTimerEnd, s.firstTimerItem},
-                   {"SecondTimerItem", Hud::SecondTimerEnd, s.secondTimerItem},
-                   {"ThirdTimerItem", Hud::ThirdTimerEnd, s.thirdTimerItem}};
+    } markers[] = {{"FirstTimerItem", TimerBar::FirstTimerEnd, s.firstMarker},
+                   {"SecondTimerItem", TimerBar::SecondTimerEnd, s.secondMarker},
+                   {"ThirdTimerItem", TimerBar::ThirdTimerEnd, s.thirdMarker}};
     std::vector<ui::Widget> row;
     for (const auto& m : markers) {
         // Authored four times over at a quarter scale: the scale the timer puts back on a reset.
         const float x = 6.0f + minWidth + m.fill * travel - size.x * 0.5f;
         row.push_back(ui::Picture(m.name, Icon::Star, 320.0f)
                           .At(ui::Centre, {x, 0.0f})
-                          .Scale(glm::vec2(Hud::MarkerScale))
+                          .Scale(glm::vec2(TimerBar::MarkerScale))
                           .Shadow({0.0f, -14.0f}, 10.0f, Rgb(0x000000, 0.35f))
                           .With({ui::Group("MarkerBurst", glm::vec2(10.0f)).Then(Sparks(10, 520.0f, 110.0f))})
                           .Into(m.field));
@@ -92,16 +111,17 @@ std::vector<ui::Widget> TimerMarkers(Hud::Setup& s, const glm::vec2& size) {
 }
 
 // clang-format off
-ui::Widget TopBar(Hud* hud, Hud::Setup& s) {
+ui::Widget TopBar(Pieces& k) {
+    Hud::Setup& s = k.h;
     const glm::vec2 timer{540.0f, 48.0f};
     return ui::Image("RockHUDBar", {1020.0f, 210.0f}, Rgb(0x1B1430, 0.55f)).Corner(64.0f).At(ui::Top, {0.0f, -40.0f}).Pivot(ui::Top)
         .With({
             ui::RoundButton("OpenPauseWindowButton", Icon::Pause, Rgb(0x8C6CF0), 136.0f).At(ui::Left, {95.0f, 4.0f})
-                .OnClick(hud, &Hud::OpenPauseWindow).Cancels(engine::CancelRole::PausesGame),
+                .OnClick(k.pause, &PauseWindow::OpenPauseWindow).Cancels(engine::CancelRole::PausesGame),
             LightLabel("LevelText", "Level 1", 56.0f).At(ui::Top, {10.0f, -56.0f}, {420.0f, 80.0f}).Into(s.levelText),
             ui::Slider("LevelTimer", timer, Style().gold).NoHandle().NotInteractable().At(ui::Bottom, {10.0f, 52.0f})
                 .Then([](SceneObject& bar) { bar.GetComponent<engine::Image>()->SetColor(Rgb(0x0E0A18, 0.55f)); })
-                .With(TimerMarkers(s, timer)).Into(s.levelTimer),
+                .With(TimerMarkers(k.t, timer)).Into(k.t.bar),
             ui::Image("CoinCounter", {250.0f, 92.0f}, Rgb(0x0E0A18, 0.5f)).Corner(46.0f).NoRaycast().At(ui::Right, {-36.0f, 4.0f}).Pivot(ui::Right)
                 .With({ui::Picture("Icon", Icon::Coin, 104.0f).At(ui::Left, {10.0f, 0.0f}),
                        LightLabel("CoinCounterText", "0", 50.0f).At(ui::Centre, {40.0f, 0.0f}, {150.0f, 80.0f}).AutoSize(30.0f, 50.0f)
@@ -194,7 +214,7 @@ ui::Widget StatPill(const std::string& name, Icon icon, const char* caption, flo
                ui::Label(name, "0", 48.0f, Style().textDark).At(ui::Centre, {46.0f, 0.0f}, {100.0f, 80.0f}).AutoSize(26.0f, 48.0f).Into(value)});
 }
 
-std::vector<ui::Widget> XPBar(Hud::Setup& s) {
+std::vector<ui::Widget> XPBar(ExperienceBar::Setup& s) {
     // The amounts sit at 45 %, 52 % and 60 % of the bar, where their colours switch.
     const glm::vec2 size{620.0f, 70.0f};
     const float x45 = size.x * (0.45f - 0.5f), x52 = size.x * (0.52f - 0.5f), x60 = size.x * (0.6f - 0.5f);
@@ -217,14 +237,14 @@ std::vector<ui::Widget> XPBar(Hud::Setup& s) {
 
 // The continue, replay and menu buttons, authored large: the row shows at 0.65 of its size. Both panels
 // share it; the first panel's controller answers its buttons.
-ui::Widget ContinueRow(Hud* hud, Hud::Setup& s) {
+ui::Widget ContinueRow(LevelCompleteCard* card, LevelCompleteCard::Setup& s) {
     engine::UiStyle big = Style();
     big.buttonTextSize = 80.0f;
     big.buttonRadius = 60.0f;
     big.lipDepth = 18.0f;
-    auto panel = [hud](void (DeadGoblinUIManager::*answer)()) {
-        return [hud, answer] {
-            if (DeadGoblinUIManager* p = hud->Parts().levelComplete1Controller.Get()) (p->*answer)();
+    auto panel = [card](void (DeadGoblinUIManager::*answer)()) {
+        return [card, answer] {
+            if (DeadGoblinUIManager* p = card->Parts().levelComplete1Controller.Get()) (p->*answer)();
         };
     };
     return ui::Group("Continue", {1380.0f, 240.0f}).At(ui::Bottom, {0.0f, 100.0f}).Scale({0.0f, 0.0f})
@@ -245,7 +265,8 @@ ui::Widget ContinueRow(Hud* hud, Hud::Setup& s) {
         });
 }
 
-ui::Widget LevelCompleteWindow(Hud* hud, Hud::Setup& s) {
+ui::Widget LevelCompleteWindow(Pieces& k) {
+    LevelCompleteCard::Setup& s = k.c;
     // The menu's coin, level and XP bars show over this window and the ad banner under it: the card
     // keeps its ribbon below the bars (190 px) and its foot above the banner (150 px).
     std::vector<ui::Widget> card;
@@ -273,10 +294,10 @@ ui::Widget LevelCompleteWindow(Hud* hud, Hud::Setup& s) {
          }) {
         card.push_back(std::move(w));
     }
-    for (ui::Widget& w : XPBar(s)) card.push_back(std::move(w));
+    for (ui::Widget& w : XPBar(k.x)) card.push_back(std::move(w));
     card.push_back(ui::Button("RewardedButton", "x2 Coins & XP", {600.0f, 110.0f}, Style().gold).At(ui::Top, {0.0f, -1190.0f})
-                       .OnClick(hud, &Hud::OnRewardedButtonPress).NotInteractable().Into(s.rewardedButton));
-    card.push_back(ContinueRow(hud, s));  // last, so it draws over the panels' pictures
+                       .OnClick(k.card, &LevelCompleteCard::OnRewardedButtonPress).NotInteractable().Into(s.rewardedButton));
+    card.push_back(ContinueRow(k.card, s));  // last, so it draws over the panels' pictures
     return ui::Dialog("LevelCompleteWindow", "Level Complete!",
                       {.cardName = "LevelCompleteCard", .cardSize = {960.0f, 1430.0f}, .offset = {0.0f, -65.0f}, .ribbonWidth = 720.0f,
                        .popsOpen = true},
@@ -292,24 +313,25 @@ ui::Widget PauseAudioButton(std::string name, Icon on, Icon off, float x, void (
     return ui::IconSwitchButton(std::move(name), on, off, 120.0f, icon).At(ui::Top, {x, -925.0f}).OnClick(switches, flip);
 }
 
-std::vector<ui::Widget> Windows(Hud* hud, Hud::Setup& s, PauseAudioSwitches* switches, PauseAudioSwitches::Setup& audio) {
+std::vector<ui::Widget> Windows(Pieces& k, PauseAudioSwitches* switches, PauseAudioSwitches::Setup& audio) {
+    ExperienceBar::Setup& s = k.x;
     const engine::UiStyle& style = Style();
     return {
         ui::Dialog("PauseWindow", "Paused", {.cardName = "PauseCard", .cardSize = {820.0f, 1060.0f}, .offset = {0.0f, 40.0f},
                                              .popsOpen = true}, {
             ui::Label("Hint", "Take a breath. The clock waits for you.", 42.0f, style.textDark).At(ui::Top, {0.0f, -200.0f}, {720.0f, 120.0f}),
             ui::Button("ClosePauseWindowButton", "Resume", {520.0f, 150.0f}, style.primary).At(ui::Top, {0.0f, -380.0f})
-                .OnClick(hud, &Hud::ClosePauseWindow).Cancels(engine::CancelRole::ClosesWindow).MainAction(),
+                .OnClick(k.pause, &PauseWindow::ClosePauseWindow).Cancels(engine::CancelRole::ClosesWindow).MainAction(),
             ui::Button("RestartButton", "Restart", {520.0f, 150.0f}, style.secondary).At(ui::Top, {0.0f, -570.0f})
-                .OnClick(hud, &Hud::OnRestartTap)
+                .OnClick(k.pause, &PauseWindow::OnRestartTap)
                 .Then([](engine::SceneObject& button) { button.AddComponent<engine::KeyShortcut>(engine::Key::R); }),
             ui::Button("BackToMenuButton", "Menu", {520.0f, 150.0f}, style.accent).At(ui::Top, {0.0f, -760.0f})
-                .OnClick(hud, &Hud::OnBackToMenuTap),
+                .OnClick(k.hud, &Hud::OnBackToMenuTap),
             // The settings' Sound and Music switches, within reach while playing.
             PauseAudioButton("PauseSoundButton", Icon::Sound, Icon::SoundOff, -110.0f, &PauseAudioSwitches::FlipSound, switches, audio.soundIcon),
             PauseAudioButton("PauseMusicButton", Icon::Music, Icon::MusicOff, 110.0f, &PauseAudioSwitches::FlipMusic, switches, audio.musicIcon),
-        }).Into(s.pauseWindow),
-        LevelCompleteWindow(hud, s),
+        }).Into(k.p.pauseWindow),
+        LevelCompleteWindow(k),
         ui::Dialog("LevelUpPopup", "Level Up!", {.cardName = "LevelUpPopupWindow", .cardSize = {860.0f, 1040.0f}, .offset = {0.0f, 40.0f},
                                                  .ribbonWidth = 600.0f}, {
             ui::Image("LevelBadge", glm::vec2(230.0f), style.secondary).Circle().Edge(10.0f, Color(1.0f))
@@ -332,7 +354,7 @@ std::vector<ui::Widget> Windows(Hud* hud, Hud::Setup& s, PauseAudioSwitches* swi
             ui::Label("LevelUpPopupNextUnlockLevelText", "", 48.0f, style.accent).Align(MiddleLeft).At(ui::Top, {320.0f, -765.0f}, {150.0f, 60.0f})
                 .Into(s.lvlUpPopupNextUnlockLevelText),
             ui::Button("HideLevelUpPopupButton", "Great!", {440.0f, 140.0f}, style.primary).At(ui::Bottom, {0.0f, 70.0f}).Pivot(ui::Bottom)
-                .OnClick(hud, &Hud::HideLevelUpPopup).Cancels(engine::CancelRole::ClosesWindow),
+                .OnClick(k.xpBar, &ExperienceBar::HideLevelUpPopup).Cancels(engine::CancelRole::ClosesWindow),
         }).Then([&s](SceneObject& popup) {
             s.lvlUpPopupWindow = popup.GetTransform().Children().front()->GetSceneObject().GetComponent<engine::RectTransform>();
         }).Into(s.lvlUpPopup),
@@ -340,8 +362,8 @@ std::vector<ui::Widget> Windows(Hud* hud, Hud::Setup& s, PauseAudioSwitches* swi
             ui::Label("Text", "The video stopped before the end,<br>so there is no reward this time.", 40.0f, style.textDark)
                 .At(ui::Top, {0.0f, -210.0f}, {740.0f, 160.0f}),
             ui::Button("HideRewardedWindowButton", "OK", {360.0f, 140.0f}, style.secondary).At(ui::Bottom, {0.0f, 60.0f}).Pivot(ui::Bottom)
-                .OnClick(hud, &Hud::OnHideRewardedWindowPress).Cancels(engine::CancelRole::ClosesWindow),
-        }).Into(s.rewardedFailWindow),
+                .OnClick(k.card, &LevelCompleteCard::OnHideRewardedWindowPress).Cancels(engine::CancelRole::ClosesWindow),
+        }).Into(k.c.rewardedFailWindow),
     };
 }
 // clang-format on
@@ -351,24 +373,50 @@ std::vector<ui::Widget> Windows(Hud* hud, Hud::Setup& s, PauseAudioSwitches* swi
 GameHUDManager* LevelHudBuilder::Build(engine::Scene& scene, bool inTutorialScene, std::function<bool()> levelCovered) {
     engine::Canvas* canvas = engine::CreateCanvas(scene, "GameCanvas", CanvasSortOrder);
     engine::Transform* root = &canvas->GetTransform();
-    auto* hud = scene.CreateObject("GameHUDManager")->AddComponent<GameHUDManager>();
-    Hud::Setup s;
-    s.levelSeed = []() -> std::optional<int> {
+    // The pieces live beside the manager, on the object scripts and tools know it by.
+    SceneObject* object = scene.CreateObject("GameHUDManager");
+    Pieces k{.hud = object->AddComponent<GameHUDManager>(),
+             .timer = object->AddComponent<TimerBar>(),
+             .card = object->AddComponent<LevelCompleteCard>(),
+             .xpBar = object->AddComponent<ExperienceBar>(),
+             .pause = object->AddComponent<PauseWindow>(),
+             .h = {},
+             .t = {},
+             .c = {},
+             .x = {},
+             .p = {}};
+    auto* warning = object->AddComponent<EnemyHPWarning>();  // configured by the warning's own builder
+    k.h.levelSeed = []() -> std::optional<int> {
         if (const LevelManager* levels = LevelManager::Instance) return levels->CurrentLevelSeed();
         return std::nullopt;
     };
-    s.inTutorialScene = inTutorialScene;
-    s.levelCovered = std::move(levelCovered);
-    std::vector<ui::Widget> game{TopBar(hud, s)};
-    for (ui::Widget& w : ShopButtons(hud, s)) game.push_back(std::move(w));
-    ui::Build(scene, root, ui::Group("GameUI").Stretch().Into(s.gameUI).With(std::move(game)));
+    k.h.inTutorialScene = inTutorialScene;
+    k.t.levelCovered = std::move(levelCovered);
+    std::vector<ui::Widget> game{TopBar(k)};
+    for (ui::Widget& w : ShopButtons(k.hud, k.h)) game.push_back(std::move(w));
+    ui::Build(scene, root, ui::Group("GameUI").Stretch().Into(k.h.gameUI).With(std::move(game)));
     auto* audio = scene.CreateObject("PauseAudioSwitches")->AddComponent<PauseAudioSwitches>();
     PauseAudioSwitches::Setup a;
-    s.pauseAudio = audio;
-    ui::Build(scene, root, Windows(hud, s, audio, a));
+    k.p.pauseAudio = audio;
+    ui::Build(scene, root, Windows(k, audio, a));
     audio->Configure(std::move(a));
-    hud->Configure(std::move(s));
-    return hud;
+
+    k.h.timer = k.timer;
+    k.h.card = k.card;
+    k.h.xpBar = k.xpBar;
+    k.h.pause = k.pause;
+    k.h.warning = warning;
+    k.x.card = k.card;
+    k.p.gameUI = k.h.gameUI;
+    k.p.timer = k.timer;
+    k.p.card = k.card;
+    k.p.hud = k.hud;
+    k.timer->Configure(std::move(k.t));
+    k.card->Configure(std::move(k.c));
+    k.xpBar->Configure(std::move(k.x));
+    k.pause->Configure(std::move(k.p));
+    k.hud->Configure(std::move(k.h));
+    return k.hud;
 }
 
 }  // namespace game

@@ -7,7 +7,7 @@
 //   GameHUDManager::Setup s;
 //   const ui::Widget bar[] = {
 //       ui::RoundButton("OpenPauseWindowButton", Icon::Pause, Rgb(0x8C6CF0), 136.0f)
-//           .At({0.0f, 0.5f}, {95.0f, 4.0f}).OnClick(hud, &GameHUDManager::OpenPauseWindow),
+//           .At({0.0f, 0.5f}, {95.0f, 4.0f}).OnClick(pause, &PauseWindow::OpenPauseWindow),
 //       ui::Label("LevelText", "Level 1", 56.0f).Light().At(ui::Top, {10.0f, -56.0f}, {420.0f, 80.0f})
 //           .Into(s.levelText),
 //   };

@@ -68,8 +68,8 @@ protected:
         ASSERT_TRUE(LevelManager::Instance->Grid().IsLevelComplete());
     }
     void WaitForContinue() {
-        for (int i = 0; i < 1200 && !GameHUDManager::Instance->ContinueButtonsShown(); ++i) run->engine.StepFrames(1);
-        ASSERT_TRUE(GameHUDManager::Instance->ContinueButtonsShown());
+        for (int i = 0; i < 1200 && !GameHUDManager::Instance->Parts().card->ContinueButtonsShown(); ++i) run->engine.StepFrames(1);
+        ASSERT_TRUE(GameHUDManager::Instance->Parts().card->ContinueButtonsShown());
     }
     void Click(const std::string& name) {
         const engine::UiSystem::ClickResult click = run->ui.Click(name);

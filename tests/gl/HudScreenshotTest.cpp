@@ -105,7 +105,7 @@ TEST_P(HudScreenshot, DrawsTheLevelHudPauseAndLevelCompleteWindows) {
     while (Swipe()) {}
     for (int i = 0; i < 600 && !game::GameManager::Instance->CompletedLevel(); ++i) engine.StepFrames(1);
     ASSERT_TRUE(game::GameManager::Instance->CompletedLevel());
-    for (int i = 0; i < 600 && !game::GameHUDManager::Instance->ContinueButtonsShown(); ++i) engine.StepFrames(1);
+    for (int i = 0; i < 600 && !game::GameHUDManager::Instance->Parts().card->ContinueButtonsShown(); ++i) engine.StepFrames(1);
     engine.AdvanceSeconds(0.3f);
     const Picture complete = Capture(ShotName("hud_level_complete", size));
 

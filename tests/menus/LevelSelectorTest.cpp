@@ -138,7 +138,7 @@ protected:
             Seconds(0.45f);
         }
         ASSERT_TRUE(GameManager::Instance->CompletedLevel());
-        for (int i = 0; i < 1800 && !GameHUDManager::Instance->ContinueButtonsShown(); ++i) Frames(1);
+        for (int i = 0; i < 1800 && !GameHUDManager::Instance->Parts().card->ContinueButtonsShown(); ++i) Frames(1);
     }
 };
 

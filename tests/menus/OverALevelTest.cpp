@@ -15,6 +15,7 @@
 #include "game/progression/SaveManager.h"
 #include "game/progression/Wallet.h"
 #include "game/screens/GameHUDManager.h"
+#include "game/screens/PauseWindow.h"
 
 namespace game::test {
 namespace {
@@ -155,7 +156,7 @@ TEST_F(OverALevel, TheTimerWaitsWhileAWindowCoversTheLevel) {
     engine::AppPause::SetPaused(false);
     Frames(1);
     ASSERT_TRUE(Shown("PauseWindow"));
-    hud.ClosePauseWindow();
+    hud.Parts().pause->ClosePauseWindow();
     Seconds(5.0f);
     EXPECT_FLOAT_EQ(hud.GetTimerFill(), fill);
 }

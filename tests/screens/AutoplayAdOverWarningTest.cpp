@@ -21,7 +21,7 @@ public:
     void EndFrame(float) override {
         const engine::AdMediation* ads = engine::AdMediation::Instance;
         seen = seen || (ads && ads->Overlay() && GameHUDManager::Instance &&
-                        GameHUDManager::Instance->WarningStatus() != GameHUDManager::EnemyWarningStatus::Inactive);
+                        GameHUDManager::Instance->Parts().warning->WarningStatus() != EnemyHPWarning::EnemyWarningStatus::Inactive);
     }
     bool seen = false;
 };

@@ -14,7 +14,7 @@
 namespace game::test {
 namespace {
 
-using Status = GameHUDManager::EnemyWarningStatus;
+using Status = game::EnemyHPWarning::EnemyWarningStatus;
 
 class EnemyHPWarning : public ScreensFixture {
 protected:
@@ -39,7 +39,7 @@ TEST_F(EnemyHPWarning, FourTapsRightAfterEachArrivalHurryTheGoblinBringTheGolemH
     const std::string goblinSays = content::ShieldGoblinWarning().goblinText;
     const std::string golemSays = content::ShieldGoblinWarning().golemText;
     ASSERT_TRUE(Shown("EnemyHPWarningWindow"));
-    EXPECT_EQ(Hud().WarningStatus(), Status::GoblinTalking);
+    EXPECT_EQ(Warning().WarningStatus(), Status::GoblinTalking);
 
     // The goblin slides in for 1 s (0.5 s wait, 0.5 s move); a tap meanwhile does nothing.
     SecondsAfter(opened, 0.9);
@@ -53,10 +53,10 @@ TEST_F(EnemyHPWarning, FourTapsRightAfterEachArrivalHurryTheGoblinBringTheGolemH
     Click("EnemyHPWarningTap");  // 1: the whole text and the picture row at once
     EXPECT_EQ(Typed("EnemyHPWarningGoblinText"), goblinSays);
     EXPECT_TRUE(Shown("EnemyHPWarningGoblinSpeechImages"));
-    EXPECT_EQ(Hud().WarningStatus(), Status::GoblinTalking);
+    EXPECT_EQ(Warning().WarningStatus(), Status::GoblinTalking);
 
     Click("EnemyHPWarningTap");  // 2: the golem's turn
-    EXPECT_EQ(Hud().WarningStatus(), Status::GolemTalking);
+    EXPECT_EQ(Warning().WarningStatus(), Status::GolemTalking);
     EXPECT_FALSE(Shown("EnemyHPWarningGoblin"));
     EXPECT_FALSE(Shown("EnemyHPWarningGoblinSpeechBubble"));
     EXPECT_TRUE(Shown("EnemyHPWarningGolem"));
@@ -74,7 +74,7 @@ TEST_F(EnemyHPWarning, FourTapsRightAfterEachArrivalHurryTheGoblinBringTheGolemH
 
     Click("EnemyHPWarningTap");  // 4: closed
     EXPECT_FALSE(Shown("EnemyHPWarningWindow"));
-    EXPECT_EQ(Hud().WarningStatus(), Status::Inactive);
+    EXPECT_EQ(Warning().WarningStatus(), Status::Inactive);
 }
 
 TEST_F(EnemyHPWarning, UntouchedTextsTypeInFourAndTwoAndAHalfSecondsWithoutEverCuttingATag) {
@@ -92,8 +92,8 @@ TEST_F(EnemyHPWarning, UntouchedTextsTypeInFourAndTwoAndAHalfSecondsWithoutEverC
         const char* label;
         float typingTime;
         std::string text;
-    } turns[] = {{"EnemyHPWarningGoblinText", GameHUDManager::GoblinTextTime, content::RoyalGoblinWarning().goblinText},
-                 {"EnemyHPWarningGolemText", GameHUDManager::GolemTextTime, content::RoyalGoblinWarning().golemText}};
+    } turns[] = {{"EnemyHPWarningGoblinText", game::EnemyHPWarning::GoblinTextTime, content::RoyalGoblinWarning().goblinText},
+                 {"EnemyHPWarningGolemText", game::EnemyHPWarning::GolemTextTime, content::RoyalGoblinWarning().golemText}};
     double typingFrom = opened + 1.0;
     for (const auto& turn : turns) {
         SCOPED_TRACE(turn.label);
@@ -117,11 +117,11 @@ TEST_F(EnemyHPWarning, TheRockTakesNoSwipeWhileTheWarningIsOpenAndRollsOnceItClo
     Swipe(Direction::Right);
     Frames(30);
     EXPECT_TRUE(Named("PlayerMoved").empty());
-    for (int frame = 0; frame < 60 * 30 && Hud().WarningStatus() != Status::Inactive; ++frame) {
+    for (int frame = 0; frame < 60 * 30 && Warning().WarningStatus() != Status::Inactive; ++frame) {
         if (TapTakesTaps()) Click("EnemyHPWarningTap");
         Frames(1);
     }
-    ASSERT_EQ(Hud().WarningStatus(), Status::Inactive) << "the warning never closed";
+    ASSERT_EQ(Warning().WarningStatus(), Status::Inactive) << "the warning never closed";
     Swipe(Direction::Right);
     Frames(2);
     EXPECT_EQ(Named("PlayerMoved").size(), 1u);
@@ -177,7 +177,7 @@ TEST_F(EnemyHPWarning, ATierWithNoEnemyAnnouncesNothingAndLeavesThePlayerInContr
         Hud().EnableEnemyHPWarning(tier);
         Frames(2);
         EXPECT_FALSE(Shown("EnemyHPWarningWindow"));
-        EXPECT_EQ(Hud().WarningStatus(), Status::Inactive);
+        EXPECT_EQ(Warning().WarningStatus(), Status::Inactive);
         EXPECT_TRUE(SwipeInput::Instance->CanSwipe());
     }
 }

@@ -18,8 +18,8 @@ protected:
         for (int level = 1; level <= 3; ++level) WriteLevel(level, {"1111", "1000"});
     }
     void WaitForContinue() {
-        for (int i = 0; i < 600 && !Hud().ContinueButtonsShown(); ++i) Frames(1);
-        ASSERT_TRUE(Hud().ContinueButtonsShown());
+        for (int i = 0; i < 600 && !Card().ContinueButtonsShown(); ++i) Frames(1);
+        ASSERT_TRUE(Card().ContinueButtonsShown());
     }
     bool MenuUp() const { return Shown("MenuUI") && Shown("PlayButton") && !Shown("GameUI"); }
 };
@@ -92,9 +92,9 @@ TEST_F(GameLoop, ASwipeKeptBeforeAPauseIsNotPlayedAfterIt) {
     Click("PlayButton");
     Frames(3);
     Swipe(Direction::Up);
-    Hud().OpenPauseWindow();
+    Pause().OpenPauseWindow();
     Seconds(Constants::LevelStartTime + 0.3f);
-    Hud().ClosePauseWindow();
+    Pause().ClosePauseWindow();
     Seconds(0.6f);
     EXPECT_TRUE(Named("Swiped").empty());
     EXPECT_EQ(Levels().Grid().PlayerPos(), (GridPosition{1, 0}));
@@ -115,11 +115,11 @@ TEST_F(GameLoop, RestartFromThePauseWindowStartsTheSameLevelOverAndCannotWinTheO
         if (byKey) {
             Swipe(Direction::Right);  // the winning roll, still under way as the player pauses and restarts
             Frames(2);
-            Hud().OpenPauseWindow();
+            Pause().OpenPauseWindow();
             input.InjectKeyPress(engine::Key::R);
             Frames(1);
         } else {
-            Hud().OpenPauseWindow();
+            Pause().OpenPauseWindow();
             for (int i = 0; i < 60 && !ui.CanTap("RestartButton"); ++i) Frames(1);  // the card pops open
             Click("RestartButton");
         }
@@ -149,7 +149,7 @@ TEST_F(GameLoop, ThePauseWindowsSoundButtonsFlipTheSettingsSwitches) {
         return Find(button)->GetTransform().Children().front()->GetSceneObject().GetComponent<engine::Image>()->Sprite();
     };
     auto* settingsMusic = GameHUDManager::Instance->GetScene().Find("MusicSlider", true)->GetComponent<engine::Slider>();
-    Hud().OpenPauseWindow();
+    Pause().OpenPauseWindow();
     for (int i = 0; i < 60 && !ui.CanTap("PauseMusicButton"); ++i) Frames(1);
     EXPECT_EQ(iconOf("PauseMusicButton"), engine::Icon::Music);
     Click("PauseMusicButton");
@@ -160,11 +160,11 @@ TEST_F(GameLoop, ThePauseWindowsSoundButtonsFlipTheSettingsSwitches) {
     Click("PauseSoundButton");
     EXPECT_FLOAT_EQ(Save().GetVolume(), 0.0f);
     EXPECT_EQ(iconOf("PauseSoundButton"), engine::Icon::SoundOff);
-    Hud().ClosePauseWindow();
+    Pause().ClosePauseWindow();
 
     // Changed in the settings meanwhile: the next pause shows it.
     settingsMusic->Flip();
-    Hud().OpenPauseWindow();
+    Pause().OpenPauseWindow();
     EXPECT_EQ(iconOf("PauseMusicButton"), engine::Icon::Music);
     EXPECT_TRUE(Save().MusicOn());
 }

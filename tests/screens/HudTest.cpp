@@ -73,10 +73,10 @@ TEST_F(HudScreen, TheTimerRunsThroughItsStagesLosesAMarkerAtEachEndAndIsFullOnly
         EXPECT_EQ(Shown("ThirdTimerItem"), c.third) << c.at;
     }
     EXPECT_EQ(TimerFill(), 1.0f);
-    Hud().ResetTimer();
+    Timer().ResetTimer();
     EXPECT_EQ(TimerFill(), 0.0f);
     EXPECT_TRUE(Shown("FirstTimerItem") && Shown("SecondTimerItem") && Shown("ThirdTimerItem"));
-    EXPECT_EQ(Find("ThirdTimerItem")->GetTransform().LocalScale(), GameHUDManager::MarkerScale);
+    EXPECT_EQ(Find("ThirdTimerItem")->GetTransform().LocalScale(), TimerBar::MarkerScale);
 }
 
 TEST_F(HudScreen, PausingFreezesTheTimerAndInputWhileALostMarkerStillShrinks) {

@@ -141,7 +141,7 @@ TEST_P(KeyFocus, ThePauseWindowStartsOnResumeAndTheLevelsCardOnNextLevel) {
     Seconds(0.5f);
 
     WinTwoMoveLevel();
-    for (int i = 0; i < 900 && !Hud().ContinueButtonsShown(); ++i) {
+    for (int i = 0; i < 900 && !Card().ContinueButtonsShown(); ++i) {
         if (Shown("LevelUpPopup")) Click("HideLevelUpPopupButton");
         Frames(1);
     }

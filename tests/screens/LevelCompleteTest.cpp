@@ -27,8 +27,8 @@ protected:
     }
     // The bar has finished and the continue buttons are in.
     void WaitForContinue() {
-        for (int i = 0; i < 600 && !Hud().ContinueButtonsShown(); ++i) Frames(1);
-        ASSERT_TRUE(Hud().ContinueButtonsShown());
+        for (int i = 0; i < 600 && !Card().ContinueButtonsShown(); ++i) Frames(1);
+        ASSERT_TRUE(Card().ContinueButtonsShown());
     }
     double winTime = 0.0;
 };
@@ -64,15 +64,15 @@ TEST_F(LevelComplete, OpensWithStarsThenCountsUpAtPointSixAndFillsTheBarAtTwoAnd
 
     SecondsAfter(winTime, 2.45);
     EXPECT_FLOAT_EQ(XPBar(), start) << "the bar waits for 2.5 s";
-    EXPECT_FALSE(Hud().ContinueButtonsShown());
+    EXPECT_FALSE(Card().ContinueButtonsShown());
     SecondsAfter(winTime, 2.5 + (end - start) * 1.4 * 0.5);
     EXPECT_GT(XPBar(), start);
     EXPECT_LT(XPBar(), end);
-    EXPECT_FALSE(Hud().ContinueButtonsShown());
+    EXPECT_FALSE(Card().ContinueButtonsShown());
     SecondsAfter(winTime, 2.5 + (end - start) * 1.4 + 0.2);
     EXPECT_FLOAT_EQ(XPBar(), end);
     EXPECT_EQ(TextOf("LevelEndCurrentXPAmount"), std::to_string(exp.CurrentXPAmount()));
-    EXPECT_TRUE(Hud().ContinueButtonsShown());
+    EXPECT_TRUE(Card().ContinueButtonsShown());
 }
 
 TEST_F(LevelComplete, ShowsTheEarnedStarsAndTheirBonusLine) {
@@ -93,7 +93,7 @@ TEST_F(LevelComplete, ShowsTheEarnedStarsAndTheirBonusLine) {
         EXPECT_EQ(Shown("LevelCompleteStar3"), c.third) << c.stars;
         EXPECT_EQ(TextOf("LevelEndBonusText"), c.bonus) << c.stars;
     }
-    Hud().SetLevelEndStars(7);  // out of range: the stars stay as they were
+    Card().SetLevelEndStars(7);  // out of range: the stars stay as they were
     EXPECT_TRUE(Shown("LevelCompleteStar3"));
 }
 
@@ -194,14 +194,14 @@ TEST_F(LevelComplete, TheFirstInterstitialFollowsTheFourthLevelThenEveryFourToSe
 TEST_F(LevelComplete, RewardedDoublingIsOfferedOncePerWindow) {
     WinOnce();
     const int levelCoins = Game().LevelCoinAmount();
-    engine::Button& rewarded = *Hud().Parts().rewardedButton.Get();
+    engine::Button& rewarded = *Card().Parts().rewardedButton.Get();
     EXPECT_TRUE(rewarded.Interactable());
     Click("RewardedButton");
     EXPECT_FALSE(rewarded.Interactable());
-    Hud().RewardSuccess();  // as the ad's completion reports it
+    Card().RewardSuccess();  // as the ad's completion reports it
     EXPECT_EQ(Game().LevelCoinAmount(), 2 * levelCoins);
     EXPECT_FALSE(ui.Click("RewardedButton").ok);
-    Hud().RewardFailed();
+    Card().RewardFailed();
     EXPECT_TRUE(Shown("RewardedFailWindow"));
     Click("HideRewardedWindowButton");
     EXPECT_FALSE(Shown("RewardedFailWindow"));
@@ -215,7 +215,7 @@ TEST_F(LevelComplete, ALevelUpFillsBurstsAndOpensThePopupThenFillsAgainFromTheNe
     ASSERT_EQ(exp.CurrentXPLevel(), 2);
     const float start = static_cast<float>(exp.PastXPAmount()) / static_cast<float>(ExpManager::CalculateXPFromLevel(1));
     const double firstFill = (1.0 - start) * 1.4;
-    const UiParticleBurst& burst = *Hud().Parts().levelEndLVLUpEffect.Get();
+    const UiParticleBurst& burst = *Experience().Parts().levelEndLVLUpEffect.Get();
 
     SecondsAfter(winTime, 2.5 + firstFill + 0.05);
     EXPECT_EQ(burst.Plays(), 1);
@@ -225,11 +225,11 @@ TEST_F(LevelComplete, ALevelUpFillsBurstsAndOpensThePopupThenFillsAgainFromTheNe
     EXPECT_TRUE(Shown("LevelUpPopup"));
     EXPECT_EQ(TextOf("LevelUpPopupLevelText"), "2");
     EXPECT_FLOAT_EQ(XPBar(), 0.0f) << "emptied while it waits";
-    EXPECT_FALSE(Hud().ContinueButtonsShown());
+    EXPECT_FALSE(Card().ContinueButtonsShown());
     SecondsAfter(winTime, 2.5 + firstFill + 0.55);
     EXPECT_EQ(TextOf("LevelEndXPLevel"), "2");
     Frames(12);
-    EXPECT_TRUE(Hud().ContinueButtonsShown()) << "continue comes in as the last fill starts";
+    EXPECT_TRUE(Card().ContinueButtonsShown()) << "continue comes in as the last fill starts";
     Click("HideLevelUpPopupButton");
     EXPECT_FALSE(Shown("LevelUpPopup"));
 }
@@ -247,7 +247,7 @@ TEST_F(LevelComplete, ThePopupPutsTheUnlockedRocksIntoItsSlotsInOrderAndHidesThe
     WriteTwoMoveLevel();
     Load();
     for (const auto& c : cases) {
-        Hud().ShowLevelUpPopup(c.unlocks, 9);
+        Experience().ShowLevelUpPopup(c.unlocks, 9);
         EXPECT_EQ(Shown("LevelUpPopupNoUnlocks"), c.noUnlocks);
         if (c.noUnlocks) continue;
         EXPECT_EQ(Find("LevelUpPopupRock1")->GetComponent<RockPicture>()->Sprite(), c.first);
@@ -300,7 +300,7 @@ INSTANTIATE_TEST_SUITE_P(Catalogue, LevelUpPopup,
 TEST_F(LevelComplete, TheGoblinLaughsForOnePointOneSecondsWhenEnemiesAreLeftAndThePanelStartsOverNextTime) {
     WriteTwoMoveLevel();
     Load();
-    DeadGoblinUIManager& panel = *Hud().Parts().levelComplete2Controller.Get();
+    DeadGoblinUIManager& panel = *Card().Parts().levelComplete2Controller.Get();
     engine::Transform& group = panel.Parts().group->GetTransform();
     const glm::vec3 groupPose = group.LocalScale();
     const glm::vec2 signPose = panel.Parts().sign->AnchoredPosition();

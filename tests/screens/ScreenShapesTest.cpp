@@ -239,7 +239,7 @@ TEST_P(ScreenShapes, EveryReachableButtonIsWholeOnScreenClearOfTheBannerAndOfCap
     Seconds(1.0f);
     CheckReachableButtons("level-up popup", true);
     Click("HideLevelUpPopupButton");
-    for (int i = 0; i < 600 && !Hud().ContinueButtonsShown(); ++i) Frames(1);
+    for (int i = 0; i < 600 && !Card().ContinueButtonsShown(); ++i) Frames(1);
     Seconds(1.0f);
     CheckReachableButtons("level complete", true);
 }

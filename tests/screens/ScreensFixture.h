@@ -14,7 +14,12 @@
 #include "flow/FlowFixture.h"
 #include "game/progression/ExpManager.h"
 #include "game/screens/DeadGoblinUIManager.h"
+#include "game/screens/EnemyHPWarning.h"
+#include "game/screens/ExperienceBar.h"
 #include "game/screens/GameHUDManager.h"
+#include "game/screens/LevelCompleteCard.h"
+#include "game/screens/TimerBar.h"
+#include "game/screens/PauseWindow.h"
 
 namespace game::test {
 
@@ -59,8 +64,13 @@ protected:
     std::string TextOf(const std::string& name) const { return Find(name)->GetComponent<engine::Text>()->GetText(); }
 
     static GameHUDManager& Hud() { return *GameHUDManager::Instance; }
+    static TimerBar& Timer() { return *Hud().Parts().timer.Get(); }
+    static LevelCompleteCard& Card() { return *Hud().Parts().card.Get(); }
+    static ExperienceBar& Experience() { return *Hud().Parts().xpBar.Get(); }
+    static PauseWindow& Pause() { return *Hud().Parts().pause.Get(); }
+    static EnemyHPWarning& Warning() { return *Hud().Parts().warning.Get(); }
     static float TimerFill() { return Hud().GetTimerFill(); }
-    static float XPBar() { return Hud().Parts().levelEndXPSlider->Value(); }
+    static float XPBar() { return Experience().Parts().levelEndXPSlider->Value(); }
 
     engine::AdMediation ads;
 };

@@ -1,5 +1,4 @@
-// GameHUDManager: the enemy health warning. A goblin slides in and types its text, then a golem takes
-// over; each tap hurries the text being typed or goes on. The rock takes no input meanwhile.
+#include "game/screens/EnemyHPWarning.h"
 
 #include <algorithm>
 
@@ -12,7 +11,6 @@
 #include "engine/ui/Text.h"
 #include "game/audio/GameAudioManager.h"
 #include "game/core/SwipeInput.h"
-#include "game/screens/GameHUDManager.h"
 
 namespace game {
 namespace {
@@ -47,13 +45,13 @@ GameAudioManager* Audio() { return GameAudioManager::Instance; }
 
 }  // namespace
 
-void GameHUDManager::SetWarningTapInteractable(bool interactable) {
-    if (engine::Button* tap = _enemyHPWarning->tap.Get()) tap->SetInteractable(interactable);
+void EnemyHPWarning::SetWarningTapInteractable(bool interactable) {
+    if (engine::Button* tap = _setup->tap.Get()) tap->SetInteractable(interactable);
 }
 
-void GameHUDManager::EnableEnemyHPWarning(int warningTier) {
-    if (!_enemyHPWarning->window) return;
-    const std::vector<EnemyHPWarningTier>& tiers = _enemyHPWarning->tiers;
+void EnemyHPWarning::EnableEnemyHPWarning(int warningTier) {
+    if (!_setup->window) return;
+    const std::vector<EnemyHPWarningTier>& tiers = _setup->tiers;
     const EnemyHPWarningTier* tier =
         warningTier >= 1 && warningTier <= static_cast<int>(tiers.size()) ? &tiers[static_cast<size_t>(warningTier - 1)] : nullptr;
     if (!tier) {
@@ -65,30 +63,30 @@ void GameHUDManager::EnableEnemyHPWarning(int warningTier) {
     _levelWarningTextScroll.Kill();
     _goblinBobAnimation.Kill();
     _golemBobAnimation.Kill();
-    for (engine::RectTransform* speaker : {_enemyHPWarning->goblin.Get(), _enemyHPWarning->golem.Get()}) {
+    for (engine::RectTransform* speaker : {_setup->goblin.Get(), _setup->golem.Get()}) {
         if (speaker) engine::Tweens::KillTarget(speaker);
     }
-    if (engine::Image* photo = _enemyHPWarning->enemyPhoto.Get()) photo->SetSprite(tier->enemy);
-    if (engine::Text* name = _enemyHPWarning->enemyName.Get()) name->SetLocalizedText(tier->enemyName);
-    for (size_t i = 0; i < _enemyHPWarning->hitMarks.size(); ++i)
-        Show(_enemyHPWarning->hitMarks[i], static_cast<int>(i) < tier->hits);
+    if (engine::Image* photo = _setup->enemyPhoto.Get()) photo->SetSprite(tier->enemy);
+    if (engine::Text* name = _setup->enemyName.Get()) name->SetLocalizedText(tier->enemyName);
+    for (size_t i = 0; i < _setup->hitMarks.size(); ++i)
+        Show(_setup->hitMarks[i], static_cast<int>(i) < tier->hits);
     CentreHitMarks(tier->hits);
-    if (engine::Text* t = _enemyHPWarning->goblinText.Get()) t->SetText(engine::Tr(tier->goblinText));
-    if (engine::Text* t = _enemyHPWarning->golemText.Get()) t->SetText(engine::Tr(tier->golemText));
-    _goblinSpeech = TakeText(_enemyHPWarning->goblinText);
+    if (engine::Text* t = _setup->goblinText.Get()) t->SetText(engine::Tr(tier->goblinText));
+    if (engine::Text* t = _setup->golemText.Get()) t->SetText(engine::Tr(tier->golemText));
+    _goblinSpeech = TakeText(_setup->goblinText);
 
     SetWarningTapInteractable(false);
-    Show(_enemyHPWarning->goblin, true);
-    Show(_enemyHPWarning->golem, false);
-    Show(_enemyHPWarning->goblinSpeechBubble, false);
-    Show(_enemyHPWarning->golemSpeechBubble, false);
-    Show(_enemyHPWarning->goblinSpeechImages, false);
-    Show(_enemyHPWarning->golemSpeechImages, false);
+    Show(_setup->goblin, true);
+    Show(_setup->golem, false);
+    Show(_setup->goblinSpeechBubble, false);
+    Show(_setup->golemSpeechBubble, false);
+    Show(_setup->goblinSpeechImages, false);
+    Show(_setup->golemSpeechImages, false);
     _warningStatus = EnemyWarningStatus::GoblinTalking;
-    Show(_enemyHPWarning->window, true);
+    Show(_setup->window, true);
     HoldRockInput(true);
 
-    engine::RectTransform* goblin = _enemyHPWarning->goblin.Get();
+    engine::RectTransform* goblin = _setup->goblin.Get();
     if (!goblin) return;
     goblin->SetAnchoredPosition(GoblinArrivesFrom);
     engine::Tweens::AnchorPos(*goblin, {0.0f, 0.0f}, ArrivalTime).SetDelay(GoblinArrivalDelay).OnComplete([this] {
@@ -98,9 +96,9 @@ void GameHUDManager::EnableEnemyHPWarning(int warningTier) {
 
 // The row ends with the marks, so the marks left hidden would leave it off centre: it moves over by
 // half of what they take.
-void GameHUDManager::CentreHitMarks(int hits) {
-    const auto& marks = _enemyHPWarning->hitMarks;
-    engine::SceneObject* row = _enemyHPWarning->goblinSpeechImages.Get();
+void EnemyHPWarning::CentreHitMarks(int hits) {
+    const auto& marks = _setup->hitMarks;
+    engine::SceneObject* row = _setup->goblinSpeechImages.Get();
     auto* rect = row ? row->GetComponent<engine::RectTransform>() : nullptr;
     if (!rect || marks.size() < 2 || !marks[0] || !marks[1]) return;
     const auto* first = marks[0]->GetComponent<engine::RectTransform>();
@@ -111,16 +109,16 @@ void GameHUDManager::CentreHitMarks(int hits) {
     rect->SetAnchoredPosition({static_cast<float>(hidden) * step * 0.5f, rect->AnchoredPosition().y});
 }
 
-void GameHUDManager::GoblinSpeaks() {
+void EnemyHPWarning::GoblinSpeaks() {
     if (Audio()) Audio()->PlayGoblinTalkLoop();
-    if (engine::RectTransform* goblin = _enemyHPWarning->goblin.Get()) {
+    if (engine::RectTransform* goblin = _setup->goblin.Get()) {
         _goblinBobAnimation = engine::Tweens::ShakeAnchorPos(*goblin, 0.2f, {0.0f, 10.0f}, 2, 90.0f, true)
                                   .SetLoops(TalkLoops, engine::LoopType::Restart)
                                   .SetEase(engine::Ease::Linear);
     }
     SetWarningTapInteractable(true);
-    Show(_enemyHPWarning->goblinSpeechBubble, true);
-    engine::Text* text = _enemyHPWarning->goblinText.Get();
+    Show(_setup->goblinSpeechBubble, true);
+    engine::Text* text = _setup->goblinText.Get();
     if (!text) {
         GoblinTurnEnds();
         return;
@@ -131,24 +129,24 @@ void GameHUDManager::GoblinSpeaks() {
         });
 }
 
-void GameHUDManager::GoblinTurnEnds() {
-    Show(_enemyHPWarning->goblinSpeechImages, true);
+void EnemyHPWarning::GoblinTurnEnds() {
+    Show(_setup->goblinSpeechImages, true);
     if (Audio()) Audio()->StopGoblinTalkLoop();
     _goblinBobAnimation.Complete();
-    if (engine::RectTransform* goblin = _enemyHPWarning->goblin.Get()) {
+    if (engine::RectTransform* goblin = _setup->goblin.Get()) {
         engine::Tweens::PunchAnchorPos(*goblin, {0.0f, 5.0f}, 1.0f, 0, 0.1f);
     }
 }
 
-void GameHUDManager::SwitchEnemyHPWarning() {
-    _golemSpeech = TakeText(_enemyHPWarning->golemText);
+void EnemyHPWarning::SwitchEnemyHPWarning() {
+    _golemSpeech = TakeText(_setup->golemText);
     _warningStatus = EnemyWarningStatus::GolemTalking;
-    Show(_enemyHPWarning->goblin, false);
-    Show(_enemyHPWarning->goblinSpeechBubble, false);
-    Show(_enemyHPWarning->golem, true);
+    Show(_setup->goblin, false);
+    Show(_setup->goblinSpeechBubble, false);
+    Show(_setup->golem, true);
     SetWarningTapInteractable(false);
 
-    engine::RectTransform* golem = _enemyHPWarning->golem.Get();
+    engine::RectTransform* golem = _setup->golem.Get();
     if (!golem) {
         GolemSpeaks();
         return;
@@ -157,16 +155,16 @@ void GameHUDManager::SwitchEnemyHPWarning() {
     engine::Tweens::AnchorPos(*golem, {0.0f, 0.0f}, ArrivalTime).OnComplete([this] { GolemSpeaks(); });
 }
 
-void GameHUDManager::GolemSpeaks() {
+void EnemyHPWarning::GolemSpeaks() {
     SetWarningTapInteractable(true);
     if (Audio()) Audio()->PlayGolemTalkLoop();
-    if (engine::RectTransform* golem = _enemyHPWarning->golem.Get()) {
+    if (engine::RectTransform* golem = _setup->golem.Get()) {
         _golemBobAnimation = engine::Tweens::PunchAnchorPos(*golem, {10.0f, 5.0f}, 0.4f, 2, 0.1f)
                                  .SetLoops(TalkLoops, engine::LoopType::Restart)
                                  .SetEase(engine::Ease::Linear);
     }
-    Show(_enemyHPWarning->golemSpeechBubble, true);
-    engine::Text* text = _enemyHPWarning->golemText.Get();
+    Show(_setup->golemSpeechBubble, true);
+    engine::Text* text = _setup->golemText.Get();
     if (!text) {
         GolemTurnEnds();
         return;
@@ -177,24 +175,24 @@ void GameHUDManager::GolemSpeaks() {
         });
 }
 
-void GameHUDManager::GolemTurnEnds() {
-    Show(_enemyHPWarning->golemSpeechImages, true);
+void EnemyHPWarning::GolemTurnEnds() {
+    Show(_setup->golemSpeechImages, true);
     if (Audio()) Audio()->StopGolemTalkLoop();
     _golemBobAnimation.Complete();
-    if (engine::RectTransform* golem = _enemyHPWarning->golem.Get()) {
+    if (engine::RectTransform* golem = _setup->golem.Get()) {
         engine::Tweens::PunchAnchorPos(*golem, {2.0f, 1.0f}, 1.0f, 0, 0.1f);
     }
 }
 
-void GameHUDManager::OnContinueHPWarningPress() {
+void EnemyHPWarning::OnContinueHPWarningPress() {
     // While a speaker is still arriving the tap area takes no taps; a call from code waits the same way.
-    if (const engine::Button* tap = _enemyHPWarning->tap.Get(); tap && !tap->IsInteractable()) return;
+    if (const engine::Button* tap = _setup->tap.Get(); tap && !tap->IsInteractable()) return;
     if (_levelWarningTextScroll.IsActive()) {
         _levelWarningTextScroll.Complete();
         return;
     }
     if (_warningStatus == EnemyWarningStatus::GolemTalking) {
-        Show(_enemyHPWarning->window, false);
+        Show(_setup->window, false);
         _warningStatus = EnemyWarningStatus::Inactive;
         HoldRockInput(false);
     } else if (_warningStatus == EnemyWarningStatus::GoblinTalking) {

@@ -1,4 +1,4 @@
-// GameHUDManager: the level-complete window's experience bar and the level-up popup.
+#include "game/screens/ExperienceBar.h"
 
 #include <algorithm>
 #include <memory>
@@ -12,7 +12,7 @@
 #include "game/menus/UiParticleBurst.h"
 #include "game/progression/ExpManager.h"
 #include "game/progression/SkinManager.h"
-#include "game/screens/GameHUDManager.h"
+#include "game/screens/LevelCompleteCard.h"
 #include "game/screens/RockPicture.h"
 
 namespace game {
@@ -25,19 +25,19 @@ float BarValue(int amount, int level) {
 }
 
 void Colour(const engine::Ref<engine::Text>& label, bool white) {
-    if (engine::Text* text = label.Get()) text->SetColor(white ? GameHUDManager::XPLabelWhite : GameHUDManager::XPLabelGrey);
+    if (engine::Text* text = label.Get()) text->SetColor(white ? ExperienceBar::XPLabelWhite : ExperienceBar::XPLabelGrey);
 }
 
 }  // namespace
 
-void GameHUDManager::SetLevelAndXPIndicator(int xpLevel, int xpAmount) {
+void ExperienceBar::SetLevelAndXPIndicator(int xpLevel, int xpAmount) {
     if (engine::Text* t = _setup->levelEndCurrentXPAmount.Get()) t->SetText(std::to_string(xpAmount));
     if (engine::Text* t = _setup->levelEndNextLevelXPAmount.Get())
         t->SetText(std::to_string(ExpManager::CalculateXPFromLevel(xpLevel)));
     if (engine::Text* t = _setup->levelEndXPLevel.Get()) t->SetText(std::to_string(xpLevel));
 }
 
-void GameHUDManager::SetBarAnimation(float delay) {
+void ExperienceBar::SetBarAnimation(float delay) {
     const ExpManager* exp = ExpManager::Instance();
     engine::Slider* bar = _setup->levelEndXPSlider.Get();
     if (!exp || !bar) return;
@@ -106,7 +106,7 @@ void GameHUDManager::SetBarAnimation(float delay) {
                         .OnComplete([this] { ActivateContinueButtons(); }));
 }
 
-engine::Routine GameHUDManager::AnimateLevelCompleteXPText(float delay, float time, int currentValue, int finalValue) {
+engine::Routine ExperienceBar::AnimateLevelCompleteXPText(float delay, float time, int currentValue, int finalValue) {
     co_await engine::WaitForSeconds(delay);
     auto counter = std::make_shared<int>(currentValue);
     const engine::TweenHandle count =
@@ -119,7 +119,7 @@ engine::Routine GameHUDManager::AnimateLevelCompleteXPText(float delay, float ti
     }
 }
 
-engine::Routine GameHUDManager::UpdateXPLevelTextColor(float runningTime) {
+engine::Routine ExperienceBar::UpdateXPLevelTextColor(float runningTime) {
     auto countdown = std::make_shared<int>(100);
     const engine::TweenHandle count = engine::Tweens::Count(
         100, 0, [countdown](int v) { *countdown = v; }, runningTime);
@@ -134,19 +134,19 @@ engine::Routine GameHUDManager::UpdateXPLevelTextColor(float runningTime) {
     }
 }
 
-void GameHUDManager::PlayBarLevelUpAnimation() {
+void ExperienceBar::PlayBarLevelUpAnimation() {
     engine::Ref<UiParticleBurst> effect = _setup->levelEndLVLUpEffect;
     engine::Tweens::Sequence().OnComplete([effect] {
         if (UiParticleBurst* burst = effect.Get()) burst->Play();
     });
 }
 
-engine::Routine GameHUDManager::DelayedShowLvlUpPopup(float delay) {
+engine::Routine ExperienceBar::DelayedShowLvlUpPopup(float delay) {
     co_await engine::WaitForSeconds(delay);
     // The bar's fill runs on after a player who went on early; the popup belongs to the window it
     // was filling in, not to the next level or the menu.
-    const engine::SceneObject* window = _setup->levelCompleteWindow.Get();
-    if (!window || !window->ActiveInHierarchy()) co_return;
+    const LevelCompleteCard* card = _setup->card.Get();
+    if (!card || !card->IsShown()) co_return;
     const ExpManager* exp = ExpManager::Instance();
     const SkinManager* skins = SkinManager::Instance();
     if (!exp || !skins) co_return;
@@ -160,7 +160,7 @@ engine::Routine GameHUDManager::DelayedShowLvlUpPopup(float delay) {
     ShowLevelUpPopup(unlocks, skins->GetNextUnlockLevel(level + 1));
 }
 
-void GameHUDManager::ShowLevelUpPopup(const std::vector<std::string>& unlocks, int nextUnlockLevel) {
+void ExperienceBar::ShowLevelUpPopup(const std::vector<std::string>& unlocks, int nextUnlockLevel) {
     if (engine::Text* t = _setup->lvlUpPopupLevelText.Get()) {
         t->SetText(std::to_string(ExpManager::Instance() ? ExpManager::Instance()->CurrentXPLevel() : 1));
     }
@@ -208,7 +208,11 @@ void GameHUDManager::ShowLevelUpPopup(const std::vector<std::string>& unlocks, i
     }
 }
 
-void GameHUDManager::HideLevelUpPopup() {
+void ExperienceBar::ActivateContinueButtons() {
+    if (LevelCompleteCard* card = _setup->card.Get()) card->ActivateContinueButtons();
+}
+
+void ExperienceBar::HideLevelUpPopup() {
     if (engine::SceneObject* popup = _setup->lvlUpPopup.Get()) popup->SetActive(false);
     if (GameAudioManager* audio = Audio()) audio->PlayButtonClick();
 }
