@@ -5,6 +5,8 @@
 //     physics, draw list), time per frame; drawCallsBusiest is the most calls any frame of the run
 //     needed. At 540 the level is small enough on screen for the far floor to stand in for its tiles.
 //   BM_DrawCalls: draw calls per frame for levels of 5 x 5, 20 x 20 and 50 x 50 with 10 to 700 enemies.
+//   BM_LargeLevelFrame/side: the same frame on levels past the shipped 50 x 50 (their enemies in the same
+//     share of the cells), to show how the logic grows with the cells.
 
 #include <algorithm>
 #include <filesystem>
@@ -25,6 +27,7 @@
 #include "game/core/EventManager.h"
 #include "game/core/TickCount.h"
 #include "game/enemies/EnemyManager.h"
+#include "game/levels/LevelFileParser.h"
 #include "game/scenes/GameSceneBuilder.h"
 
 namespace {
@@ -57,7 +60,10 @@ public:
         engine_.AddSystem(physics_);
         engine_.AddSystem(render_);
         game::GameSceneConfig config;
-        config.levelsFolder = folder_;
+        // Played as a designer's file: open floor that no roll crosses in the middle would be refused
+        // from the levels folder.
+        config.levelFile = folder_ / "40.txt";
+        config.levelSideLimit = std::max(side, game::LevelFileParser::MaxSide);
         game::GameSceneBuilder::Register(engine_.Scenes(), config);
         engine_.Scenes().LoadSceneNow(game::GameSceneBuilder::SceneName);
         engine_.StepFrames(1);
@@ -87,19 +93,25 @@ private:
     std::filesystem::path folder_;
 };
 
-void BM_PresentationFrame(benchmark::State& state) {
-    const int width = static_cast<int>(state.range(0));
-    PresentationBench bench(50, 700, {width, width * 16 / 9});
+// Frames with a roll every half second, which keeps the trail, the painting and the camera shakes
+// going; returns the most draw calls any frame needed.
+int PlayFrames(benchmark::State& state, PresentationBench& bench) {
     static constexpr game::Direction kRolls[] = {game::Direction::Up, game::Direction::Right, game::Direction::Down,
                                                  game::Direction::Left};
     int frame = 0;
     int busiest = 0;
     for (auto _ : state) {
-        // A roll every half second keeps the trail, the painting and the camera shakes going.
         if (++frame % 30 == 0) game::LevelManager::Instance->MovePlayer(kRolls[(frame / 30) % 4]);
         bench.Frame();
         busiest = std::max(busiest, bench.Stats().drawCalls);
     }
+    return busiest;
+}
+
+void BM_PresentationFrame(benchmark::State& state) {
+    const int width = static_cast<int>(state.range(0));
+    PresentationBench bench(50, 700, {width, width * 16 / 9});
+    const int busiest = PlayFrames(state, bench);
     state.counters["drawCalls"] = bench.Stats().drawCalls;
     state.counters["drawCallsBusiest"] = busiest;  // blood, remains, health bars, numbers, coins, sparks
     state.counters["instances"] = bench.Stats().instances;
@@ -108,6 +120,15 @@ void BM_PresentationFrame(benchmark::State& state) {
     state.counters["enemies"] = game::EnemyManager::Instance()->AliveEnemies();
 }
 BENCHMARK(BM_PresentationFrame)->ArgName("width")->Arg(1080)->Arg(540)->Unit(benchmark::kMicrosecond);
+
+void BM_LargeLevelFrame(benchmark::State& state) {
+    const int side = static_cast<int>(state.range(0));
+    PresentationBench bench(side, side * side * 700 / 2500, {540, 960});
+    PlayFrames(state, bench);
+    state.counters["instances"] = bench.Stats().instances;
+    state.counters["enemies"] = game::EnemyManager::Instance()->AliveEnemies();
+}
+BENCHMARK(BM_LargeLevelFrame)->ArgName("side")->Arg(50)->Arg(100)->Arg(150)->Unit(benchmark::kMicrosecond);
 
 void BM_DrawCalls(benchmark::State& state) {
     PresentationBench bench(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));

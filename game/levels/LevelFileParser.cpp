@@ -46,7 +46,7 @@ std::optional<int> ParOf(std::string_view line) {
 
 std::string LevelFileParser::ParLine(int par) { return fmt::format("par {}", par); }
 
-ParsedLevelFile LevelFileParser::Parse(std::string_view text) {
+ParsedLevelFile LevelFileParser::Parse(std::string_view text, int maxSide) {
     std::vector<std::string_view> lines = SplitLines(text);
     std::optional<int> par;
     if (lines.size() > 1) {
@@ -56,9 +56,9 @@ ParsedLevelFile LevelFileParser::Parse(std::string_view text) {
     const int rows = static_cast<int>(lines.size());
     const int columns = static_cast<int>(lines.front().size());
     if (columns == 0) return {std::nullopt, "line 1 is empty"};
-    if (rows > MaxSide) return {std::nullopt, fmt::format("{} rows, more than the {} allowed", rows, MaxSide)};
-    if (columns > MaxSide) {
-        return {std::nullopt, fmt::format("{} columns, more than the {} allowed", columns, MaxSide)};
+    if (rows > maxSide) return {std::nullopt, fmt::format("{} rows, more than the {} allowed", rows, maxSide)};
+    if (columns > maxSide) {
+        return {std::nullopt, fmt::format("{} columns, more than the {} allowed", columns, maxSide)};
     }
 
     BlockMatrix blocks(rows, columns);

@@ -21,8 +21,10 @@ public:
     static constexpr int MaxSide = 50;  // rows and columns a level may have at most
 
     // One line per row, top first, one digit per cell; "\r\n" endings and trailing blank lines are fine.
-    // A last line "par N" gives the level's fewest swipes; files without it read as before.
-    static ParsedLevelFile Parse(std::string_view text);
+    // A last line "par N" gives the level's fewest swipes; files without it read as before. `maxSide`
+    // is MaxSide everywhere the game reads levels; only benchmarks raise it, to see how a frame's cost
+    // grows with levels far larger than any the game ships.
+    static ParsedLevelFile Parse(std::string_view text, int maxSide = MaxSide);
     // The line the level tools end a file with.
     static std::string ParLine(int par);
 };

@@ -16,7 +16,7 @@ namespace game {
 namespace {
 
 constexpr int MaxRandomLevelDraws = 64;
-constexpr size_t MaxLevelFileBytes = 64 * 1024;  // a 50 x 50 level is 2.6 KB; anything far larger is not one
+constexpr size_t MaxLevelFileBytes = 64 * 1024;  // a 50 x 50 level is 2.6 KB (a benchmark's 150 x 150 23 KB); anything far larger is not one
 
 std::string FileName(int levelNumber) { return std::to_string(levelNumber) + ".txt"; }
 
@@ -107,7 +107,7 @@ bool LevelFileStore::LevelExists(int levelNumber) {
     bool rejected = false;
     const std::optional<std::string> text = ReadText(levelNumber, rejected);
     if (!text) return false;
-    const ParsedLevelFile parsed = LevelFileParser::Parse(*text);
+    const ParsedLevelFile parsed = LevelFileParser::Parse(*text, sideLimit_);
     if (!parsed.blocks) {
         Reject(levelNumber, parsed.fault);
         return false;
@@ -136,7 +136,7 @@ std::optional<BlockMatrix> LevelFileStore::ReadBlocks(int levelNumber) {
         if (reported_.insert(line).second) engine::Log::Warning(line);
         return std::nullopt;
     }
-    ParsedLevelFile parsed = LevelFileParser::Parse(*text);
+    ParsedLevelFile parsed = LevelFileParser::Parse(*text, sideLimit_);
     if (!parsed.blocks) {
         Reject(levelNumber, parsed.fault);
         return std::nullopt;
@@ -178,7 +178,7 @@ std::optional<Level> LevelFileStore::ReadLevel(int levelNumber, bool randomize, 
 std::optional<int> LevelFileStore::ReadPar(int levelNumber) {
     bool rejected = false;
     const std::optional<std::string> text = ReadText(levelNumber, rejected);
-    return text ? LevelFileParser::Parse(*text).par : std::nullopt;
+    return text ? LevelFileParser::Parse(*text, sideLimit_).par : std::nullopt;
 }
 
 std::optional<int> LevelFileStore::DrawRandomLevelNumber(engine::Pcg32& random) {

@@ -14,6 +14,7 @@
 
 #include "engine/core/Random.h"
 #include "game/levels/Level.h"
+#include "game/levels/LevelFileParser.h"
 #include "game/levels/LevelOrientation.h"
 
 namespace game {
@@ -38,6 +39,8 @@ public:
     static BundleAccess PlatformAccess();
 
     BundleAccess Access() const { return access_; }
+    // Rows and columns a file may have; LevelFileParser::MaxSide unless a benchmark raises it.
+    void SetSideLimit(int side) { sideLimit_ = side; }
     const std::filesystem::path& LevelsFolder() const { return levelsFolder_; }
 
     // The file of level `levelNumber` ("12.txt" for level 12) inside the levels folder.
@@ -71,6 +74,7 @@ private:
     std::filesystem::path levelsFolder_;
     std::filesystem::path singleFile_;  // when set, the file of every level number
     std::set<std::string> reported_;    // faults already logged, so a broken file is one log line
+    int sideLimit_ = LevelFileParser::MaxSide;
 };
 
 }  // namespace game

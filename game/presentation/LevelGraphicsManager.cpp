@@ -30,7 +30,6 @@ using engine::SceneObject;
 
 constexpr const char* LevelBlockTag = "LevelBlock";
 constexpr const char* PlayerTag = "Player";
-constexpr int MaxSide = LevelFileParser::MaxSide;
 
 bool IsOpen(const BlockMatrix& blocks, GridPosition p) { return blocks.Contains(p) && blocks.State(p) != BlockState::Solid; }
 
@@ -48,7 +47,6 @@ engine::Template PlainBlock(const char* name) {
 // --- Lifecycle -------------------------------------------------------------------------------------
 
 void LevelGraphicsManager::Awake() {
-    _levelPositions.assign(MaxSide, {});
     RandomizeLevelMaterials();
 }
 
@@ -95,11 +93,7 @@ void LevelGraphicsManager::BuildLevel(const Level& level) {
     const BlockMatrix& blocks = level.LevelBlocks();
     const int rows = level.LevelRows();
     const int columns = level.LevelColumns();
-    if (rows > MaxSide || columns > MaxSide) {
-        engine::Log::Errorf("A level of {} x {} cells is larger than the {} x {} that can be shown", rows, columns, MaxSide,
-                            MaxSide);
-        return;
-    }
+    _levelPositions.assign(static_cast<size_t>(rows), std::vector<glm::vec3>(static_cast<size_t>(columns)));
     _paintableCubes.assign(static_cast<size_t>(rows), std::vector<Ref<PaintableLevelBlock>>(static_cast<size_t>(columns)));
 
     const glm::vec3 origin = _setup->refCube ? _setup->refCube->GetTransform().Position() : glm::vec3(0.0f);
@@ -206,8 +200,10 @@ glm::vec3 LevelGraphicsManager::CalculateLevelCenter(glm::vec3 topLeft, glm::vec
 }
 
 glm::vec3 LevelGraphicsManager::PositionToXYZ(GridPosition position) const {
-    if (position.x < 0 || position.x >= MaxSide || position.y < 0 || position.y >= MaxSide) return glm::vec3(0.0f);
-    return _levelPositions[static_cast<size_t>(position.x)][static_cast<size_t>(position.y)];
+    if (position.x < 0 || position.x >= static_cast<int>(_levelPositions.size())) return glm::vec3(0.0f);
+    const auto& row = _levelPositions[static_cast<size_t>(position.x)];
+    if (position.y < 0 || position.y >= static_cast<int>(row.size())) return glm::vec3(0.0f);
+    return row[static_cast<size_t>(position.y)];
 }
 
 PaintableLevelBlock* LevelGraphicsManager::PaintableAt(GridPosition position) const {

@@ -152,7 +152,7 @@ private:
     engine::Ref<engine::SceneObject> _currentCube;
     engine::Ref<engine::SceneObject> _farFloor;  // the level's FarFloor, while it is built
     std::shared_ptr<engine::Material> _currentUnpaintedFloorMaterial;
-    std::vector<std::array<glm::vec3, LevelFileParser::MaxSide>> _levelPositions;
+    std::vector<std::vector<glm::vec3>> _levelPositions;  // by row, then column, of the level built
     std::vector<std::vector<engine::Ref<PaintableLevelBlock>>> _paintableCubes;
     glm::vec3 _levelCenterPos{0.0f};
     glm::vec3 _levelOffset{0.0f};

@@ -47,14 +47,11 @@ int GameSceneBuilder::BuildLevelPlay(engine::Scene& scene, const GameSceneConfig
     scene.CreateObject("EventManager")->AddComponent<EventManager>();
     auto* save = scene.CreateObject("SaveManager")->AddComponent<SaveManager>();
     if (wallet) wallet->Configure({.save = save});
-    if (!config.levelFile.empty()) {
-        scene.CreateObject("LevelLoader")->AddComponent<LevelLoader>(LevelFileStore::SingleFile(config.levelFile));
-    } else if (config.levelsFolder.empty()) {
-        scene.CreateObject("LevelLoader")->AddComponent<LevelLoader>();
-    } else {
-        scene.CreateObject("LevelLoader")
-            ->AddComponent<LevelLoader>(LevelFileStore(BundleAccess::PlainPath, config.levelsFolder));
-    }
+    LevelFileStore levelFiles = !config.levelFile.empty()     ? LevelFileStore::SingleFile(config.levelFile)
+                                : config.levelsFolder.empty() ? LevelFileStore()
+                                                              : LevelFileStore(BundleAccess::PlainPath, config.levelsFolder);
+    levelFiles.SetSideLimit(config.levelSideLimit);
+    scene.CreateObject("LevelLoader")->AddComponent<LevelLoader>(std::move(levelFiles));
     scene.CreateObject("GameAudioManager")->AddComponent<GameAudioManager>();
 
     auto* levels = scene.CreateObject("LevelManager")->AddComponent<LevelManager>();

@@ -13,6 +13,7 @@
 #include "engine/core/SceneManager.h"
 #include "game/content/EnemyRoster.h"
 #include "game/content/ShopTuning.h"
+#include "game/levels/LevelFileParser.h"
 #include "game/progression/DailySpinCalendar.h"
 #include "game/progression/PlayerSkin.h"
 
@@ -35,6 +36,9 @@ struct GameSceneConfig {
     std::vector<PlayerSkin> skinCatalogue;
     // What upgrading a rock of damage 1, then 2, costs.
     std::array<int, 2> upgradePrices = content::UpgradePrices;
+    // Rows and columns a level file may have. Only benchmarks raise it: the game and its tools keep the
+    // parser's limit.
+    int levelSideLimit = LevelFileParser::MaxSide;
 };
 
 class GameSceneBuilder {
