@@ -1,5 +1,8 @@
 #include "engine/render/Camera.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/core/SceneObject.h"
@@ -28,6 +31,13 @@ Camera* Camera::Main() {
 }
 
 glm::ivec2 Camera::PixelSize() const { return (pixelSize_.x > 0 && pixelSize_.y > 0) ? pixelSize_ : Screen::Size(); }
+
+float Camera::PixelsAcross(const glm::vec3& point, float length) const {
+    const Transform& t = GetTransform();
+    const float depth = std::max(glm::dot(point - t.Position(), t.Forward()), nearClip);
+    const float pixelsPerUnit = static_cast<float>(PixelSize().y) / (2.0f * std::tan(glm::radians(fieldOfView) * 0.5f));
+    return length / depth * pixelsPerUnit;
+}
 
 float Camera::Aspect() const {
     const glm::ivec2 size = PixelSize();

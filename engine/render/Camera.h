@@ -42,6 +42,10 @@ public:
     bool IsBoxFullyVisible(const Bounds& box) const { return ViewFrustum().ContainsBox(box); }
     bool IsBoxVisible(const Bounds& box) const { return ViewFrustum().IntersectsBox(box); }
 
+    // Pixels `length` world units span across the view at `point` (at its distance along the view
+    // axis): how large a small thing there looks, or how far a small motion there would show.
+    float PixelsAcross(const glm::vec3& point, float length) const;
+
     glm::vec3 WorldToScreenPoint(const glm::vec3& world) const;
     // The world point at screen (x, y) and distance z in front of the camera.
     glm::vec3 ScreenToWorldPoint(const glm::vec3& screen) const;

@@ -45,12 +45,6 @@ void Enemy::Start() {
     if (!IsCoinBag()) StartRoutine(IdleRoutine());
 }
 
-void Enemy::LateUpdate() {
-    EnemyHealthBar* bar = _parts.hpSlider.Get();
-    if (!bar || !bar->GetSceneObject().ActiveInHierarchy()) return;
-    if (const auto camera = MainCameraPosition()) LookAt(bar->GetTransform(), glm::vec3(camera->x, camera->y, -100.0f));
-}
-
 void Enemy::Damage(int damageMagnitude, Direction damageDirection) {
     _currentHP -= damageMagnitude;
     // A template without a health bar still takes the hit (its figure just shows no bar).

@@ -79,7 +79,6 @@ public:
 protected:
     void Awake() override;
     void Start() override;
-    void LateUpdate() override;
 
 private:
     engine::Routine IdleRoutine();

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include <glm/gtc/quaternion.hpp>
+
+#include "engine/core/Objects.h"
 #include "engine/tween/Tweens.h"
 
 namespace game {
@@ -19,6 +22,17 @@ void EnemyHealthBar::GlideTo(float target, float seconds) {
                  .SetTarget(*this);
     // Without a running tween manager the bar shows the new value at once.
     if (!glide_) SetValue(end);
+}
+
+void EnemyHealthBar::LateUpdate() {
+    const engine::SceneObject* camera = engine::FindWithTag("MainCamera");
+    if (!camera) return;
+    // Towards a point far behind the camera's place, so every bar on screen keeps the same turn.
+    const glm::vec3 eye = camera->GetTransform().Position();
+    engine::Transform& place = GetTransform();
+    const glm::vec3 toTarget = glm::vec3(eye.x, eye.y, -100.0f) - place.Position();
+    if (glm::dot(toTarget, toTarget) < 1e-12f) return;
+    place.SetRotation(glm::quatLookAtLH(glm::normalize(toTarget), glm::vec3(0.0f, 1.0f, 0.0f)));
 }
 
 void EnemyHealthBar::SetFill(engine::SceneObject* fill, float fullWidth) {

@@ -18,6 +18,11 @@ public:
     // The drawn fill: its x scale is `fullWidth` at value 1, shrinking towards its left end.
     void SetFill(engine::SceneObject* fill, float fullWidth);
 
+protected:
+    // While shown, the bar turns to face the camera; a hidden bar's object is inactive, so a crowd of
+    // unhurt enemies costs nothing here.
+    void LateUpdate() override;
+
 private:
     void ShowValue();
 

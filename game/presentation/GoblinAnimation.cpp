@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/render/Camera.h"
 #include "engine/tween/Tweens.h"
 
 namespace game {
@@ -38,13 +39,31 @@ void GoblinAnimation::OnBoolChanged(engine::Animator&, std::string_view paramete
 }
 
 void GoblinAnimation::Animate(engine::Animator&, float deltaTime) {
-    engine::SceneObject* head = _parts.head.Get();
-    if (!head || _dead) return;
+    if (_dead) return;
     // Breathing: the head bobs a little along the figure's up axis.
     _phase += deltaTime * 3.2f;
-    glm::vec3 p = head->GetTransform().LocalPosition();
-    p.z = BaseHeadHeight + std::sin(_phase) * 0.015f;
-    head->GetTransform().SetLocalPosition(p);
+    // A crowd of small figures breathes by less than a pixel, and moving a head moves every part it
+    // carries: the head stays where it is until the breath would show, and then picks up its phase.
+    // Figures on screen change size slowly (the camera frames the level), so a still head looks
+    // again only now and then.
+    if (_stillFrames > 0) {
+        --_stillFrames;
+        return;
+    }
+    engine::SceneObject* head = _parts.head.Get();
+    if (!head) return;
+    engine::Transform& place = head->GetTransform();
+    const glm::mat4& world = place.WorldMatrix();
+    const float swing = 2.0f * BreathHeight * glm::length(glm::vec3(world[2]));
+    // With no camera nothing tells how large the figure is: it breathes.
+    const engine::Camera* camera = engine::Camera::Main();
+    if (camera && camera->PixelsAcross(glm::vec3(world[3]), swing) < 1.0f) {
+        _stillFrames = _stillSpan;
+        return;
+    }
+    glm::vec3 p = place.LocalPosition();
+    p.z = BaseHeadHeight + std::sin(_phase) * BreathHeight;
+    place.SetLocalPosition(p);
 }
 
 }  // namespace game

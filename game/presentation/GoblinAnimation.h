@@ -22,8 +22,13 @@ class GoblinAnimation : public engine::AnimatorController {
 public:
     static constexpr float LookDegrees = 40.0f;
     static constexpr float BaseHeadHeight = -0.72f;  // the head's place along the figure's up axis (-z)
+    static constexpr float BreathHeight = 0.015f;    // how far the head rises and sinks either way
 
-    GoblinAnimation(GoblinParts parts, float breathPhase) : _parts(std::move(parts)), _phase(breathPhase) {}
+    GoblinAnimation(GoblinParts parts, float breathPhase)
+        : _parts(std::move(parts)),
+          _phase(breathPhase),
+          // Figures built together look at their size on different frames.
+          _stillSpan(StillFrames + static_cast<int>(breathPhase * 5.0f) % StillFrames) {}
 
     void OnTrigger(engine::Animator& animator, std::string_view trigger) override;
     void OnBoolChanged(engine::Animator& animator, std::string_view parameter, bool value) override;
@@ -31,7 +36,12 @@ public:
 
 private:
     GoblinParts _parts;
+    // About how many frames go between looks at whether the breath would show, while it would not.
+    static constexpr int StillFrames = 30;
+
     float _phase;
+    int _stillSpan;        // this figure's frames between looks
+    int _stillFrames = 0;  // frames before the next look; the head holds still meanwhile
     bool _dead = false;
 };
 
