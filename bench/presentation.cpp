@@ -20,6 +20,7 @@
 #include "engine/core/Random.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/HeadlessPlatform.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/store/KeyValueStore.h"
 #include "engine/tween/TweenManager.h"
@@ -125,6 +126,7 @@ void BM_LargeLevelFrame(benchmark::State& state) {
     const int side = static_cast<int>(state.range(0));
     PresentationBench bench(side, side * side * 700 / 2500, {540, 960});
     PlayFrames(state, bench);
+    state.counters["renderers"] = static_cast<double>(engine::MeshRenderer::All().size());
     state.counters["instances"] = bench.Stats().instances;
     state.counters["enemies"] = game::EnemyManager::Instance()->AliveEnemies();
 }
