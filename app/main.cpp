@@ -239,7 +239,8 @@ int main(int argc, char** argv) {
     app::LevelFilePlay levelFilePlay;
     if (!options->levelFile.empty() && options->autoplayLevels == 0) engine.AddSystem(levelFilePlay);
     game::AdCheckSceneBuilder::Register(engine.Scenes());
-    game::LevelEditorSceneBuilder::Register(engine.Scenes(), options->levelsDir);
+    // A level tried from the editor plays as the game does, on a store of its own.
+    game::LevelEditorSceneBuilder::Register(engine.Scenes(), options->levelsDir, sceneConfig);
 
     int result = 0;
     if (options->autoplayLevels > 0) {

@@ -18,6 +18,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "game/levels/LevelFileParser.h"
 #include "game/levels/LevelSolver.h"
 #include "game/levels/LevelVerifier.h"
 
@@ -35,12 +36,33 @@ constexpr int64_t LiveSolveStates = 60'000;
 }  // namespace
 
 void LevelCreator::Start() {
+    // The model box only marks where the grid starts: a box before Generate would be a box that does nothing.
+    Show(_setup->refToggle.Get(), false);
     Show(_setup->resetButton.Get(), false);
     Show(_setup->saveButton.Get(), false);
+    Show(_setup->playButton.Get(), false);
     if (engine::SceneObject* warning = _setup->saveWarningWindow.Get()) warning->SetActive(false);
     OnRowInputChange();
     OnColumnInputChange();
     OnLevelInputChange();
+    if (_setup->trial && _setup->trial->Kept()) RestoreDraft(*_setup->trial->Kept());
+}
+
+void LevelCreator::RestoreDraft(const LevelTrial::Draft& draft) {
+    const auto fill = [](const engine::Ref<engine::InputField>& field, const std::string& text) {
+        if (engine::InputField* input = field.Get()) input->SetText(text);
+    };
+    fill(_setup->rowInput, std::to_string(draft.rows));
+    fill(_setup->columnInput, std::to_string(draft.columns));
+    fill(_setup->levelNumberInput, draft.levelNumber);
+    OnRowInputChange();
+    OnColumnInputChange();
+    OnLevelInputChange();
+    OnLevelGenerateButtonClick();
+    for (size_t i = 0; i < _toggles.size() && i < draft.walls.size(); ++i) {
+        if (engine::Toggle* toggle = _toggles[i].Get()) toggle->SetIsOnWithoutNotify(draft.walls[i]);
+    }
+    OnToggleChanged();
 }
 
 // --- Inputs ----------------------------------------------------------------------------------------
@@ -115,6 +137,7 @@ void LevelCreator::OnLevelGenerateButtonClick() {
     Show(_setup->columnInput.Get(), false);
     Show(_setup->saveButton.Get(), true);
     Show(_setup->resetButton.Get(), true);
+    Show(_setup->playButton.Get(), true);
 
     for (int i = 0; i < _levelRows; ++i) {
         for (int j = 0; j < _levelColumns; ++j) {
@@ -174,11 +197,14 @@ void LevelCreator::FitGrid() {
     const glm::vec2 corner = model->GetComponent<engine::RectTransform>()->AnchoredPosition();
     glm::vec2 start = corner + glm::vec2(step, -step);
     if (area > 0.0f) {
-        const float fitted = std::min(step, area / static_cast<float>(std::max(_levelRows, _levelColumns) + 1));
+        const float fitted =
+            std::min(step * MostToggleScale, area / static_cast<float>(std::max(_levelRows, _levelColumns) + 1));
         scale = fitted / step;
         step = fitted;
-        start = corner + glm::vec2(step, -step);
-        start.x += (area - step * static_cast<float>(_levelColumns + 1)) * 0.5f;
+        // Centred in the area both ways: the last box ends a box's width past its step, not a whole step.
+        const float box = model->GetComponent<engine::RectTransform>()->SizeDelta().x * scale;
+        start = corner + glm::vec2((area - step * static_cast<float>(_levelColumns - 1) - box) * 0.5f,
+                                   -(area - step * static_cast<float>(_levelRows - 1) - box) * 0.5f);
     }
     size_t index = 0;
     for (int i = 0; i < _levelRows; ++i) {
@@ -200,12 +226,12 @@ void LevelCreator::OnResetButtonClick() {
     _toggles.clear();
     _lastCheck.reset();
     if (engine::Text* check = _setup->checkText.Get()) check->SetText("");
-    Show(_setup->refToggle.Get(), true);
     Show(_setup->generateButton.Get(), true);
     Show(_setup->rowInput.Get(), true);
     Show(_setup->columnInput.Get(), true);
     Show(_setup->saveButton.Get(), false);
     Show(_setup->resetButton.Get(), false);
+    Show(_setup->playButton.Get(), false);
     if (engine::SceneObject* warning = _setup->saveWarningWindow.Get()) warning->SetActive(false);
     // The form goes back to the middle for the size fields.
     if (engine::RectTransform* form = _setup->formColumn.Get(); form && _panelHomeSize != glm::vec2(0.0f)) {
@@ -268,6 +294,34 @@ DrawnLevelCheck LevelCreator::CheckDrawnLevel(const BlockMatrix& blocks) {
         check.provenFewest = plan.optimal;
     }
     return check;
+}
+
+// --- Trying it out ---------------------------------------------------------------------------------
+
+void LevelCreator::OnPlayButtonClick() {
+    if (_toggles.empty() || !_setup->trial) return;
+    LevelTrial::Draft draft;
+    draft.rows = _levelRows;
+    draft.columns = _levelColumns;
+    if (const engine::InputField* number = _setup->levelNumberInput.Get()) draft.levelNumber = number->GetText();
+    for (const engine::Ref<engine::Toggle>& toggle : _toggles) draft.walls.push_back(toggle && toggle->IsOn());
+    std::string text;
+    for (const std::string& line : TogglesToLevel(draft.walls, draft.rows, draft.columns)) text += line + "\n";
+    // A level that cannot be finished still plays, as a level file does; one the game cannot load, or
+    // with nowhere for the rock to stand, does not.
+    std::string fault = LevelFileParser::Parse(text).fault;
+    const BlockMatrix blocks = DrawnBlocks();
+    bool startCell = false;
+    for (int row = 0; row < _levelRows; ++row) startCell = startCell || blocks.State({row, 0}) == BlockState::Empty;
+    if (fault.empty() && !startCell) fault = "the left column holds no floor cell for the rock to start on";
+    if (fault.empty()) fault = _setup->trial->Keep(std::move(draft));
+    if (!fault.empty()) {
+        if (engine::Text* line = _setup->checkText.Get()) {
+            line->SetTextFrom([fault] { return engine::TrFormat("<color=#D23A32><b>Cannot play</b></color>: {}", fault); });
+        }
+        return;
+    }
+    if (_setup->openTrial) _setup->openTrial();
 }
 
 // --- Saving ----------------------------------------------------------------------------------------

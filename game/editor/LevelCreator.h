@@ -7,6 +7,8 @@
 //
 // Sections: configuration | inputs | grid | saving | the drawn level's check.
 
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -20,6 +22,7 @@
 #include "engine/core/SingleInstance.h"
 #include "engine/ui/UiTypes.h"
 #include "game/core/BlockMatrix.h"
+#include "game/editor/LevelTrial.h"
 #include "game/levels/LevelFileStore.h"
 
 namespace engine {
@@ -47,6 +50,8 @@ public:
     static constexpr int MaxLevelNumber = 9999;
     static constexpr float GridMargin = 60.0f;  // canvas units kept clear around a grid beside the form
     static constexpr float ToggleSpacing = 35.0f;  // canvas units between boxes at the model's size
+    // Boxes grow with the room the window gives a small grid, up to this many times the model's size.
+    static constexpr float MostToggleScale = 2.5f;
     static constexpr engine::Color FreeNumberColor{0.0f, 1.0f, 0.0f, 1.0f};
     static constexpr engine::Color TakenNumberColor{1.0f, 0.0f, 0.0f, 1.0f};
 
@@ -61,6 +66,11 @@ public:
         engine::Ref<engine::Button> generateButton;
         engine::Ref<engine::Button> resetButton;
         engine::Ref<engine::Button> saveButton;
+        // Optional: Play tries the drawn level at once. The trial keeps the grid while the game plays it
+        // and gives it back when the editor opens again; `openTrial` goes to the game.
+        engine::Ref<engine::Button> playButton;
+        std::shared_ptr<LevelTrial> trial;
+        std::function<void()> openTrial;
         // Optional: the live check's line, and the "save anyway?" window shown for a level that fails.
         engine::Ref<engine::Text> checkText;
         engine::Ref<engine::SceneObject> saveWarningWindow;
@@ -90,6 +100,10 @@ public:
     void OnResetButtonClick();
     // A box ticked or cleared: the check runs again.
     void OnToggleChanged();
+
+    // --- Trying it out ---
+    // Hands the drawn level to the game as a level file; one that is no level at all says why instead.
+    void OnPlayButtonClick();
 
     // --- Saving ---
     // Saves when the number is free; a level that fails its check asks first.
@@ -125,6 +139,8 @@ private:
     bool NumberIsFree(int levelNumber);
     BlockMatrix DrawnBlocks() const;
     void RefreshGenerateButton();
+    // Puts back the grid a trial kept: the fields as typed, the boxes as ticked.
+    void RestoreDraft(const LevelTrial::Draft& draft);
     void Save();
     void ShowSaveResult(bool saved, const std::string& detail);
 

@@ -442,6 +442,26 @@ void SaveManager::SaveAsOneChange(const std::function<void()>& change) {
     change();
 }
 
+void SaveManager::CopySettings(const KeyValueStore& from, KeyValueStore& to) {
+    for (const std::string_view key : {PersonalizedAdsKey, AudioVolumeKey, MusicOnKey, VibrationStatusKey, ReducedMotionKey,
+                                       PatternedPaintKey, LanguageKey}) {
+        switch (from.KindOf(key).value_or(ValueKind::Text)) {
+            case ValueKind::Int:
+                to.SetInt(key, from.GetInt(key));
+                break;
+            case ValueKind::Float:
+                to.SetFloat(key, from.GetFloat(key));
+                break;
+            case ValueKind::Text:
+                if (from.HasKey(key)) to.SetString(key, from.GetString(key));
+                break;
+        }
+    }
+    // The question was asked in the player's own game, or is no business of a level being tried.
+    if (!to.HasKey(PersonalizedAdsKey)) to.SetInt(PersonalizedAdsKey, 0);
+    to.SetInt(TutorialStatusKey, 1);
+}
+
 void SaveManager::DeletePlayerProfile() {
     // The language is how the player reads the game, not progress: the reset keeps it, as the screen does.
     const std::string language = GetLanguage();

@@ -147,6 +147,11 @@ public:
     // they land in one commit or not at all.
     void SaveAsOneChange(const std::function<void()>& change);
 
+    // A fresh player's store that reads and plays as the player set it: every setting of `from`
+    // (sound, music, vibration, language, the ad answer, accessibility) and the tutorial marked as
+    // played, none of the progress. For trying a level out without spending or advancing anything.
+    static void CopySettings(const engine::KeyValueStore& from, engine::KeyValueStore& to);
+
     // --- Erasing ---
     void DeletePlayerProfile();  // every key of the store
     void DeletePlayerLevel();

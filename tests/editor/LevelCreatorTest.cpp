@@ -12,6 +12,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/Screen.h"
+#include "engine/store/KeyValueStore.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
@@ -19,8 +20,10 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UiSystem.h"
+#include "game/control/LevelManager.h"
 #include "game/editor/LevelCreator.h"
 #include "game/scenes/LevelEditorSceneBuilder.h"
+#include "game/scenes/LevelTrialSceneBuilder.h"
 
 namespace game::test {
 namespace {
@@ -73,6 +76,7 @@ protected:
         for (const char* wall : walls) Click(wall);
     }
     engine::SceneObject* Find(const std::string& name) { return engine.Scenes().ActiveScene().Find(name, true); }
+    engine::Rect ScreenRect(const std::string& name) { return Find(name)->GetComponent<engine::RectTransform>()->ScreenRect(); }
     bool SaveReady() { return Find("SaveButton")->GetComponent<engine::Button>()->IsInteractable(); }
     engine::Text& NumberLabel() { return *Find("LevelNumberText")->GetComponent<engine::Text>(); }
     std::string CheckLine() { return Find("CheckText")->GetComponent<engine::Text>()->PlainText(); }
@@ -288,6 +292,86 @@ TEST_F(LevelEditor, TheGridFitsTheWindowItIsDrawnIn) {
         EXPECT_TRUE(first.y + first.height <= save.y || first.x >= save.x + save.width) << "the grid runs under the Save button";
     }
     engine::Screen::SetSize(before);
+}
+
+// The form shows what can be used now: no lone box before there is a grid, each field under its own
+// caption (gone with it), and the boxes of a small grid grown to the room there is.
+TEST_F(LevelEditor, TheFormShowsWhatCanBeUsedWithEachCaptionOverItsField) {
+    EXPECT_FALSE(Find("RefToggle")->ActiveInHierarchy());
+    for (const char* field : {"RowInput", "ColumnInput", "LevelNumberInput"}) {
+        SCOPED_TRACE(field);
+        const engine::Rect box = ScreenRect(field);
+        const engine::Rect caption = ScreenRect(std::string(field) + "Caption");
+        EXPECT_NEAR(caption.Center().x, box.Center().x, 1.0f);
+        // y grows upwards: the caption sits on the field, not half a screen away.
+        EXPECT_GE(caption.y, box.y + box.height - 1.0f);
+        EXPECT_LE(caption.y, box.y + box.height + 20.0f);
+    }
+    Draw(3, 3, {});
+    engine.StepFrames(1);
+    EXPECT_FALSE(Find("RowInputCaption")->ActiveInHierarchy());
+    EXPECT_TRUE(Find("LevelNumberInputCaption")->ActiveInHierarchy());
+    EXPECT_TRUE(Find("PlayButton")->ActiveInHierarchy());
+    // 540 pixels of width give three boxes far more than the model's 32.
+    EXPECT_GE(ScreenRect("toggle 0.1").Center().x - ScreenRect("toggle 0.0").Center().x, 60.0f);
+    const engine::Rect first = ScreenRect("toggle 0.0");
+    const engine::Rect last = ScreenRect("toggle 2.2");
+    const engine::Rect panel = ScreenRect("TogglePanel");
+    EXPECT_NEAR((first.x + last.x + last.width) * 0.5f, panel.Center().x, 1.0f) << "the grid stands in the middle";
+    Click("ResetButton");
+    engine.StepFrames(1);
+    EXPECT_FALSE(Find("RefToggle")->ActiveInHierarchy());
+    EXPECT_FALSE(Find("PlayButton")->ActiveInHierarchy());
+}
+
+// Play tries the grid as the game plays a level file, on a store of the trial's own: the player's
+// progress is neither advanced nor spent by it, their settings come along, and back in the editor the
+// grid is as it was left. A grid that is no level at all says why instead.
+TEST_F(LevelEditor, PlayTriesTheDrawnLevelWithoutTouchingTheProgressAndComesBackToTheSameGrid) {
+    engine::KeyValueStore player = engine::KeyValueStore::InMemory();
+    player.SetInt("Level", 7);
+    player.SetInt("Coin", 50);
+    player.SetInt("HasPersonalizedAds", 1);
+    player.SetString("Language", "de");
+    engine::KeyValueStore::SetShared(&player);
+
+    Draw(1, 1, {"toggle 0.0"});
+    Click("PlayButton");
+    engine.StepFrames(2);
+    EXPECT_EQ(engine.Scenes().ActiveScene().Name(), LevelEditorSceneBuilder::SceneName);
+    EXPECT_EQ(CheckLine(), "Cannot play: the left column holds no floor cell for the rock to start on");
+    Click("ResetButton");
+    for (const char* field : {"RowInput", "ColumnInput"}) Find(field)->GetComponent<engine::InputField>()->SetText("");
+
+    Type("LevelNumberInput", "12");
+    Draw(2, 3, {"toggle 0.0"});
+    Click("PlayButton");
+    engine.StepFrames(4);
+    ASSERT_EQ(engine.Scenes().ActiveScene().Name(), LevelTrialSceneBuilder::SceneName);
+    engine::KeyValueStore* trialStore = engine::KeyValueStore::Shared();
+    ASSERT_NE(trialStore, &player);
+    EXPECT_EQ(trialStore->GetInt("HasPersonalizedAds"), 1);
+    EXPECT_EQ(trialStore->GetString("Language"), "de");
+    EXPECT_FALSE(trialStore->HasKey("Coin"));
+    const LevelGrid& grid = engine.Scenes().ActiveScene().FindObjectOfType<LevelManager>()->Grid();
+    ASSERT_EQ(grid.Rows(), 2);
+    ASSERT_EQ(grid.Columns(), 3);
+    EXPECT_EQ(grid.State({0, 0}), BlockState::Solid);
+
+    // Once the rock has landed and the level takes taps.
+    for (int i = 0; i < 300 && !ui.CanTap("BackToEditorButton"); ++i) engine.StepFrames(1);
+    Click("BackToEditorButton");
+    engine.StepFrames(2);
+    ASSERT_EQ(engine.Scenes().ActiveScene().Name(), LevelEditorSceneBuilder::SceneName);
+    EXPECT_EQ(engine::KeyValueStore::Shared(), &player);
+    EXPECT_EQ(player.GetInt("Level"), 7);
+    EXPECT_EQ(player.GetInt("Coin"), 50);
+    ASSERT_EQ(Creator().Toggles().size(), 6u);
+    for (size_t i = 0; i < 6; ++i) EXPECT_EQ(Creator().Toggles()[i]->IsOn(), i == 0) << i;
+    EXPECT_EQ(Find("LevelNumberInput")->GetComponent<engine::InputField>()->GetText(), "12");
+    EXPECT_TRUE(Creator().LastCheck()->fitToPlay);
+    engine.UnloadScenes();
+    engine::KeyValueStore::SetShared(nullptr);
 }
 
 }  // namespace
