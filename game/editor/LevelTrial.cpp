@@ -4,8 +4,6 @@
 
 #include <fstream>
 
-#include <fmt/format.h>
-
 #include "engine/store/KeyValueStore.h"
 #include "game/editor/LevelCreator.h"
 
@@ -25,20 +23,20 @@ std::filesystem::path LevelTrial::DefaultFolder() {
     std::error_code ec;
     std::filesystem::path temp = std::filesystem::temp_directory_path(ec);
     if (ec) temp = "/tmp";
-    return temp / fmt::format("rockroll-trial-{}", ::getpid());
+    return temp / ("rockroll-trial-" + std::to_string(::getpid()));
 }
 
 std::string LevelTrial::Keep(Draft draft) {
     std::error_code ec;
     std::filesystem::create_directories(folder_, ec);
-    if (ec) return fmt::format("cannot make {} ({})", folder_.string(), ec.message());
+    if (ec) return "cannot make " + folder_.string() + " (" + ec.message() + ")";
     const bool numbered = !draft.levelNumber.empty() && draft.levelNumber.find_first_not_of("0123456789") == std::string::npos;
     const std::filesystem::path file = folder_ / (numbered ? draft.levelNumber + ".txt" : std::string("draft.txt"));
     {
         std::ofstream out(file, std::ios::binary | std::ios::trunc);
         for (const std::string& line : LevelCreator::TogglesToLevel(draft.walls, draft.rows, draft.columns)) out << line << '\n';
         out.close();
-        if (!out) return fmt::format("cannot write {}", file.string());
+        if (!out) return "cannot write " + file.string();
     }
     if (!file_.empty() && file_ != file) std::filesystem::remove(file_, ec);
     file_ = file;
