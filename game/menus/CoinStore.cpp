@@ -9,6 +9,7 @@
 #include "game/ads/PavrelAdManager.h"
 #include "game/audio/GameAudioManager.h"
 #include "game/menus/DailyRewardManager.h"
+#include "game/menus/FreeCoinsOffer.h"
 #include "game/menus/MainMenuHUDManager.h"
 #include "game/progression/SaveManager.h"
 #include "game/progression/Wallet.h"
@@ -24,9 +25,9 @@ void SetShown(const engine::Ref<engine::SceneObject>& object, bool shown) {
     if (object) object->SetActive(shown);
 }
 
-MainMenuHUDManager::RewardRange CurrentRange() {
+FreeCoinsOffer::RewardRange CurrentRange() {
     const int maxLevelPast = SaveManager::Instance ? SaveManager::Instance->GetMaxLevelPast() : 0;
-    return MainMenuHUDManager::RewardRangeFor(maxLevelPast);
+    return FreeCoinsOffer::RewardRangeFor(maxLevelPast);
 }
 
 }  // namespace
@@ -48,7 +49,7 @@ bool CoinStore::RewardedAvailable() { return PavrelAdManager::Instance && Pavrel
 bool CoinStore::HasDailyReward() { return DailyRewardManager::Instance != nullptr; }
 
 void CoinStore::Refresh() {
-    const MainMenuHUDManager::RewardRange range = CurrentRange();
+    const FreeCoinsOffer::RewardRange range = CurrentRange();
     if (engine::Text* amount = _setup->freeCoinsAmountText.Get()) {
         // The range's top is exclusive.
         amount->SetTextFrom([first = range.first, last = range.last - 1] { return engine::TrFormat("{}–{} coins", first, last); });
@@ -90,7 +91,7 @@ void CoinStore::OnFreeCoinsPress() {
 }
 
 void CoinStore::FreeCoinsSuccess() {
-    const MainMenuHUDManager::RewardRange range = CurrentRange();
+    const FreeCoinsOffer::RewardRange range = CurrentRange();
     const int amount = engine::Random::Range(range.first, range.last);
     _setup->wallet->Gift(amount);
     if (GameAudioManager* audio = GameAudioManager::Instance) audio->PlayRewardGotSound();

@@ -21,7 +21,11 @@
 #include "game/menus/AccessibilitySettings.h"
 #include "game/menus/LanguageSettings.h"
 #include "game/menus/MusicSetting.h"
+#include "game/menus/FreeCoinsOffer.h"
 #include "game/menus/MainMenuHUDManager.h"
+#include "game/menus/MenuBars.h"
+#include "game/menus/SoundAndVibrationSettings.h"
+#include "game/menus/TapSparks.h"
 #include "game/menus/ToggleableButton.h"
 #include "game/menus/TopMenuAnimation.h"
 #include "game/menus/UiParticleBurst.h"
@@ -48,6 +52,15 @@ constexpr float RockRest = 260.0f;  // above the screen's top edge, out of sight
 constexpr float RockSize = 170.0f;
 
 const engine::UiStyle& Style() { return engine::DefaultUiStyle(); }
+
+// The menu's own pieces, made first so the buttons can be bound to them, and what each is built with.
+struct MenuPieces {
+    FreeCoinsOffer* freeCoins;
+    SoundAndVibrationSettings* sound;
+    FreeCoinsOffer::Setup f;
+    SoundAndVibrationSettings::Setup v;
+    MenuBars::Setup b;
+};
 
 // --- Pieces --------------------------------------------------------------------------------------
 
@@ -105,11 +118,11 @@ ui::Widget ScreenWindow(const char* name, const char* title, const Color& ribbon
         .Around({ui::Rock("Rock", RockSize, {-370.0f, RockRest}).Into(screen.rock)});
 }
 
-ui::Widget WideButton(const char* name, const char* text, const Color& face, Menu* menu, void (Menu::*handler)()) {
+ui::Widget WideButton(const char* name, const char* text, const Color& face, FreeCoinsOffer* offer, void (FreeCoinsOffer::*handler)()) {
     // The reward cards' only button closes them.
     return ui::Button(name, text, {420.0f, 140.0f}, face)
         .At(ui::Bottom, {0.0f, 120.0f})
-        .OnClick(menu, handler)
+        .OnClick(offer, handler)
         .Cancels(engine::CancelRole::ClosesWindow);
 }
 
@@ -117,7 +130,7 @@ ui::Widget WideButton(const char* name, const char* text, const Color& face, Men
 // The tables below keep their own layout: one widget, then its finishing touches, a line or two each.
 // clang-format off
 
-std::vector<ui::Widget> MainScreen(Menu* menu, Menu::Setup& s) {
+std::vector<ui::Widget> MainScreen(Menu* menu, Menu::Setup& s, MenuPieces& k) {
     const engine::UiStyle& style = Style();
     std::vector<ui::Widget> levelCells;
     for (int i = 0; i < 4; ++i) {
@@ -161,13 +174,13 @@ std::vector<ui::Widget> MainScreen(Menu* menu, Menu::Setup& s) {
             })
             .Then([](engine::SceneObject& button) { button.AddComponent<RewardedAdButton>(); })
             .NotInteractable()
-            .OnClick(menu, &Menu::OnRewardedAdPressed)
-            .Into(s.rewardedAdButton),
+            .OnClick(k.freeCoins, &FreeCoinsOffer::OnRewardedAdPressed)
+            .Into(k.f.rewardedAdButton),
         CaptionedButton("RateUsButton", Icon::Star, style.accent, "Rate us", ui::BottomLeft, {130.0f, 640.0f})
             .LeftColumn({130.0f, -80.0f})
             .NotInteractable()
-            .OnClick(menu, &Menu::OnRateUsButtonPressed)
-            .Into(s.rateUsButton),
+            .OnClick(k.freeCoins, &FreeCoinsOffer::OnRateUsButtonPressed)
+            .Into(k.f.rateUsButton),
         CaptionedButton("LevelSelectButton", Icon::Lock, style.secondary, "Levels", ui::BottomRight, {-130.0f, 640.0f})
             .RightColumn({0.0f, -260.0f})
             .With(std::move(levelCells))
@@ -263,7 +276,7 @@ struct SettingsManagers {
 };
 
 // The shop, customize and level-selector windows stay empty until their contents arrive.
-std::vector<ui::Widget> MenuScreens(Menu* menu, Menu::Setup& s, SettingsManagers& managers, int levelMaterialSets) {
+std::vector<ui::Widget> MenuScreens(Menu* menu, Menu::Setup& s, MenuPieces& k, SettingsManagers& managers, int levelMaterialSets) {
     AccessibilitySettings* access = managers.access;
     AccessibilitySettings::Setup& a = managers.a;
     LanguageSettings* language = managers.language;
@@ -277,14 +290,14 @@ std::vector<ui::Widget> MenuScreens(Menu* menu, Menu::Setup& s, SettingsManagers
     };
 
     std::vector<ui::Widget> settings = ui::SwitchRow("Sound", "SoundButton", Icon::Sound, Icon::SoundOff, "VolumeSlider", -210.0f,
-                                                     [menu] { menu->OnVolumeChange(); }, s.soundIcon, s.volumeSlider);
+                                                     [sound = k.sound] { sound->OnVolumeChange(); }, k.v.soundIcon, k.v.volumeSlider);
     MusicSetting* music = managers.music;
     for (ui::Widget& w : ui::SwitchRow("Music", "MusicButton", Icon::Music, Icon::MusicOff, "MusicSlider", -355.0f,
                                        [music] { music->OnMusicChange(); }, managers.m.musicIcon, managers.m.musicSwitch)) {
         settings.push_back(std::move(w));
     }
     for (ui::Widget& w : ui::SwitchRow("Vibration", "VibrationButton", Icon::Vibration, Icon::VibrationOff, "VibrationSlider",
-                                       -500.0f, [menu] { menu->OnVibrationChange(); }, s.vibrationIcon, s.vibrationSlider)) {
+                                       -500.0f, [sound = k.sound] { sound->OnVibrationChange(); }, k.v.vibrationIcon, k.v.vibrationSlider)) {
         settings.push_back(std::move(w));
     }
     for (ui::Widget& w : CaptionSwitchRow("Reduced motion", engine::TrMark("No shaking, a calmer level end"), "ReducedMotionSlider", -645.0f,
@@ -338,7 +351,7 @@ std::vector<ui::Widget> MenuScreens(Menu* menu, Menu::Setup& s, SettingsManagers
 
 // --- Bars ----------------------------------------------------------------------------------------
 
-ui::Widget Bars(Menu::Setup& s) {
+ui::Widget Bars(MenuBars::Setup& s) {
     const engine::UiStyle& style = Style();
     UiBurstSettings burst{.count = 14, .distance = 170.0f, .sparkSize = 30.0f, .lifetime = 0.6f, .colors = SparkColors()};
     burst.playOnStart = false;
@@ -370,7 +383,7 @@ ui::Widget Bars(Menu::Setup& s) {
 
 // --- Small windows -------------------------------------------------------------------------------
 
-std::vector<ui::Widget> SmallWindows(Menu* menu, Menu::Setup& s) {
+std::vector<ui::Widget> SmallWindows(Menu* menu, Menu::Setup& s, MenuPieces& k) {
     const engine::UiStyle& style = Style();
     const ui::WindowOptions reward{.cardSize = {860.0f, 760.0f}, .cardTop = -520.0f};
     return {
@@ -386,16 +399,16 @@ std::vector<ui::Widget> SmallWindows(Menu* menu, Menu::Setup& s) {
                             style.bodySize, style.textDark)
                        .Wrap()
                        .Stretch({70.0f, 80.0f}, {70.0f, 150.0f})}),
-        ui::Window("RewardSuccess", "Free coins!", style.gold, reward).Into(s.rewardSuccess).With({
+        ui::Window("RewardSuccess", "Free coins!", style.gold, reward).Into(k.f.rewardSuccess).With({
             ui::Image("CoinIcon", {230.0f, 230.0f}, Color(1.0f)).Sprite(Icon::Coin).At(ui::Top, {-150.0f, -270.0f}),
             ui::OutlinedLabel("RewardSuccessCoinText", "+0", 120.0f, style.gold).At(ui::Top, {140.0f, -270.0f}, {400.0f, 160.0f})
-                .Into(s.rewardSuccessCoinText),
-            WideButton("HideRewardButton", "Collect", style.primary, menu, &Menu::OnHideRewardPressed),
+                .Into(k.f.rewardSuccessCoinText),
+            WideButton("HideRewardButton", "Collect", style.primary, k.freeCoins, &FreeCoinsOffer::OnHideRewardPressed),
         }),
-        ui::Window("RewardFailed", "No video", Rgb(0x9A8FB0), reward).Into(s.rewardFailed).With({
+        ui::Window("RewardFailed", "No video", Rgb(0x9A8FB0), reward).Into(k.f.rewardFailed).With({
             ui::Text("Message", "There is no video to watch right now.<br>Try again in a little while!", style.bodySize + 4.0f,
                      style.textDark).Wrap().At(ui::Top, {0.0f, -300.0f}, {720.0f, 260.0f}),
-            WideButton("HideRewardButton", "OK", style.secondary, menu, &Menu::OnHideRewardPressed),
+            WideButton("HideRewardButton", "OK", style.secondary, k.freeCoins, &FreeCoinsOffer::OnHideRewardPressed),
         }),
         ui::Window("ResetConfirmWindow", "Reset progress?", style.danger, {.cardSize = {900.0f, 800.0f}, .cardTop = -520.0f})
             .Into(s.resetConfirmWindow)
@@ -422,14 +435,21 @@ MainMenuHUDManager* MainMenuBuilder::Build(engine::Scene& scene, int levelMateri
     // The ad layer's doorway; an earlier copy (or a persistent one) keeps the role and this one stays inert.
     if (!scene.FindObjectOfType<PavrelAdManager>(true)) scene.CreateObject("PavrelAdManager")->AddComponent<PavrelAdManager>();
 
-    auto* menu = scene.CreateObject("MainMenuHUDManager")->AddComponent<MainMenuHUDManager>();
+    // The pieces live beside the manager, on the object scripts and tools know it by.
+    engine::SceneObject* object = scene.CreateObject("MainMenuHUDManager");
+    auto* menu = object->AddComponent<MainMenuHUDManager>();
+    auto* bars = object->AddComponent<MenuBars>();
+    auto* sparks = object->AddComponent<TapSparks>();
+    MenuPieces k{.freeCoins = object->AddComponent<FreeCoinsOffer>(),
+                 .sound = object->AddComponent<SoundAndVibrationSettings>(),
+                 .f = {},
+                 .v = {},
+                 .b = {}};
     Menu::Setup s;
-    s.wallet = &wallet;
     s.placePlayer = [] { engine::Relay(&LevelManager::PlacePlayer); };
     engine::Canvas* canvas = engine::CreateCanvas(scene, "Canvas", CanvasSortOrder);
     engine::Transform* root = &canvas->GetTransform();
-    s.canvas = &canvas->GetSceneObject();
-    s.tapParticles = TapParticlesTemplate();
+    sparks->Configure({.canvas = &canvas->GetSceneObject(), .tapParticles = TapParticlesTemplate()});
 
     // The in-game interface, when the HUD has built one already; else an empty root for it.
     engine::SceneObject* gameUI = scene.Find("GameUI", true);
@@ -438,7 +458,7 @@ MainMenuHUDManager* MainMenuBuilder::Build(engine::Scene& scene, int levelMateri
     s.gameUI = gameUI;
 
     engine::SceneObject* menuUI = ui::Build(scene, root, ui::Group("MenuUI").Stretch().Into(s.menuUI));
-    std::vector<ui::Widget> main = MainScreen(menu, s);
+    std::vector<ui::Widget> main = MainScreen(menu, s, k);
     main.push_back(NavigationBar(menu, s));
     ui::Build(scene, &menuUI->GetTransform(), main);
     // Under the windows, so an open window covers the notice instead of the notice its close button.
@@ -447,15 +467,25 @@ MainMenuHUDManager* MainMenuBuilder::Build(engine::Scene& scene, int levelMateri
     settings.access = scene.CreateObject("AccessibilitySettings")->AddComponent<AccessibilitySettings>();
     settings.language = scene.CreateObject("LanguageSettings")->AddComponent<LanguageSettings>();
     settings.music = scene.CreateObject("MusicSetting")->AddComponent<MusicSetting>();
-    ui::Build(scene, root, MenuScreens(menu, s, settings, levelMaterialSets));
+    ui::Build(scene, root, MenuScreens(menu, s, k, settings, levelMaterialSets));
     settings.access->Configure(std::move(settings.a));
     settings.language->Configure(std::move(settings.l));
     settings.music->Configure(std::move(settings.m));
     LevelSelectorBuilder::Build(scene, s.screens[Menu::LevelSelectorScreen - 1].window.Get());
-    ui::Build(scene, root, Bars(s));
-    ui::Build(scene, root, SmallWindows(menu, s));
+    ui::Build(scene, root, Bars(k.b));
+    ui::Build(scene, root, SmallWindows(menu, s, k));
     PersonalizedAdsBuilder::Build(scene, root);
     ui::Build(scene, root, TapBlocker(s));
+    k.f.wallet = &wallet;
+    k.f.bars = bars;
+    k.f.sparks = sparks;
+    k.v.sparks = sparks;
+    s.bars = bars;
+    s.freeCoins = k.freeCoins;
+    s.sparks = sparks;
+    bars->Configure(std::move(k.b));
+    k.freeCoins->Configure(std::move(k.f));
+    k.sound->Configure(std::move(k.v));
     menu->Configure(std::move(s));
     return menu;
 }

@@ -24,6 +24,7 @@
 #include "engine/ui/UiSystem.h"
 #include "game/core/TickCount.h"
 #include "game/menus/MainMenuHUDManager.h"
+#include "game/menus/SoundAndVibrationSettings.h"
 #include "game/scenes/GameSceneBuilder.h"
 
 namespace game::test {
@@ -74,6 +75,7 @@ protected:
         Load();
     }
     MainMenuHUDManager& Menu() { return *MainMenuHUDManager::Instance; }
+    SoundAndVibrationSettings& SoundSettings() { return *Menu().GetSceneObject().GetComponent<SoundAndVibrationSettings>(); }
 
     void Tap(const std::string& button) {
         const engine::UiSystem::ClickResult click = ui.Click(button);

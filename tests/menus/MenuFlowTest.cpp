@@ -139,8 +139,8 @@ TEST_P(SettingsSaved, AtOnceAndComeBackOnTheNextStart) {
     EXPECT_EQ(GameAudioManager::Instance->MusicOn(), c.music) << "applied the moment it changed";
 
     Load();  // the game started again
-    EXPECT_FLOAT_EQ(Menu().AudioVolume(), c.volume);
-    EXPECT_EQ(Menu().VibrationIsEnabled(), c.vibration);
+    EXPECT_FLOAT_EQ(SoundSettings().AudioVolume(), c.volume);
+    EXPECT_EQ(SoundSettings().VibrationIsEnabled(), c.vibration);
     EXPECT_FLOAT_EQ(Find<engine::Slider>("VolumeSlider")->Value(), c.volume);
     EXPECT_FLOAT_EQ(Find<engine::Slider>("VibrationSlider")->Value(), c.vibration ? 1.0f : 0.0f);
     EXPECT_FLOAT_EQ(Find<engine::Slider>("MusicSlider")->Value(), c.music ? 1.0f : 0.0f);

@@ -8,6 +8,7 @@
 #include "engine/ads/AdPlayback.h"
 #include "engine/ads/AdReadiness.h"
 #include "game/control/GameManager.h"
+#include "game/menus/FreeCoinsOffer.h"
 #include "game/menus/UiParticleBurst.h"
 #include "game/progression/ExpManager.h"
 #include "game/progression/SaveManager.h"
@@ -29,7 +30,7 @@ TEST_P(FreeCoins, AVideoWatchedToTheEndPaysByTheHighestLevelPassed) {
     store.SetInt("Coin", 1000);
     Load();
     EXPECT_FALSE(ButtonNamed("RewardedAdButton")->Interactable()) << "no video is known to be ready before the first poll";
-    Seconds(MainMenuHUDManager::RewardedPollInterval + 0.1f);
+    Seconds(FreeCoinsOffer::RewardedPollInterval + 0.1f);
     Tap("RewardedAdButton");
     Seconds(engine::AdPlayback::RewardedLength + 0.5f);
 
@@ -57,7 +58,7 @@ TEST_F(MenuRewards, WithNoVideoTheButtonStaysOffAndPaysNothing) {
     for (const engine::AdNetwork n : engine::AllAdNetworks) ads.SetReadiness(n, engine::AdReadiness::Never());
     store.SetInt("Coin", 10);
     Load();
-    Seconds(3.0f * MainMenuHUDManager::RewardedPollInterval + 0.1f);
+    Seconds(3.0f * FreeCoinsOffer::RewardedPollInterval + 0.1f);
     EXPECT_FALSE(ButtonNamed("RewardedAdButton")->Interactable());
     EXPECT_FALSE(ui.Click("RewardedAdButton").ok);
     EXPECT_EQ(SaveManager::Instance->GetCoinAmount(), 10);
