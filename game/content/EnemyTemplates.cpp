@@ -43,6 +43,17 @@ constexpr float kBarWidth = 0.68f;
 
 }  // namespace
 
+int GoblinHealth(EnemyType type) {
+    switch (type) {
+        case EnemyType::Soldier: return kSoldier.hp;
+        case EnemyType::Shield: return kShield.hp;
+        case EnemyType::Royal: return kRoyal.hp;
+        case EnemyType::Brute: return kBrute.hp;
+        case EnemyType::CoinBag: return kCoinBag.hp;
+    }
+    return kSoldier.hp;
+}
+
 EnemyTemplate EnemyFigure(std::string name, const EnemyValues& values, const char* damageHide) {
     engine::Template build = [name, values, damageHide](engine::Scene& scene) {
         engine::SceneObject* root = scene.CreateObject(name);

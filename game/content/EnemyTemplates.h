@@ -19,6 +19,9 @@ EnemyTemplate RoyalGoblin();
 EnemyTemplate CoinBag();
 EnemyTemplate BruteGoblin();
 
+// The health of each kind of goblin (what a rock's damage must reach to flatten it in one roll).
+int GoblinHealth(EnemyType type);
+
 // The floating damage number the roster shows over a hit enemy.
 engine::Template DamageText();
 

@@ -11,6 +11,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
+#include "game/content/RockEffect.h"
 #include "game/content/ShopTuning.h"
 #include "game/menus/UiParticleBurst.h"
 #include "game/presentation/LevelGraphicsManager.h"
@@ -172,6 +173,7 @@ ShopManager* CustomizeScreenBuilder::Build(engine::Scene& scene, Wallet& wallet,
     s.tier2UpgradeUnlockLevel = content::Tier2UpgradeUnlockLevel;
     s.tier3UpgradeUnlockLevel = content::Tier3UpgradeUnlockLevel;
     s.upgradePrices = upgradePrices;
+    s.rockEffect = content::RockEffect;
     s.changePlayerRock = [] {
         if (LevelGraphicsManager* graphics = LevelGraphicsManager::Instance) graphics->ChangePlayerRock();
     };
@@ -198,10 +200,12 @@ ShopManager* CustomizeScreenBuilder::Build(engine::Scene& scene, Wallet& wallet,
     const ui::Widget popups[] = {
         Popup("BuyUpgradePopup", {780.0f, 980.0f},
               {
-                  ui::Ribbon("Rock", 520.0f, Rgb(0x8C6CF0)),
+                  // Named after the rock the popup opens for.
+                  ui::Ribbon("Rock", 520.0f, Rgb(0x8C6CF0)).Into(s.buyUpgradeTitle),
                   ui::RoundButton("BuyUpgradeCloseButton", Icon::Close, style.danger, 110.0f)
                       .At(ui::TopRight, {-20.0f, -10.0f})
-                      .OnClick(shop, &ShopManager::OnCloseUpgradePress),
+                      .OnClick(shop, &ShopManager::OnCloseUpgradePress)
+                      .Cancels(engine::CancelRole::ClosesWindow),
                   ui::Image("BuyUpgradeRock", glm::vec2(330.0f), Color(1.0f))
                       .At(ui::Top, {0.0f, -290.0f})
                       .NoRaycast()
@@ -211,12 +215,21 @@ ShopManager* CustomizeScreenBuilder::Build(engine::Scene& scene, Wallet& wallet,
                       .Align(engine::TextAnchor::MiddleRight),
                   WithDamagePicture(ui::Group("BuyUpgradeDamage", {120.0f, 80.0f}).At(ui::Top, {110.0f, -530.0f}))
                       .Into(s.buyUpgradeDamage),
+                  // What the damage does on the board, once bought or upgraded.
+                  // An upgrade's line says "+1 damage" above it.
+                  ui::Text("BuyUpgradeEffect", "Flattens goblins in one roll", 36.0f, Rgb(0x4B3526))
+                      .Bold()
+                      .Wrap()
+                      .Align(engine::TextAnchor::MiddleCenter)
+                      .AutoSize(24.0f, 36.0f)
+                      .NoRaycast()
+                      .At(ui::Top, {0.0f, -612.0f}, {700.0f, 92.0f})
+                      .Into(s.buyUpgradeEffect),
                   ui::Group("UpgradeElements", {700.0f, 70.0f})
                       .At(ui::Top, {0.0f, -600.0f})
                       .Hidden()
                       .Into(s.upgradeElements)
                       .With({
-                          ui::Label("UpgradeCaption", "+1 damage", 44.0f, Rgb(0x2F8A25)).Stretch(),
                           ui::Button("BuyUpgradeUpgradeConfirmButton", "Upgrade", {420.0f, 140.0f}, style.primary)
                               .At(ui::Bottom, {0.0f, -250.0f})
                               .OnClick(shop, &ShopManager::OnConfirmUpgradePress)
@@ -258,7 +271,8 @@ ShopManager* CustomizeScreenBuilder::Build(engine::Scene& scene, Wallet& wallet,
                 ui::Ribbon("Almost!", 520.0f, style.gold),
                 ui::RoundButton("RewardedBuyCloseButton", Icon::Close, style.danger, 110.0f)
                     .At(ui::TopRight, {-20.0f, -10.0f})
-                    .OnClick(shop, &ShopManager::OnCloseRewardedWindow),
+                    .OnClick(shop, &ShopManager::OnCloseRewardedWindow)
+                    .Cancels(engine::CancelRole::ClosesWindow),
                 ui::Picture("RewardedBuyCoins", Icon::Coin, 180.0f).At(ui::Top, {0.0f, -270.0f}),
                 ui::Text("RewardedBuyText", "A few coins short? Watch a video and the rock is yours for all the coins you have.",
                          46.0f, Rgb(0x4B3526))

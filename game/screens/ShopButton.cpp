@@ -36,13 +36,11 @@ void ShopButton::SetButton(bool isBought, bool isUnlocked, bool isUpgradable, bo
     _unlockLevel = unlockLevel;
     _buttonSprite = buttonSprite;
     _skinID = skinID;
+    _isUpgradable = isBought && isUpgradable;
 
-    ShowPriceLabel(isUpgradable);
+    ShowPriceLabel();
     SetShown(_setup->newItemImage, isUnlocked && isNew);
-    if (engine::Button* upgrade = _setup->upgradeButton.Get()) {
-        upgrade->GetSceneObject().SetActive(isBought);
-        upgrade->SetInteractable(isUpgradable);
-    }
+    ShowUpgradeButton();
     SetShown(_setup->levelLockedGraphic, !isUnlocked);
     if (engine::Button* button = _setup->button.Get()) button->SetInteractable(isUnlocked);
     if (DamagePicture* picture = _setup->damageIndicator.Get()) picture->GetSceneObject().SetActive(isUnlocked);
@@ -55,7 +53,15 @@ void ShopButton::SetLockCaption(const std::string& caption) {
     if (engine::Text* lock = _setup->lockLevelText.Get()) lock->SetLocalizedText(caption);
 }
 
-void ShopButton::ShowPriceLabel(bool isUpgradable) {
+void ShopButton::ShowUpgradeButton() {
+    // A badge that cannot be pressed reads as a fault: it shows only while the upgrade is on sale.
+    if (engine::Button* upgrade = _setup->upgradeButton.Get()) {
+        upgrade->GetSceneObject().SetActive(_isUpgradable);
+        upgrade->SetInteractable(_isUpgradable);
+    }
+}
+
+void ShopButton::ShowPriceLabel() {
     // A locked rock shows its unlock level where the price goes.
     if (engine::Image* coin = _setup->priceCoin.Get()) coin->GetSceneObject().SetActive(!_isBought && _isUnlocked);
     engine::Text* label = _setup->priceText.Get();
@@ -63,8 +69,10 @@ void ShopButton::ShowPriceLabel(bool isUpgradable) {
     label->GetSceneObject().SetActive(_isUnlocked);
     if (!_isBought)
         label->SetText(std::to_string(_price));
+    else if (_isSelected)
+        label->SetLocalizedText(engine::TrMark("In use"));
     else
-        label->SetLocalizedText(isUpgradable ? engine::TrMark("Upgrade") : engine::TrMark("Owned"));
+        label->SetLocalizedText(_isUpgradable ? engine::TrMark("Upgrade") : engine::TrMark("Owned"));
 }
 
 void ShopButton::OnButtonClick() {
@@ -88,7 +96,7 @@ void ShopButton::RemoveNewStatus() { ChangeItemNewStatus(false); }
 void ShopButton::UnlockRock() {
     if (_isUnlocked) return;
     _isUnlocked = true;
-    ShowPriceLabel(_setup->upgradeButton && _setup->upgradeButton->IsInteractable());
+    ShowPriceLabel();
     if (DamagePicture* picture = _setup->damageIndicator.Get()) picture->GetSceneObject().SetActive(true);
     SetShown(_setup->levelLockedGraphic, false);
     if (engine::Button* button = _setup->button.Get()) button->SetInteractable(true);
@@ -97,8 +105,9 @@ void ShopButton::UnlockRock() {
 
 void ShopButton::UpdateUpgradableStatus(bool isUpgradable) {
     if (!_isBought) return;
-    ShowPriceLabel(isUpgradable);
-    if (engine::Button* upgrade = _setup->upgradeButton.Get()) upgrade->SetInteractable(isUpgradable);
+    _isUpgradable = isUpgradable;
+    ShowPriceLabel();
+    ShowUpgradeButton();
 }
 
 void ShopButton::ChangeItemNewStatus(bool isNew) {
@@ -117,11 +126,15 @@ void ShopButton::ChangeDamageSprite(int damage) {
 void ShopButton::SelectButton() {
     SetShown(_setup->selectedImage, true);
     _isActive = false;
+    _isSelected = true;
+    ShowPriceLabel();
 }
 
 void ShopButton::DeselectButton() {
     SetShown(_setup->selectedImage, false);
     _isActive = true;
+    _isSelected = false;
+    ShowPriceLabel();
 }
 
 void ShopButton::DisableButton() {

@@ -1,7 +1,8 @@
 #pragma once
-// One skin's button on the customize screen: its picture and damage class, the price or "Owned" /
-// "Upgrade", the lock with its unlock level, the new-item marker, the selected frame and the small
-// upgrade button. It shows what the shop tells it and hands clicks back to the shop.
+// One skin's button on the customize screen: its picture and damage class, the price or "In use" /
+// "Owned" / "Upgrade", the lock with its unlock level, the new-item marker, the selected frame and
+// the small upgrade button, which shows only while an upgrade can be bought. It shows what the shop
+// tells it and hands clicks back to the shop.
 
 #include <string>
 
@@ -72,7 +73,8 @@ public:
     bool IsNew() const { return _isNew; }
 
 private:
-    void ShowPriceLabel(bool isUpgradable);
+    void ShowPriceLabel();
+    void ShowUpgradeButton();
     void ShowUnlocked();
 
     engine::Configured<Setup> _setup;
@@ -81,6 +83,8 @@ private:
     bool _isBought = false;
     bool _isNew = false;
     bool _isUnlocked = false;
+    bool _isUpgradable = false;
+    bool _isSelected = false;
     int _price = 0;
     int _damage = 1;
     int _unlockLevel = 1;

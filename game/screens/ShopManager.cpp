@@ -148,6 +148,17 @@ void ShopManager::OpenBuyUpgradePopup(int itemID, bool isUpgrade) {
     _currentUpgradeCost = cost;
     SetShown(_setup->buyUpgradeWindow, true);
     if (engine::Image* rock = _setup->buyUpgradeRock.Get()) RockPicture::On(*rock).SetSprite(skins->GetSkinSprite(itemID));
+    if (engine::Text* title = _setup->buyUpgradeTitle.Get()) title->SetLocalizedText(skins->GetSkinName(itemID));
+    if (engine::Text* effect = _setup->buyUpgradeEffect.Get(); effect && _setup->rockEffect) {
+        const std::string flattens = _setup->rockEffect(isUpgrade ? damage + 1 : damage);
+        if (isUpgrade) {
+            effect->SetTextFrom([flattens] {
+                return "<color=#2F8A25>" + engine::Tr("+1 damage") + "</color><br>" + engine::Tr(flattens);
+            });
+        } else {
+            effect->SetLocalizedText(flattens);
+        }
+    }
 
     const int coins = _setup->wallet->Balance();
     bool affordable = coins >= cost;

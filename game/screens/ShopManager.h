@@ -53,6 +53,8 @@ public:
         engine::Template buttonTemplate;                // one skin button; its root carries a ShopButton
         engine::Ref<engine::SceneObject> buttonHolder;  // the grid that receives the buttons
         engine::Ref<engine::SceneObject> buyUpgradeWindow;
+        engine::Ref<engine::Text> buyUpgradeTitle;   // the rock's name
+        engine::Ref<engine::Text> buyUpgradeEffect;  // what its damage flattens, after the purchase or upgrade
         engine::Ref<engine::Image> buyUpgradeRock;  // carries a RockPicture
         engine::Ref<DamagePicture> buyUpgradeDamage;
         engine::Ref<engine::Button> buyUpgradeUpgradeConfirmButton;
@@ -67,6 +69,8 @@ public:
         int tier2UpgradeUnlockLevel = 8;                       // player level from which a damage-1 skin can be upgraded
         int tier3UpgradeUnlockLevel = 16;                      // ... a damage-2 skin
         std::array<int, 2> upgradePrices{500, 1000};           // by the rock's damage now: 1 -> 2, 2 -> 3
+        // What a rock of some damage flattens, in English (the popup translates it).
+        std::function<std::string(int damage)> rockEffect;
         // Swaps the rock at rest on the board for the skin just chosen (the builder hands the level's).
         std::function<void()> changePlayerRock;
     };

@@ -60,6 +60,14 @@ protected:
         engine::Transform* marker = button ? button->GetTransform().Find("NewItemMarker") : nullptr;
         return marker && marker->GetSceneObject().ActiveSelf();
     }
+    std::string PopupTitle() {
+        engine::SceneObject* popup = engine::FindObject("BuyUpgradePopup", true);
+        engine::Transform* title = popup ? popup->GetTransform().Find("BuyUpgradePopupCard") : nullptr;
+        for (const char* step : {"Ribbon", "Title"}) title = title ? title->Find(step) : nullptr;
+        return title ? title->GetSceneObject().GetComponent<engine::Text>()->GetText() : "<none>";
+    }
+    // The small upgrade badge shows only while an upgrade is on sale.
+    bool UpgradeBadgeShown(int skin) { return Shown("SkinUpgradeButton" + std::to_string(skin)); }
     int Coins() { return SaveManager::Instance->GetCoinAmount(); }
     ShopManager& TheShop() { return *ShopManager::Instance; }
     // The coin counters the player sees: the menu's pill and the level HUD's.
@@ -80,7 +88,7 @@ TEST_F(Shop, AFreshInstallOwnsAndSelectsTheDefaultRockAndCallsEveryOtherNew) {
     EXPECT_EQ(SkinManager::Instance()->GetPlayerDamage(), 1);
     OpenRocks();
     EXPECT_TRUE(Selected(0));
-    EXPECT_EQ(PriceOf(0), "Owned");
+    EXPECT_EQ(PriceOf(0), "In use");
     EXPECT_FALSE(Marked(kCheapSkin)) << "still locked at player level 1";
     EXPECT_FALSE(Shown("CustomizeButtonNewItemIndicator")) << "no unlocked rock is new yet";
 }
@@ -140,6 +148,8 @@ TEST_F(Shop, BuyingWithEnoughCoinsPaysThePriceSelectsTheRockAndSurvivesARestart)
     Tap("SkinButton" + std::to_string(kStrongSkin));
     ASSERT_TRUE(Shown("BuyUpgradePopup"));
     EXPECT_EQ(Label("BuyUpgradeCoinPrice"), "500");
+    EXPECT_EQ(PopupTitle(), SkinManager::Instance()->GetSkinName(kStrongSkin)) << "the popup names the rock";
+    EXPECT_EQ(Label("BuyUpgradeEffect"), "Flattens shield goblins in one roll");
     Tap("BuyUpgradeBuyConfirmButton");
     EXPECT_FALSE(Shown("BuyUpgradePopup"));
     EXPECT_EQ(Coins(), 150);
@@ -147,7 +157,8 @@ TEST_F(Shop, BuyingWithEnoughCoinsPaysThePriceSelectsTheRockAndSurvivesARestart)
     EXPECT_EQ(CoinCounters(), (std::vector<std::string>{"150", "150"}));
     EXPECT_TRUE(Selected(kStrongSkin));
     EXPECT_FALSE(Selected(0));
-    EXPECT_EQ(PriceOf(kStrongSkin), "Owned");
+    EXPECT_EQ(PriceOf(kStrongSkin), "In use");
+    EXPECT_EQ(PriceOf(0), "Owned") << "the rock put away";
     EXPECT_EQ(SkinManager::Instance()->GetPlayerDamage(), 2);
 
     Restart();
@@ -366,20 +377,28 @@ TEST_F(Shop, UpgradesWaitForTheirPlayerLevelAndAddOneDamage) {
     store.SetInt("CurrentSkin", kCheapSkin);
     Load();
     OpenRocks();
-    EXPECT_EQ(PriceOf(kCheapSkin), "Owned");
-    EXPECT_FALSE(ButtonNamed("SkinUpgradeButton" + std::to_string(kCheapSkin))->Interactable()) << "level 7 is below the tier";
+    EXPECT_EQ(PriceOf(kCheapSkin), "In use");
+    EXPECT_EQ(PriceOf(0), "Owned");
+    EXPECT_FALSE(UpgradeBadgeShown(kCheapSkin)) << "level 7 is below the tier";
+    EXPECT_FALSE(UpgradeBadgeShown(0));
 
     store.SetInt("XPLevel", 8);
     Restart();
     OpenRocks();
-    EXPECT_EQ(PriceOf(kCheapSkin), "Upgrade");
+    EXPECT_EQ(PriceOf(kCheapSkin), "In use") << "the badge, not the label, offers the upgrade of the rock in use";
+    EXPECT_EQ(PriceOf(0), "Upgrade");
+    EXPECT_TRUE(UpgradeBadgeShown(0));
+    ASSERT_TRUE(UpgradeBadgeShown(kCheapSkin));
     Tap("SkinUpgradeButton" + std::to_string(kCheapSkin));
     EXPECT_EQ(Label("BuyUpgradeCoinPrice"), "500");
+    EXPECT_EQ(PopupTitle(), SkinManager::Instance()->GetSkinName(kCheapSkin));
+    EXPECT_NE(Label("BuyUpgradeEffect").find("Flattens shield goblins in one roll"), std::string::npos)
+        << "what damage 2 will flatten: " << Label("BuyUpgradeEffect");
     Tap("BuyUpgradeUpgradeConfirmButton");
     EXPECT_EQ(Coins(), 700);
     EXPECT_EQ(SkinManager::Instance()->GetSkinDamage(kCheapSkin), 2);
     EXPECT_EQ(SkinManager::Instance()->GetPlayerDamage(), 2) << "the rock in use is stronger at once";
-    EXPECT_EQ(PriceOf(kCheapSkin), "Owned") << "damage 2 upgrades only from level 16";
+    EXPECT_FALSE(UpgradeBadgeShown(kCheapSkin)) << "damage 2 upgrades only from level 16";
     EXPECT_EQ(SaveManager::Instance->GetSkinUpgrades()->at(kCheapSkin), 1);
 }
 
