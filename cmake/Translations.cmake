@@ -1,6 +1,7 @@
 # The game's texts in every language: po/<code>.po (written by translators, merged from the extracted
 # po/rockroll.pot by scripts/extract_texts.sh) compiled by msgfmt into the bundle as
-# <bin>/data/locale/<code>.mo, which engine::Translations reads at run time.
+# <bin>/data/locale/<code>.mo, which engine::Translations reads at run time. It reads every entry into
+# its own table, so the catalogues carry no lookup hash of their own.
 find_program(MSGFMT msgfmt)
 if(NOT MSGFMT)
   message(FATAL_ERROR "msgfmt (GNU gettext) is needed to compile the translations; scripts/deps.sh installs it")
@@ -14,7 +15,7 @@ foreach(po ${GAME_PO_FILES})
   add_custom_command(
     OUTPUT ${mo}
     COMMAND ${CMAKE_COMMAND} -E make_directory ${GAME_LOCALE_DIR}
-    COMMAND ${MSGFMT} --check-header --check-domain --output-file=${mo} ${po}
+    COMMAND ${MSGFMT} --check-header --check-domain --no-hash --output-file=${mo} ${po}
     DEPENDS ${po}
     COMMENT "Compiling the ${code} texts")
   list(APPEND GAME_MO_FILES ${mo})
