@@ -33,7 +33,7 @@ struct CrowdedLevel {
         scene.CreateObject("SkinManager")->AddComponent<game::SkinManager>(game::content::SkinCatalogue());
         auto cellToWorld = [](game::GridPosition p) { return glm::vec3(float(p.y), -float(p.x), 0.0f); };
         auto* motion = scene.CreateObject("Motion")->AddComponent<game::EnemyTweenMotion>(cellToWorld);
-        roster = game::content::BuildEnemyRoster(scene, &grid, motion);
+        roster = game::content::BuildEnemyRoster(scene, {.grid = &grid, .motion = motion});
         engine::Random::InitState(1234);
         for (int placed = 0; placed < kEnemies;) {
             const game::GridPosition cell{engine::Random::Range(0, kSide), engine::Random::Range(0, kSide)};

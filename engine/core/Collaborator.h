@@ -39,23 +39,26 @@ constexpr std::string_view TypeName() {
 #endif
 }
 
+// Worked out while compiling, so no copy of a setup spends time or code on it.
+template <class T>
+inline constexpr std::string_view TypeNameOf = TypeName<T>();
+
 namespace detail {
 
 // The names of the required collaborators found empty while a setup is checked; one check at a time.
 class CollaboratorCheck {
 public:
-    CollaboratorCheck() : outer_(current) { current = this; }
-    ~CollaboratorCheck() { current = outer_; }
+    CollaboratorCheck();
+    ~CollaboratorCheck();
     CollaboratorCheck(const CollaboratorCheck&) = delete;
     CollaboratorCheck& operator=(const CollaboratorCheck&) = delete;
 
     const std::vector<std::string_view>& Missing() const { return missing_; }
-    static void Report(std::string_view name) {
-        if (current) current->missing_.push_back(name);
-    }
+    // Out of line: every Setup's copy calls it, once per required member.
+    static void Report(std::string_view name);
 
 private:
-    static inline thread_local CollaboratorCheck* current = nullptr;
+    static thread_local CollaboratorCheck* current;
     CollaboratorCheck* outer_;
     std::vector<std::string_view> missing_;
 };
@@ -98,8 +101,14 @@ public:
     Required(From&& target) : handle_(std::forward<From>(target)) {}
     // Every copy of a setup passes its members through here; the check listens while a setup is given.
     Required(const Required& other) : handle_(other.handle_) { CheckGiven(); }
+    Required(Required&& other) noexcept : handle_(std::move(other.handle_)) { CheckGiven(); }
     Required& operator=(const Required& other) {
         handle_ = other.handle_;
+        CheckGiven();
+        return *this;
+    }
+    Required& operator=(Required&& other) noexcept {
+        handle_ = std::move(other.handle_);
         CheckGiven();
         return *this;
     }
@@ -112,7 +121,7 @@ public:
 
 private:
     void CheckGiven() const {
-        if (!handle_) detail::CollaboratorCheck::Report(TypeName<T>());
+        if (!handle_) detail::CollaboratorCheck::Report(TypeNameOf<T>);
     }
     detail::CollaboratorHandle<T> handle_;
 };

@@ -8,6 +8,15 @@
 
 namespace engine::detail {
 
+thread_local CollaboratorCheck* CollaboratorCheck::current = nullptr;
+
+CollaboratorCheck::CollaboratorCheck() : outer_(current) { current = this; }
+CollaboratorCheck::~CollaboratorCheck() { current = outer_; }
+
+void CollaboratorCheck::Report(std::string_view name) {
+    if (current) current->missing_.push_back(name);
+}
+
 bool MayConfigure(const Component& owner, bool given) {
     if (given) {
         Log::Errorf("{}: Configure called twice; the first setup stays", owner.GetSceneObject().Name());

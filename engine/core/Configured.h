@@ -32,14 +32,14 @@ public:
     // True when taken; a refused setup is logged and dropped, the first one stays.
     bool Give(const Component& owner, Setup setup) {
         if (!detail::MayConfigure(owner, given_)) return false;
-        // Copying the setup passes every Required member through the check.
+        // Taking the setup passes every Required member through the check. A refused one stays unread:
+        // its scene is discarded before anything in it wakes.
         detail::CollaboratorCheck check;
-        Setup checked(std::move(setup));
+        value_ = std::move(setup);
         if (!check.Missing().empty()) {
             detail::RefuseSetup(owner, check.Missing());
             return false;
         }
-        value_ = std::move(checked);
         given_ = true;
         return true;
     }

@@ -39,7 +39,7 @@ std::vector<PoolData> Pools() {
 
 }  // namespace
 
-EnemyManager* BuildEnemyRoster(engine::Scene& scene, IEnemyGrid* grid, IEnemyMotion* motion, Wallet* wallet) {
+EnemyManager* BuildEnemyRoster(engine::Scene& scene, const EnemyRosterWiring& wiring) {
     engine::Scene::BuildScope build(scene);
     engine::SceneObject* root = scene.CreateObject("EnemyManager");
     EnemyManager::Setup setup;
@@ -50,9 +50,11 @@ EnemyManager* BuildEnemyRoster(engine::Scene& scene, IEnemyGrid* grid, IEnemyMot
     }
     setup.enemyHolder = scene.CreateObject("EnemyHolder");
     setup.damageTextTemplate = DamageText();
-    setup.grid = grid;
-    setup.motion = motion;
-    setup.wallet = wallet;
+    setup.grid = wiring.grid;
+    setup.motion = wiring.motion;
+    setup.wallet = wiring.wallet;
+    setup.skins = wiring.skins;
+    setup.audio = wiring.audio;
     auto* roster = root->AddComponent<EnemyManager>();
     roster->Configure(std::move(setup));
     return roster;

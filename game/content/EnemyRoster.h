@@ -19,10 +19,17 @@ constexpr int WarbandPoolLevel = 250;
 // tier 2 the royal, tier 3 the brute, each on the level where it first turns up.
 constexpr std::array<int, 3> EnemyHPWarningLevels{ShieldGoblinLevel, RoyalGoblinLevel, BruteGoblinLevel};
 
+// The scene's parts a roster works with; each may be left out (the balance tool has none of them).
+struct EnemyRosterWiring {
+    IEnemyGrid* grid = nullptr;        // none: no wandering
+    IEnemyMotion* motion = nullptr;    // none: no tweens
+    Wallet* wallet = nullptr;          // none: nothing paid
+    engine::Optional<SkinManager> skins;       // none: the default rock's damage
+    engine::Optional<GameAudioManager> audio;  // none: silence
+};
+
 // An "EnemyManager" object with one child per pool, an "EnemyHolder" for the spawned enemies and the
-// damage text template, wired to the grid rules, motion and wallet of the scene that owns them (none: no
-// wandering, no tweens, nothing paid, as for the balance tool).
-EnemyManager* BuildEnemyRoster(engine::Scene& scene, IEnemyGrid* grid = nullptr, IEnemyMotion* motion = nullptr,
-                               Wallet* wallet = nullptr);
+// damage text template, wired to the parts of the scene that owns them.
+EnemyManager* BuildEnemyRoster(engine::Scene& scene, const EnemyRosterWiring& wiring = {});
 
 }  // namespace game::content

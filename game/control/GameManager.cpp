@@ -29,10 +29,6 @@
 namespace game {
 namespace {
 
-using engine::Relay;
-using engine::RelayOr;
-using Hud = GameHUDManager;
-using Menu = MainMenuHUDManager;
 
 GridPosition CellOf(const EventArgs& args) { return {args.GetInt(keys::Row), args.GetInt(keys::Column)}; }
 
@@ -41,7 +37,7 @@ GridPosition CellOf(const EventArgs& args) { return {args.GetInt(keys::Row), arg
 // --- Lifecycle -------------------------------------------------------------------------------------
 
 void GameManager::Start() {
-    _loadedLevel = (SaveManager::Instance ? SaveManager::Instance->GetMaxLevelPast() : 0) + 1;
+    _loadedLevel = _setup->save->GetMaxLevelPast() + 1;
     InitListeners();
     LevelSetup(_loadedLevel);
 }
@@ -73,30 +69,29 @@ void GameManager::LevelSetup(int levelNumber) {
     _currentEliminatedEnemies.clear();
     _pendingSwipe = Direction::NULL_;  // a swipe kept from the level before belongs to it
     _leavingLevel = false;
-    if (CheckLevelColorChange() && LevelGraphicsManager::Instance) LevelGraphicsManager::Instance->RandomizeLevelMaterials();
-    if (SwipeInput::Instance) SwipeInput::Instance->StopSwipeCatch();
-    LevelManager* levels = LevelManager::Instance;
-    if (LevelLoader::Instance && LevelLoader::Instance->LevelExists(levelNumber)) {
-        if (levels) levels->SetUpLevel(levelNumber);
+    if (CheckLevelColorChange()) _setup->graphics->RandomizeLevelMaterials();
+    _setup->input->StopSwipeCatch();
+    if (_setup->loader->LevelExists(levelNumber)) {
+        _setup->levels->SetUpLevel(levelNumber);
     } else {
         engine::Log::Info("Didn't find level " + std::to_string(levelNumber) + ". Randomizing.");
-        if (levels) levels->SetUpRandomLevel();
+        _setup->levels->SetUpRandomLevel();
     }
     TimerReset(levelNumber);
-    Relay(&CameraManager::ResetCamera);
-    _levelGoblins = Relay(&EnemyManager::AliveEnemies);
+    _setup->cameras->ResetCamera();
+    _levelGoblins = _setup->roster->AliveEnemies();
 }
 
 bool GameManager::CheckLevelColorChange() {
     if (_loadedLevel % 10 == 0) return true;
-    return Relay(&Menu::PlayedFromLevelSelect) && engine::Random::Value() < 0.2f;
+    return _setup->menu->PlayedFromLevelSelect() && engine::Random::Value() < 0.2f;
 }
 
 void GameManager::LevelSelected(const EventArgs& args) {
     if (!args.Has(keys::Level)) return;
     const int level = args.GetInt(keys::Level);
     _loadedLevel = level;
-    if (SaveManager::Instance) SaveManager::Instance->SaveCurrentLevel(level);
+    _setup->save->SaveCurrentLevel(level);
     LevelSetup(level);
 }
 
@@ -104,9 +99,9 @@ void GameManager::LevelSelected(const EventArgs& args) {
 
 void GameManager::OnSwipeReceived(const EventArgs& args) {
     const Direction direction = args.GetDirection(keys::SwipeDir);
-    const bool rolling = LevelGraphicsManager::Instance && LevelGraphicsManager::Instance->IsMoving();
+    const bool rolling = _setup->graphics->IsMoving();
     if (!rolling) {
-        if (LevelManager::Instance) LevelManager::Instance->MovePlayer(direction);
+        _setup->levels->MovePlayer(direction);
     } else if (!_completedLevel) {
         _pendingSwipe = direction;  // a later swipe of the same roll replaces it
     }
@@ -119,7 +114,7 @@ void GameManager::OnPlayerMoveEnd(const EventArgs&) {
         return;
     }
     const Direction pending = _pendingSwipe;
-    if (LevelManager::Instance) LevelManager::Instance->MovePlayer(pending);
+    _setup->levels->MovePlayer(pending);
     _pendingSwipe = Direction::NULL_;
 }
 
@@ -127,8 +122,7 @@ void GameManager::OnPlayerMove(const EventArgs& args) {
     if (!_isTiming) {
         _isTiming = true;
         _setup->wallet->BeginLevelPlay();
-        const auto walkable =
-            static_cast<float>(LevelManager::Instance ? LevelManager::Instance->CurrentLevelWalkableTiles() : 0);
+        const auto walkable = static_cast<float>(_setup->levels->CurrentLevelWalkableTiles());
         // 32-bit floats, in this order: the stages end 0.35, 0.7 and 1.2 seconds per walkable cell in.
         const float first = walkable * Constants::ThreeStarSecondsPerCell;
         const float second = walkable * 0.7f - first;
@@ -146,22 +140,21 @@ engine::Routine GameManager::DelayedOnPlayerMove(Direction direction, uint64_t m
     // (whose delay may come out a hair above the roll's time in floats): its coins belong to the
     // level before the win is checked.
     SettleEliminationsOfMovesUpTo(move);
-    Relay(&CameraManager::DirectedShakeCamera, direction);
-    Relay(&GameAudioManager::PlayRockBump);
+    _setup->cameras->DirectedShakeCamera(direction);
+    _setup->audio->PlayRockBump();
     Vibrate(HapticStyle::Rigid);
-    if (LevelGraphicsManager::Instance)
-        Relay(&Hud::UpdateGameHUDBarTransparency, LevelGraphicsManager::Instance->GetPlayerPosition());
+    _setup->hud->UpdateGameHUDBarTransparency(_setup->graphics->GetPlayerPosition());
     // The presentation may end this roll and start a kept swipe's roll before this check runs (both
     // orders happen): the grid then already holds the newer roll's painting, so the win is that roll's
     // to announce when it ends, once the enemies it flattens are paid.
     const bool newerRollStarted = move != _movesStarted;
-    if (LevelManager::Instance && !_leavingLevel && !newerRollStarted) LevelManager::Instance->CheckWin();
+    if (!_leavingLevel && !newerRollStarted) _setup->levels->CheckWin();
 }
 
 // --- Enemy reactions -------------------------------------------------------------------------------
 
 void GameManager::SpawnEnemy(const EventArgs& args) {
-    Relay(&EnemyManager::SpawnEnemy, _loadedLevel, args.GetVector(keys::Position), args.GetInt(keys::GridX),
+    _setup->roster->SpawnEnemy(_loadedLevel, args.GetVector(keys::Position), args.GetInt(keys::GridX),
           args.GetInt(keys::GridY));
 }
 
@@ -169,12 +162,11 @@ void GameManager::EliminateEnemy(const EventArgs& args) {
     const GridPosition pos = CellOf(args);
     const float delay = args.GetFloat(keys::Delay);
     const Direction direction = args.GetDirection(keys::Direction);
-    engine::SceneObject* enemy = Relay(&EnemyManager::FindAliveEnemy, pos);
+    engine::SceneObject* enemy = _setup->roster->FindAliveEnemy(pos);
     const EnemyType type = EnemiesGetEnemyType(enemy, pos);
     if (type != EnemyType::CoinBag) _levelGoblinsFlattened += 1;
     _currentEliminatedEnemies.push_back(type);
-    if (EnemyManager* roster = EnemyManager::Instance(); roster && enemy)
-        roster->PreEliminateEnemy(enemy, direction, delay / 3.0f);
+    if (enemy) _setup->roster->PreEliminateEnemy(enemy, direction, delay / 3.0f);
     const uint64_t id = _nextElimination++;
     _pendingEliminations.push_back({id, enemy, direction, _movesStarted});
     StartRoutine(DelayedEliminateEnemy(delay, id));
@@ -199,9 +191,7 @@ void GameManager::PayElimination(uint64_t elimination) {
     if (it == _pendingEliminations.end()) return;  // settled already, when its roll ended
     const PendingElimination pending = *it;
     _pendingEliminations.erase(it);
-    if (EnemyManager* roster = EnemyManager::Instance(); roster && pending.enemy) {
-        roster->EliminateEnemy(pending.enemy.Get(), pending.direction);
-    }
+    if (pending.enemy) _setup->roster->EliminateEnemy(pending.enemy.Get(), pending.direction);
     Vibrate(HapticStyle::Light);
 }
 
@@ -209,28 +199,28 @@ void GameManager::DamageEnemy(const EventArgs& args) {
     const GridPosition pos = CellOf(args);
     const float delay = args.GetFloat(keys::Delay);
     const Direction direction = args.GetDirection(keys::Direction);
-    engine::SceneObject* enemy = Relay(&EnemyManager::FindAliveEnemy, pos);
-    if (EnemyManager* roster = EnemyManager::Instance(); roster && enemy) {
-        roster->StopMovingEnemy(enemy);
-        roster->PreDamageEnemy(enemy, direction, delay / 3.0f);
+    engine::SceneObject* enemy = _setup->roster->FindAliveEnemy(pos);
+    if (enemy) {
+        _setup->roster->StopMovingEnemy(enemy);
+        _setup->roster->PreDamageEnemy(enemy, direction, delay / 3.0f);
     }
     StartRoutine(DelayedDamageEnemy(delay, enemy, direction));
 }
 
 engine::Routine GameManager::DelayedDamageEnemy(float delay, engine::Ref<engine::SceneObject> enemy, Direction direction) {
     co_await engine::WaitForSeconds(delay);
-    Relay(&CameraManager::DirectedShakeCamera, direction);
-    if (EnemyManager* roster = EnemyManager::Instance(); roster && enemy) roster->DamageEnemy(enemy.Get(), direction);
+    _setup->cameras->DirectedShakeCamera(direction);
+    if (enemy) _setup->roster->DamageEnemy(enemy.Get(), direction);
 }
 
 void GameManager::SplatEnemy(const EventArgs& args) {
-    engine::SceneObject* enemy = Relay(&EnemyManager::FindEnemy, CellOf(args));
+    engine::SceneObject* enemy = _setup->roster->FindEnemy(CellOf(args));
     StartRoutine(DelayedSplatEnemy(args.GetFloat(keys::Delay), enemy, args.GetDirection(keys::Direction)));
 }
 
 engine::Routine GameManager::DelayedSplatEnemy(float delay, engine::Ref<engine::SceneObject> enemy, Direction direction) {
     co_await engine::WaitForSeconds(delay);
-    if (EnemyManager* roster = EnemyManager::Instance(); roster && enemy) roster->SplatEnemy(enemy.Get(), direction);
+    if (enemy) _setup->roster->SplatEnemy(enemy.Get(), direction);
     Vibrate(HapticStyle::Light);
 }
 
@@ -258,23 +248,23 @@ void GameManager::MultiplyCoinAmount(float factor) {
     const float product = extra * static_cast<float>(wallet.LevelCoins());
     const int bonus = SaturatingToInt(std::ceil(product), "coin bonus");
     wallet.EarnLevelCoins(bonus);
-    Relay(&Hud::SetLevelWinCoinCounter, wallet.LevelCoins());
+    _setup->hud->SetLevelWinCoinCounter(wallet.LevelCoins());
 }
 
 void GameManager::DoubleLevelCoins(const EventArgs&) { MultiplyCoinAmount(2.0f); }
 
 void GameManager::DoubleLevelXP(const EventArgs&) {
-    const int before = RelayOr(1, &ExpManager::CurrentXPLevel);
-    const int xp = Relay(&ExpManager::MultiplyLevelXP, 2.0f);
-    if (RelayOr(1, &ExpManager::CurrentXPLevel) != before) UpdateLevelThings();
-    Relay(&Hud::SetBarAnimation, 0.3f);
-    Relay(&Hud::SetLevelXPCounter, xp);
+    const int before = _setup->experience->CurrentXPLevel();
+    const int xp = _setup->experience->MultiplyLevelXP(2.0f);
+    if (_setup->experience->CurrentXPLevel() != before) UpdateLevelThings();
+    _setup->hud->SetBarAnimation(0.3f);
+    _setup->hud->SetLevelXPCounter(xp);
     _lastLevelXP = xp;
 }
 
-void GameManager::OnLevelEndAdViewed(const EventArgs&) { Relay(&Hud::SetCanLoadNextLevel, true); }
+void GameManager::OnLevelEndAdViewed(const EventArgs&) { _setup->hud->SetCanLoadNextLevel(true); }
 
-void GameManager::UpdateLevelThings() { Relay(&ShopManager::UpdateCustomizeUnlocks); }
+void GameManager::UpdateLevelThings() { _setup->shop->UpdateCustomizeUnlocks(); }
 
 // --- Winning ---------------------------------------------------------------------------------------
 
@@ -293,23 +283,23 @@ void GameManager::OnLevelComplete(const EventArgs&) {
     // The win is saved whole or not at all: level reached, result, coins with bonuses, experience.
     SaveManager::Transaction saveTheWin;
     const int stars = GetLevelStarsFromTimer(TimerFill());
-    SaveManager* save = SaveManager::Instance;
+    SaveManager* save = _setup->save.Get();
     if (save && save->GetMaxLevelPast() < _loadedLevel) save->SaveMaxLevelPast(_loadedLevel);
-    if (SwipeInput::Instance) SwipeInput::Instance->StopSwipeCatch();
-    Relay(&CameraManager::RumbleCamera);
-    Relay(&GameAudioManager::PlayRumbleLoop);
+    _setup->input->StopSwipeCatch();
+    _setup->cameras->RumbleCamera();
+    _setup->audio->PlayRumbleLoop();
     _pendingSwipe = Direction::NULL_;  // nothing is left to roll for
     _isTiming = false;
     Wallet& wallet = *_setup->wallet;
     // The level's bonuses are not picked up in play: they come with the win, saved with it.
     wallet.EndLevelPlay();
     TimerStop();
-    const int alive = Relay(&EnemyManager::AliveEnemies);
+    const int alive = _setup->roster->AliveEnemies();
 
-    const int before = RelayOr(1, &ExpManager::CurrentXPLevel);
-    const int walkable = LevelManager::Instance ? LevelManager::Instance->CurrentLevelWalkableTiles() : 0;
-    const int xp = Relay(&ExpManager::AddLevelFinishedXP, walkable, _currentEliminatedEnemies, stars);
-    const bool leveledUp = RelayOr(1, &ExpManager::CurrentXPLevel) != before;
+    const int before = _setup->experience->CurrentXPLevel();
+    const int walkable = _setup->levels->CurrentLevelWalkableTiles();
+    const int xp = _setup->experience->AddLevelFinishedXP(walkable, _currentEliminatedEnemies, stars);
+    const bool leveledUp = _setup->experience->CurrentXPLevel() != before;
 
     if (stars == 3) MultiplyCoinAmount(1.3f);
     if (stars == 2) MultiplyCoinAmount(1.2f);
@@ -320,9 +310,9 @@ void GameManager::OnLevelComplete(const EventArgs&) {
 
     if (save)
         save->SetLevelStatus(_loadedLevel, stars, _levelGoblins, _levelGoblinsFlattened, wallet.LevelCoins(), _levelPlayerMoves);
-    const std::optional<int> par = LevelManager::Instance ? LevelManager::Instance->CurrentLevelPar() : std::nullopt;
+    const std::optional<int> par = _setup->levels->CurrentLevelPar();
     if (save && par) save->SetLevelPar(_loadedLevel, *par, _levelPlayerMoves);
-    Relay(&Hud::ShowLevelResult, LevelResult{.stars = stars,
+    _setup->hud->ShowLevelResult(LevelResult{.stars = stars,
                                              .enemiesRemaining = alive > 0,
                                              .leveledUp = leveledUp,
                                              .coins = wallet.LevelCoins(),
@@ -331,7 +321,7 @@ void GameManager::OnLevelComplete(const EventArgs&) {
                                              .xp = xp,
                                              .par = par});
     // After the window: opening it shows the menu's bars at the new level, which they then count up to.
-    Relay(&Menu::UpdateBars, Hud::LevelEndBarDelay);
+    _setup->menu->UpdateBars(GameHUDManager::LevelEndBarDelay);
     _lastLevelStars = stars;
     _lastLevelXP = xp;
 }
@@ -341,8 +331,8 @@ void GameManager::OnLevelComplete(const EventArgs&) {
 void GameManager::NextLevel(const EventArgs& args) {
     _completedLevel = false;
     ExplodeAndSwitch(args.GetBool(keys::ReplayLevel));
-    Relay(&CameraManager::StopCameraRumble);
-    Relay(&PavrelAdManager::ResetBanner);
+    _setup->cameras->StopCameraRumble();
+    _setup->ads->ResetBanner();
 }
 
 void GameManager::RestartLevel(const EventArgs&) {
@@ -354,17 +344,13 @@ void GameManager::RestartLevel(const EventArgs&) {
 }
 
 void GameManager::ExplodeAndSwitch(bool replay) {
-    if (LevelGraphicsManager::Instance) {
-        LevelGraphicsManager::Instance->ExplodeLevel(Constants::LevelEndBlockForce, Constants::LevelEndBlockRotationFactor);
-    }
+    _setup->graphics->ExplodeLevel(Constants::LevelEndBlockForce, Constants::LevelEndBlockRotationFactor);
     Vibrate(HapticStyle::Failure);
     // A swipe while the card closes and the next board comes is meant for that board.
-    if (SwipeInput* input = SwipeInput::Instance) {
-        input->DropKeptSwipe();
-        input->KeepSwipesUntilResume();
-    }
+    _setup->input->DropKeptSwipe();
+    _setup->input->KeepSwipesUntilResume();
     StartRoutine(DelayedLevelSwitch(Constants::LevelEndTime, replay));
-    if (LevelGraphicsManager::Instance) LevelGraphicsManager::Instance->JumpPlayerToCamera(Constants::LevelEndTime);
+    _setup->graphics->JumpPlayerToCamera(Constants::LevelEndTime);
 }
 
 engine::Routine GameManager::DelayedLevelSwitch(float delay, bool isReplayingLevel) {
@@ -372,16 +358,16 @@ engine::Routine GameManager::DelayedLevelSwitch(float delay, bool isReplayingLev
     _isTiming = false;
     if (!isReplayingLevel) {
         _loadedLevel += 1;
-        if (SaveManager::Instance) SaveManager::Instance->SaveCurrentLevel(_loadedLevel);
+        _setup->save->SaveCurrentLevel(_loadedLevel);
     }
     LevelSetup(_loadedLevel);
-    if (LevelManager::Instance) LevelManager::Instance->PlacePlayer();
+    _setup->levels->PlacePlayer();
     EventManager::TriggerEvent(events::ResetLevelCoins, EventArgs{});
 }
 
 void GameManager::ExitLevel(const EventArgs&) {
     GiveUpAttempt();
-    if (LevelGraphicsManager::Instance) LevelGraphicsManager::Instance->ExplodeLevel(0.0f, 1000.0f);
+    _setup->graphics->ExplodeLevel(0.0f, 1000.0f);
     StartRoutine(DelayedLevelExit(0.5f));
     _completedLevel = false;
 }
@@ -392,7 +378,7 @@ void GameManager::GiveUpAttempt() {
     _leavingLevel = true;
     _isTiming = false;
     _pendingSwipe = Direction::NULL_;
-    if (SwipeInput::Instance) SwipeInput::Instance->DropKeptSwipe();
+    _setup->input->DropKeptSwipe();
     // What the level paid before it was left stays.
     _setup->wallet->EndLevelPlay();
 }
@@ -401,46 +387,37 @@ engine::Routine GameManager::DelayedLevelExit(float delay) {
     co_await engine::WaitForSeconds(delay);
     TimerStop();
     BackToMenu();
-    _loadedLevel = (SaveManager::Instance ? SaveManager::Instance->GetMaxLevelPast() : 0) + 1;
+    _loadedLevel = _setup->save->GetMaxLevelPast() + 1;
     LevelSetup(_loadedLevel);
 }
 
 // --- Calls into other managers ---------------------------------------------------------------------
-// The HUD, menu, camera, sound, ads, experience, shop and enemy roster join the scene as they are
-// built; until a manager is there its calls do nothing (engine::Relay), as for any missing optional
-// scene reference. The level timer keeps the stage lengths and stands in for the HUD's fill while
-// there is no HUD.
+// The level timer keeps the stage lengths; the HUD shows it and its fill decides the stars.
 
 void GameManager::TimerReset(int levelNumber) {
     _timer.Reset();
-    Relay(&Hud::NewLevel, levelNumber);
+    _setup->hud->NewLevel(levelNumber);
 }
 void GameManager::TimerStart(float first, float second, float third) {
     _timer.Start(first, second, third);
-    Relay(&Hud::StartUICountdown, first, second, third);
+    _setup->hud->StartUICountdown(first, second, third);
 }
-float GameManager::TimerFill() const { return RelayOr(_timer.Fill(), &Hud::GetTimerFill); }
+float GameManager::TimerFill() const { return _setup->hud->GetTimerFill(); }
 void GameManager::TimerStop() {
     _timer.Stop();
-    Relay(&Hud::StopTimer);
+    _setup->hud->StopTimer();
 }
-void GameManager::BackToMenu() {
-    if (GameHUDManager* hud = GameHUDManager::Instance) {
-        hud->GameToMenuUI();
-    } else {
-        Relay(&Menu::GameToMenu);
-    }
-}
+void GameManager::BackToMenu() { _setup->hud->GameToMenuUI(); }
 
 EnemyType GameManager::EnemiesGetEnemyType(engine::SceneObject* enemy, GridPosition pos) const {
-    if (EnemyManager* roster = EnemyManager::Instance(); roster && enemy) return roster->GetEnemyType(enemy);
-    // Without the roster the grid rules' own view of the enemy decides between a coin bag and a goblin.
-    const bool coinBag = RelayOr(false, &LevelManager::EnemyIsCoinBag, pos);
+    if (enemy) return _setup->roster->GetEnemyType(enemy);
+    // With no enemy found there, the grid rules' own view decides between a coin bag and a goblin.
+    const bool coinBag = _setup->levels->EnemyIsCoinBag(pos);
     return coinBag ? EnemyType::CoinBag : EnemyType::Soldier;
 }
 
 void GameManager::Vibrate(HapticStyle style) {
-    if (!SaveManager::Instance || !SaveManager::Instance->_vibrationStatus) return;
+    if (!_setup->save->_vibrationStatus) return;
     switch (style) {
         case HapticStyle::Failure: engine::Haptics::Impact(engine::HapticStyle::Failure); break;
         case HapticStyle::Rigid: engine::Haptics::Impact(engine::HapticStyle::Rigid); break;

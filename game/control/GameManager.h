@@ -24,12 +24,38 @@
 
 namespace game {
 
+class CameraManager;
+class EnemyManager;
+class ExpManager;
+class GameAudioManager;
+class GameHUDManager;
+class LevelGraphicsManager;
+class LevelLoader;
+class LevelManager;
+class MainMenuHUDManager;
+class PavrelAdManager;
+class SaveManager;
+class ShopManager;
+class SwipeInput;
 class Wallet;
 
 class GameManager : public engine::SingleInstance<GameManager> {
 public:
     struct Setup {
-        engine::Ref<Wallet> wallet;  // required: the level's coins and its bonuses are paid into it
+        engine::Required<Wallet> wallet;                  // the level's coins and its bonuses are paid into it
+        engine::Required<SaveManager> save;               // the level reached, the vibration setting
+        engine::Required<LevelLoader> loader;             // which levels have files
+        engine::Required<LevelManager> levels;            // the grid rules: set-up, moves, the win check
+        engine::Required<LevelGraphicsManager> graphics;  // whether the rock rolls; the level's end
+        engine::Required<EnemyManager> roster;            // the enemies a move reaches
+        engine::Required<SwipeInput> input;               // stopped, kept and resumed around a level's ends
+        engine::Required<CameraManager> cameras;
+        engine::Required<GameAudioManager> audio;
+        engine::Required<GameHUDManager> hud;             // the timer, the level-complete card, the bars
+        engine::Required<MainMenuHUDManager> menu;        // whether the level came from the level list
+        engine::Required<ExpManager> experience;
+        engine::Required<ShopManager> shop;               // rocks unlocked by a level-up
+        engine::Required<PavrelAdManager> ads;            // the banner
     };
     void Configure(Setup setup) { _setup.Give(*this, std::move(setup)); }
 
@@ -101,9 +127,9 @@ private:
     void TimerStart(float first, float second, float third);
     float TimerFill() const;
     void TimerStop();
-    // The HUD's way back to the menu, else the menu's own.
+    // The HUD's way back to the menu.
     void BackToMenu();
-    // The enemy's kind from the roster, else from the grid rules.
+    // The enemy's kind from the roster, else (no enemy there any more) from the grid rules.
     EnemyType EnemiesGetEnemyType(engine::SceneObject* enemy, GridPosition pos) const;
     // Haptics, gated by the saved vibration setting.
     enum class HapticStyle { Failure, Rigid, Light };

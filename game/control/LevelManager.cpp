@@ -21,30 +21,29 @@ const FlattenEveryEnemy GridOnlyRules;
 
 bool LevelManager::EnemyIsCoinBag(GridPosition cell) const {
     if (_enemyRules) return _enemyRules->EnemyIsCoinBag(cell);
-    if (const EnemyManager* roster = EnemyManager::Instance()) return RosterEnemyQuery(*roster).EnemyIsCoinBag(cell);
+    if (const EnemyManager* roster = _setup->roster.Get()) return RosterEnemyQuery(*roster).EnemyIsCoinBag(cell);
     return GridOnlyRules.EnemyIsCoinBag(cell);
 }
 
 // --- Set-up ----------------------------------------------------------------------------------------
 
 void LevelManager::SetUpLevel(int levelNumber) {
-    if (LevelGraphicsManager::Instance) LevelGraphicsManager::Instance->DestroyLevel();
+    _setup->graphics->DestroyLevel();
     CreateLevel(levelNumber, false);
 }
 
 void LevelManager::SetUpRandomLevel() {
-    if (LevelGraphicsManager::Instance) LevelGraphicsManager::Instance->DestroyLevel();
+    _setup->graphics->DestroyLevel();
     // Drawn from the generator as the previous level left it, before the new level's seed.
-    std::optional<int> number;
-    if (LevelLoader::Instance) number = LevelLoader::Instance->DrawRandomLevelNumber();
+    const std::optional<int> number = _setup->loader->DrawRandomLevelNumber();
     CreateLevel(number.value_or(Constants::RandomLevelMinRange), true);
 }
 
 void LevelManager::CreateLevel(int levelNumber, bool randomize) {
     _currentLevelNumber = levelNumber;
-    if (LevelGraphicsManager::Instance) LevelGraphicsManager::Instance->ResetHighlightSequence();
+    _setup->graphics->ResetHighlightSequence();
 
-    int seed = SaveManager::Instance ? SaveManager::Instance->GetLevelSeed() : 0;
+    int seed = _setup->save->GetLevelSeed();
     if (seed == 0) seed = static_cast<int>(TickCount::Milliseconds());
     // Every draw of the set-up (variant, enemy cells, enemy kinds, decoration) follows from here, in a
     // fixed order, so a stored seed rebuilds the same level.
@@ -53,9 +52,7 @@ void LevelManager::CreateLevel(int levelNumber, bool randomize) {
 
     std::optional<Level> level;
     // A file nobody can finish is played no more than a broken one (the tutorial's comes this way too).
-    if (LevelLoader::Instance && LevelLoader::Instance->LevelExists(levelNumber)) {
-        level = LevelLoader::Instance->ReadLevel(levelNumber, randomize);
-    }
+    if (_setup->loader->LevelExists(levelNumber)) level = _setup->loader->ReadLevel(levelNumber, randomize);
     if (!level) {
         engine::Log::Warningf("Level {} could not be read; playing the built-in level", levelNumber);
         level = LevelFileStore::BuiltInLevel();
@@ -63,20 +60,21 @@ void LevelManager::CreateLevel(int levelNumber, bool randomize) {
     _currentLevel = std::move(level);
     _grid = LevelGrid(_currentLevel->LevelBlocks());
 
-    if (LevelGraphicsManager::Instance) LevelGraphicsManager::Instance->BuildLevel(*_currentLevel);
+    _setup->graphics->BuildLevel(*_currentLevel);
     _grid.SetPlayerPos(PlayerStartingPosition(*_currentLevel));
     _currentLevelWalkableTiles = CalculateCrossableTiles();
 }
 
 void LevelManager::PlacePlayer() {
-    for (size_t i = 0; i < _enemyHPWarningLevels.size(); ++i) {
-        if (_enemyHPWarningLevels[i] == _currentLevelNumber) EnableEnemyHPWarning(static_cast<int>(i) + 1);
+    const std::vector<int>& warnings = _setup->enemyHPWarningLevels;
+    for (size_t i = 0; i < warnings.size(); ++i) {
+        if (warnings[i] == _currentLevelNumber) EnableEnemyHPWarning(static_cast<int>(i) + 1);
     }
     _grid.PlacePlayer();
     // The rock drops onto a board already on screen: a swipe made before it lands is played then.
-    if (SwipeInput::Instance) SwipeInput::Instance->KeepSwipesUntilResume();
+    _setup->input->KeepSwipesUntilResume();
     PlayRockWoosh();
-    if (LevelGraphicsManager::Instance) LevelGraphicsManager::Instance->PlacePlayerAt(_grid.PlayerPos());
+    _setup->graphics->PlacePlayerAt(_grid.PlayerPos());
 }
 
 // --- Play ------------------------------------------------------------------------------------------
@@ -85,11 +83,11 @@ void LevelManager::MovePlayer(Direction direction) {
     // With every floor cell painted the level is won, whatever the win check has yet to announce: a
     // swipe or key that comes during the winning roll has nothing left to do.
     if (_grid.IsLevelComplete()) return;
-    const EnemyManager* roster = EnemyManager::Instance();
+    const EnemyManager* roster = _setup->roster.Get();
     const SlideResult slide = _enemyRules ? _grid.MovePlayer(direction, *_enemyRules)
                               : roster    ? _grid.MovePlayer(direction, RosterEnemyQuery(*roster))
                                           : _grid.MovePlayer(direction, GridOnlyRules);
-    LevelGraphicsManager* graphics = LevelGraphicsManager::Instance;
+    LevelGraphicsManager* graphics = _setup->graphics.Get();
 
     // Announced in every case; the list holds at most the enemy that stopped the rock.
     SetEnemyDamage(slide.damaged, direction);
@@ -117,7 +115,7 @@ void LevelManager::MovePlayer(Direction direction) {
 bool LevelManager::CheckWin() {
     if (!_grid.IsLevelComplete()) return false;
     EventManager::TriggerEvent(events::LevelComplete, EventArgs{});
-    if (SwipeInput::Instance) SwipeInput::Instance->StopSwipeCatch();
+    _setup->input->StopSwipeCatch();
     return true;
 }
 
@@ -128,9 +126,7 @@ void LevelManager::ResetMoveTimeCounter() {
 
 engine::Routine LevelManager::PlayerMoveTimeCounter() {
     co_await engine::WaitForSeconds(Constants::LevelCubeHighlightWaitTime);
-    if (_grid.WantsUnpaintedHint() && LevelGraphicsManager::Instance) {
-        LevelGraphicsManager::Instance->HighlightUnpaintedFloors();
-    }
+    if (_grid.WantsUnpaintedHint()) _setup->graphics->HighlightUnpaintedFloors();
 }
 
 // --- Enemy events ----------------------------------------------------------------------------------
@@ -157,14 +153,8 @@ void LevelManager::SetEnemySplat(const std::vector<EnemyContact>& enemies, Direc
 
 // --- Calls into other managers ---------------------------------------------------------------------
 
-void LevelManager::PlayRockRotate() {
-    if (GameAudioManager::Instance) GameAudioManager::Instance->PlayRockRotate();
-}
-void LevelManager::PlayRockWoosh() {
-    if (GameAudioManager::Instance) GameAudioManager::Instance->PlayRockWoosh();
-}
-void LevelManager::EnableEnemyHPWarning(int tier) {
-    if (GameHUDManager::Instance) GameHUDManager::Instance->EnableEnemyHPWarning(tier);
-}
+void LevelManager::PlayRockRotate() { _setup->audio->PlayRockRotate(); }
+void LevelManager::PlayRockWoosh() { _setup->audio->PlayRockWoosh(); }
+void LevelManager::EnableEnemyHPWarning(int tier) { _setup->hud->EnableEnemyHPWarning(tier); }
 
 }  // namespace game

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Configured.h"
 #include "engine/core/SingleInstance.h"
 #include "game/core/EnemyQuery.h"
 #include "game/core/LevelGrid.h"
@@ -15,10 +16,28 @@
 
 namespace game {
 
+class EnemyManager;
+class GameAudioManager;
+class GameHUDManager;
+class LevelGraphicsManager;
+class LevelLoader;
+class SaveManager;
+class SwipeInput;
+
 class LevelManager : public engine::SingleInstance<LevelManager> {
 public:
-    // Level numbers that switch the enemy health warning on, tier = index + 1 (scene configuration).
-    std::vector<int> _enemyHPWarningLevels;
+    struct Setup {
+        // Level numbers that switch the enemy health warning on, tier = index + 1.
+        std::vector<int> enemyHPWarningLevels;
+        engine::Required<LevelLoader> loader;           // the level files
+        engine::Required<SaveManager> save;             // the stored level seed
+        engine::Required<LevelGraphicsManager> graphics;  // shows the level and the rock's moves
+        engine::Required<EnemyManager> roster;          // answers what an enemy in the rock's way does
+        engine::Required<SwipeInput> input;             // stopped on a win, held while the rock lands
+        engine::Required<GameAudioManager> audio;
+        engine::Required<GameHUDManager> hud;           // the enemy health warning
+    };
+    void Configure(Setup setup) { _setup.Give(*this, std::move(setup)); }
 
     // --- Set-up ---
     // Tears the shown level down and builds level `levelNumber` in its file's orientation.
@@ -76,11 +95,11 @@ public:
 
 private:
     void PublishEnemyEvent(std::string_view eventName, const EnemyContact& contact, Direction direction);
-    // Calls into the audio and the HUD, skipped while they are not in the scene.
     void PlayRockRotate();
     void PlayRockWoosh();
     void EnableEnemyHPWarning(int tier);
 
+    engine::Configured<Setup> _setup;
     std::optional<Level> _currentLevel;
     LevelGrid _grid;
     int _currentLevelNumber = 0;

@@ -110,12 +110,14 @@ engine::Routine Enemy::DisappearCoinLater(engine::Ref<engine::SceneObject> coin)
 
 void Enemy::Splat(Direction) { SpawnCopy(_parts.splatParticle, GetTransform().Position(), kHalfTurnAboutY); }
 
+void Enemy::SetRoster(EnemyManager* roster) { _roster = roster; }
+
 void Enemy::DisappearCoin(engine::SceneObject* coin) {
     if (!coin) return;
     const glm::vec3 lastPosition = coin->GetTransform().Position();
     GetScene().Destroy(coin);
     SpawnCopy(_parts.droppedCoinParticle, lastPosition, kNoRotation);
-    if (EnemyManager* roster = EnemyManager::Instance()) roster->Sounds().PlayCoinSound();
+    if (EnemyManager* roster = _roster.Get()) roster->Sounds().PlayCoinSound();
 }
 
 void Enemy::PlayMoveAnimation() {

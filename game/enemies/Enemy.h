@@ -13,6 +13,8 @@
 
 namespace game {
 
+class EnemyManager;
+
 // The per-template values.
 struct EnemyValues {
     EnemyType type = EnemyType::Soldier;
@@ -59,6 +61,8 @@ public:
     GridPosition MatrixPos() const { return _matrixPos; }
     void SetMatrixPos(GridPosition position) { _matrixPos = position; }
     const EnemyParts& Parts() const { return _parts; }
+    // The roster that placed it, whose sounds it plays.
+    void SetRoster(EnemyManager* roster);
 
     // Lowers health (unclamped: the rules only hit an enemy that survives it) and plays the reaction.
     void Damage(int damageMagnitude, Direction damageDirection);
@@ -96,6 +100,7 @@ private:
     EnemyValues _values;
     EnemyParts _parts;
     GridPosition _matrixPos;
+    engine::Ref<EnemyManager> _roster;
 };
 
 }  // namespace game

@@ -17,34 +17,30 @@ namespace game {
 
 namespace {
 
-// The game's audio manager when the scene has one; silence otherwise.
-class GameAudioSounds final : public IEnemySounds {
-public:
-    void PlayEnemySplat(const glm::vec3& at) override {
-        if (GameAudioManager* audio = GameAudioManager::Instance) audio->PlayEnemySplat(at);
-    }
-    void PlayCoinBagSpill(const glm::vec3& at) override {
-        if (GameAudioManager* audio = GameAudioManager::Instance) audio->PlayCoinBagSpill(at);
-    }
-    void PlayEnemyKill(int variant, EnemyType kind, const glm::vec3& at) override {
-        if (GameAudioManager* audio = GameAudioManager::Instance) audio->PlayEnemyKill(variant, kind, at);
-    }
-    void PlayCoinSound() override {
-        if (GameAudioManager* audio = GameAudioManager::Instance) audio->PlayCoinSound();
-    }
-};
-
-GameAudioSounds gameAudioSounds;
 
 std::string ToString(const glm::vec3& v) { return fmt::format("({:.2f}, {:.2f}, {:.2f})", v.x, v.y, v.z); }
 
 }  // namespace
 
+// The audio manager's plays are overloaded, so these ask for it rather than relay.
+void GameAudioEnemySounds::PlayEnemySplat(const glm::vec3& at) {
+    if (GameAudioManager* audio = _audio.Get()) audio->PlayEnemySplat(at);
+}
+void GameAudioEnemySounds::PlayCoinBagSpill(const glm::vec3& at) {
+    if (GameAudioManager* audio = _audio.Get()) audio->PlayCoinBagSpill(at);
+}
+void GameAudioEnemySounds::PlayEnemyKill(int variant, EnemyType kind, const glm::vec3& at) {
+    if (GameAudioManager* audio = _audio.Get()) audio->PlayEnemyKill(variant, kind, at);
+}
+void GameAudioEnemySounds::PlayCoinSound() {
+    if (GameAudioManager* audio = _audio.Get()) audio->PlayCoinSound();
+}
+
 const glm::vec3 EnemyManager::DamageTextOffset{0.0f, 0.5f, -1.2f};
 
 void EnemyManager::Start() { StartRoutine(WanderRoutine()); }
 
-IEnemySounds& EnemyManager::Sounds() const { return _setup->sounds ? *_setup->sounds : gameAudioSounds; }
+IEnemySounds& EnemyManager::Sounds() const { return _setup->sounds ? *_setup->sounds : _audioSounds; }
 
 // --- roster ---
 
@@ -99,6 +95,7 @@ engine::SceneObject* EnemyManager::SpawnEnemy(int currentLevel, const glm::vec3&
     if (engine::SceneObject* holder = _setup->enemyHolder.Get()) transform.SetParent(&holder->GetTransform(), true);
     copy->SetTag("Enemy");
     enemy->SetMatrixPos({gridX, gridY});
+    enemy->SetRoster(this);
     AddEnemy(copy, enemy);
     return copy;
 }
@@ -253,7 +250,7 @@ std::vector<engine::SceneObject*> EnemyManager::GetAliveEnemies() const {
 // --- the rock ---
 
 int EnemyManager::CurrentRockDamage() const {
-    if (const SkinManager* skins = SkinManager::Instance()) return skins->GetPlayerDamage();
+    if (const SkinManager* skins = _setup->skins.Get()) return skins->GetPlayerDamage();
     engine::Log::Error("There is no SkinManager for the rock's damage; using the default rock's 1.");
     return 1;
 }

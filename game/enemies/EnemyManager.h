@@ -28,7 +28,22 @@
 
 namespace game {
 
+class GameAudioManager;
+class SkinManager;
 class Wallet;
+
+// The scene's audio manager as the roster's sounds; silent while there is none.
+class GameAudioEnemySounds final : public IEnemySounds {
+public:
+    explicit GameAudioEnemySounds(const engine::Optional<GameAudioManager>& audio) : _audio(audio) {}
+    void PlayEnemySplat(const glm::vec3& at) override;
+    void PlayCoinBagSpill(const glm::vec3& at) override;
+    void PlayEnemyKill(int variant, EnemyType kind, const glm::vec3& at) override;
+    void PlayCoinSound() override;
+
+private:
+    const engine::Optional<GameAudioManager>& _audio;
+};
 
 // One spawned enemy: its object and its component, kept in spawn order.
 struct EnemyEntry {
@@ -52,7 +67,10 @@ public:
         engine::Template damageTextTemplate;             // the floating number over a hit; none shows nothing
         IEnemyGrid* grid = nullptr;                      // the grid rules the wandering asks; none: no one moves
         IEnemyMotion* motion = nullptr;                  // shows turns and steps; none: positions jump
-        IEnemySounds* sounds = nullptr;                  // none: GameAudioManager's sounds
+        IEnemySounds* sounds = nullptr;                  // none: the audio manager's sounds
+        engine::Optional<GameAudioManager> audio;        // none (the tools): silence
+        // The rock's damage; none (the tools): the default rock's.
+        engine::Optional<SkinManager> skins;
         // What a flattened enemy pays (its template's coin value) goes in as the level's coins; none
         // (the tutorial, the tools): a flattened enemy pays nothing.
         engine::Ref<Wallet> wallet;
@@ -138,6 +156,7 @@ private:
     void RemoveFromAlive(const engine::SceneObject* enemy);
 
     engine::Configured<Setup> _setup;
+    mutable GameAudioEnemySounds _audioSounds{_setup->audio};
 
     std::vector<EnemyEntry> _enemyScripts;
     std::unordered_map<const engine::SceneObject*, size_t> _scriptIndex;  // object -> entry of _enemyScripts

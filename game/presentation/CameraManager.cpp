@@ -21,9 +21,8 @@ void CameraManager::ResetCamera() {
     if (!camera) return;
     camera->fieldOfView = FieldOfView;
     StopCameraRumble();
-    if (const LevelGraphicsManager* level = LevelGraphicsManager::Instance) {
-        MoveCamera(level->LevelCenterPos() + level->LevelCameraOffset());
-    }
+    const LevelGraphicsManager& level = *_setup->level;
+    MoveCamera(level.LevelCenterPos() + level.LevelCameraOffset());
     LoadBlockRenderers();
     _cameraIsSet = false;
 }

@@ -18,6 +18,8 @@
 
 namespace game {
 
+class LevelGraphicsManager;
+
 class CameraManager : public engine::SingleInstance<CameraManager> {
 public:
     static constexpr float StepLength = 2.0f;    // per frame while framing
@@ -39,6 +41,7 @@ public:
     struct Setup {
         engine::Ref<engine::SceneObject> frameHolder;  // the frame blocks the view must hold
         engine::Ref<engine::Camera> camera;            // the camera it frames; none: the scene's main camera
+        engine::Required<LevelGraphicsManager> level;  // where the level's centre is
         Margins tall{};                                // in a screen taller than wide (or square)
         Margins wide{};                                // in a screen wider than tall: the side columns too
     };

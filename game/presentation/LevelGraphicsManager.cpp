@@ -237,8 +237,8 @@ void LevelGraphicsManager::DestroyLevel() {
 }
 
 void LevelGraphicsManager::DestroyEnemies() {
-    EnemyManager* roster = EnemyManager::Instance();
-    if (!roster) return;
+    EnemyManager* roster = _setup->roster.Get();
+    if (!roster) return;  // the scene is going
     // A copy: the roster's list must not change under the loop. The objects go at the end of the frame.
     const std::vector<EnemyEntry> enemies = roster->EnemyScripts();
     for (const EnemyEntry& entry : enemies) {
@@ -250,7 +250,7 @@ void LevelGraphicsManager::DestroyEnemies() {
 // --- Rock motion -----------------------------------------------------------------------------------
 
 engine::Template LevelGraphicsManager::PlayerRockTemplate() const {
-    if (const SkinManager* skins = SkinManager::Instance(); skins && skins->GetSkinCount() > 0) return skins->GetPlayerRock();
+    if (const SkinManager* skins = _setup->skins.Get(); skins && skins->GetSkinCount() > 0) return skins->GetPlayerRock();
     return _setup->playerTemplate;
 }
 
@@ -466,12 +466,10 @@ void LevelGraphicsManager::RotateEnemy(SceneObject* enemy, Direction startDir, D
 void LevelGraphicsManager::OnPlayerFallEnd(GridPosition playerPos) {
     PaintPos(playerPos);
     if (_setup->rockCrashParticle && _playerBall) Create(_setup->rockCrashParticle, GetPlayerPosition(), glm::quat(1, 0, 0, 0));
-    if (CameraManager::Instance) {
-        CameraManager::Instance->ZPunchCamera(Constants::LevelStartCameraPunchHeight, Constants::LevelStartCameraPunchDuration);
-    }
-    if (GameAudioManager::Instance) GameAudioManager::Instance->PlayRockCrash();
+    _setup->cameras->ZPunchCamera(Constants::LevelStartCameraPunchHeight, Constants::LevelStartCameraPunchDuration);
+    _setup->audio->PlayRockCrash();
     VibrateMedium();
-    if (SwipeInput::Instance) SwipeInput::Instance->ResumeSwipeCatch();
+    _setup->input->ResumeSwipeCatch();
     _isMoving = false;
 }
 
@@ -544,7 +542,7 @@ void LevelGraphicsManager::ExplodeCubes(float spreadForce, float rotateFactor) {
 }
 
 void LevelGraphicsManager::ExplodeEnemies(float spreadForce, float rotateFactor) {
-    EnemyManager* roster = EnemyManager::Instance();
+    EnemyManager* roster = _setup->roster.Get();
     if (!roster) return;
     for (const EnemyEntry& entry : std::vector<EnemyEntry>(roster->EnemyScripts())) {
         if (SceneObject* enemy = entry.object.Get()) {
@@ -563,7 +561,7 @@ void LevelGraphicsManager::JumpPlayerToCamera(float time) {
     const glm::vec3 fallEnd = _playerStartingPos + glm::vec3(0.0f, 0.0f, Constants::LevelEndPlayerFallDistance);
     glm::vec3 centre = _levelCenterPos + _levelOffset;
     float cameraZ = centre.z;
-    if (const CameraManager* cameras = CameraManager::Instance) {
+    if (const CameraManager* cameras = _setup->cameras.Get()) {
         centre = cameras->CenterCameraPos();
         if (const engine::Camera* camera = cameras->MainCamera()) cameraZ = camera->GetTransform().Position().z;
     }
@@ -591,7 +589,7 @@ void LevelGraphicsManager::SetUnpaintedFloorMaterial(SceneObject& tile) {
 }
 
 void LevelGraphicsManager::VibrateMedium() {
-    if (SaveManager::Instance && SaveManager::Instance->_vibrationStatus) engine::Haptics::Impact(engine::HapticStyle::Medium);
+    if (_setup->save->_vibrationStatus) engine::Haptics::Impact(engine::HapticStyle::Medium);
 }
 
 }  // namespace game

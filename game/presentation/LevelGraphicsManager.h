@@ -27,6 +27,13 @@
 
 namespace game {
 
+class CameraManager;
+class EnemyManager;
+class GameAudioManager;
+class SaveManager;
+class SkinManager;
+class SwipeInput;
+
 class LevelGraphicsManager : public engine::SingleInstance<LevelGraphicsManager> {
 public:
     // Scene configuration, given once by Configure inside the build scope; the code only reads it.
@@ -46,6 +53,12 @@ public:
         glm::vec3 coinDestinationScreenPosition{0.0f};  // configured; nothing reads it
         // Levels whose every tile is tiny on screen draw their floor as one slab grid (FarFloor).
         bool farFloor = false;
+        engine::Required<EnemyManager> roster;     // its enemies go with the level
+        engine::Required<SkinManager> skins;       // the rock in use
+        engine::Required<CameraManager> cameras;   // punched when the rock lands; where the rock jumps to
+        engine::Required<GameAudioManager> audio;
+        engine::Required<SwipeInput> input;        // resumed once the rock has landed
+        engine::Required<SaveManager> save;        // the vibration setting
     };
     void Configure(Setup setup);
 

@@ -39,25 +39,26 @@
 #include "game/screens/PauseAudioSwitches.h"
 #include "game/screens/PauseWindow.h"
 #include "game/screens/RockPicture.h"
+#include "game/screens/ShopManager.h"
 #include "game/ui/Landscape.h"
 
 namespace game {
 
-int GameSceneBuilder::BuildLevelPlay(engine::Scene& scene, const GameSceneConfig& config, Wallet* wallet) {
+LevelPlay GameSceneBuilder::BuildLevelPlay(engine::Scene& scene, const GameSceneConfig& config, Wallet* wallet) {
+    LevelPlay play;
     scene.CreateObject("EventManager")->AddComponent<EventManager>();
-    auto* save = scene.CreateObject("SaveManager")->AddComponent<SaveManager>();
-    if (wallet) wallet->Configure({.save = save});
+    play.save = scene.CreateObject("SaveManager")->AddComponent<SaveManager>();
+    if (wallet) wallet->Configure({.save = play.save});
     LevelFileStore levelFiles = !config.levelFile.empty()     ? LevelFileStore::SingleFile(config.levelFile)
                                 : config.levelsFolder.empty() ? LevelFileStore()
                                                               : LevelFileStore(BundleAccess::PlainPath, config.levelsFolder);
     levelFiles.SetSideLimit(config.levelSideLimit);
-    scene.CreateObject("LevelLoader")->AddComponent<LevelLoader>(std::move(levelFiles));
-    scene.CreateObject("GameAudioManager")->AddComponent<GameAudioManager>();
+    play.loader = scene.CreateObject("LevelLoader")->AddComponent<LevelLoader>(std::move(levelFiles));
+    play.audio = scene.CreateObject("GameAudioManager")->AddComponent<GameAudioManager>();
 
-    auto* levels = scene.CreateObject("LevelManager")->AddComponent<LevelManager>();
-    levels->_enemyHPWarningLevels = config.enemyHPWarningLevels;
+    play.levels = scene.CreateObject("LevelManager")->AddComponent<LevelManager>();
 
-    LevelGraphicsManager::Setup graphics;
+    LevelGraphicsManager::Setup& graphics = play.graphicsSetup;
     graphics.levelHolder = scene.CreateObject("LevelHolder");
     graphics.frameHolder = scene.CreateObject("FrameHolder");
     graphics.refCube = scene.CreateObject("RefCubeTemplate");
@@ -67,50 +68,75 @@ int GameSceneBuilder::BuildLevelPlay(engine::Scene& scene, const GameSceneConfig
     graphics.farFloor = true;
     graphics.rockCrashParticle = content::RockCrashBurst();
     content::LevelMaterialLists materials = content::LevelMaterials();
-    const int materialSets = static_cast<int>(materials.wall.size());
+    play.materialSets = static_cast<int>(materials.wall.size());
     graphics.wallMaterials = std::move(materials.wall);
     graphics.unpaintedFloorMaterials = std::move(materials.unpaintedFloor);
     graphics.paintedFloorMaterials = std::move(materials.paintedFloor);
     engine::Ref<engine::SceneObject> frameHolder = graphics.frameHolder;
-    scene.CreateObject("LevelGraphicsManager")->AddComponent<LevelGraphicsManager>()->Configure(std::move(graphics));
+    play.graphics = scene.CreateObject("LevelGraphicsManager")->AddComponent<LevelGraphicsManager>();
 
     engine::SceneObject* cameraObject = scene.CreateObject("MainCamera");
     cameraObject->SetTag("MainCamera");
     auto* camera = cameraObject->AddComponent<engine::Camera>();
     camera->backgroundColor = {0.035f, 0.03f, 0.045f, 1.0f};
     camera->fieldOfView = CameraManager::FieldOfView;
-    auto* cameras = scene.CreateObject("CameraManager")->AddComponent<CameraManager>();
+    play.cameras = scene.CreateObject("CameraManager")->AddComponent<CameraManager>();
     // A wide screen puts the interface in columns beside the level and the menu's bar under it.
     constexpr float height = 1920.0f;  // of the canvas, in a wide screen
     const CameraManager::Margins wide{.top = CameraManager::HudTopShare,
                                       .bottom = std::max(CameraManager::BannerBottomShare, ui::NavigationBarHeight / height),
                                       .side = ui::SideColumnWidth / height};
-    cameras->Configure({.frameHolder = frameHolder, .camera = camera, .wide = wide});
+    play.cameras->Configure({.frameHolder = frameHolder, .camera = camera, .level = play.graphics, .wide = wide});
 
-    LevelGraphicsManager* presentation = scene.FindObjectOfType<LevelGraphicsManager>(true);
+    LevelGraphicsManager* presentation = play.graphics;
     auto* motion = scene.CreateObject("EnemyMotion")->AddComponent<EnemyTweenMotion>([presentation](GridPosition cell) {
         return presentation->PositionToXYZ(cell);
     });
-    content::BuildEnemyRoster(scene, &levels->EnemyGrid(), motion, wallet);
+    // The skins come before the roster, which reads the rock's damage from them.
     std::vector<PlayerSkin> skins = config.skinCatalogue.empty() ? content::SkinCatalogue() : config.skinCatalogue;
     PaintRockPictures(skins);
-    scene.CreateObject("SkinManager")->AddComponent<SkinManager>(std::move(skins));
-    return materialSets;
+    play.skins = scene.CreateObject("SkinManager")->AddComponent<SkinManager>(std::move(skins));
+    play.roster = content::BuildEnemyRoster(scene, {.grid = &play.levels->EnemyGrid(),
+                                                    .motion = motion,
+                                                    .wallet = wallet,
+                                                    .skins = play.skins,
+                                                    .audio = play.audio});
+    return play;
+}
+
+void GameSceneBuilder::WireLevelPlay(LevelPlay& play, const GameSceneConfig& config, SwipeInput& input,
+                                     GameHUDManager& hud) {
+    LevelGraphicsManager::Setup graphics = std::move(play.graphicsSetup);
+    graphics.roster = play.roster;
+    graphics.skins = play.skins;
+    graphics.cameras = play.cameras;
+    graphics.audio = play.audio;
+    graphics.input = &input;
+    graphics.save = play.save;
+    play.graphics->Configure(std::move(graphics));
+    play.levels->Configure({.enemyHPWarningLevels = config.enemyHPWarningLevels,
+                            .loader = play.loader,
+                            .save = play.save,
+                            .graphics = play.graphics,
+                            .roster = play.roster,
+                            .input = &input,
+                            .audio = play.audio,
+                            .hud = &hud});
 }
 
 void GameSceneBuilder::Build(engine::Scene& scene, const GameSceneConfig& config) {
-    // Components wake in the order they are added once the scope closes, so everything is configured
-    // and every Instance is set before the controller's first Start sets the first level up.
+    // Components wake in the order they are added once the scope closes, so everything is made and
+    // wired before the controller's first Start sets the first level up.
     engine::Scene::BuildScope build(scene);
     // Every coin paid or given in the scene goes through the wallet; every rock owned, the collection.
     auto* wallet = scene.CreateObject("Wallet")->AddComponent<Wallet>();
-    const int materialSets = BuildLevelPlay(scene, config, wallet);
+    LevelPlay play = BuildLevelPlay(scene, config, wallet);
     auto* rocks = scene.CreateObject("RockCollection")->AddComponent<RockCollection>();
     const size_t rockCount = config.skinCatalogue.empty() ? content::SkinCatalogue().size() : config.skinCatalogue.size();
-    rocks->Configure({.save = scene.FindObjectOfType<SaveManager>(true), .rockCount = static_cast<int>(rockCount)});
+    rocks->Configure({.save = play.save, .rockCount = static_cast<int>(rockCount)});
     auto* experience = scene.CreateObject("ExpManager")->AddComponent<ExpManager>(content::PlayerExperienceValues);
 
-    scene.CreateObject("PavrelAdManager")->AddComponent<PavrelAdManager>();
+    auto* ads = scene.CreateObject("PavrelAdManager")->AddComponent<PavrelAdManager>();
     scene.CreateObject("AdManager")->AddComponent<AdManager>();
 
     // The windows that can open over a level, known once the menu and the roulette are built.
@@ -123,11 +149,13 @@ void GameSceneBuilder::Build(engine::Scene& scene, const GameSceneConfig& config
     });
     EnemyHPWarningBuilder::Build(scene, *hud->Parts().warning);
 
-    scene.CreateObject("SwipeInput")->AddComponent<SwipeInput>()->SetKeyMove([](Direction direction) {
-        engine::Relay(&LevelManager::MovePlayer, direction);
+    auto* input = scene.CreateObject("SwipeInput")->AddComponent<SwipeInput>();
+    input->SetKeyMove([levels = engine::Ref<LevelManager>(play.levels)](Direction direction) {
+        if (levels) levels->MovePlayer(direction);
     });
-    scene.CreateObject("GameManager")->AddComponent<GameManager>()->Configure({.wallet = wallet});
-    MainMenuHUDManager* menu = MainMenuBuilder::Build(scene, materialSets, *wallet);
+    WireLevelPlay(play, config, *input, *hud);
+    auto* game = scene.CreateObject("GameManager")->AddComponent<GameManager>();
+    MainMenuHUDManager* menu = MainMenuBuilder::Build(scene, play.materialSets, *wallet);
     // The pause window's sound buttons flip the settings' own switches.
     if (PauseAudioSwitches* pauseAudio = hud->Parts().pause->Parts().pauseAudio.Get()) {
         auto slider = [&scene](const char* name) {
@@ -139,7 +167,21 @@ void GameSceneBuilder::Build(engine::Scene& scene, const GameSceneConfig& config
     DailyRewardBuilder::Build(scene, *wallet, *rocks, config.dailyClock, [experience = engine::Ref<ExpManager>(experience)] {
         return experience ? experience->CurrentXPLevel() : 1;
     });
-    CustomizeScreenBuilder::Build(scene, *wallet, *rocks, config.upgradePrices);
+    ShopManager* shop = CustomizeScreenBuilder::Build(scene, *wallet, *rocks, config.upgradePrices);
+    game->Configure({.wallet = wallet,
+                     .save = play.save,
+                     .loader = play.loader,
+                     .levels = play.levels,
+                     .graphics = play.graphics,
+                     .roster = play.roster,
+                     .input = input,
+                     .cameras = play.cameras,
+                     .audio = play.audio,
+                     .hud = hud,
+                     .menu = menu,
+                     .experience = experience,
+                     .shop = shop,
+                     .ads = ads});
     CoinStoreBuilder::Build(scene, *wallet);
     for (const char* name : {"ShopWindow", "CustomizeWindow", "DailyRewardWindow"}) {
         if (engine::SceneObject* window = scene.Find(name, true)) covering->emplace_back(window);

@@ -12,6 +12,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "game/content/EnemyRoster.h"
+#include "game/presentation/LevelGraphicsManager.h"
 #include "game/content/ShopTuning.h"
 #include "game/levels/LevelFileParser.h"
 #include "game/progression/DailySpinCalendar.h"
@@ -19,6 +20,15 @@
 
 namespace game {
 
+class CameraManager;
+class EnemyManager;
+class GameAudioManager;
+class GameHUDManager;
+class LevelLoader;
+class LevelManager;
+class SaveManager;
+class SkinManager;
+class SwipeInput;
 class Wallet;
 
 struct GameSceneConfig {
@@ -41,6 +51,20 @@ struct GameSceneConfig {
     int levelSideLimit = LevelFileParser::MaxSide;
 };
 
+// The managers of a scene with a playable level, made by BuildLevelPlay, for its builder to hand on.
+struct LevelPlay {
+    SaveManager* save = nullptr;
+    LevelLoader* loader = nullptr;
+    GameAudioManager* audio = nullptr;
+    LevelManager* levels = nullptr;
+    LevelGraphicsManager* graphics = nullptr;
+    CameraManager* cameras = nullptr;
+    EnemyManager* roster = nullptr;
+    SkinManager* skins = nullptr;
+    int materialSets = 0;  // how many level looks there are
+    LevelGraphicsManager::Setup graphicsSetup;  // given with the input, which comes later
+};
+
 class GameSceneBuilder {
 public:
     static constexpr const char* SceneName = "GameScene";
@@ -48,8 +72,10 @@ public:
     static void Build(engine::Scene& scene, const GameSceneConfig& config);
     // What every scene with a playable level holds: the event bus, saved data, level files, sound,
     // grid rules, presentation, camera, enemy roster and rock skins. Flattened enemies pay into `wallet`;
-    // with none (the tutorial) they pay nothing. Returns the number of level looks.
-    static int BuildLevelPlay(engine::Scene& scene, const GameSceneConfig& config, Wallet* wallet = nullptr);
+    // with none (the tutorial) they pay nothing. The grid rules and the presentation are wired by
+    // WireLevelPlay once the scene's input and HUD are made.
+    static LevelPlay BuildLevelPlay(engine::Scene& scene, const GameSceneConfig& config, Wallet* wallet = nullptr);
+    static void WireLevelPlay(LevelPlay& play, const GameSceneConfig& config, SwipeInput& input, GameHUDManager& hud);
     // Registers the builder under "GameScene".
     static void Register(engine::SceneManager& scenes, GameSceneConfig config);
 };

@@ -5,7 +5,12 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
+#include "game/audio/GameAudioManager.h"
+#include "game/control/LevelManager.h"
 #include "game/core/SwipeInput.h"
+#include "game/enemies/EnemyManager.h"
+#include "game/presentation/CameraManager.h"
+#include "game/progression/SaveManager.h"
 #include "game/menus/WindowUIAnimation.h"
 #include "game/scenes/LevelHudBuilder.h"
 #include "game/screens/GameHUDManager.h"
@@ -96,15 +101,24 @@ void BuildMessageWindow(engine::Scene& scene, TutorialManager::Setup& s) {
 
 void TutorialSceneBuilder::Build(engine::Scene& scene, const GameSceneConfig& config) {
     engine::Scene::BuildScope build(scene);
-    GameSceneBuilder::BuildLevelPlay(scene, config);
+    LevelPlay play = GameSceneBuilder::BuildLevelPlay(scene, config);
 
-    LevelHudBuilder::Build(scene, true);
+    GameHUDManager* hud = LevelHudBuilder::Build(scene, true);
     TrimHud(scene);
 
-    scene.CreateObject("SwipeInput")->AddComponent<SwipeInput>();
+    auto* input = scene.CreateObject("SwipeInput")->AddComponent<SwipeInput>();
+    GameSceneBuilder::WireLevelPlay(play, config, *input, *hud);
     auto* tutorial = scene.CreateObject("TutorialManager")->AddComponent<TutorialManager>();
     TutorialManager::Setup s;
     BuildMessageWindow(scene, s);
+    s.levels = play.levels;
+    s.graphics = play.graphics;
+    s.roster = play.roster;
+    s.input = input;
+    s.cameras = play.cameras;
+    s.audio = play.audio;
+    s.hud = hud;
+    s.save = play.save;
     tutorial->Configure(std::move(s));
 }
 

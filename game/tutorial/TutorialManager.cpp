@@ -44,12 +44,12 @@ void TutorialManager::InitListeners() {
 }
 
 void TutorialManager::TutorialSetup(int levelNumber) {
-    if (SwipeInput::Instance) SwipeInput::Instance->PauseInputFor(InputPause);
+    _setup->input->PauseInputFor(InputPause);
     StartRoutine(DelayedShowMessageScreen(InputPause));
-    if (LevelManager::Instance) LevelManager::Instance->SetUpLevel(levelNumber);
-    if (GameHUDManager::Instance) GameHUDManager::Instance->NewTutorialLevel();
-    if (CameraManager::Instance) CameraManager::Instance->ResetCamera();
-    if (LevelManager::Instance) LevelManager::Instance->PlacePlayer();
+    _setup->levels->SetUpLevel(levelNumber);
+    _setup->hud->NewTutorialLevel();
+    _setup->cameras->ResetCamera();
+    _setup->levels->PlacePlayer();
 }
 
 engine::Routine TutorialManager::DelayedShowMessageScreen(float delay) {
@@ -61,9 +61,9 @@ engine::Routine TutorialManager::DelayedShowMessageScreen(float delay) {
 
 void TutorialManager::OnSwipeReceived(const EventArgs& args) {
     const Direction direction = args.GetDirection(keys::SwipeDir);
-    const bool rolling = LevelGraphicsManager::Instance && LevelGraphicsManager::Instance->IsMoving();
+    const bool rolling = _setup->graphics->IsMoving();
     if (!rolling) {
-        if (LevelManager::Instance) LevelManager::Instance->MovePlayer(direction);
+        _setup->levels->MovePlayer(direction);
     } else {
         _pendingSwipe = direction;
     }
@@ -73,14 +73,14 @@ void TutorialManager::Update() {
     // A swipe that came while the rock rolled is played once it stops, so a new player's quick
     // second swipe is not lost; no roll-end listener is needed for that.
     if (_pendingSwipe == Direction::NULL_ || _leaving) return;
-    if (LevelGraphicsManager::Instance && LevelGraphicsManager::Instance->IsMoving()) return;
-    if (SwipeInput::Instance && !SwipeInput::Instance->CanSwipe()) {
+    if (_setup->graphics->IsMoving()) return;
+    if (!_setup->input->CanSwipe()) {
         _pendingSwipe = Direction::NULL_;  // input was stopped (the level was won): the swipe lapses
         return;
     }
     const Direction pending = _pendingSwipe;
     _pendingSwipe = Direction::NULL_;
-    if (LevelManager::Instance) LevelManager::Instance->MovePlayer(pending);
+    _setup->levels->MovePlayer(pending);
 }
 
 void TutorialManager::OnPlayerMove(const EventArgs& args) {
@@ -90,23 +90,20 @@ void TutorialManager::OnPlayerMove(const EventArgs& args) {
 engine::Routine TutorialManager::DelayedOnPlayerMove(Direction direction) {
     co_await engine::WaitForSeconds(Constants::PlayerMoveTime * Constants::PlayerSwipeCooldownFactor);
     _playerMoveCount += 1;
-    if (CameraManager::Instance) CameraManager::Instance->DirectedShakeCamera(direction);
-    if (GameAudioManager::Instance) GameAudioManager::Instance->PlayRockBump();
-    if (LevelManager::Instance) LevelManager::Instance->CheckWin();
+    _setup->cameras->DirectedShakeCamera(direction);
+    _setup->audio->PlayRockBump();
+    _setup->levels->CheckWin();
     if (engine::Text* text = _setup->messageText.Get()) text->SetTextFrom([moves = _playerMoveCount] { return MessageForMove(moves); });
 }
 
 // --- Enemies ---------------------------------------------------------------------------------------
 
 void TutorialManager::SpawnEnemy(const EventArgs& args) {
-    if (EnemyManager* roster = EnemyManager::Instance()) {
-        roster->SpawnEnemy(TutorialLevel, args.GetVector(keys::Position), args.GetInt(keys::GridX), args.GetInt(keys::GridY));
-    }
+    _setup->roster->SpawnEnemy(TutorialLevel, args.GetVector(keys::Position), args.GetInt(keys::GridX), args.GetInt(keys::GridY));
 }
 
 void TutorialManager::DestroyEnemy(const EventArgs& args) {
-    EnemyManager* roster = EnemyManager::Instance();
-    if (!roster) return;
+    EnemyManager* roster = _setup->roster.Get();
     const GridPosition pos{args.GetInt(keys::Row), args.GetInt(keys::Column)};
     const float delay = args.GetFloat(keys::Delay);
     const Direction direction = args.GetDirection(keys::Direction);
@@ -122,42 +119,38 @@ void TutorialManager::DestroyEnemy(const EventArgs& args) {
 
 engine::Routine TutorialManager::DelayedFlattenEnemy(float delay, engine::Ref<engine::SceneObject> enemy, Direction direction) {
     co_await engine::WaitForSeconds(delay);
-    if (EnemyManager* roster = EnemyManager::Instance(); roster && enemy) roster->EliminateEnemy(enemy.Get(), direction);
+    if (enemy) _setup->roster->EliminateEnemy(enemy.Get(), direction);
 }
 
 // --- Winning and leaving ---------------------------------------------------------------------------
 
 void TutorialManager::OnLevelComplete(const EventArgs&) {
-    if (GameHUDManager::Instance) GameHUDManager::Instance->TutorialComplete();
-    if (GameAudioManager::Instance) GameAudioManager::Instance->WinLevel();
+    _setup->hud->TutorialComplete();
+    _setup->audio->WinLevel();
     StartRoutine(DelayedLevelWin());
 }
 
 engine::Routine TutorialManager::DelayedLevelWin() {
     co_await engine::WaitForSeconds(0.4f);
-    if (SwipeInput::Instance) SwipeInput::Instance->StopSwipeCatch();
-    if (CameraManager::Instance) CameraManager::Instance->RumbleCamera();
-    if (GameHUDManager::Instance) {
-        GameHUDManager::Instance->SetCanLoadNextLevel(true);
-        GameHUDManager::Instance->TutorialComplete();
-    }
+    _setup->input->StopSwipeCatch();
+    _setup->cameras->RumbleCamera();
+    _setup->hud->SetCanLoadNextLevel(true);
+    _setup->hud->TutorialComplete();
 }
 
 void TutorialManager::NextLevel(const EventArgs&) {
     // "replayLevel" is not read: continue and replay both leave the tutorial.
     _leaving = true;
-    if (LevelGraphicsManager::Instance) {
-        LevelGraphicsManager::Instance->ExplodeLevel(Constants::LevelEndBlockForce, Constants::LevelEndBlockRotationFactor);
-    }
+    _setup->graphics->ExplodeLevel(Constants::LevelEndBlockForce, Constants::LevelEndBlockRotationFactor);
     StartRoutine(DelayedLevelSwitch(Constants::LevelEndTime));
-    if (LevelGraphicsManager::Instance) LevelGraphicsManager::Instance->JumpPlayerToCamera(Constants::LevelEndTime);
-    if (EnemyManager* roster = EnemyManager::Instance()) roster->ClearEnemies();
-    if (CameraManager::Instance) CameraManager::Instance->StopCameraRumble();
+    _setup->graphics->JumpPlayerToCamera(Constants::LevelEndTime);
+    _setup->roster->ClearEnemies();
+    _setup->cameras->StopCameraRumble();
 }
 
 engine::Routine TutorialManager::DelayedLevelSwitch(float delay) {
     co_await engine::WaitForSeconds(delay);
-    if (SaveManager::Instance) SaveManager::Instance->SetPlayedTutorial(true);
+    _setup->save->SetPlayedTutorial(true);
     if (engine::Engine* e = engine::Engine::Current()) e->Scenes().LoadScene(NextSceneName);
 }
 

@@ -19,11 +19,28 @@ class Text;
 
 namespace game {
 
+class CameraManager;
+class EnemyManager;
+class GameAudioManager;
+class GameHUDManager;
+class LevelGraphicsManager;
+class LevelManager;
+class SaveManager;
+class SwipeInput;
+
 class TutorialManager : public engine::SingleInstance<TutorialManager> {
 public:
     struct Setup {
         engine::Ref<engine::SceneObject> messageWindow;  // hidden at first; opens after the input pause
         engine::Ref<engine::Text> messageText;           // its first text is the scene's
+        engine::Required<LevelManager> levels;           // the grid rules
+        engine::Required<LevelGraphicsManager> graphics; // whether the rock still rolls; the level's end
+        engine::Required<EnemyManager> roster;
+        engine::Required<SwipeInput> input;
+        engine::Required<CameraManager> cameras;
+        engine::Required<GameAudioManager> audio;
+        engine::Required<GameHUDManager> hud;
+        engine::Required<SaveManager> save;              // that the tutorial was played
     };
     void Configure(Setup setup) { _setup.Give(*this, std::move(setup)); }
 

@@ -84,6 +84,7 @@ protected:
         wiring.motion = motion;
         wiring.sounds = sounds;
         wiring.wallet = wallet;
+        wiring.skins = skins;
         roster = root->AddComponent<game::EnemyManager>();
         roster->Configure(std::move(wiring));
         return *roster;
