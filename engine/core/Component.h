@@ -8,6 +8,7 @@
 //   OnDestroy  once, when destroyed (only if it was awoken)
 // A hook that throws is caught by the engine and logged with the object's name; the frame goes on.
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -65,12 +66,15 @@ private:
     friend class Scene;
     friend class Lifecycle;
     friend class HookList;
+    friend class RoutineScheduler;
 
     static constexpr uint8_t kUpdateHook = 1;
     static constexpr uint8_t kLateUpdateHook = 2;
     static constexpr uint8_t kFixedUpdateHook = 4;
 
     SceneObject* owner_ = nullptr;
+    // The routine scheduler's newest entry started by this component; the entries chain on from it.
+    size_t newestRoutine_ = static_cast<size_t>(-1);
     // Where the frame calls it among the scene's components: its object's place, then its own.
     uint64_t hookOrder_ = 0;
     uint8_t perFrameHooks_ = kUpdateHook | kLateUpdateHook | kFixedUpdateHook;

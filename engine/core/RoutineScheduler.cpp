@@ -24,14 +24,17 @@ RoutineHandle RoutineScheduler::Start(Component& owner, Routine routine) {
     entry.owner = &owner;
     entry.ownerToken = owner.Token();
     entry.root = routine.Release();
+    entry.nextOfOwner = owner.newestRoutine_;
     entries_.push_back(std::move(entry));
     const size_t index = entries_.size() - 1;
+    owner.newestRoutine_ = index;
     const RoutineHandle id = entries_[index].id;
 
     ++resumeDepth_;
     const bool running = Step(index);
     --resumeDepth_;
-    Compact();
+    DestroyDeadFrames();
+    Compact(false);
     return running ? id : 0;
 }
 
@@ -50,7 +53,7 @@ bool RoutineScheduler::Step(size_t index) {
     Entry& entry = entries_[index];
     if (entry.stopped) return false;
     if (!entry.ownerToken->alive) {
-        entry.stopped = true;
+        MarkStopped(entry);
         return false;
     }
     Routine::Handle innermost = entry.root;
@@ -66,41 +69,53 @@ bool RoutineScheduler::Step(size_t index) {
     // (Compact waits), so the index still names this entry.
     Entry& after = entries_[index];
     if (!root.done()) return !after.stopped;
-    Finish(after);
+    Finish(after, root);
     return false;
 }
 
-void RoutineScheduler::Finish(Entry& entry) {
-    if (entry.root && entry.root.promise().exception) {
+void RoutineScheduler::Finish(Entry& entry, Routine::Handle root) {
+    if (root.promise().exception) {
         const std::string name = entry.ownerToken->alive ? entry.owner->GetSceneObject().Name() : "<destroyed>";
         try {
-            std::rethrow_exception(entry.root.promise().exception);
+            std::rethrow_exception(root.promise().exception);
         } catch (const std::exception& e) {
             Log::Errorf("Exception in {} routine: {}", name, e.what());
         } catch (...) {
             Log::Errorf("Exception in {} routine: unknown exception", name);
         }
     }
+    MarkStopped(entry);
+}
+
+void RoutineScheduler::MarkStopped(Entry& entry) {
+    if (entry.stopped) return;
     entry.stopped = true;
+    ++stoppedEntries_;
+    if (entry.root) deadFrames_.push_back(entry.root);
+    entry.root = nullptr;
 }
 
 void RoutineScheduler::Stop(RoutineHandle handle) {
     for (Entry& e : entries_) {
-        if (e.id == handle) e.stopped = true;
+        if (e.id == handle) MarkStopped(e);
     }
-    Compact();
+    DestroyDeadFrames();
+    Compact(false);
 }
 
-void RoutineScheduler::StopAll(const Component& owner) {
-    for (Entry& e : entries_) {
-        if (e.owner == &owner) e.stopped = true;
-    }
-    Compact();
+void RoutineScheduler::StopAll(Component& owner) {
+    // Only the owner's own entries, newest first along its chain: tearing down a level of many
+    // components with many routines costs each component its own routines, not every routine.
+    for (size_t i = owner.newestRoutine_; i != kNoEntry; i = entries_[i].nextOfOwner) MarkStopped(entries_[i]);
+    owner.newestRoutine_ = kNoEntry;
+    DestroyDeadFrames();
+    Compact(false);
 }
 
 void RoutineScheduler::StopEverything() {
-    for (Entry& e : entries_) e.stopped = true;
-    Compact();
+    for (Entry& e : entries_) MarkStopped(e);
+    DestroyDeadFrames();
+    Compact(true);
 }
 
 Routine::Handle RoutineScheduler::Innermost(const Entry& entry) {
@@ -138,7 +153,7 @@ void RoutineScheduler::ResumeDue() {
         Entry& entry = entries_[i];
         if (entry.stopped) continue;
         if (!entry.ownerToken->alive) {
-            entry.stopped = true;  // what its turn in the pass would do
+            MarkStopped(entry);  // what its turn in the pass would do
             continue;
         }
         const Routine::promise_type& wait = Innermost(entry).promise();
@@ -163,34 +178,47 @@ void RoutineScheduler::ResumeDue() {
         if (!entries_[index].stopped) Step(index);
     }
     --resumeDepth_;
-    Compact();
+    DestroyDeadFrames();
+    Compact(false);
 }
 
-void RoutineScheduler::Compact() {
+void RoutineScheduler::DestroyDeadFrames() {
     // A routine may stop itself or its owner while it runs; its frame is destroyed only once no
-    // routine is executing.
-    if (resumeDepth_ > 0) return;
-    if (std::none_of(entries_.begin(), entries_.end(), [](const Entry& e) { return e.stopped; })) return;
-    // Living entries keep their order; the storage of both lists is kept for the next time.
-    std::vector<Routine::Handle>& frames = deadFrames_;
-    frames.clear();
+    // routine is executing. Destroying a frame runs destructors of its locals, which may stop other
+    // routines: that only marks them and queues their frames, which this loop reaches in turn.
+    if (resumeDepth_ > 0 || deadFrames_.empty()) return;
+    ++resumeDepth_;
+    for (size_t i = 0; i < deadFrames_.size(); ++i) {
+        const Routine::Handle frame = deadFrames_[i];  // the list may grow while it goes
+        if (frame) frame.destroy();
+    }
+    deadFrames_.clear();  // keeps its storage for the next time
+    --resumeDepth_;
+}
+
+void RoutineScheduler::Compact(bool always) {
+    if (resumeDepth_ > 0 || stoppedEntries_ == 0) return;
+    if (!always && stoppedEntries_ < entries_.size() - stoppedEntries_) return;
+    for (Entry& e : entries_) {
+        if (!e.stopped && !e.ownerToken->alive) MarkStopped(e);
+    }
+    DestroyDeadFrames();  // may stop more routines, along chains still whole
+    // The owners' chains are rebuilt over the entries that stay, which keep their order. An owner
+    // whose token is dead is never touched: its memory may be gone.
+    for (Entry& e : entries_) {
+        if (e.ownerToken->alive) e.owner->newestRoutine_ = kNoEntry;
+    }
     size_t kept = 0;
     for (Entry& e : entries_) {
-        if (e.stopped) {
-            frames.push_back(e.root);
-        } else {
-            if (&entries_[kept] != &e) entries_[kept] = std::move(e);
-            ++kept;
-        }
+        if (e.stopped) continue;
+        if (&entries_[kept] != &e) entries_[kept] = std::move(e);
+        Entry& moved = entries_[kept];
+        moved.nextOfOwner = moved.owner->newestRoutine_;
+        moved.owner->newestRoutine_ = kept;
+        ++kept;
     }
     entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(kept), entries_.end());
-    // Destroying a frame runs destructors of its locals, which may stop other routines: that only
-    // marks them, and the next Compact reclaims them.
-    ++resumeDepth_;
-    for (Routine::Handle h : frames) {
-        if (h) h.destroy();
-    }
-    --resumeDepth_;
+    stoppedEntries_ = 0;
 }
 
 size_t RoutineScheduler::RunningCount() const {

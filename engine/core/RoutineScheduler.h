@@ -22,7 +22,7 @@ public:
     // Runs the routine to its first wait; returns 0 when it finished at once.
     RoutineHandle Start(Component& owner, Routine routine);
     void Stop(RoutineHandle handle);
-    void StopAll(const Component& owner);
+    void StopAll(Component& owner);
     void StopEverything();
     // Resumes every routine whose wait is over, once each.
     void ResumeDue();
@@ -31,11 +31,13 @@ public:
     bool IsRunning(RoutineHandle handle) const;
 
 private:
+    static constexpr size_t kNoEntry = static_cast<size_t>(-1);
     struct Entry {
         RoutineHandle id = 0;
         Component* owner = nullptr;
         std::shared_ptr<LifeToken> ownerToken;
-        Routine::Handle root;
+        Routine::Handle root;  // none once stopped: its frame waits in deadFrames_ or is gone
+        size_t nextOfOwner = kNoEntry;  // the owner's next older entry, so StopAll visits only its own
         bool stopped = false;
     };
     // Resumes the innermost awaited routine of `entry`; false when the whole routine has ended.
@@ -44,14 +46,21 @@ private:
     // How long ago the entry's timed wait ended (negative while it lasts); 0 for other waits.
     static double Overdue(const Entry& entry);
     static Routine::Handle Innermost(const Entry& entry);
-    void Finish(Entry& entry);
-    void Compact();
+    void Finish(Entry& entry, Routine::Handle root);
+    // Marks the entry stopped and hands its frame to the next DestroyDeadFrames.
+    void MarkStopped(Entry& entry);
+    // Destroys the frames of stopped routines, once no routine is executing.
+    void DestroyDeadFrames();
+    // Frees the stopped entries once they are as many as the running ones (or `always`), so stopping
+    // each of many owners in turn costs each its own entries, not a pass over all of them.
+    void Compact(bool always);
 
     std::vector<Entry> entries_;
+    size_t stoppedEntries_ = 0;
     std::vector<std::pair<double, size_t>> order_;
     std::vector<std::pair<double, size_t>> timed_;  // this pass's due timed waits
     std::vector<std::pair<double, size_t>> plain_;  // this pass's other waits, in start order
-    std::vector<Routine::Handle> deadFrames_;       // the outermost pass's resume order, kept between frames
+    std::vector<Routine::Handle> deadFrames_;       // frames of stopped routines, not yet destroyed
     RoutineHandle nextId_ = 1;
     int resumeDepth_ = 0;
 };

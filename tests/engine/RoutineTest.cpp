@@ -53,6 +53,28 @@ public:
     }
 };
 
+// Routines that never end by themselves, each holding a local that counts its frame's end.
+class Looping : public Component {
+public:
+    struct CountsFree {
+        ~CountsFree() { ++framesFreed; }
+    };
+    static inline int framesFreed = 0;
+    int steps = 0;
+
+    Routine Loop(float seconds) {
+        CountsFree local;
+        for (;;) {
+            co_await WaitForSeconds(seconds);
+            ++steps;
+        }
+    }
+    Routine Nested() {
+        CountsFree local;
+        co_await Loop(0.05f);
+    }
+};
+
 class Routines : public testsupport::EngineFixture {
 protected:
     Timed* timed = scene().CreateObject("Timer")->AddComponent<Timed>();
@@ -132,5 +154,41 @@ TEST_F(Routines, AThrowingRoutineIsLoggedWithItsOwnerAndEnds) {
     timed->StartRoutine(timed->Failing());
     Frames(3);
     EXPECT_EQ(log.Count("Exception in Timer routine: routine fault"), 1);
+    EXPECT_EQ(engine.Routines().RunningCount(), 0u);
+}
+
+TEST_F(Routines, TearingDownManyOwnersInTurnStopsExactlyTheirRoutinesAndFreesTheirFrames) {
+    // Three routines an owner (four frames: the nested one awaits a loop of its own), owners torn down
+    // a third at a time over several frames, so the scheduler tidies its list between the rounds.
+    constexpr int kOwners = 300;
+    std::vector<Looping*> owners;
+    for (int i = 0; i < kOwners; ++i) {
+        auto* owner = scene().CreateObject("Owner")->AddComponent<Looping>();
+        owner->StartRoutine(owner->Loop(0.1f));
+        owner->StartRoutine(owner->Nested());
+        owner->StartRoutine(owner->Loop(0.25f));
+        owners.push_back(owner);
+    }
+    Frames(2);
+    Looping::framesFreed = 0;
+    int alive = kOwners;
+    for (int round = 0; round < 3; ++round) {
+        for (int i = round; i < kOwners; i += 3) {
+            if (round == 1 && i % 2 == 1) {
+                owners[static_cast<size_t>(i)]->GetSceneObject().SetActive(false);  // hidden, not destroyed
+            } else {
+                Destroy(&owners[static_cast<size_t>(i)]->GetSceneObject());
+            }
+        }
+        Frames(1);
+        alive -= (kOwners - round + 2) / 3;
+        EXPECT_EQ(engine.Routines().RunningCount(), static_cast<size_t>(3 * alive)) << "round " << round;
+        EXPECT_EQ(Looping::framesFreed, 4 * (kOwners - alive)) << "round " << round;
+        if (round == 2) break;
+        // The owners still standing go on stepping (a dead one stepped would be a use after free).
+        const int before = owners[static_cast<size_t>(round + 1)]->steps;
+        Frames(20);
+        EXPECT_GT(owners[static_cast<size_t>(round + 1)]->steps, before) << "round " << round;
+    }
     EXPECT_EQ(engine.Routines().RunningCount(), 0u);
 }
