@@ -8,6 +8,8 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
 #include "game/content/EnemyWarnings.h"
+#include "game/audio/GameAudioManager.h"
+#include "game/core/SwipeInput.h"
 #include "game/screens/EnemyHPWarning.h"
 #include "game/screens/RockPicture.h"
 #include "game/ui/Widget.h"
@@ -154,6 +156,8 @@ void EnemyHPWarningBuilder::Build(engine::Scene& scene, EnemyHPWarning& warning)
             }),
     };
     ui::Build(scene, &canvas->GetTransform(), table);
+    s.swipe = scene.FindObjectOfType<SwipeInput>(true);
+    s.audio = scene.FindObjectOfType<GameAudioManager>(true);
     warning.Configure(std::move(s));
 }
 

@@ -139,6 +139,10 @@ void GameSceneBuilder::Build(engine::Scene& scene, const GameSceneConfig& config
     auto* ads = scene.CreateObject("PavrelAdManager")->AddComponent<PavrelAdManager>();
     scene.CreateObject("AdManager")->AddComponent<AdManager>();
 
+    auto* input = scene.CreateObject("SwipeInput")->AddComponent<SwipeInput>();
+    input->SetKeyMove([levels = engine::Ref<LevelManager>(play.levels)](Direction direction) {
+        if (levels) levels->MovePlayer(direction);
+    });
     // The windows that can open over a level, known once the menu and the roulette are built.
     auto covering = std::make_shared<std::vector<engine::Ref<engine::SceneObject>>>();
     GameHUDManager* hud = LevelHudBuilder::Build(scene, false, [covering] {
@@ -149,10 +153,6 @@ void GameSceneBuilder::Build(engine::Scene& scene, const GameSceneConfig& config
     });
     EnemyHPWarningBuilder::Build(scene, *hud->Parts().warning);
 
-    auto* input = scene.CreateObject("SwipeInput")->AddComponent<SwipeInput>();
-    input->SetKeyMove([levels = engine::Ref<LevelManager>(play.levels)](Direction direction) {
-        if (levels) levels->MovePlayer(direction);
-    });
     WireLevelPlay(play, config, *input, *hud);
     auto* game = scene.CreateObject("GameManager")->AddComponent<GameManager>();
     MainMenuHUDManager* menu = MainMenuBuilder::Build(scene, play.materialSets, *wallet);
@@ -183,6 +183,7 @@ void GameSceneBuilder::Build(engine::Scene& scene, const GameSceneConfig& config
                      .shop = shop,
                      .ads = ads});
     CoinStoreBuilder::Build(scene, *wallet);
+    hud->ConnectMenu({.menu = menu, .shop = shop});
     for (const char* name : {"ShopWindow", "CustomizeWindow", "DailyRewardWindow"}) {
         if (engine::SceneObject* window = scene.Find(name, true)) covering->emplace_back(window);
     }

@@ -14,7 +14,14 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/KeyShortcut.h"
 #include "engine/ui/RectTransform.h"
+#include "game/ads/PavrelAdManager.h"
+#include "game/audio/GameAudioManager.h"
 #include "game/control/LevelManager.h"
+#include "game/core/SwipeInput.h"
+#include "game/enemies/EnemyManager.h"
+#include "game/progression/ExpManager.h"
+#include "game/progression/SaveManager.h"
+#include "game/progression/SkinManager.h"
 #include "game/menus/TopMenuAnimation.h"
 #include "game/menus/UiParticleBurst.h"
 #include "game/screens/DeadGoblinUIManager.h"
@@ -57,6 +64,9 @@ struct Pieces {
     LevelCompleteCard::Setup c;
     ExperienceBar::Setup x;
     PauseWindow::Setup p;
+    // The scene's managers the pieces call.
+    GameAudioManager* audio;
+    EnemyManager* enemies;
 };
 
 // --- Pieces --------------------------------------------------------------------------------------
@@ -192,7 +202,7 @@ ui::Widget Panel(const char* name, bool perfect, engine::Ref<DeadGoblinUIManager
 }
 
 // The panel's pictures, found under it, and the continue row the two panels share.
-void ConfigurePanel(DeadGoblinUIManager& controller, SceneObject& continueRow) {
+void ConfigurePanel(DeadGoblinUIManager& controller, SceneObject& continueRow, const Pieces& k) {
     engine::Transform& panel = controller.GetSceneObject().GetTransform();
     auto rect = [&panel](const char* part) {
         return panel.FindDeep(part)->GetSceneObject().GetComponent<engine::RectTransform>();
@@ -202,6 +212,9 @@ void ConfigurePanel(DeadGoblinUIManager& controller, SceneObject& continueRow) {
     setup.deadGoblin = rect("DeadGoblin");
     setup.sign = rect("Sign");
     setup.continueElement = continueRow.GetComponent<engine::RectTransform>();
+    setup.hud = k.hud;
+    setup.audio = k.audio;
+    setup.enemies = k.enemies;
     controller.Configure(std::move(setup));
 }
 
@@ -237,7 +250,9 @@ std::vector<ui::Widget> XPBar(ExperienceBar::Setup& s) {
 
 // The continue, replay and menu buttons, authored large: the row shows at 0.65 of its size. Both panels
 // share it; the first panel's controller answers its buttons.
-ui::Widget ContinueRow(LevelCompleteCard* card, LevelCompleteCard::Setup& s) {
+ui::Widget ContinueRow(Pieces& k) {
+    LevelCompleteCard* card = k.card;
+    LevelCompleteCard::Setup& s = k.c;
     engine::UiStyle big = Style();
     big.buttonTextSize = 80.0f;
     big.buttonRadius = 60.0f;
@@ -258,9 +273,9 @@ ui::Widget ContinueRow(LevelCompleteCard* card, LevelCompleteCard::Setup& s) {
             ui::RoundButton("BackToMenuButton", Icon::Home, Style().accent, 210.0f).Style(big).At(ui::Centre, {490.0f, 0.0f})
                 .OnClick(panel(&DeadGoblinUIManager::BackToMenu)),
         })
-        .Then([&s](SceneObject& row) {
+        .Then([&s, &k](SceneObject& row) {
             for (const auto& controller : {s.levelComplete1Controller, s.levelComplete2Controller}) {
-                ConfigurePanel(*controller, row);
+                ConfigurePanel(*controller, row, k);
             }
         });
 }
@@ -297,7 +312,7 @@ ui::Widget LevelCompleteWindow(Pieces& k) {
     for (ui::Widget& w : XPBar(k.x)) card.push_back(std::move(w));
     card.push_back(ui::Button("RewardedButton", "x2 Coins & XP", {600.0f, 110.0f}, Style().gold).At(ui::Top, {0.0f, -1190.0f})
                        .OnClick(k.card, &LevelCompleteCard::OnRewardedButtonPress).NotInteractable().Into(s.rewardedButton));
-    card.push_back(ContinueRow(k.card, s));  // last, so it draws over the panels' pictures
+    card.push_back(ContinueRow(k));  // last, so it draws over the panels' pictures
     return ui::Dialog("LevelCompleteWindow", "Level Complete!",
                       {.cardName = "LevelCompleteCard", .cardSize = {960.0f, 1430.0f}, .offset = {0.0f, -65.0f}, .ribbonWidth = 720.0f,
                        .popsOpen = true},
@@ -384,7 +399,9 @@ GameHUDManager* LevelHudBuilder::Build(engine::Scene& scene, bool inTutorialScen
              .t = {},
              .c = {},
              .x = {},
-             .p = {}};
+             .p = {},
+             .audio = scene.FindObjectOfType<GameAudioManager>(true),
+             .enemies = scene.FindObjectOfType<EnemyManager>(true)};
     auto* warning = object->AddComponent<EnemyHPWarning>();  // configured by the warning's own builder
     k.h.levelSeed = []() -> std::optional<int> {
         if (const LevelManager* levels = LevelManager::Instance) return levels->CurrentLevelSeed();
@@ -401,16 +418,29 @@ GameHUDManager* LevelHudBuilder::Build(engine::Scene& scene, bool inTutorialScen
     ui::Build(scene, root, Windows(k, audio, a));
     audio->Configure(std::move(a));
 
+    // The rocks are the player's across scenes: a rock collection kept from an earlier scene is the one.
+    SkinManager* skins = SkinManager::Instance;
+    if (!skins) skins = scene.FindObjectOfType<SkinManager>(true);
     k.h.timer = k.timer;
     k.h.card = k.card;
     k.h.xpBar = k.xpBar;
     k.h.pause = k.pause;
     k.h.warning = warning;
+    k.h.audio = k.audio;
+    k.h.save = scene.FindObjectOfType<SaveManager>(true);
+    k.h.ads = scene.FindObjectOfType<PavrelAdManager>(true);
+    k.c.audio = k.audio;
+    k.c.ads = k.h.ads;
     k.x.card = k.card;
+    k.x.audio = k.audio;
+    k.x.experience = scene.FindObjectOfType<ExpManager>(true);
+    k.x.skins = skins;
     k.p.gameUI = k.h.gameUI;
     k.p.timer = k.timer;
     k.p.card = k.card;
     k.p.hud = k.hud;
+    k.p.swipe = scene.FindObjectOfType<SwipeInput>(true);
+    k.p.audio = k.audio;
     k.timer->Configure(std::move(k.t));
     k.card->Configure(std::move(k.c));
     k.xpBar->Configure(std::move(k.x));

@@ -18,7 +18,8 @@ class LevelHudBuilder {
 public:
     static constexpr int CanvasSortOrder = 10;
 
-    // `inTutorialScene` for the tutorial's one level (its bar stays away after it). `levelCovered` says
+    // Call once the level's managers and the swipe input are in the scene: the pieces are handed
+    // them. `inTutorialScene` for the tutorial's one level (its bar stays away after it). `levelCovered` says
     // whether a window of the menu covers the level (the timer waits meanwhile); none: nothing does.
     static GameHUDManager* Build(engine::Scene& scene, bool inTutorialScene = false, std::function<bool()> levelCovered = {});
 };

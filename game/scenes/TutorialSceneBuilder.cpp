@@ -103,10 +103,9 @@ void TutorialSceneBuilder::Build(engine::Scene& scene, const GameSceneConfig& co
     engine::Scene::BuildScope build(scene);
     LevelPlay play = GameSceneBuilder::BuildLevelPlay(scene, config);
 
+    auto* input = scene.CreateObject("SwipeInput")->AddComponent<SwipeInput>();
     GameHUDManager* hud = LevelHudBuilder::Build(scene, true);
     TrimHud(scene);
-
-    auto* input = scene.CreateObject("SwipeInput")->AddComponent<SwipeInput>();
     GameSceneBuilder::WireLevelPlay(play, config, *input, *hud);
     auto* tutorial = scene.CreateObject("TutorialManager")->AddComponent<TutorialManager>();
     TutorialManager::Setup s;

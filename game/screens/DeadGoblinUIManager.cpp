@@ -32,15 +32,16 @@ void DeadGoblinUIManager::OnEnable() {
         if (_setup->group.Get()) _initialGroupScale = ScaleXY(*_setup->group.Get());
         if (_setup->continueElement.Get()) _initialContinueScale = ScaleXY(*_setup->continueElement.Get());
     }
-    const int alive = EnemyManager::Instance() ? EnemyManager::Instance()->AliveEnemies() : 0;
+    const EnemyManager* enemies = _setup->enemies.Get();
+    const int alive = enemies ? enemies->AliveEnemies() : 0;
     engine::RectTransform* group = _setup->group.Get();
     if (!group) return;
     engine::Tweens::Scale(group->GetTransform(), _setup->scale, _setup->scaleTime).OnComplete([this, alive] {
         if (alive != 0) {
             SetLaughing(true);
             StartRoutine(StopLaughin());
-        } else if (GameAudioManager::Instance) {
-            GameAudioManager::Instance->PlayEnemyKill(2);
+        } else if (GameAudioManager* audio = _setup->audio.Get()) {
+            audio->PlayEnemyKill(2);
         }
         if (engine::RectTransform* sign = _setup->sign.Get()) engine::Tweens::AnchorPos(*sign, SignDropPosition, SignDropTime);
     });
@@ -63,15 +64,15 @@ void DeadGoblinUIManager::ShowContinue() {
 }
 
 void DeadGoblinUIManager::ContinuePlaying() {
-    if (GameHUDManager::Instance) GameHUDManager::Instance->OnNextLevelTap(false);
+    if (GameHUDManager* hud = _setup->hud.Get()) hud->OnNextLevelTap(false);
 }
 
 void DeadGoblinUIManager::RestartLevel() {
-    if (GameHUDManager::Instance) GameHUDManager::Instance->OnNextLevelTap(true);
+    if (GameHUDManager* hud = _setup->hud.Get()) hud->OnNextLevelTap(true);
 }
 
 void DeadGoblinUIManager::BackToMenu() {
-    if (GameHUDManager::Instance) GameHUDManager::Instance->OnBackToMenuTap();
+    if (GameHUDManager* hud = _setup->hud.Get()) hud->OnBackToMenuTap();
 }
 
 void DeadGoblinUIManager::ResetAnimation() {

@@ -5,6 +5,7 @@
 
 #include <glm/vec2.hpp>
 
+#include "engine/core/Collaborator.h"
 #include "engine/core/Component.h"
 #include "engine/core/Configured.h"
 #include "engine/core/Ref.h"
@@ -14,6 +15,10 @@ class RectTransform;
 }
 
 namespace game {
+
+class EnemyManager;
+class GameAudioManager;
+class GameHUDManager;
 
 class DeadGoblinUIManager : public engine::Component {
 public:
@@ -32,6 +37,9 @@ public:
         float scaleTime = 1.75f;                             // seconds of the group's growth
         float continueScale = 0.65f;                         // the continue element's scale when shown
         float continueDelay = 0.0f;                          // seconds before the continue element scales in
+        engine::Required<GameHUDManager> hud;                // where the panel's buttons lead
+        engine::Required<GameAudioManager> audio;
+        engine::Required<EnemyManager> enemies;              // whether the goblin laughs
     };
     void Configure(Setup setup) { _setup.Give(*this, std::move(setup)); }
     const Setup& Parts() const { return *_setup; }

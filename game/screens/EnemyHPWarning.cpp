@@ -37,12 +37,6 @@ std::string TakeText(const engine::Ref<engine::Text>& label) {
     return taken;
 }
 
-void HoldRockInput(bool held) {
-    if (SwipeInput::Instance) SwipeInput::Instance->HoldInput(held);
-}
-
-GameAudioManager* Audio() { return GameAudioManager::Instance; }
-
 }  // namespace
 
 void EnemyHPWarning::SetWarningTapInteractable(bool interactable) {
@@ -84,7 +78,7 @@ void EnemyHPWarning::EnableEnemyHPWarning(int warningTier) {
     Show(_setup->golemSpeechImages, false);
     _warningStatus = EnemyWarningStatus::GoblinTalking;
     Show(_setup->window, true);
-    HoldRockInput(true);
+    if (SwipeInput* swipe = _setup->swipe.Get()) swipe->HoldInput(true);
 
     engine::RectTransform* goblin = _setup->goblin.Get();
     if (!goblin) return;
@@ -110,7 +104,7 @@ void EnemyHPWarning::CentreHitMarks(int hits) {
 }
 
 void EnemyHPWarning::GoblinSpeaks() {
-    if (Audio()) Audio()->PlayGoblinTalkLoop();
+    if (GameAudioManager* audio = _setup->audio.Get()) audio->PlayGoblinTalkLoop();
     if (engine::RectTransform* goblin = _setup->goblin.Get()) {
         _goblinBobAnimation = engine::Tweens::ShakeAnchorPos(*goblin, 0.2f, {0.0f, 10.0f}, 2, 90.0f, true)
                                   .SetLoops(TalkLoops, engine::LoopType::Restart)
@@ -131,7 +125,7 @@ void EnemyHPWarning::GoblinSpeaks() {
 
 void EnemyHPWarning::GoblinTurnEnds() {
     Show(_setup->goblinSpeechImages, true);
-    if (Audio()) Audio()->StopGoblinTalkLoop();
+    if (GameAudioManager* audio = _setup->audio.Get()) audio->StopGoblinTalkLoop();
     _goblinBobAnimation.Complete();
     if (engine::RectTransform* goblin = _setup->goblin.Get()) {
         engine::Tweens::PunchAnchorPos(*goblin, {0.0f, 5.0f}, 1.0f, 0, 0.1f);
@@ -157,7 +151,7 @@ void EnemyHPWarning::SwitchEnemyHPWarning() {
 
 void EnemyHPWarning::GolemSpeaks() {
     SetWarningTapInteractable(true);
-    if (Audio()) Audio()->PlayGolemTalkLoop();
+    if (GameAudioManager* audio = _setup->audio.Get()) audio->PlayGolemTalkLoop();
     if (engine::RectTransform* golem = _setup->golem.Get()) {
         _golemBobAnimation = engine::Tweens::PunchAnchorPos(*golem, {10.0f, 5.0f}, 0.4f, 2, 0.1f)
                                  .SetLoops(TalkLoops, engine::LoopType::Restart)
@@ -177,7 +171,7 @@ void EnemyHPWarning::GolemSpeaks() {
 
 void EnemyHPWarning::GolemTurnEnds() {
     Show(_setup->golemSpeechImages, true);
-    if (Audio()) Audio()->StopGolemTalkLoop();
+    if (GameAudioManager* audio = _setup->audio.Get()) audio->StopGolemTalkLoop();
     _golemBobAnimation.Complete();
     if (engine::RectTransform* golem = _setup->golem.Get()) {
         engine::Tweens::PunchAnchorPos(*golem, {2.0f, 1.0f}, 1.0f, 0, 0.1f);
@@ -194,7 +188,7 @@ void EnemyHPWarning::OnContinueHPWarningPress() {
     if (_warningStatus == EnemyWarningStatus::GolemTalking) {
         Show(_setup->window, false);
         _warningStatus = EnemyWarningStatus::Inactive;
-        HoldRockInput(false);
+        if (SwipeInput* swipe = _setup->swipe.Get()) swipe->HoldInput(false);
     } else if (_warningStatus == EnemyWarningStatus::GoblinTalking) {
         SwitchEnemyHPWarning();
     }

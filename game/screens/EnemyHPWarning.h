@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Collaborator.h"
 #include "engine/core/Component.h"
 #include "engine/core/Configured.h"
 #include "engine/core/Ref.h"
@@ -24,6 +25,9 @@ class Text;
 }  // namespace engine
 
 namespace game {
+
+class GameAudioManager;
+class SwipeInput;
 
 class EnemyHPWarning : public engine::Component {
 public:
@@ -49,6 +53,8 @@ public:
         engine::Ref<engine::Text> golemText;
         // One per warning level, in order: tier n is tiers[n - 1].
         std::vector<EnemyHPWarningTier> tiers;
+        engine::Required<SwipeInput> swipe;  // holds the rock while the window shows
+        engine::Required<GameAudioManager> audio;
     };
     void Configure(Setup setup) { _setup.Give(*this, std::move(setup)); }
     const Setup& Parts() const { return *_setup; }

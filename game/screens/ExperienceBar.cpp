@@ -18,8 +18,6 @@
 namespace game {
 namespace {
 
-GameAudioManager* Audio() { return GameAudioManager::Instance; }
-
 float BarValue(int amount, int level) {
     return static_cast<float>(amount) / static_cast<float>(ExpManager::CalculateXPFromLevel(level));
 }
@@ -38,7 +36,7 @@ void ExperienceBar::SetLevelAndXPIndicator(int xpLevel, int xpAmount) {
 }
 
 void ExperienceBar::SetBarAnimation(float delay) {
-    const ExpManager* exp = ExpManager::Instance();
+    const ExpManager* exp = _setup->experience.Get();
     engine::Slider* bar = _setup->levelEndXPSlider.Get();
     if (!exp || !bar) return;
     const int oldAmount = exp->PastXPAmount(), newAmount = exp->CurrentXPAmount();
@@ -56,11 +54,11 @@ void ExperienceBar::SetBarAnimation(float delay) {
     if (oldLevel == newLevel) {
         const float duration = std::max(0.0f, (end - start) * XPBarSecondsPerFill);
         sequence.Append(engine::Tweens::Value(*bar, end, duration)
-                            .OnStart([start, end] {
-                                if (Audio()) Audio()->PlayXPBarSound(start, end);
+                            .OnStart([this, start, end] {
+                                if (GameAudioManager* audio = _setup->audio.Get()) audio->PlayXPBarSound(start, end);
                             })
                             .OnComplete([this] {
-                                if (Audio()) Audio()->StopXPBarSound();
+                                if (GameAudioManager* audio = _setup->audio.Get()) audio->StopXPBarSound();
                                 ActivateContinueButtons();
                             }));
         StartRoutine(AnimateLevelCompleteXPText(delay, duration, oldAmount, newAmount));
@@ -74,13 +72,13 @@ void ExperienceBar::SetBarAnimation(float delay) {
         engine::Tweens::Value(*bar, 1.0f, firstTime)
             .OnStart([this, firstTime, oldAmount, oldLevel, start] {
                 StartRoutine(AnimateLevelCompleteXPText(0.0f, firstTime, oldAmount, ExpManager::CalculateXPFromLevel(oldLevel)));
-                if (Audio()) Audio()->PlayXPBarSound(start, 1.0f);
+                if (GameAudioManager* audio = _setup->audio.Get()) audio->PlayXPBarSound(start, 1.0f);
             })
             .OnComplete([this] {
                 PlayBarLevelUpAnimation();
-                if (Audio()) Audio()->StopXPBarSound();
+                if (GameAudioManager* audio = _setup->audio.Get()) audio->StopXPBarSound();
                 StartRoutine(DelayedShowLvlUpPopup(0.15f));
-                if (Audio()) Audio()->PlayLevelUpFanfare();
+                if (GameAudioManager* audio = _setup->audio.Get()) audio->PlayLevelUpFanfare();
             }));
     sequence.Append(engine::Tweens::Value(*bar, 0.0f, 0.001f));
     sequence.AppendInterval(0.5f);
@@ -147,8 +145,8 @@ engine::Routine ExperienceBar::DelayedShowLvlUpPopup(float delay) {
     // was filling in, not to the next level or the menu.
     const LevelCompleteCard* card = _setup->card.Get();
     if (!card || !card->IsShown()) co_return;
-    const ExpManager* exp = ExpManager::Instance();
-    const SkinManager* skins = SkinManager::Instance();
+    const ExpManager* exp = _setup->experience.Get();
+    const SkinManager* skins = _setup->skins.Get();
     if (!exp || !skins) co_return;
     // After several levels at once the popup names the last one, with every rock the gain unlocked;
     // the next rock is one still ahead of it (a rock of this very level is shown, not announced).
@@ -162,7 +160,8 @@ engine::Routine ExperienceBar::DelayedShowLvlUpPopup(float delay) {
 
 void ExperienceBar::ShowLevelUpPopup(const std::vector<std::string>& unlocks, int nextUnlockLevel) {
     if (engine::Text* t = _setup->lvlUpPopupLevelText.Get()) {
-        t->SetText(std::to_string(ExpManager::Instance() ? ExpManager::Instance()->CurrentXPLevel() : 1));
+        const ExpManager* exp = _setup->experience.Get();
+        t->SetText(std::to_string(exp ? exp->CurrentXPLevel() : 1));
     }
     // Past the last rock there is no next one to promise.
     const bool nextRock = nextUnlockLevel != SkinManager::NoFurtherUnlockLevel;
@@ -214,7 +213,7 @@ void ExperienceBar::ActivateContinueButtons() {
 
 void ExperienceBar::HideLevelUpPopup() {
     if (engine::SceneObject* popup = _setup->lvlUpPopup.Get()) popup->SetActive(false);
-    if (GameAudioManager* audio = Audio()) audio->PlayButtonClick();
+    if (GameAudioManager* audio = _setup->audio.Get()) audio->PlayButtonClick();
 }
 
 }  // namespace game

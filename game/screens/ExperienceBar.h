@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Collaborator.h"
 #include "engine/core/Component.h"
 #include "engine/core/Configured.h"
 #include "engine/core/Ref.h"
@@ -22,7 +23,10 @@ class Text;
 
 namespace game {
 
+class ExpManager;
+class GameAudioManager;
 class LevelCompleteCard;
+class SkinManager;
 class UiParticleBurst;
 
 class ExperienceBar : public engine::Component {
@@ -48,7 +52,11 @@ public:
         std::vector<engine::Ref<engine::Image>> lvlUpPopupRocks;  // unlocked rocks' pictures, in order
         // The window the bar fills in: its continue buttons come in when the bar is done, and the
         // popup only opens while it shows.
-        engine::Ref<LevelCompleteCard> card;
+        engine::Required<LevelCompleteCard> card;
+        engine::Required<GameAudioManager> audio;
+        // The player's experience and the rocks it unlocks; the tutorial has neither, nor a bar to fill.
+        engine::Optional<ExpManager> experience;
+        engine::Optional<SkinManager> skins;
     };
     void Configure(Setup setup) { _setup.Give(*this, std::move(setup)); }
     const Setup& Parts() const { return *_setup; }

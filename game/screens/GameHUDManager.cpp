@@ -24,14 +24,12 @@ void Show(const engine::Ref<engine::SceneObject>& object, bool shown) {
     if (engine::SceneObject* o = object.Get()) o->SetActive(shown);
 }
 
-GameAudioManager* Audio() { return GameAudioManager::Instance; }
-
 }  // namespace
 
 // --- Lifecycle -------------------------------------------------------------------------------------
 
 void GameHUDManager::Start() {
-    if (SaveManager::Instance) SetCoinCounter(SaveManager::Instance->GetCoinAmount());
+    SetCoinCounter(_setup->save->GetCoinAmount());
 }
 
 // --- Level flow ------------------------------------------------------------------------------------
@@ -69,8 +67,8 @@ void GameHUDManager::UpdateGameHUDBarTransparency(const glm::vec3& playerPositio
 void GameHUDManager::LevelComplete(int levelEndStars, bool enemiesAreRemaining, bool /*leveledUp*/) {
     _levelsPassed += 1;
     HideNavBar();
-    if (LevelCompleteCard* card = _setup->card.Get()) card->Open(levelEndStars, enemiesAreRemaining, MenuPlayedFromLevelSelect());
-    MenuShowBars();
+    if (LevelCompleteCard* card = _setup->card.Get()) card->Open(levelEndStars, enemiesAreRemaining, PlayedFromLevelSelect());
+    _menu->menu.Relay(&MainMenuHUDManager::ShowBars);
     UpdateCustomizeNewIndicator();
 }
 
@@ -116,13 +114,13 @@ void GameHUDManager::EnableEnemyHPWarning(int warningTier) {
     if (EnemyHPWarning* warning = _setup->warning.Get()) warning->EnableEnemyHPWarning(warningTier);
 }
 
-void GameHUDManager::GameToMenuUI() { MenuGameToMenu(); }
+void GameHUDManager::GameToMenuUI() { _menu->menu.Relay(&MainMenuHUDManager::GameToMenu); }
 
 // --- Going on --------------------------------------------------------------------------------------
 
 void GameHUDManager::OnNextLevelTap(bool isReplaying) {
     if (_levelsPassed >= _levelsBeforeAd) {
-        if (PavrelAdManager::Instance) PavrelAdManager::Instance->ShowInsterstitialAd();
+        if (PavrelAdManager* ads = _setup->ads.Get()) ads->ShowInsterstitialAd();
         _levelsPassed = 0;
         _levelsBeforeAd = engine::Random::Range(4, 8);
     }
@@ -130,30 +128,28 @@ void GameHUDManager::OnNextLevelTap(bool isReplaying) {
     if (LevelCompleteCard* card = _setup->card.Get()) card->Close();
     if (PauseWindow* pause = _setup->pause.Get()) pause->Hide();
     // A fresh seed lays the next level out anew; a replay keeps the stored one.
-    if (!isReplaying && SaveManager::Instance) SaveManager::Instance->SaveLevelSeed(0);
+    if (!isReplaying) _setup->save->SaveLevelSeed(0);
     EventManager::TriggerEvent(events::LoadNextLevel, EventArgs{}.Set(keys::ReplayLevel, isReplaying));
     _canLoadNextLevel = false;
-    if (Audio()) {
-        Audio()->StopRumbleLoop();
-        Audio()->PlayLevelExplosion();
-    }
-    if (!_setup->inTutorialScene || (SaveManager::Instance && SaveManager::Instance->HasPlayedTutorial())) ShowNavBar();
+    _setup->audio->StopRumbleLoop();
+    _setup->audio->PlayLevelExplosion();
+    if (!_setup->inTutorialScene || _setup->save->HasPlayedTutorial()) ShowNavBar();
 }
 
 void GameHUDManager::OnBackToMenuTap() {
     Show(_setup->gameUI, false);
     if (PauseWindow* pause = _setup->pause.Get()) pause->Hide();
     if (TimerBar* timer = _setup->timer.Get()) timer->ResetTimer();
-    MenuUpdateCustomizeNewIndicator();
+    _menu->menu.Relay(&MainMenuHUDManager::UpdateCustomizeNewIndicator);
     if (LevelCompleteCard* card = _setup->card.Get()) card->Close();
-    if (Audio()) Audio()->StopRumbleLoop();
+    _setup->audio->StopRumbleLoop();
     EventManager::TriggerEvent(events::ExitLevel, EventArgs{});
     // The level left is built again from this seed when the player comes back.
-    if (const std::optional<int> seed = _setup->levelSeed ? _setup->levelSeed() : std::nullopt; seed && SaveManager::Instance) {
-        SaveManager::Instance->SaveLevelSeed(*seed);
+    if (const std::optional<int> seed = _setup->levelSeed ? _setup->levelSeed() : std::nullopt; seed) {
+        _setup->save->SaveLevelSeed(*seed);
     }
-    if (Audio()) Audio()->PlayButtonClick();
-    if (PavrelAdManager::Instance) PavrelAdManager::Instance->HideBanner();
+    _setup->audio->PlayButtonClick();
+    if (PavrelAdManager* ads = _setup->ads.Get()) ads->HideBanner();
 }
 
 // --- Top bar ---------------------------------------------------------------------------------------
@@ -169,60 +165,35 @@ void GameHUDManager::HideNavBar() {
 }
 
 void GameHUDManager::ShowNavBar() {
-    MenuHideBars();
+    _menu->menu.Relay(&MainMenuHUDManager::HideBars);
     if (TopMenuAnimation* bar = _setup->rockHUDBarController.Get()) bar->ShowNavBar();
 }
 
 // --- Shop and customize over the game --------------------------------------------------------------
 
-void GameHUDManager::UpdateCustomizeNewIndicator() { Show(_setup->customizeNewItemIndicator, ShopHasNewItems()); }
+void GameHUDManager::UpdateCustomizeNewIndicator() {
+    const ShopManager* shop = _menu->shop.Get();
+    Show(_setup->customizeNewItemIndicator, shop && shop->HasNewItems());
+}
 
 // The window opened over the level brings its own close button; a second one of the HUD's beside it
 // would only be two ways to do one thing.
-void GameHUDManager::OnShopButtonPress() { MenuOnShopButtonPress(); }
+void GameHUDManager::OnShopButtonPress() { _menu->menu.Relay(&MainMenuHUDManager::OnShopButtonPress); }
 
-void GameHUDManager::OnCustomizeButtonPress() { MenuOnCustomizeButtonPress(); }
+void GameHUDManager::OnCustomizeButtonPress() { _menu->menu.Relay(&MainMenuHUDManager::OnCustomizeButtonPress); }
 
 void GameHUDManager::OnCloseShopsButtonPress() {
-    MenuOnShopCloseButtonPress();
-    MenuOnCustomizeCloseButtonPress();
-    MenuHideBars();
+    _menu->menu.Relay(&MainMenuHUDManager::OnShopCloseButtonPress);
+    _menu->menu.Relay(&MainMenuHUDManager::OnCustomizeCloseButtonPress);
+    _menu->menu.Relay(&MainMenuHUDManager::HideBars);
     Show(_setup->closeShopsButton, false);
 }
 
-// --- Calls into other managers ---------------------------------------------------------------------
-// The main menu and the shop answer when they are in the scene.
+// --- The menu -------------------------------------------------------------------------------------
 
-bool GameHUDManager::MenuPlayedFromLevelSelect() const {
-    return MainMenuHUDManager::Instance && MainMenuHUDManager::Instance->PlayedFromLevelSelect();
-}
-void GameHUDManager::MenuShowBars() {
-    if (MainMenuHUDManager* menu = MainMenuHUDManager::Instance) menu->ShowBars();
-}
-void GameHUDManager::MenuHideBars() {
-    if (MainMenuHUDManager* menu = MainMenuHUDManager::Instance) menu->HideBars();
-}
-void GameHUDManager::MenuUpdateCustomizeNewIndicator() {
-    if (MainMenuHUDManager* menu = MainMenuHUDManager::Instance) menu->UpdateCustomizeNewIndicator();
-}
-void GameHUDManager::MenuGameToMenu() {
-    if (MainMenuHUDManager* menu = MainMenuHUDManager::Instance) menu->GameToMenu();
-}
-void GameHUDManager::MenuOnShopButtonPress() {
-    if (MainMenuHUDManager* menu = MainMenuHUDManager::Instance) menu->OnShopButtonPress();
-}
-void GameHUDManager::MenuOnCustomizeButtonPress() {
-    if (MainMenuHUDManager* menu = MainMenuHUDManager::Instance) menu->OnCustomizeButtonPress();
-}
-void GameHUDManager::MenuOnShopCloseButtonPress() {
-    if (MainMenuHUDManager* menu = MainMenuHUDManager::Instance) menu->OnShopCloseButtonPress();
-}
-void GameHUDManager::MenuOnCustomizeCloseButtonPress() {
-    if (MainMenuHUDManager* menu = MainMenuHUDManager::Instance) menu->OnCustomizeCloseButtonPress();
-}
-bool GameHUDManager::ShopHasNewItems() const {
-    const ShopManager* shop = ShopManager::Instance;
-    return shop && shop->HasNewItems();
+bool GameHUDManager::PlayedFromLevelSelect() const {
+    const MainMenuHUDManager* menu = _menu->menu.Get();
+    return menu && menu->PlayedFromLevelSelect();
 }
 
 }  // namespace game

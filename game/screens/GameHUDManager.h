@@ -19,6 +19,7 @@
 
 #include <glm/vec3.hpp>
 
+#include "engine/core/Collaborator.h"
 #include "engine/core/Component.h"
 #include "engine/core/Configured.h"
 #include "engine/core/Ref.h"
@@ -36,8 +37,13 @@ class Text;
 namespace game {
 
 class ExperienceBar;
-class TimerBar;
+class GameAudioManager;
+class MainMenuHUDManager;
+class PavrelAdManager;
 class PauseWindow;
+class SaveManager;
+class ShopManager;
+class TimerBar;
 class TopMenuAnimation;
 
 class GameHUDManager : public engine::SingleInstance<GameHUDManager> {
@@ -61,13 +67,24 @@ public:
         engine::Ref<TopMenuAnimation> rockHUDBarController;            // slides the bar out and in
         std::vector<engine::Ref<engine::Graphic>> rockHUDBarCanvases;  // the bar's parts, tinted see-through
         // The pieces.
-        engine::Ref<TimerBar> timer;
-        engine::Ref<LevelCompleteCard> card;
-        engine::Ref<ExperienceBar> xpBar;
-        engine::Ref<PauseWindow> pause;
-        engine::Ref<EnemyHPWarning> warning;
+        engine::Required<TimerBar> timer;
+        engine::Required<LevelCompleteCard> card;
+        engine::Required<ExperienceBar> xpBar;
+        engine::Required<PauseWindow> pause;
+        engine::Required<EnemyHPWarning> warning;
+        engine::Required<GameAudioManager> audio;
+        engine::Required<SaveManager> save;     // the level's seed, kept for a replay or the way back
+        engine::Optional<PavrelAdManager> ads;  // the interstitial between levels; none in the tutorial
     };
     void Configure(Setup setup) { _setup.Give(*this, std::move(setup)); }
+
+    // The menu and the shop, built after the level's interface; the tutorial has neither, and then
+    // the calls into them are skipped.
+    struct MenuLinks {
+        engine::Optional<MainMenuHUDManager> menu;
+        engine::Optional<ShopManager> shop;
+    };
+    void ConnectMenu(MenuLinks links) { _menu.Give(*this, std::move(links)); }
     // What it was built with, for tests and tools to look at.
     const Setup& Parts() const { return *_setup; }
 
@@ -120,21 +137,10 @@ protected:
     void Start() override;
 
 private:
-    // --- Calls into other managers; each is skipped while its manager is not in the scene ---
-    // MainMenuHUDManager
-    bool MenuPlayedFromLevelSelect() const;
-    void MenuShowBars();
-    void MenuHideBars();
-    void MenuUpdateCustomizeNewIndicator();
-    void MenuGameToMenu();
-    void MenuOnShopButtonPress();
-    void MenuOnCustomizeButtonPress();
-    void MenuOnShopCloseButtonPress();
-    void MenuOnCustomizeCloseButtonPress();
-    // ShopManager
-    bool ShopHasNewItems() const;
+    bool PlayedFromLevelSelect() const;
 
     engine::Configured<Setup> _setup;
+    engine::Configured<MenuLinks> _menu;
     bool _canLoadNextLevel = false;
     int _levelsBeforeAd = 4;
     int _levelsPassed = 0;

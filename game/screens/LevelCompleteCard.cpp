@@ -19,12 +19,6 @@ void Show(const engine::Ref<engine::SceneObject>& object, bool shown) {
     if (engine::SceneObject* o = object.Get()) o->SetActive(shown);
 }
 
-GameAudioManager* Audio() { return GameAudioManager::Instance; }
-
-void ButtonClick() {
-    if (GameAudioManager* audio = Audio()) audio->PlayButtonClick();
-}
-
 }  // namespace
 
 void LevelCompleteCard::Open(int levelEndStars, bool enemiesAreRemaining, bool fromSelector) {
@@ -37,13 +31,14 @@ void LevelCompleteCard::Open(int levelEndStars, bool enemiesAreRemaining, bool f
         bonus->SetLocalizedText(line);
     }
     if (engine::Button* rewarded = _setup->rewardedButton.Get()) {
-        rewarded->SetInteractable(PavrelAdManager::Instance && PavrelAdManager::Instance->IsRewardedAvailable());
+        PavrelAdManager* ads = _setup->ads.Get();
+        rewarded->SetInteractable(ads && ads->IsRewardedAvailable());
     }
     if (enemiesAreRemaining) {
-        if (Audio()) Audio()->WinLevelWithEnemiesLeft();
+        _setup->audio->WinLevelWithEnemiesLeft();
         Show(_setup->imperfectLevelAnimation, true);
     } else {
-        if (Audio()) Audio()->WinLevel();
+        _setup->audio->WinLevel();
         Show(_setup->perfectLevelAnimation, true);
     }
     Show(_setup->continueButton, !fromSelector);
@@ -129,10 +124,8 @@ bool LevelCompleteCard::ContinueButtonsShown() const {
 // --- Rewarded doubling -----------------------------------------------------------------------------
 
 void LevelCompleteCard::OnRewardedButtonPress() {
-    ButtonClick();
-    if (PavrelAdManager::Instance) {
-        PavrelAdManager::Instance->ShowRewardedAd([this] { RewardSuccess(); }, [this] { RewardFailed(); });
-    }
+    _setup->audio->PlayButtonClick();
+    if (PavrelAdManager* ads = _setup->ads.Get()) ads->ShowRewardedAd([this] { RewardSuccess(); }, [this] { RewardFailed(); });
     // One offer per window, whether the ad plays or not.
     if (engine::Button* rewarded = _setup->rewardedButton.Get()) rewarded->SetInteractable(false);
 }

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/core/Collaborator.h"
 #include "engine/core/Component.h"
 #include "engine/core/Configured.h"
 #include "engine/core/Ref.h"
@@ -21,6 +22,8 @@ class Text;
 namespace game {
 
 class DeadGoblinUIManager;
+class GameAudioManager;
+class PavrelAdManager;
 
 class LevelCompleteCard : public engine::Component {
 public:
@@ -47,6 +50,8 @@ public:
         engine::Ref<DeadGoblinUIManager> levelComplete2Controller;
         engine::Ref<engine::SceneObject> continueButton;
         engine::Ref<engine::SceneObject> selectorButton;  // in its place after a level from the selector
+        engine::Required<GameAudioManager> audio;
+        engine::Optional<PavrelAdManager> ads;  // none in the tutorial: no doubling offered
     };
     void Configure(Setup setup) { _setup.Give(*this, std::move(setup)); }
     const Setup& Parts() const { return *_setup; }

@@ -10,13 +10,6 @@
 #include "game/screens/PauseAudioSwitches.h"
 
 namespace game {
-namespace {
-
-void ButtonClick() {
-    if (GameAudioManager* audio = GameAudioManager::Instance) audio->PlayButtonClick();
-}
-
-}  // namespace
 
 void PauseWindow::Start() {
     _appPauseSubscription = engine::AppPause::Subscribe([this](bool paused) { OnAppPause(paused); });
@@ -33,7 +26,8 @@ void PauseWindow::OnAppPause(bool paused) {
     const bool inLevel = gameUI && gameUI->ActiveInHierarchy();
     const LevelCompleteCard* card = _setup->card.Get();
     const bool won = card && card->IsShown();
-    const bool playing = SwipeInput::Instance && SwipeInput::Instance->CanSwipe();  // landed, not switching
+    const SwipeInput* swipe = _setup->swipe.Get();
+    const bool playing = swipe && swipe->CanSwipe();  // landed, not switching
     if (inLevel && playing && !won && _setup->pauseWindow && !IsOpen()) OpenPauseWindow();
 }
 
@@ -43,7 +37,7 @@ bool PauseWindow::IsOpen() const {
 }
 
 void PauseWindow::OpenPauseWindow() {
-    if (SwipeInput* input = SwipeInput::Instance) {
+    if (SwipeInput* input = _setup->swipe.Get()) {
         input->StopSwipeCatch();
         input->DropKeptSwipe();  // a swipe made before the pause is not played after it
     }
@@ -51,24 +45,24 @@ void PauseWindow::OpenPauseWindow() {
     if (engine::SceneObject* window = _setup->pauseWindow.Get()) window->SetActive(true);
     if (TimerBar* timer = _setup->timer.Get()) timer->PauseTimer();
     if (GameHUDManager* hud = _setup->hud.Get()) hud->HideNavBar();
-    ButtonClick();
+    if (GameAudioManager* audio = _setup->audio.Get()) audio->PlayButtonClick();
 }
 
 void PauseWindow::ClosePauseWindow() {
     const LevelCompleteCard* card = _setup->card.Get();
     const bool won = card && card->IsShown();
-    if (SwipeInput::Instance && !won) SwipeInput::Instance->ResumeSwipeCatch();
+    if (SwipeInput* input = _setup->swipe.Get(); input && !won) input->ResumeSwipeCatch();
     Hide();
     if (TimerBar* timer = _setup->timer.Get()) timer->ResumeTimer();
     if (GameHUDManager* hud = _setup->hud.Get()) hud->ShowNavBar();
-    ButtonClick();
+    if (GameAudioManager* audio = _setup->audio.Get()) audio->PlayButtonClick();
 }
 
 void PauseWindow::OnRestartTap() {
     Hide();
     if (TimerBar* timer = _setup->timer.Get()) timer->ResetTimer();
     if (GameHUDManager* hud = _setup->hud.Get()) hud->ShowNavBar();
-    ButtonClick();
+    if (GameAudioManager* audio = _setup->audio.Get()) audio->PlayButtonClick();
     // Input stays off (the pause stopped it) until the rebuilt level's rock lands.
     EventManager::TriggerEvent(events::RestartLevel, EventArgs{});
 }

@@ -3,6 +3,7 @@
 // the player resumes, restarts the level, flips sound or music, or leaves for the menu. Coming back to
 // the game's window during a level opens it, so play resumes when the player chooses.
 
+#include "engine/core/Collaborator.h"
 #include "engine/core/Component.h"
 #include "engine/core/Configured.h"
 #include "engine/core/Ref.h"
@@ -10,10 +11,12 @@
 
 namespace game {
 
+class GameAudioManager;
 class GameHUDManager;
 class LevelCompleteCard;
 class TimerBar;
 class PauseAudioSwitches;
+class SwipeInput;
 
 class PauseWindow : public engine::Component {
 public:
@@ -21,9 +24,11 @@ public:
         engine::Ref<engine::SceneObject> pauseWindow;
         engine::Ref<PauseAudioSwitches> pauseAudio;  // its Sound and Music buttons
         engine::Ref<engine::SceneObject> gameUI;     // the level's interface root: a level is on while it shows
-        engine::Ref<TimerBar> timer;
-        engine::Ref<LevelCompleteCard> card;  // a level won while the window was open keeps its input off
-        engine::Ref<GameHUDManager> hud;      // the top bar slides away under the window
+        engine::Required<TimerBar> timer;
+        engine::Required<LevelCompleteCard> card;  // a level won while the window was open keeps its input off
+        engine::Required<GameHUDManager> hud;      // the top bar slides away under the window
+        engine::Required<SwipeInput> swipe;        // the rock takes no swipes under the window
+        engine::Required<GameAudioManager> audio;
     };
     void Configure(Setup setup) { _setup.Give(*this, std::move(setup)); }
     const Setup& Parts() const { return *_setup; }
