@@ -342,6 +342,14 @@ std::shared_ptr<const Mesh> Meshes::BuildChamferedCube(float bevel) {
     return builder.Build("ChamferedCube");
 }
 
+std::shared_ptr<const Mesh> Meshes::OneLevelCoarser(const std::shared_ptr<const Mesh>& shape) {
+    const auto level = [&](int i) -> const std::shared_ptr<const Mesh>& { return shape->Lod(i) ? shape->Lod(i) : shape; };
+    const Mesh& medium = *level(1);
+    auto mesh = std::make_shared<Mesh>(medium.Name(), medium.Vertices(), medium.Indices());
+    if (level(2) != level(1)) mesh->SetLods(level(2), level(2));
+    return mesh;
+}
+
 // Level 0 is what a figure filling a good part of the screen needs; smooth normals carry the roundness,
 // so the silhouette is all the triangles have to give. Far and crowded, the coarser levels take over.
 const std::shared_ptr<const Mesh>& Meshes::BevelledCube() {

@@ -32,6 +32,10 @@ public:
     // One face: from afar, a pointed part (an ear) or a dot (an eye) seen from the front.
     static std::shared_ptr<const Mesh> BuildTriangle();
 
+    // The shape one level coarser at every level (the coarsest stays): for the small parts of a
+    // figure (hands, feet, ears), which take up a fraction of the pixels its level is chosen by.
+    static std::shared_ptr<const Mesh> OneLevelCoarser(const std::shared_ptr<const Mesh>& shape);
+
     static const std::shared_ptr<const Mesh>& BevelledCube();  // bevel 0.08; chamfered, then a box
     static const std::shared_ptr<const Mesh>& Sphere();        // smooth, 2 subdivisions; then 1, 0
     static const std::shared_ptr<const Mesh>& Rock();          // 2 subdivisions, noise 0.12

@@ -89,6 +89,25 @@ MeshPtr FlatDiamond(float width, float lean) {
     return builder.Build("Flat Diamond");
 }
 
+// A figure's level is chosen by its whole size on screen; a hand or a foot is a fraction of it and
+// needs a level fewer corners.
+const MeshPtr& SmallSphere() {
+    static const MeshPtr mesh = Meshes::OneLevelCoarser(Meshes::Sphere());
+    return mesh;
+}
+const MeshPtr& SmallCapsule() {
+    static const MeshPtr mesh = Meshes::OneLevelCoarser(Meshes::Capsule());
+    return mesh;
+}
+const MeshPtr& SmallCone() {
+    static const MeshPtr mesh = Meshes::OneLevelCoarser(Meshes::Cone());
+    return mesh;
+}
+const MeshPtr& SmallCylinder() {
+    static const MeshPtr mesh = Meshes::OneLevelCoarser(Meshes::Cylinder());
+    return mesh;
+}
+
 // Shapes about the origin; x right, y forward, -z up.
 // From afar (the crowded levels, where a goblin is a dozen pixels) each round part is a stand-in of a
 // few faces: the frame's cost there grows with the triangles drawn, and at that size the camera's
@@ -101,10 +120,10 @@ struct Shapes {
                            // its corner nearest the camera comes as far down the screen as the feet do.
                            {Dome(), {0.0f, 0.0f, -0.27f}, {0.54f, 0.5f, 0.76f}, {}, 2, 2},
                            // arms, inside the tunic's outline from afar
-                           {Meshes::Capsule(), {-0.27f, 0.04f, -0.36f}, {0.26f, 0.36f, 0.26f}, {90.0f, 0.0f, -25.0f}, 1},
-                           {Meshes::Capsule(), {0.27f, 0.04f, -0.36f}, {0.26f, 0.36f, 0.26f}, {90.0f, 0.0f, 25.0f}, 1},
-                           {Meshes::Capsule(), {-0.1f, 0.0f, -0.06f}, {0.3f, 0.2f, 0.3f}, {90.0f, 0.0f, 0.0f}, 1},  // feet
-                           {Meshes::Capsule(), {0.1f, 0.0f, -0.06f}, {0.3f, 0.2f, 0.3f}, {90.0f, 0.0f, 0.0f}, 1},
+                           {SmallCapsule(), {-0.27f, 0.04f, -0.36f}, {0.26f, 0.36f, 0.26f}, {90.0f, 0.0f, -25.0f}, 1},
+                           {SmallCapsule(), {0.27f, 0.04f, -0.36f}, {0.26f, 0.36f, 0.26f}, {90.0f, 0.0f, 25.0f}, 1},
+                           {SmallCapsule(), {-0.1f, 0.0f, -0.06f}, {0.3f, 0.2f, 0.3f}, {90.0f, 0.0f, 0.0f}, 1},  // feet
+                           {SmallCapsule(), {0.1f, 0.0f, -0.06f}, {0.3f, 0.2f, 0.3f}, {90.0f, 0.0f, 0.0f}, 1},
                        });
     MeshPtr head = MeshKit::Combine(
         "Goblin Head",
@@ -112,15 +131,15 @@ struct Shapes {
             {Meshes::Sphere(), {0.0f, 0.0f, 0.0f}, {0.46f, 0.42f, 0.42f}, {}, 1},
             {Dome(), {0.0f, 0.0f, 0.0f}, {0.56f, 0.5f, 0.5f}, {}, 2, 2},  // from afar
             // ears, long and pointed
-            {Meshes::Cone(), {-0.3f, -0.02f, -0.04f}, {0.13f, 0.36f, 0.07f}, {0.0f, 0.0f, 100.0f}, 1},
-            {Meshes::Cone(), {0.3f, -0.02f, -0.04f}, {0.13f, 0.36f, 0.07f}, {0.0f, 0.0f, -100.0f}, 1},
+            {SmallCone(), {-0.3f, -0.02f, -0.04f}, {0.13f, 0.36f, 0.07f}, {0.0f, 0.0f, 100.0f}, 1},
+            {SmallCone(), {0.3f, -0.02f, -0.04f}, {0.13f, 0.36f, 0.07f}, {0.0f, 0.0f, -100.0f}, 1},
             // From afar both are one flat sliver from tip to tip (the tips at x = +-0.477, y = -0.051),
             // facing the camera as the tilted figure does: its edges run on along the ears' edges, and
             // its middle is hidden in the head.
             {Meshes::Triangle(), {0.0f, -0.051f + 0.175f * 0.5f, -0.04f}, {0.954f, 0.175f, 1.0f}, {}, 2, 2},
-            {Meshes::Cone(), {0.0f, 0.22f, 0.02f}, {0.09f, 0.16f, 0.09f}, {0.0f, 0.0f, 0.0f}, 1},     // nose
-            {Meshes::Sphere(), {-0.25f, 0.0f, 0.08f}, {0.11f, 0.11f, 0.11f}, {0.0f, 0.0f, 0.0f}, 1},  // hands
-            {Meshes::Sphere(), {0.25f, 0.0f, 0.08f}, {0.11f, 0.11f, 0.11f}, {0.0f, 0.0f, 0.0f}, 1},
+            {SmallCone(), {0.0f, 0.22f, 0.02f}, {0.09f, 0.16f, 0.09f}, {0.0f, 0.0f, 0.0f}, 1},     // nose
+            {SmallSphere(), {-0.25f, 0.0f, 0.08f}, {0.11f, 0.11f, 0.11f}, {0.0f, 0.0f, 0.0f}, 1},  // hands
+            {SmallSphere(), {0.25f, 0.0f, 0.08f}, {0.11f, 0.11f, 0.11f}, {0.0f, 0.0f, 0.0f}, 1},
         });
     // From afar an eye is a pixel or two: one small face towards the camera, about the ball's size,
     // shows it as well as the ball.
@@ -135,7 +154,7 @@ struct Shapes {
         std::vector<PlacedShape> parts{{Meshes::Cylinder(), {0.0f, 0.0f, -0.22f}, {0.34f, 0.09f, 0.34f}, {90.0f, 0.0f, 0.0f}}};
         for (int i = 0; i < 5; ++i) {
             const float a = glm::radians(72.0f * static_cast<float>(i));
-            parts.push_back({Meshes::Cone(),
+            parts.push_back({SmallCone(),
                              {0.14f * std::sin(a), 0.14f * std::cos(a), -0.31f},
                              {0.08f, 0.14f, 0.08f},
                              {-90.0f, 0.0f, 0.0f}});
@@ -150,12 +169,12 @@ struct Shapes {
         std::vector<PlacedShape> parts{
             {Meshes::Sphere(), {0.0f, 0.1f, -0.4f}, {0.66f, 0.36f, 0.56f}, {}, 1},
             {Dome(), {0.0f, 0.1f, -0.4f}, {0.66f, 0.4f, 0.6f}, {}, 2, 2},
-            {Meshes::Sphere(), {-0.33f, 0.0f, -0.56f}, glm::vec3(0.3f), {}, 1},
-            {Meshes::Sphere(), {0.33f, 0.0f, -0.56f}, glm::vec3(0.3f), {}, 1},
-            {Meshes::Cylinder(), {0.0f, 0.02f, -0.18f}, {0.62f, 0.07f, 0.5f}, {90.0f, 0.0f, 0.0f}, 1, 0, brass},  // belt
+            {SmallSphere(), {-0.33f, 0.0f, -0.56f}, glm::vec3(0.3f), {}, 1},
+            {SmallSphere(), {0.33f, 0.0f, -0.56f}, glm::vec3(0.3f), {}, 1},
+            {SmallCylinder(), {0.0f, 0.02f, -0.18f}, {0.62f, 0.07f, 0.5f}, {90.0f, 0.0f, 0.0f}, 1, 0, brass},  // belt
         };
         for (int i = 0; i < 3; ++i) {
-            parts.push_back({Meshes::Sphere(), {0.0f, 0.27f, -0.28f - 0.1f * static_cast<float>(i)}, glm::vec3(0.07f), {}, 0, 0, brass});
+            parts.push_back({SmallSphere(), {0.0f, 0.27f, -0.28f - 0.1f * static_cast<float>(i)}, glm::vec3(0.07f), {}, 0, 0, brass});
         }
         return MeshKit::Combine("Brute Plate", parts);
     }();
@@ -165,7 +184,7 @@ struct Shapes {
         for (const float side : {-1.0f, 1.0f}) {
             const glm::vec3 out = glm::normalize(glm::vec3(side * 0.75f, -0.1f, -0.65f));
             const glm::vec3 euler = engine::Transform::QuatToEuler(glm::rotation(glm::vec3(0.0f, 1.0f, 0.0f), out));
-            parts.push_back({Meshes::Cone(), glm::vec3(side * 0.2f, -0.05f, -0.26f) + out * 0.12f, {0.1f, 0.26f, 0.1f}, euler, 1});
+            parts.push_back({SmallCone(), glm::vec3(side * 0.2f, -0.05f, -0.26f) + out * 0.12f, {0.1f, 0.26f, 0.1f}, euler, 1});
         }
         return MeshKit::Combine("Horned Helmet", parts);
     }();
@@ -181,8 +200,8 @@ struct Shapes {
         std::vector<PlacedShape> parts{
             {Meshes::Sphere(), {0.0f, 0.0f, -0.22f}, {0.74f, 0.7f, 0.5f}, {}, 1},                     // the heavy belly
             {Dome(), {0.0f, 0.0f, -0.22f}, {0.9f, 0.84f, 0.6f}, {}, 2, 2},                            // from afar
-            {Meshes::Cone(), {0.0f, 0.0f, -0.47f}, {0.46f, 0.22f, 0.46f}, {-90.0f, 0.0f, 0.0f}, 1},   // narrowing to the neck
-            {Meshes::Cylinder(), {0.0f, 0.0f, -0.6f}, {0.13f, 0.1f, 0.13f}, {90.0f, 0.0f, 0.0f}, 1},  // the neck
+            {SmallCone(), {0.0f, 0.0f, -0.47f}, {0.46f, 0.22f, 0.46f}, {-90.0f, 0.0f, 0.0f}, 1},   // narrowing to the neck
+            {SmallCylinder(), {0.0f, 0.0f, -0.6f}, {0.13f, 0.1f, 0.13f}, {90.0f, 0.0f, 0.0f}, 1},  // the neck
         };
         for (int i = 0; i < 6; ++i) {
             const float a = glm::radians(60.0f * static_cast<float>(i) + 15.0f);
@@ -191,14 +210,14 @@ struct Shapes {
             const glm::vec3 lean = glm::normalize(out * 0.9f + glm::vec3(0.0f, 0.0f, -1.0f));
             const glm::vec3 euler = engine::Transform::QuatToEuler(glm::rotation(glm::vec3(0.0f, 1.0f, 0.0f), lean));
             const glm::vec3 at = out * 0.07f + lean * 0.1f + glm::vec3(0.0f, 0.0f, -0.64f);
-            parts.push_back({Meshes::Cone(), at, {0.14f, 0.22f, 0.07f}, euler, 1});
+            parts.push_back({SmallCone(), at, {0.14f, 0.22f, 0.07f}, euler, 1});
             // From afar every other fold, three faces each, keeps the star.
             if (i % 2 == 0) parts.push_back({farFold, at, {0.14f, 0.22f, 0.07f}, euler, 2, 2});
         }
         // The cord tied round the neck, darker than the cloth: (0.36, 0.2, 0.12) over the sack's colour.
         constexpr glm::vec3 cord{0.36f / 0.78f, 0.2f / 0.62f, 0.12f / 0.40f};
-        parts.push_back({Meshes::Cylinder(), {0.0f, 0.0f, -0.58f}, {0.22f, 0.07f, 0.22f}, {90.0f, 0.0f, 0.0f}, 1, 0, cord});
-        parts.push_back({Meshes::Capsule(), {0.12f, 0.1f, -0.5f}, {0.07f, 0.26f, 0.07f}, {-30.0f, 0.0f, 30.0f}, 1, 0, cord});  // loose end
+        parts.push_back({SmallCylinder(), {0.0f, 0.0f, -0.58f}, {0.22f, 0.07f, 0.22f}, {90.0f, 0.0f, 0.0f}, 1, 0, cord});
+        parts.push_back({SmallCapsule(), {0.12f, 0.1f, -0.5f}, {0.07f, 0.26f, 0.07f}, {-30.0f, 0.0f, 30.0f}, 1, 0, cord});  // loose end
         return MeshKit::Combine("Coin Sack", parts);
     }();
     // From afar, a few pixels of gold: the top of a flat diamond.
