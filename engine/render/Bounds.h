@@ -17,6 +17,10 @@ struct Bounds {
     glm::vec3 Center() const { return (min + max) * 0.5f; }
     glm::vec3 Size() const { return max - min; }
     glm::vec3 Extents() const { return (max - min) * 0.5f; }
+    float LongestSide() const {
+        const glm::vec3 size = Size();
+        return glm::max(size.x, glm::max(size.y, size.z));
+    }
     bool Contains(const glm::vec3& p) const {
         return glm::all(glm::lessThanEqual(min, p)) && glm::all(glm::lessThanEqual(p, max));
     }

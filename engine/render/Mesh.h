@@ -24,7 +24,7 @@ struct Vertex {
 };
 
 // Coarser versions of a mesh stand in for it when it is small on screen: level 1 below the first
-// figure (its bounding sphere's diameter in pixels), level 2 below the second.
+// figure (the longest side of its box, in pixels), level 2 below the second.
 inline constexpr float kLodPixels[2] = {64.0f, 20.0f};
 
 class Mesh {
@@ -37,7 +37,7 @@ public:
     // Level 0 is this mesh; levels without their own version give the next finer one.
     const std::shared_ptr<const Mesh>& Lod(int level) const;
     bool HasLods() const { return lods_[0] != nullptr || lods_[1] != nullptr; }
-    // The level for a bounding-sphere diameter of `pixels` on screen.
+    // The level for a box whose longest side is `pixels` on screen.
     static int LodForPixels(float pixels) { return pixels < kLodPixels[1] ? 2 : pixels < kLodPixels[0] ? 1 : 0; }
 
     const std::string& Name() const { return name_; }

@@ -121,8 +121,8 @@ void Renderer::NoteView(const ViewKey& key) {
 }
 
 void Renderer::GatherRenderers(bool cull, const Frustum* frustum, const Camera& camera) {
-    // Pixels per world unit at unit distance along the view axis: a sphere of radius r at distance d
-    // is about 2 r / d * this across on screen.
+    // Pixels per world unit at unit distance along the view axis: a thing s long at distance d is
+    // about s / d * this across on screen.
     const float pixelsPerUnit = static_cast<float>(list_.viewport.y) / (2.0f * std::tan(glm::radians(camera.fieldOfView) * 0.5f));
     const glm::vec3 eye = list_.cameraPosition;
     const glm::vec3 forward = camera.GetTransform().Forward();
@@ -177,8 +177,9 @@ void Renderer::GatherRenderers(bool cull, const Frustum* frustum, const Camera& 
         if (batch.level > 0 && mesh->HasLods()) {
             if (!renderer->pixelsKnown_) {
                 const float depth = std::max(glm::dot(placement.bounds.Center() - eye, forward), camera.nearClip);
-                const float radius = glm::length(placement.bounds.Extents());  // of the sphere around the box
-                renderer->pixels_ = 2.0f * radius / depth * pixelsPerUnit;
+                // The box's longest side, not the sphere around it: that overstates a figure or a tile
+                // by up to half again, and kept a crowded level's goblins at their finer level.
+                renderer->pixels_ = placement.bounds.LongestSide() / depth * pixelsPerUnit;
                 renderer->pixelsKnown_ = true;
             }
             batch.level = std::min(batch.level, Mesh::LodForPixels(renderer->pixels_));

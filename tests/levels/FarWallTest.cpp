@@ -22,7 +22,7 @@ TEST_F(FarWall, ACrowdedLevelsWallsDrawAtTheCoarsestLevelAsTheWholeBlock) {
 
     // The frame's walls measured 10.06 pixels a unit there; a few per cent spare for rounding.
     constexpr float kPixelsPerUnit = 10.3f;
-    const float pixels = 2.0f * glm::length(bounds.Extents()) * kPixelsPerUnit;
+    const float pixels = bounds.LongestSide() * kPixelsPerUnit;
     EXPECT_EQ(engine::Mesh::LodForPixels(pixels), 2) << pixels << " pixels across";
 
     const engine::Bounds& far = fine.Lod(2)->LocalBounds();

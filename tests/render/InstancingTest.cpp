@@ -245,7 +245,7 @@ TEST_F(InstancingTest, AStandingLookChangesLevelAsTheCameraMoves) {
         float distance;
         int level;
     };
-    for (const Case& c : {Case{"far", 300.0f, 2}, Case{"near", 5.0f, 0}, Case{"middle", 80.0f, 1}, Case{"far again", 300.0f, 2}}) {
+    for (const Case& c : {Case{"far", 300.0f, 2}, Case{"near", 5.0f, 0}, Case{"middle", 60.0f, 1}, Case{"far again", 300.0f, 2}}) {
         SCOPED_TRACE(c.name);
         camera.SetPosition({0.0f, 0.0f, -c.distance});
         Frames(1);
@@ -265,7 +265,7 @@ TEST_F(InstancingTest, LooksSmallOnScreenDrawCoarserButNeverSplit) {
     };
     const std::vector<Case> cases = {
         {"near", {5.0f}, 0},
-        {"middle", {80.0f}, 1},  // a sphere of diameter 1 on a 1920-pixel-high view: about 36 pixels
+        {"middle", {60.0f}, 1},  // a sphere of diameter 1 on a 1920-pixel-high view: about 28 pixels
         {"far", {300.0f}, 2},
         {"far with one near copy", {300.0f, 300.0f, 5.0f}, 0},
     };
