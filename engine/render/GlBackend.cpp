@@ -6,54 +6,17 @@
 #include <glm/gtc/type_ptr.hpp>
 
 #include "engine/core/Log.h"
+#include "engine/render/GlProgram.h"
 #include "engine/render/Shaders.h"
 
 namespace engine {
 
 namespace {
 
-GLuint Compile(GLenum stage, std::initializer_list<const char*> pieces, std::string& error) {
-    const std::string source = ShaderSources::WithHeader(pieces, epoxy_is_desktop_gl() ? ShaderDialect::Gl33Core : ShaderDialect::Gles30);
-    const GLuint shader = glCreateShader(stage);
-    const char* text = source.c_str();
-    glShaderSource(shader, 1, &text, nullptr);
-    glCompileShader(shader);
-    GLint ok = 0;
-    glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
-    if (!ok) {
-        char log[1024] = {};
-        glGetShaderInfoLog(shader, sizeof(log), nullptr, log);
-        error = std::string("Shader did not compile: ") + log;
-        glDeleteShader(shader);
-        return 0;
-    }
-    return shader;
-}
-
-GLuint Link(std::initializer_list<const char*> vertex, std::initializer_list<const char*> fragment, std::string& error) {
-    const GLuint vs = Compile(GL_VERTEX_SHADER, vertex, error);
-    if (!vs) return 0;
-    const GLuint fs = Compile(GL_FRAGMENT_SHADER, fragment, error);
-    if (!fs) {
-        glDeleteShader(vs);
-        return 0;
-    }
-    const GLuint program = glCreateProgram();
-    glAttachShader(program, vs);
-    glAttachShader(program, fs);
-    glLinkProgram(program);
-    glDeleteShader(vs);
-    glDeleteShader(fs);
-    GLint ok = 0;
-    glGetProgramiv(program, GL_LINK_STATUS, &ok);
-    if (!ok) {
-        char log[1024] = {};
-        glGetProgramInfoLog(program, sizeof(log), nullptr, log);
-        error = std::string("Shader program did not link: ") + log;
-        glDeleteProgram(program);
-        return 0;
-    }
-    return program;
+GLuint Link(std::string_view name, std::initializer_list<const char*> vertex, std::initializer_list<const char*> fragment,
+            std::string& error) {
+    const ShaderDialect dialect = epoxy_is_desktop_gl() ? ShaderDialect::Gl33Core : ShaderDialect::Gles30;
+    return BuildGlProgram(name, ShaderSources::WithHeader(vertex, dialect), ShaderSources::WithHeader(fragment, dialect), error);
 }
 
 // Points the instance attributes (matrix columns 2..5, tint 6, emission 7) at `offset` in the bound
@@ -76,9 +39,9 @@ std::unique_ptr<GlBackend> GlBackend::Create(std::string& error) {
     return backend;
 }
 
-bool GlBackend::LinkLit(MeshProgram& program, std::initializer_list<const char*> vertex,
+bool GlBackend::LinkLit(MeshProgram& program, std::string_view name, std::initializer_list<const char*> vertex,
                         std::initializer_list<const char*> fragment, std::string& error) {
-    program.id = Link(vertex, fragment, error);
+    program.id = Link(name, vertex, fragment, error);
     if (!program.id) return false;
     const GLuint m = program.id;
     program.viewProjection = glGetUniformLocation(m, "uViewProjection");
@@ -97,8 +60,8 @@ bool GlBackend::LinkLit(MeshProgram& program, std::initializer_list<const char*>
 
 bool GlBackend::Init(std::string& error) {
     using S = ShaderSources;
-    if (!LinkLit(mesh_, {S::kMeshInputs, S::kMeshVertex}, {S::kLighting, S::kMeshFragment}, error)) return false;
-    if (!LinkLit(slab_.lit, {S::kSlabGridVertex}, {S::kLighting, S::kSlabGridFragment}, error)) return false;
+    if (!LinkLit(mesh_, "mesh", {S::kMeshInputs, S::kMeshVertex}, {S::kLighting, S::kMeshFragment}, error)) return false;
+    if (!LinkLit(slab_.lit, "slab grid", {S::kSlabGridVertex}, {S::kLighting, S::kSlabGridFragment}, error)) return false;
     const GLuint g = slab_.lit.id;
     slab_.corners = glGetUniformLocation(g, "uCorners");
     slab_.cells = glGetUniformLocation(g, "uCells");
@@ -108,7 +71,7 @@ bool GlBackend::Init(std::string& error) {
     slab_.halfSize = glGetUniformLocation(g, "uHalfSize");
     slab_.depth = glGetUniformLocation(g, "uDepth");
     glGenVertexArrays(1, &emptyVao_);
-    particle_.id = Link({ShaderSources::kParticleVertex}, {ShaderSources::kParticleFragment}, error);
+    particle_.id = Link("particles", {ShaderSources::kParticleVertex}, {ShaderSources::kParticleFragment}, error);
     if (!particle_.id) return false;
     particle_.viewProjection = glGetUniformLocation(particle_.id, "uViewProjection");
     particle_.cameraRight = glGetUniformLocation(particle_.id, "uCameraRight");

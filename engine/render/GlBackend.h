@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -62,7 +63,7 @@ private:
 
     bool Init(std::string& error);
     // Links a program lit like the meshes and finds the lighting uniforms.
-    static bool LinkLit(MeshProgram& program, std::initializer_list<const char*> vertex,
+    static bool LinkLit(MeshProgram& program, std::string_view name, std::initializer_list<const char*> vertex,
                         std::initializer_list<const char*> fragment, std::string& error);
     // The frame's camera and lights into the mesh program, which it leaves bound.
     static void SetFrameUniforms(const MeshProgram& program, const DrawList& list);

@@ -8,6 +8,7 @@
 #include <epoxy/gl.h>
 
 #include "engine/core/Log.h"
+#include "engine/render/GlProgram.h"
 #include "engine/ui/MipChain.h"
 #include "engine/ui/PictureStore.h"
 #include "engine/ui/UiDrawList.h"
@@ -115,22 +116,9 @@ void main() {
 }
 )";
 
-GLuint Compile(GLenum type, const std::string& source) {
-    const GLuint shader = glCreateShader(type);
-    const char* text = source.c_str();
-    glShaderSource(shader, 1, &text, nullptr);
-    glCompileShader(shader);
-    GLint ok = GL_FALSE;
-    glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
-    if (!ok) {
-        char log[2048] = {};
-        glGetShaderInfoLog(shader, sizeof(log), nullptr, log);
-        Log::Errorf("UI shader does not compile: {}", log);
-        glDeleteShader(shader);
-        return 0;
-    }
-    return shader;
-}
+// Names the kinds in messages about their programs.
+constexpr const char* kKindNames[] = {"interface box", "interface ellipse", "interface ring", "interface star",
+                                      "interface glyph", "interface icon", "interface picture"};
 
 }  // namespace
 
@@ -149,28 +137,14 @@ UiGlBackend::~UiGlBackend() {
 bool UiGlBackend::Init() {
     const std::string header = epoxy_is_desktop_gl() ? "#version 330 core\n" : "#version 300 es\nprecision highp float;\n";
     static_assert(std::tuple_size_v<decltype(programs_)> == static_cast<size_t>(ShapeKind::Picture) + 1, "a program per kind");
-    const GLuint vs = Compile(GL_VERTEX_SHADER, header + kVertexShader);
-    if (!vs) return false;
+    static_assert(std::size(kKindNames) == std::tuple_size_v<decltype(programs_)>, "a name per kind");
     for (size_t kind = 0; kind < programs_.size(); ++kind) {
         Program& program = programs_[kind];
-        const GLuint fs = Compile(GL_FRAGMENT_SHADER, header + "#define UI_KIND " + std::to_string(kind) + "\n" + kFragmentShader);
-        if (!fs) {
-            glDeleteShader(vs);
-            return false;
-        }
-        program.id = glCreateProgram();
-        glAttachShader(program.id, vs);
-        glAttachShader(program.id, fs);
-        glLinkProgram(program.id);
-        glDetachShader(program.id, vs);
-        glDeleteShader(fs);
-        GLint linked = GL_FALSE;
-        glGetProgramiv(program.id, GL_LINK_STATUS, &linked);
-        if (!linked) {
-            char log[2048] = {};
-            glGetProgramInfoLog(program.id, sizeof(log), nullptr, log);
-            Log::Errorf("UI shader does not link: {}", log);
-            glDeleteShader(vs);
+        std::string error;
+        program.id = BuildGlProgram(kKindNames[kind], header + kVertexShader,
+                                    header + "#define UI_KIND " + std::to_string(kind) + "\n" + kFragmentShader, error);
+        if (!program.id) {
+            Log::Error(error);
             return false;
         }
         program.screen = glGetUniformLocation(program.id, "uScreen");
@@ -180,7 +154,6 @@ bool UiGlBackend::Init() {
         glUniform1i(glGetUniformLocation(program.id, "uIcons"), 1);
         glUniform1i(glGetUniformLocation(program.id, "uPictures"), 2);
     }
-    glDeleteShader(vs);
 
     glGenVertexArrays(1, &vao_);
     glGenBuffers(1, &vbo_);
