@@ -10,6 +10,7 @@
 
 #include <glm/glm.hpp>
 
+#include "engine/render/Bounds.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 
@@ -22,6 +23,12 @@ struct PointLightData {
     float range = 10.0f;
     glm::vec3 color{0.0f};  // colour times intensity
 };
+
+// Whether the light adds anything anywhere in `box`: its light ends at its range (see Shade()).
+inline bool Reaches(const PointLightData& light, const Bounds& box) {
+    const glm::vec3 d = light.position - glm::clamp(light.position, box.min, box.max);
+    return glm::dot(d, d) < light.range * light.range;
+}
 
 // One drawn copy: its world matrix, its albedo (the material's colour times the renderer's tint) and
 // its emission (already scaled by the emission's strength). Copies of one mesh whose materials differ

@@ -249,16 +249,26 @@ void GlBackend::SetFrameUniforms(const MeshProgram& program, const DrawList& lis
     glUniform3fv(program.keyDirection, 1, glm::value_ptr(list.keyLightDirection));
     glUniform3fv(program.keyColor, 1, glm::value_ptr(list.keyLightColor));
     glUniform3fv(program.cameraPosition, 1, glm::value_ptr(list.cameraPosition));
-    glUniform1i(program.pointCount, list.pointLightCount);
-    glm::vec4 positionInverseRange[kMaxPointLights];
-    glm::vec3 colors[kMaxPointLights];
-    for (int i = 0; i < kMaxPointLights; ++i) {
+    SetPointLights(program, list, nullptr);
+}
+
+int GlBackend::SetPointLights(const MeshProgram& program, const DrawList& list, const Bounds* reach) {
+    glm::vec4 positionInverseRange[kMaxPointLights] = {};
+    glm::vec3 colors[kMaxPointLights] = {};
+    int count = 0;
+    // In the frame's order: a light left out adds exactly nothing where it is left out, so the sum
+    // over the others is the same to the bit.
+    for (int i = 0; i < list.pointLightCount; ++i) {
         const PointLightData& p = list.pointLights[static_cast<size_t>(i)];
-        positionInverseRange[i] = glm::vec4(p.position, 1.0f / std::max(p.range, 1e-4f));
-        colors[i] = p.color;
+        if (reach && !Reaches(p, *reach)) continue;
+        positionInverseRange[count] = glm::vec4(p.position, 1.0f / std::max(p.range, 1e-4f));
+        colors[count] = p.color;
+        ++count;
     }
+    glUniform1i(program.pointCount, count);
     glUniform4fv(program.pointPositionInverseRange, kMaxPointLights, glm::value_ptr(positionInverseRange[0]));
     glUniform3fv(program.pointColor, kMaxPointLights, glm::value_ptr(colors[0]));
+    return count;
 }
 
 void GlBackend::DrawBatches(const std::vector<MeshBatch*>& batches, RenderStats& stats) {
@@ -314,21 +324,36 @@ void GlBackend::DrawSlabGrids(const DrawList& list, RenderStats& stats) {
             }
             gpu.revision = grid->revision;
         }
-        // The quad reaches a cell beyond the grid on every side: from there, rays looking back in can
-        // still meet the sides of the outer slabs below the tops.
-        const glm::vec2 first = glm::vec2(shape.firstTop) - shape.pitch * 1.5f;
-        const glm::vec2 last = glm::vec2(shape.firstTop) + (glm::vec2(shape.columns, shape.rows) + 0.5f) * shape.pitch;
-        const float z = shape.firstTop.z;
-        const glm::vec3 corners[4] = {{first.x, first.y, z}, {last.x, first.y, z}, {first.x, last.y, z}, {last.x, last.y, z}};
-        glUniform3fv(slab_.corners, 4, glm::value_ptr(corners[0]));
         glUniform2i(slab_.cellCount, shape.columns, shape.rows);
         glUniform3fv(slab_.firstTop, 1, glm::value_ptr(shape.firstTop));
         glUniform2fv(slab_.pitch, 1, glm::value_ptr(shape.pitch));
         glUniform2fv(slab_.halfSize, 1, glm::value_ptr(shape.halfSize));
         glUniform1f(slab_.depth, shape.depth);
-        glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
-        ++stats.drawCalls;
-        stats.triangles += 2;
+        // The quad reaches a cell beyond the grid on every side: from there, rays looking back in can
+        // still meet the sides of the outer slabs below the tops. It is drawn in squares of a few
+        // cells, each lit only by the torches that reach it: most of a large floor lies beyond every
+        // torch's range, and there each pixel skips the lights altogether.
+        const int across = shape.columns + 2;
+        const int down = shape.rows + 2;
+        const glm::vec2 first = glm::vec2(shape.firstTop) - shape.pitch * 1.5f;
+        const float z = shape.firstTop.z;
+        for (int row = 0; row < down; row += kLightSquare) {
+            for (int column = 0; column < across; column += kLightSquare) {
+                const glm::vec2 from = first + glm::vec2(column, row) * shape.pitch;
+                const glm::vec2 to = first + glm::vec2(std::min(column + kLightSquare, across), std::min(row + kLightSquare, down)) * shape.pitch;
+                // What a pixel of the square shows lies at most a cell beyond it, between the tops and
+                // the slabs' feet.
+                const glm::vec2 low = glm::min(from, to) - glm::abs(shape.pitch);
+                const glm::vec2 high = glm::max(from, to) + glm::abs(shape.pitch);
+                const Bounds reach{{low, std::min(z, z + shape.depth)}, {high, std::max(z, z + shape.depth)}};
+                SetPointLights(slab_.lit, list, &reach);
+                const glm::vec3 corners[4] = {{from.x, from.y, z}, {to.x, from.y, z}, {from.x, to.y, z}, {to.x, to.y, z}};
+                glUniform3fv(slab_.corners, 4, glm::value_ptr(corners[0]));
+                glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+                ++stats.drawCalls;
+                stats.triangles += 2;
+            }
+        }
     }
     glBindTexture(GL_TEXTURE_2D, 0);
     glEnable(GL_CULL_FACE);

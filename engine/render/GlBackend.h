@@ -12,6 +12,7 @@
 
 #include <epoxy/gl.h>
 
+#include "engine/render/Bounds.h"
 #include "engine/render/RenderBackend.h"
 
 namespace engine {
@@ -67,6 +68,8 @@ private:
                         std::initializer_list<const char*> fragment, std::string& error);
     // The frame's camera and lights into the mesh program, which it leaves bound.
     static void SetFrameUniforms(const MeshProgram& program, const DrawList& list);
+    // The frame's point lights that reach `reach` (every one without it) into the program; how many.
+    static int SetPointLights(const MeshProgram& program, const DrawList& list, const Bounds* reach);
     GpuMesh& Upload(const std::shared_ptr<const Mesh>& mesh);
     void DrawBatches(const std::vector<MeshBatch*>& batches, RenderStats& stats);
     void DrawSlabGrids(const DrawList& list, RenderStats& stats);
@@ -93,6 +96,8 @@ private:
     // Triangles handed to the driver since the last flush; see Execute. A flush after every batch
     // costs more than it wins (each starts a new scene); on the crowded level 1,000 to 4,000 did alike.
     static constexpr long kFlushTriangles = 2000;
+    // The side of the squares a slab grid is drawn in, in cells (see DrawSlabGrids).
+    static constexpr int kLightSquare = 8;
     long trianglesSinceFlush_ = 0;
     glm::ivec2 lastViewport_{0};
     uint64_t frames_ = 0;

@@ -107,12 +107,16 @@ void main() {
 }
 )";
 
-// A slab grid's quad: its four corners come from uniforms, so it needs no buffer of its own.
+// A slab grid's quad: its four corners come from uniforms, so it needs no buffer of its own. The
+// quad lies in the plane of the tops, so its interpolated world position is where each pixel's view
+// ray meets that plane: no per-pixel matrix work in the fragment stage.
 const char* const ShaderSources::kSlabGridVertex = R"(
 uniform mat4 uViewProjection;
 uniform vec3 uCorners[4];
+out vec3 vTop;
 void main() {
-    gl_Position = uViewProjection * vec4(uCorners[gl_VertexID], 1.0);
+    vTop = uCorners[gl_VertexID];
+    gl_Position = uViewProjection * vec4(vTop, 1.0);
 }
 )";
 
@@ -121,8 +125,7 @@ void main() {
 // reach that deep (this cell's own, or the neighbours it heads for), or a solid cell, or nothing: the
 // last two are left to whatever else is drawn there. Each face is lit like a mesh's.
 const char* const ShaderSources::kSlabGridFragment = R"(
-uniform mat4 uInverseViewProjection;
-uniform vec2 uViewportSize;
+in vec3 vTop;
 uniform sampler2D uCells;
 uniform ivec2 uCellCount;
 uniform vec3 uFirstTop;
@@ -148,14 +151,10 @@ float Enter(vec3 centre, vec3 halfSize, vec3 origin, vec3 inverseRay, vec3 ray, 
     return max(enter, 0.0);
 }
 void main() {
-    vec2 ndc = gl_FragCoord.xy / uViewportSize * 2.0 - 1.0;
-    vec4 nearPoint = uInverseViewProjection * vec4(ndc, -1.0, 1.0);
-    vec4 farPoint = uInverseViewProjection * vec4(ndc, 1.0, 1.0);
-    vec3 from = nearPoint.xyz / nearPoint.w;
-    vec3 ray = normalize(farPoint.xyz / farPoint.w - from);
+    vec3 top = vTop;
+    vec3 ray = normalize(top - uCameraPosition);
     // No component exactly zero, so its inverse stays finite.
     ray = mix(ray, vec3(1e-6), equal(ray, vec3(0.0)));
-    vec3 top = from + ray * ((uFirstTop.z - from.z) / ray.z);
     vec2 grid = (top.xy - uFirstTop.xy) / uPitch;
     ivec2 cell = ivec2(floor(grid + 0.5));
     vec2 offset = abs(top.xy - (uFirstTop.xy + vec2(cell) * uPitch));
