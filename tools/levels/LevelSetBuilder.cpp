@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <optional>
 #include <set>
 #include <string>
@@ -18,8 +20,10 @@
 #include "Likeness.h"
 #include "LevelPlan.h"
 #include "LevelSetSettings.h"
+#include "RampRules.h"
 #include "game/core/Constants.h"
 #include "game/levels/LevelFileParser.h"
+#include "game/levels/LevelFileStore.h"
 #include "game/levels/LevelOrientation.h"
 #include "game/levels/LevelVerifier.h"
 
@@ -110,7 +114,166 @@ void WriteLevel(const std::filesystem::path& file, const BlockMatrix& m, int par
     out << LevelFileParser::ParLine(par) << '\n';
 }
 
+// Each level's chosen fewest swipes by level number, -1 where none was chosen (or the level is not the set's).
+std::vector<int> SwipesByNumber(const std::vector<LevelPlan>& plans, const std::vector<std::optional<Pick>>& chosen) {
+    std::vector<int> swipes(plans.empty() ? 0 : static_cast<size_t>(plans.back().number) + 1, -1);
+    for (size_t i = 0; i < plans.size(); ++i) {
+        if (chosen[i]) swipes[static_cast<size_t>(plans[i].number)] = chosen[i]->grade.swipes;
+    }
+    return swipes;
+}
+
+// What a level drawn again between its neighbours must fit: every level's fewest swipes by number,
+// the likeness keys of the set, and the neighbours' difficulty and size to aim at.
+struct Between {
+    std::vector<int> swipes;
+    std::set<std::string> used;
+    std::string ownKey;  // the level being replaced may come back as it was
+    std::vector<const Pick*> neighbours;
+};
+
+// The level chosen in order may still break the ramp once its next neighbour is known (a milestone
+// below both, a step the candidates could not keep). Such a level, or the neighbour that makes the
+// step, is drawn again aimed between its neighbours; the best candidate that leaves every rule near it
+// kept and is no other level is returned.
+std::optional<Pick> DrawBetween(const LevelSetSettings& s, const LevelPlan& plan, std::vector<Pick>& pool, Between between) {
+    const size_t number = static_cast<size_t>(plan.number);
+    if (number >= between.swipes.size() || between.neighbours.empty()) return std::nullopt;
+    const auto keeps = [&](const Pick& p) {
+        const std::string key = LikenessKey(p.level);
+        if (key != between.ownKey && between.used.count(key) != 0) return false;
+        between.swipes[number] = p.grade.swipes;
+        // Dropping below both neighbours would keep the rules only by making the level a breather.
+        if (!plan.breather && IsBreather(between.swipes, number)) return false;
+        return RampBreaksNear(between.swipes, number).empty();
+    };
+    // Aimed between the neighbours, a milestone a little above the harder one.
+    double difficulty = 0, rows = 0, columns = 0;
+    for (const Pick* n : between.neighbours) {
+        difficulty = plan.milestone ? std::max(difficulty, n->grade.difficulty) : difficulty + n->grade.difficulty;
+        rows += n->level.Rows();
+        columns += n->level.Columns();
+    }
+    const double count = static_cast<double>(between.neighbours.size());
+    LevelPlan aimed = plan;
+    aimed.difficulty = plan.milestone ? 1.1 * difficulty : difficulty / count;
+    aimed.rows = rows / count;
+    aimed.columns = columns / count;
+    static constexpr double Offsets[] = {0.0, 2.0, -2.0, 4.0, -4.0, 6.0};
+    for (uint64_t round = 0; round <= std::size(Offsets); ++round) {
+        if (round > 0) {
+            LevelPlan drawn = aimed;
+            drawn.difficulty = std::max(1.0, aimed.difficulty + Offsets[round - 1]);
+            std::vector<Pick> more = MakeLevel(s, drawn, 40, 100 + round);
+            pool.insert(pool.end(), more.begin(), more.end());
+        }
+        const Pick* best = nullptr;
+        for (const Pick& p : pool) {
+            if (keeps(p) && (!best || p.score < best->score)) best = &p;
+        }
+        if (best) return *best;
+    }
+    if (std::getenv("LEVELS_DEBUG")) {
+        for (const Pick& p : pool) fmt::print("  candidate {} swipes {:.1f} difficulty {}x{}\n", p.grade.swipes, p.grade.difficulty, p.level.Rows(), p.level.Columns());
+        fmt::print("  aimed {:.1f} {:.1f}x{:.1f}\n", aimed.difficulty, aimed.rows, aimed.columns);
+    }
+    return std::nullopt;
+}
+
+bool Refit(const LevelSetSettings& s, const std::vector<LevelPlan>& plans, std::vector<std::vector<Pick>>& candidates,
+           std::vector<std::optional<Pick>>& chosen, std::set<std::string>& used, size_t i) {
+    if (i >= plans.size() || !chosen[i]) return false;
+    Between between{SwipesByNumber(plans, chosen), used, LikenessKey(chosen[i]->level), {}};
+    for (const size_t j : {i - 1, i + 1}) {
+        if (j < plans.size() && chosen[j]) between.neighbours.push_back(&*chosen[j]);
+    }
+    const std::optional<Pick> best = DrawBetween(s, plans[i], candidates[i], between);
+    if (!best) return false;
+    fmt::print("{:>3}.txt: drawn again between its neighbours, {} swipes where it had {}\n", plans[i].number, best->grade.swipes,
+               chosen[i]->grade.swipes);
+    used.erase(between.ownKey);
+    used.insert(LikenessKey(best->level));
+    chosen[i] = *best;
+    return true;
+}
+
+void RepairRamp(const LevelSetSettings& s, const std::vector<LevelPlan>& plans, std::vector<std::vector<Pick>>& candidates,
+                std::vector<std::optional<Pick>>& chosen, std::set<std::string>& used) {
+    if (plans.empty()) return;
+    const int first = plans.front().number;
+    std::set<std::pair<int, int>> givenUp;  // breaks no candidate mended, by kind and level
+    for (;;) {
+        const std::vector<RampBreak> breaks = RampBreaks(SwipesByNumber(plans, chosen));
+        const auto open = std::find_if(breaks.begin(), breaks.end(),
+                                       [&](const RampBreak& b) { return givenUp.count({b.kind, b.level}) == 0; });
+        if (open == breaks.end()) return;
+        // A milestone is drawn again itself, then a neighbour that would leave it no breather; a step,
+        // first the later level, then the one before.
+        std::vector<int> tries{open->level, open->level - 1};
+        if (open->kind == RampBreak::MilestoneBreather) tries.push_back(open->level + 1);
+        const bool mended = std::any_of(tries.begin(), tries.end(), [&](int level) {
+            return level >= first && Refit(s, plans, candidates, chosen, used, static_cast<size_t>(level - first));
+        });
+        if (!mended) givenUp.insert({open->kind, open->level});
+    }
+}
+
+// A shipped level as the builder would have graded it, for a folder's levels drawn again.
+std::optional<Pick> Regrade(const LevelSetSettings& s, const BlockMatrix& level) {
+    GradeOptions options;
+    options.maxStates = s.maxStates;
+    options.beamWidth = s.beamWidth;
+    const std::optional<LevelGrade> grade = GradeLevel(level, options);
+    if (!grade || !grade->proved) return std::nullopt;
+    return Pick{level, *grade, {}, 0.0};
+}
+
 }  // namespace
+
+bool RefitLevels(const std::filesystem::path& settingsFile, const std::filesystem::path& folder, const std::vector<int>& numbers) {
+    const LevelSetSettings s = ReadLevelSetSettings(settingsFile);
+    const std::vector<LevelPlan> plans = PlanLevels(s);
+    LevelFileStore store(BundleAccess::PlainPath, folder);
+    std::vector<std::optional<BlockMatrix>> files;
+    for (int n = 0; std::filesystem::exists(folder / fmt::format("{}.txt", n)); ++n) files.push_back(store.ReadBlocks(n));
+    bool ok = true;
+    for (const int number : numbers) {
+        const auto plan = std::find_if(plans.begin(), plans.end(), [&](const LevelPlan& p) { return p.number == number; });
+        const size_t at = static_cast<size_t>(number);
+        if (plan == plans.end() || at >= files.size() || !files[at]) {
+            fmt::print("{}.txt: not a level of the settings' set in the folder\n", number);
+            ok = false;
+            continue;
+        }
+        Between between;
+        for (size_t n = 0; n < files.size(); ++n) {
+            const std::optional<int> par = n < files.size() && files[n] ? store.ReadPar(static_cast<int>(n)) : std::nullopt;
+            between.swipes.push_back(par.value_or(-1));
+            if (files[n]) between.used.insert(LikenessKey(*files[n]));
+        }
+        between.swipes[0] = -1;  // the tutorial's file has no par and takes no part in the ramp
+        between.ownKey = LikenessKey(*files[at]);
+        std::vector<Pick> neighbours;
+        for (const size_t j : {at - 1, at + 1}) {
+            if (j >= 1 && j < files.size() && files[j]) {
+                if (std::optional<Pick> p = Regrade(s, *files[j])) neighbours.push_back(*p);
+            }
+        }
+        for (const Pick& p : neighbours) between.neighbours.push_back(&p);
+        std::vector<Pick> pool = MakeLevel(s, *plan, 40);
+        const std::optional<Pick> best = DrawBetween(s, *plan, pool, between);
+        if (!best) {
+            fmt::print("{}.txt: no candidate keeps the rules between its neighbours\n", number);
+            ok = false;
+            continue;
+        }
+        fmt::print("{}.txt: drawn again between its neighbours, {} swipes where it had {}: {}\n", number, best->grade.swipes,
+                   between.swipes[at], best->grade.Summary());
+        WriteLevel(folder / fmt::format("{}.txt", number), best->level, best->grade.swipes);
+        files[at] = best->level;
+    }
+    return ok;
+}
 
 bool BuildLevelSet(const std::filesystem::path& settingsFile, const std::filesystem::path& out, int threads) {
     const LevelSetSettings s = ReadLevelSetSettings(settingsFile);
@@ -134,6 +297,7 @@ bool BuildLevelSet(const std::filesystem::path& settingsFile, const std::filesys
     bool ok = true;
     std::set<std::string> used;  // likeness keys of the levels written
     double previous = 0.0;
+    std::vector<std::optional<Pick>> chosenPicks(static_cast<size_t>(count));
     int previousSwipes = -1;  // of the last level that was no breather
     int lastSwipes = 0;       // of the level just before
     double previousRows = 0, previousColumns = 0;
@@ -193,17 +357,29 @@ bool BuildLevelSet(const std::filesystem::path& settingsFile, const std::filesys
                 previousRows = chosen->level.Rows();
                 previousColumns = chosen->level.Columns();
             }
-        }
-        if (!chosen) {
+            chosenPicks[static_cast<size_t>(i)] = *chosen;
+        } else {
             fmt::print("{:>3}.txt: no sound candidate of its own\n", plan.number);
             ok = false;
-            continue;
         }
+    }
+
+    RepairRamp(s, plans, candidates, chosenPicks, used);
+
+    for (int i = 0; i < count; ++i) {
+        const LevelPlan& plan = plans[static_cast<size_t>(i)];
+        const std::optional<Pick>& chosen = chosenPicks[static_cast<size_t>(i)];
+        if (!chosen) continue;
         fmt::print("{:>3}.txt {:>2}x{:<2} {:<8} {:<8} {:<10} {:<14} {}{}{} (aim {:.1f}) floor {:.0f}%\n", plan.number,
                    chosen->level.Rows(), chosen->level.Columns(), ToString(chosen->plan.outline), ToString(chosen->plan.fill),
                    ToString(chosen->plan.symmetry), ToString(chosen->plan.setPiece), plan.breather ? "breather " : "",
                    plan.milestone ? "milestone " : "", chosen->grade.Summary(), plan.difficulty, 100.0 * FloorShare(chosen->level));
         WriteLevel(out / fmt::format("{}.txt", plan.number), chosen->level, chosen->grade.swipes);
+    }
+    std::vector<int> swipes = SwipesByNumber(plans, chosenPicks);
+    for (const RampBreak& b : RampBreaks(swipes)) {
+        fmt::print("{}\n", b.Describe());
+        ok = false;
     }
     return ok;
 }

@@ -6,9 +6,13 @@
 #include <set>
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include "LevelGrade.h"
 #include "Likeness.h"
+#include "RampRules.h"
+#include "SetPieceSigns.h"
+#include "game/content/EnemyRoster.h"
 #include "game/core/LevelGrid.h"
 #include "game/levels/LevelFileParser.h"
 #include "game/levels/LevelFileStore.h"
@@ -17,8 +21,6 @@
 namespace game::tools {
 namespace {
 
-constexpr int ShowcaseEvery = 25;
-constexpr int MaxSwipeStep = 12;
 constexpr double LeastSecondsPerSwipe = 1.0;  // from level 10 on
 constexpr double LeastMedianSecondsPerSwipe = 1.3;
 constexpr int SurveyBudget = 3'000'000;
@@ -27,14 +29,6 @@ int Count(const BlockMatrix& m, BlockState state) {
     int n = 0;
     for (const int32_t c : m.Cells()) n += c == static_cast<int32_t>(state) ? 1 : 0;
     return n;
-}
-
-// Fewer swipes than both neighbours: a breather, where the set means to let the player off lightly.
-bool Dip(const std::vector<SurveyedLevel>& all, size_t i) {
-    const int s = all[i].swipes;
-    const bool belowLeft = i == 0 || all[i - 1].swipes > s;
-    const bool belowRight = i + 1 >= all.size() || all[i + 1].swipes > s;
-    return belowLeft && belowRight;
 }
 
 // Whether some first swipe starts no plan as short as the best: the level asks for a choice.
@@ -72,10 +66,25 @@ SetSurvey SurveyFolder(const std::filesystem::path& folder) {
         level.goblins = Count(*blocks, BlockState::EmptyEnemy);
         level.painted = Count(*blocks, BlockState::Painted);
         level.starSecondsPerSwipe = StarSecondsPerSwipe(level.floor, std::max(level.swipes, 0));
+        level.pieces = SetPiecesSeen(*blocks);
         survey.levels.push_back(std::move(level));
     }
     survey.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     return survey;
+}
+
+std::vector<FirstSight> FirstSights(const SetSurvey& survey) {
+    std::vector<FirstSight> sights{{content::ShieldGoblinLevel, "shield goblins"},
+                                   {content::RoyalGoblinLevel, "royal goblins"},
+                                   {content::BruteGoblinLevel, "brutes"}};
+    std::set<SetPiece> seen;
+    for (const SurveyedLevel& l : survey.levels) {
+        for (const SetPiece p : l.pieces) {
+            if (seen.insert(p).second) sights.push_back({l.number, ToString(p)});
+        }
+    }
+    std::stable_sort(sights.begin(), sights.end(), [](const FirstSight& a, const FirstSight& b) { return a.level < b.level; });
+    return sights;
 }
 
 std::vector<std::string> CheckSetRules(const SetSurvey& survey) {
@@ -104,14 +113,17 @@ std::vector<std::string> CheckSetRules(const SetSurvey& survey) {
         if (PlainRing(l.blocks)) faults.push_back(name + ": a plain ring");
         const auto [twin, fresh] = seen.emplace(LikenessKey(l.blocks), l.number);
         if (!fresh) faults.push_back(fmt::format("{}: plays like {}.txt", name, twin->second));
-        if (l.number % ShowcaseEvery == 0 && Dip(all, i)) faults.push_back("warning: " + name + ": a milestone that is a breather");
-        if (i + 1 < all.size() && all[i + 1].swipes >= 0 && !Dip(all, i) && !Dip(all, i + 1) &&
-            std::abs(all[i + 1].swipes - l.swipes) > MaxSwipeStep) {
-            faults.push_back(fmt::format("warning: {}: {} swipes after {} in the level before", fmt::format("{}.txt", all[i + 1].number),
-                                         all[i + 1].swipes, l.swipes));
-        }
         if (l.number <= 5 && !HoldsAChoice(l.blocks)) faults.push_back(name + ": no first swipe that wastes swipes");
     }
+    const std::vector<FirstSight> sights = FirstSights(survey);
+    for (int from = 1; from + NewElementEvery - 1 < static_cast<int>(all.size()); from += NewElementEvery) {
+        const int to = from + NewElementEvery - 1;
+        if (std::none_of(sights.begin(), sights.end(), [&](const FirstSight& f) { return f.level >= from && f.level <= to; }))
+            faults.push_back(fmt::format("levels {} to {}: nothing a player has not met before", from, to));
+    }
+    std::vector<int> swipes;
+    for (const SurveyedLevel& l : all) swipes.push_back(l.swipes);
+    for (const RampBreak& b : RampBreaks(swipes)) faults.push_back(b.Describe());
     if (Median(perSwipe) < LeastMedianSecondsPerSwipe)
         faults.push_back(fmt::format("the median 3-star time is {:.2f} s a swipe", Median(perSwipe)));
     if (std::none_of(all.begin() + 1, all.begin() + std::min<size_t>(all.size(), 6), [](const SurveyedLevel& l) { return l.goblins > 0; }))
@@ -151,6 +163,40 @@ std::string BandReport(const SetSurvey& survey) {
         out += fmt::format("{:>4}-{:<4} {:>7.1f} {:>7.1f} {:>6.2f} {:>7.2f} {:>7} {:>7}\n", from, to, floor / count, swipes / count,
                            Median(perSwipe), least, goblins, painted);
     }
+    out += "first met:\n";
+    for (const FirstSight& f : FirstSights(survey)) out += fmt::format("{:>9}: {}\n", f.level, f.what);
+    return out;
+}
+
+std::string EconomyReport(const std::vector<LevelEconomy>& run) {
+    std::string out = fmt::format("{:>9} {:^35} {:^13} {:>6} {:>9} {:>5}\n", "levels", "enemies a level, by kind", "coins",
+                                  "player", "coins", "rocks");
+    out += fmt::format("{:>9}", "");
+    for (const char* kind : EnemyKindNames) out += fmt::format(" {:>6}", kind);
+    out += fmt::format(" {:>6} {:>6} {:>6} {:>9} {:>5}\n", "level", "band", "level", "held", "owned");
+    std::vector<std::string> unlocks;
+    int owned = 1;  // the rock every player starts with
+    for (size_t from = 0; from < run.size(); from += ShowcaseEvery) {
+        const size_t to = std::min(run.size(), from + ShowcaseEvery);
+        std::array<double, 5> kinds{};
+        long long coins = 0;
+        std::vector<std::string> unlocked;
+        for (size_t i = from; i < to; ++i) {
+            for (size_t k = 0; k < kinds.size(); ++k) kinds[k] += run[i].byKind[k];
+            coins += run[i].coins;
+            unlocked.insert(unlocked.end(), run[i].unlocked.begin(), run[i].unlocked.end());
+            owned += static_cast<int>(run[i].bought.size());
+        }
+        const double count = static_cast<double>(to - from);
+        const std::string band = fmt::format("{}-{}", run[from].number, run[to - 1].number);
+        out += fmt::format("{:>9}", band);
+        for (const double k : kinds) out += fmt::format(" {:>6.1f}", k / count);
+        out += fmt::format(" {:>6.0f} {:>6} {:>6} {:>9} {:>5}\n", static_cast<double>(coins) / count, coins, run[to - 1].playerLevel,
+                           run[to - 1].coinsHeld, owned);
+        if (!unlocked.empty()) unlocks.push_back(fmt::format("{:>9}: {}", band, fmt::join(unlocked, ", ")));
+    }
+    out += "rocks unlocked, by band:\n";
+    for (const std::string& line : unlocks) out += line + "\n";
     return out;
 }
 

@@ -4,9 +4,12 @@
 
 #include <filesystem>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
+#include "EconomySurvey.h"
+#include "SetPiece.h"
 #include "game/core/BlockMatrix.h"
 
 namespace game::tools {
@@ -20,6 +23,13 @@ struct SurveyedLevel {
     int goblins = 0;         // placed on fixed cells
     int painted = 0;         // floor painted from the start
     double starSecondsPerSwipe = 0.0;
+    std::set<SetPiece> pieces;  // set pieces the file shows
+};
+
+// Something a player meets for the first time: a set piece or an enemy kind, and the level it is met on.
+struct FirstSight {
+    int level = 0;
+    std::string what;
 };
 
 struct SetSurvey {
@@ -29,12 +39,18 @@ struct SetSurvey {
 
 SetSurvey SurveyFolder(const std::filesystem::path& folder);
 
-// Every rule the set breaks, one line each; empty when it holds them all. The ramp's rules (a milestone
-// that dips, a step of more than 12 swipes) are lines starting "warning: ": the builder keeps them
-// where its candidates allow and names the levels where they did not.
+// Every rule the set breaks, one line each; empty when it holds them all.
 std::vector<std::string> CheckSetRules(const SetSurvey& survey);
+
+// Levels in a band that must each bring something new.
+inline constexpr int NewElementEvery = 50;
+// Each set piece at the first level showing it, and each enemy kind at the level its pool opens; in level order.
+std::vector<FirstSight> FirstSights(const SetSurvey& survey);
 
 // Per band of 25 levels: floor, fewest swipes, 3-star seconds per swipe, placed pieces.
 std::string BandReport(const SetSurvey& survey);
+// Per band of 25 levels along a whole run: enemies by kind, coins, the player level and the rocks'
+// unlocks and affordability.
+std::string EconomyReport(const std::vector<LevelEconomy>& run);
 
 }  // namespace game::tools

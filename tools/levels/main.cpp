@@ -3,8 +3,10 @@
 //   levels verify DIR          every file well formed, startable, paintable and free of dead ends
 //   levels generate ...        designed candidates of a shape and size, graded, only the sound ones
 //   levels make-set SETTINGS OUT   the whole shipped set from its settings file
+//   levels refit SETTINGS DIR N... some levels of a made set drawn again between their neighbours
 //   levels check-set DIR       the set's own rules over a whole folder (pars proved, 3-star time, repeats)
-//   levels report DIR          per band of 25 levels: floor, fewest swipes, 3-star time, placed pieces
+//   levels report DIR          per band of 25 levels: floor, fewest swipes, 3-star time, placed pieces,
+//                              enemies by kind, coins, and the rocks' unlocks and affordability along a run
 
 #include <algorithm>
 #include <chrono>
@@ -197,10 +199,16 @@ int main(int argc, char** argv) {
     makeSet->add_option("OUT", out)->required();
     makeSet->add_option("--threads", threads)->check(CLI::Range(1, 64));
 
+    std::vector<int> refitNumbers;
+    CLI::App* refit = app.add_subcommand("refit", "Draw some levels of a made set again between their neighbours");
+    refit->add_option("SETTINGS", settings)->required()->check(CLI::ExistingFile);
+    refit->add_option("DIR", out)->required()->check(CLI::ExistingDirectory);
+    refit->add_option("LEVEL", refitNumbers)->required()->check(CLI::Range(1, 9999));
+
     std::string setFolder;
     CLI::App* checkSet = app.add_subcommand("check-set", "Check the level set's rules over a whole folder");
     checkSet->add_option("DIR", setFolder, "levels folder")->required()->check(CLI::ExistingDirectory);
-    CLI::App* report = app.add_subcommand("report", "Per band of 25 levels: floor, swipes, 3-star time, placed pieces");
+    CLI::App* report = app.add_subcommand("report", "Per band of 25 levels: floor, swipes, 3-star time, placed pieces, enemies, coins and rocks");
     report->add_option("DIR", setFolder, "levels folder")->required()->check(CLI::ExistingDirectory);
 
     CLI11_PARSE(app, argc, argv);
@@ -208,14 +216,18 @@ int main(int argc, char** argv) {
         const tools::SetSurvey survey = tools::SurveyFolder(setFolder);
         if (*report) {
             fmt::print("{}", tools::BandReport(survey));
+            const std::vector<tools::LevelEconomy> run = tools::SurveyEconomy(setFolder, static_cast<int>(survey.levels.size()) - 1);
+            if (run.empty()) {
+                fmt::print(stderr, "report: the game's enemy roster could not be built; no coin figures\n");
+                return 1;
+            }
+            fmt::print("\n{}", tools::EconomyReport(run));
             return 0;
         }
         const std::vector<std::string> found = tools::CheckSetRules(survey);
         for (const std::string& f : found) fmt::print("{}\n", f);
-        const auto warnings = std::count_if(found.begin(), found.end(), [](const std::string& f) { return f.starts_with("warning: "); });
-        const size_t faults = found.size() - static_cast<size_t>(warnings);
-        fmt::print("{} levels, {:.1f} s, {} faults, {} warnings\n", survey.levels.size(), survey.seconds, faults, warnings);
-        return faults == 0 ? 0 : 1;
+        fmt::print("{} levels, {:.1f} s, {} faults\n", survey.levels.size(), survey.seconds, found.size());
+        return found.empty() ? 0 : 1;
     }
     if (*solve) return SolveAll(files, maxStates);
     if (*verify) return Verify(folder);
@@ -226,6 +238,14 @@ int main(int argc, char** argv) {
             return 2;
         }
         return Generate(design, count, seed, minSwipes, maxSwipes, allOrientations);
+    }
+    if (*refit) {
+        try {
+            return game::tools::RefitLevels(settings, out, refitNumbers) ? 0 : 1;
+        } catch (const std::exception& e) {
+            fmt::print(stderr, "{}\n", e.what());
+            return 2;
+        }
     }
     if (*makeSet) {
         try {
