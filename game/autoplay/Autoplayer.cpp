@@ -20,6 +20,7 @@
 #include "game/autoplay/ShopChoice.h"
 #include "game/control/GameManager.h"
 #include "game/control/LevelManager.h"
+#include "game/menus/DailyRewardManager.h"
 #include "game/core/SwipeInput.h"
 #include "game/presentation/LevelGraphicsManager.h"
 #include "game/progression/ExpManager.h"
@@ -112,6 +113,9 @@ int Autoplayer::Run(const AutoplayOptions& options) {
                               {"flattened", _totalFlattened},
                               {"coins", GameManager::Instance->CurrentCoinAmount() - _startBalance + _shopSpent},
                               {"spent", _shopSpent},
+                              {"spins", _spins},
+                              {"wheel", _wheelWon},
+                              {"held", GameManager::Instance->CurrentCoinAmount()},
                               {"ok", ok}};
     if (_chaos) summary["chaos"] = _chaos->Seed();
     _out << summary.dump() << "\n";
@@ -186,6 +190,8 @@ bool Autoplayer::PlayOneWin(float maxSeconds) {
             int spent = 0;
             if (!VisitShop(spent)) return false;
             _shopSpent += spent;
+            if (!VisitWheel(spent)) return false;
+            _shopSpent += spent;
         }
         const int level = game.LoadedLevel();
         const double start = engine::Time::Now();
@@ -220,9 +226,9 @@ bool Autoplayer::PlayOneWin(float maxSeconds) {
         if (!_chaos) {
             // A plain run taps nothing that spends or doubles coins: every coin is a level's.
             _levelCoinsSum += levelCoins;
-            if (game.CurrentCoinAmount() - _startBalance != _levelCoinsSum - _shopSpent) {
-                return Fail(fmt::format("coin balance moved by {} while the levels and the shop account for {}",
-                                        game.CurrentCoinAmount() - _startBalance, _levelCoinsSum - _shopSpent));
+            if (game.CurrentCoinAmount() - _startBalance != _levelCoinsSum - _shopSpent + _wheelWon) {
+                return Fail(fmt::format("coin balance moved by {} while the levels, the shop and the wheel account for {}",
+                                        game.CurrentCoinAmount() - _startBalance, _levelCoinsSum - _shopSpent + _wheelWon));
             }
         }
         if (_bestStars.size() <= static_cast<size_t>(level)) _bestStars.resize(static_cast<size_t>(level) + 1, -1);
@@ -419,6 +425,32 @@ bool Autoplayer::VisitShop(int& spent) {
     }
     if (spent != choice.cost) {
         return Fail("the shop took " + std::to_string(spent) + " coins for a choice priced " + std::to_string(choice.cost));
+    }
+    return StepUntil(1.0f, "the level to take swipes again", Landed);
+}
+
+bool Autoplayer::VisitWheel(int& spent) {
+    spent = 0;
+    DailyRewardManager* wheel = DailyRewardManager::Instance;
+    SaveManager* save = SaveManager::Instance;
+    if (!wheel || !save || !ShopManager::Instance || !SkinManager::Instance()) return true;
+    const int price = wheel->SpinPrice();
+    const int coinsBefore = save->GetCoinAmount();
+    if (price < 0 || SpareCoins(*ShopManager::Instance, *SkinManager::Instance(), coinsBefore) < price) return true;
+    // From the level's Shop button to the wheel's, a settling half second after each press.
+    for (const char* name : {"ShopButton", "ShopDailyRewardButton", "SpinButton"}) {
+        if (!PressButton(name)) return false;
+        for (int i = 0; i < 30; ++i) Step();
+    }
+    spent = coinsBefore - save->GetCoinAmount();
+    if (spent != price) return Fail("the wheel took other than its price");
+    if (!StepUntil(Constants::RouletteSpinTime + 5.0f, "the wheel's prize", [this] { return ButtonShown("PrizeShowWindow"); })) return false;
+    ++_spins;
+    _wheelWon += save->GetCoinAmount() - (coinsBefore - spent);
+    // The prize, the wheel, then the Shop window under it (its own close button, or the level's).
+    for (const char* name : {"PrizeShowWindow", "BackButton", "ShopCloseButton", "CloseShopsButton"}) {
+        if (ButtonShown(name) && !PressButton(name)) return false;
+        for (int i = 0; i < 30; ++i) Step();
     }
     return StepUntil(1.0f, "the level to take swipes again", Landed);
 }

@@ -73,6 +73,9 @@ private:
     bool PlayTutorial(float maxSeconds);
     // One visit to the Rocks screen when there is something worth doing there; the coins it spends.
     bool VisitShop(int& spent);
+    // With coins no rock will need, one spin of the wheel from the Shop (the free one when it waits);
+    // the coins its price took.
+    bool VisitWheel(int& spent);
     // Drags the named scroll view, as a finger does, until the named element lies inside it.
     bool ScrollIntoView(const std::string& scrollName, const std::string& name);
     // A planned swipe as a stroke through the input system when there is one (so a recording holds
@@ -117,6 +120,8 @@ private:
     std::vector<int> _bestStars;      // per level, to know when a win's result is saved fresh
     bool _failed = false;
     long long _shopSpent = 0;
+    int _spins = 0;
+    long long _wheelWon = 0;  // coins the wheel's prizes paid
     int _startBalance = 0;
     long long _levelCoinsSum = 0;
     int _totalMoves = 0;

@@ -48,4 +48,20 @@ ShopChoice ChooseShopping(const ShopManager& shop, const SkinManager& skins, int
     return {};
 }
 
+long long SpareCoins(const ShopManager& shop, const SkinManager& skins, long long coins) {
+    // An upgrade lifts a rock one damage class, at the price of the class it leaves.
+    const auto upgradesFrom = [&shop](int damage) {
+        long long cost = 0;
+        for (int d = damage; shop.UpgradePriceOf(d) > 0; ++d) cost += shop.UpgradePriceOf(d);
+        return cost;
+    };
+    for (int id = 0; id < skins.GetSkinCount(); ++id) {
+        const bool bought = shop.IsBought(id);
+        if (!bought && !skins.IsSoldInShop(id)) continue;
+        if (!bought) coins -= skins.GetSkinPrice(id);
+        coins -= upgradesFrom(skins.GetSkinDamage(id));
+    }
+    return coins;
+}
+
 }  // namespace game

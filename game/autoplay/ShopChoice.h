@@ -18,4 +18,9 @@ struct ShopChoice {
 
 ShopChoice ChooseShopping(const ShopManager& shop, const SkinManager& skins, int coins);
 
+// Coins no rock will ever ask for: what is left once every rock still on sale (unlocked or not) is
+// bought and every rock is upgraded as far as it goes. Spare coins go on the wheel's bought spins,
+// which pay back most of their price and hold the jackpot and the wheel's own rock.
+long long SpareCoins(const ShopManager& shop, const SkinManager& skins, long long coins);
+
 }  // namespace game

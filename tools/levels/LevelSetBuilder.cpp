@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
-#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <optional>
@@ -173,9 +172,11 @@ std::optional<Pick> DrawBetween(const LevelSetSettings& s, const LevelPlan& plan
         }
         if (best) return *best;
     }
-    if (std::getenv("LEVELS_DEBUG")) {
-        for (const Pick& p : pool) fmt::print("  candidate {} swipes {:.1f} difficulty {}x{}\n", p.grade.swipes, p.grade.difficulty, p.level.Rows(), p.level.Columns());
-        fmt::print("  aimed {:.1f} {:.1f}x{:.1f}\n", aimed.difficulty, aimed.rows, aimed.columns);
+    if (!pool.empty()) {
+        const auto [fewest, most] = std::minmax_element(pool.begin(), pool.end(),
+                                                        [](const Pick& a, const Pick& b) { return a.grade.swipes < b.grade.swipes; });
+        fmt::print("{:>3}.txt: none of {} candidates ({} to {} swipes) keeps the rules between its neighbours\n", plan.number,
+                   pool.size(), fewest->grade.swipes, most->grade.swipes);
     }
     return std::nullopt;
 }
