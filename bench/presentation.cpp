@@ -6,7 +6,8 @@
 //     needed. At 540 the level is small enough on screen for the far floor to stand in for its tiles.
 //   BM_DrawCalls: draw calls per frame for levels of 5 x 5, 20 x 20 and 50 x 50 with 10 to 700 enemies.
 //   BM_LargeLevelFrame/side: the same frame on levels past the shipped 50 x 50 (their enemies in the same
-//     share of the cells), to show how the logic grows with the cells.
+//     share of the cells), to show how the logic grows with the cells; BM_LargeLevelLogic/side the same
+//     frames without the draw list.
 
 #include <algorithm>
 #include <filesystem>
@@ -37,7 +38,9 @@ namespace {
 // enemy pool), played: the rock has landed and the camera has framed the level.
 class PresentationBench {
 public:
-    PresentationBench(int side, int enemies, glm::ivec2 screen = {1080, 1920}) : platform_(screen) {
+    // Without `drawList` no render system runs: the frame is the game's logic alone.
+    PresentationBench(int side, int enemies, glm::ivec2 screen = {1080, 1920}, bool drawList = true)
+        : platform_(screen), drawList_(drawList) {
         engine::Log::SetEchoToStderr(false);
         engine::KeyValueStore::SetShared(&store_);
         store_.SetInt("MaxLevel", 39);
@@ -59,7 +62,7 @@ public:
         file.close();
 
         engine_.AddSystem(physics_);
-        engine_.AddSystem(render_);
+        if (drawList_) engine_.AddSystem(render_);
         game::GameSceneConfig config;
         // Played as a designer's file: open floor that no roll crosses in the middle would be refused
         // from the levels folder.
@@ -72,7 +75,7 @@ public:
         engine_.AdvanceSeconds(2.5f);
     }
     ~PresentationBench() {
-        engine_.RemoveSystem(render_);
+        if (drawList_) engine_.RemoveSystem(render_);
         engine_.RemoveSystem(physics_);
         engine::KeyValueStore::SetShared(nullptr);
         game::TickCount::Fix(std::nullopt);
@@ -91,6 +94,7 @@ private:
     engine::HeadlessPlatform platform_;
     engine::PhysicsWorld physics_;
     engine::RenderSystem render_{platform_, engine::RenderMode::Null};
+    bool drawList_ = true;
     std::filesystem::path folder_;
 };
 
@@ -131,6 +135,15 @@ void BM_LargeLevelFrame(benchmark::State& state) {
     state.counters["enemies"] = game::EnemyManager::Instance()->AliveEnemies();
 }
 BENCHMARK(BM_LargeLevelFrame)->ArgName("side")->Arg(50)->Arg(100)->Arg(150)->Unit(benchmark::kMicrosecond);
+
+// The same frames without the draw list: what the level's logic costs by itself.
+void BM_LargeLevelLogic(benchmark::State& state) {
+    const int side = static_cast<int>(state.range(0));
+    PresentationBench bench(side, side * side * 700 / 2500, {540, 960}, false);
+    PlayFrames(state, bench);
+    state.counters["enemies"] = game::EnemyManager::Instance()->AliveEnemies();
+}
+BENCHMARK(BM_LargeLevelLogic)->ArgName("side")->Arg(50)->Arg(150)->Unit(benchmark::kMicrosecond);
 
 void BM_DrawCalls(benchmark::State& state) {
     PresentationBench bench(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));

@@ -96,10 +96,17 @@ void PlaylistPlayer::Restart(int song, float seconds) {
     alSourcei(source_, AL_BUFFER, 0);
     readerSong_ = song;
     reader_.Open(playlist_->songs[static_cast<size_t>(song)], seconds);
-    for (uint32_t buffer : buffers_) {
-        if (!Fill(buffer)) break;
-    }
+    free_ = buffers_;
+    freeCount_ = BufferCount;
+    Refill(StartBuffers);
     alSourcePlay(source_);
+}
+
+void PlaylistPlayer::Refill(int queued) {
+    while (freeCount_ > 0 && BufferCount - freeCount_ < queued) {
+        if (!Fill(free_[static_cast<size_t>(freeCount_ - 1)])) break;
+        --freeCount_;
+    }
 }
 
 bool PlaylistPlayer::Fill(uint32_t buffer) {
@@ -136,11 +143,12 @@ void PlaylistPlayer::Advance(float dt) {
 
     ALint processed = 0;
     alGetSourcei(source_, AL_BUFFERS_PROCESSED, &processed);
-    for (; processed > 0; --processed) {
+    for (; processed > 0 && freeCount_ < BufferCount; --processed) {
         ALuint done = 0;
         alSourceUnqueueBuffers(source_, 1, &done);
-        Fill(done);
+        free_[static_cast<size_t>(freeCount_++)] = done;
     }
+    Refill();
     // A long stall (the process stopped in a debugger, say) can drain the queue: start again from our clock.
     ALint state = AL_STOPPED;
     alGetSourcei(source_, AL_SOURCE_STATE, &state);

@@ -71,11 +71,18 @@ public:
     float Position() const { return position_; }  // seconds into the current song
 
 private:
-    static constexpr int BufferCount = 4;
-    static constexpr float BufferSeconds = 0.25f;
+    // The queue outlasts the slowest updates the game makes (an idle window's frame every two seconds)
+    // with room to spare, and is decoded in few, long stretches rather than many short ones.
+    static constexpr int BufferCount = 3;
+    static constexpr float BufferSeconds = 1.25f;
+    // Stretches a (re)start decodes at once, enough to outlast an idle frame; the next update queues
+    // the rest, so a song's start does not decode the whole queue in one frame.
+    static constexpr int StartBuffers = 2;
 
     // Queues the stream from (song, seconds) on an emptied source.
     void Restart(int song, float seconds);
+    // Queues freed buffers until `queued` are queued (or the stream gives nothing more).
+    void Refill(int queued = BufferCount);
     // Decodes the stream's next stretch into `buffer` and queues it; false when nothing could be read.
     bool Fill(uint32_t buffer);
 
@@ -84,6 +91,8 @@ private:
     int song_ = 0;
     float position_ = 0.0f;
     std::array<uint32_t, BufferCount> buffers_{};
+    std::array<uint32_t, BufferCount> free_{};  // buffers not queued, the first freeCount_ of them
+    int freeCount_ = 0;
     SongReader reader_;
     int readerSong_ = 0;  // the song the stream is decoding, ahead of the clock's
     std::vector<int16_t> scratch_;

@@ -7,6 +7,7 @@
 
 #include "Clips.h"
 #include "engine/audio/SoundManager.h"
+#include "engine/platform/FramePacer.h"
 
 using engine::SoundHandle;
 using engine::SoundManager;
@@ -70,6 +71,23 @@ TEST(LoopbackRender, MusicGoesOnPastTheEndOfItsSongAndItsMasterVolumeScalesIt) {
     sound.SetPlaylistMasterVolume(0.35f);
     Peak(sound, 2048);
     EXPECT_NEAR(Peak(sound, 4410), full * 0.35, full * 0.05);
+}
+
+// An idle window updates the game only every couple of seconds: the music queued between two updates
+// must last until the next one, or it falls silent until the stream is started again.
+TEST(LoopbackRender, MusicPlaysOnWithoutAGapWhenUpdatesComeOnlyAtTheIdleRate) {
+    SoundManager sound(engine::AudioDevicePreference::Loopback);
+    if (sound.DeviceKind() != engine::AudioDeviceKind::Loopback) GTEST_SKIP() << "no loopback device";
+    const std::vector song{audiotest::Tone(1.5f, 220.0f)};
+    sound.AddPlaylist({"Music", 1.0f}, song);
+    sound.StartPlaylist("Music");
+    const float idle = static_cast<float>(engine::PaceSettings{}.idlePeriod);
+    constexpr int Window = engine::AudioDevice::MixRate / 10;
+    for (int update = 0; update < 5; ++update) {
+        sound.Update(idle);
+        const int windows = static_cast<int>(idle * 10.0f);
+        for (int w = 0; w < windows; ++w) EXPECT_GT(Peak(sound, Window), 3000) << "update " << update << ", at " << w / 10.0 << " s";
+    }
 }
 
 // A panned effect is louder on its own side, by an amount that grows with the pan, and a centred one is
