@@ -43,12 +43,21 @@ void Animator::Update() {
         pendingTriggers_.clear();
         return;
     }
+    const float dt = Time::DeltaTime() * speed;
+    if (restFrames_ > 0 && pendingTriggers_.empty()) {
+        --restFrames_;
+        restedTime_ += dt;
+        return;
+    }
+    restFrames_ = 0;
     // Swap out first: a controller may set a trigger for the next frame while handling one. The two
     // lists trade places and keep their room, so a figure's steps allocate nothing.
     handling_.swap(pendingTriggers_);
     for (const std::string& trigger : handling_) controller_->OnTrigger(*this, trigger);
     handling_.clear();
-    controller_->Animate(*this, Time::DeltaTime() * speed);
+    const float passed = dt + restedTime_;
+    restedTime_ = 0.0f;
+    controller_->Animate(*this, passed);
 }
 
 }  // namespace engine

@@ -31,6 +31,11 @@ public:
     void SetBool(std::string_view name, bool value);
     bool GetBool(std::string_view name) const;
 
+    // The controller has nothing to pose for the next `frames` frames: Animate is not called until
+    // they have passed or a trigger arrives, and then it is handed all the time that went by. A crowd
+    // of still figures then costs its animators next to nothing.
+    void RestFor(int frames) { restFrames_ = frames; }
+
 protected:
     void Awake() override { Reserve(); }  // a copy made from a template starts without the room
     void Update() override;
@@ -47,6 +52,8 @@ private:
     std::vector<std::string> pendingTriggers_;
     std::vector<std::string> handling_;  // the triggers being handed to the controller
     std::vector<std::pair<std::string, bool>> bools_;
+    int restFrames_ = 0;
+    float restedTime_ = 0.0f;  // scaled time the controller has not yet been handed
 };
 
 }  // namespace engine

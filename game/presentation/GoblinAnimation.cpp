@@ -1,7 +1,9 @@
 #include "game/presentation/GoblinAnimation.h"
 
 #include <cmath>
+#include <limits>
 
+#include "engine/anim/Animator.h"
 #include "engine/render/Camera.h"
 #include "engine/tween/Tweens.h"
 
@@ -38,27 +40,26 @@ void GoblinAnimation::OnBoolChanged(engine::Animator&, std::string_view paramete
     }
 }
 
-void GoblinAnimation::Animate(engine::Animator&, float deltaTime) {
-    if (_dead) return;
+void GoblinAnimation::Animate(engine::Animator& animator, float deltaTime) {
+    if (_dead) {
+        animator.RestFor(std::numeric_limits<int>::max());  // a flattened figure holds still for good
+        return;
+    }
+    engine::SceneObject* head = _parts.head.Get();
+    if (!head) return;
     // Breathing: the head bobs a little along the figure's up axis.
     _phase += deltaTime * 3.2f;
     // A crowd of small figures breathes by less than a pixel, and moving a head moves every part it
     // carries: the head stays where it is until the breath would show, and then picks up its phase.
     // Figures on screen change size slowly (the camera frames the level), so a still head looks
     // again only now and then.
-    if (_stillFrames > 0) {
-        --_stillFrames;
-        return;
-    }
-    engine::SceneObject* head = _parts.head.Get();
-    if (!head) return;
     engine::Transform& place = head->GetTransform();
     const glm::mat4& world = place.WorldMatrix();
     const float swing = 2.0f * BreathHeight * glm::length(glm::vec3(world[2]));
     // With no camera nothing tells how large the figure is: it breathes.
     const engine::Camera* camera = engine::Camera::Main();
     if (camera && camera->PixelsAcross(glm::vec3(world[3]), swing) < 1.0f) {
-        _stillFrames = _stillSpan;
+        animator.RestFor(_stillSpan);
         return;
     }
     glm::vec3 p = place.LocalPosition();

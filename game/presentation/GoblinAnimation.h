@@ -40,8 +40,7 @@ private:
     static constexpr int StillFrames = 30;
 
     float _phase;
-    int _stillSpan;        // this figure's frames between looks
-    int _stillFrames = 0;  // frames before the next look; the head holds still meanwhile
+    int _stillSpan;  // this figure's frames between looks
     bool _dead = false;
 };
 

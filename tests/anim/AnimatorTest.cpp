@@ -14,6 +14,7 @@ namespace {
 struct Journal {
     std::vector<std::string> events;
     float animatedSeconds = 0.0f;
+    int animateCalls = 0;
 };
 
 class RecordingController : public AnimatorController {
@@ -25,7 +26,10 @@ public:
     void OnBoolChanged(Animator&, std::string_view name, bool value) override {
         journal_->events.push_back(std::string(name) + (value ? " on" : " off"));
     }
-    void Animate(Animator&, float dt) override { journal_->animatedSeconds += dt; }
+    void Animate(Animator&, float dt) override {
+        journal_->animatedSeconds += dt;
+        ++journal_->animateCalls;
+    }
 
 private:
     std::shared_ptr<Journal> journal_;
@@ -75,3 +79,18 @@ TEST_F(AnimatorTest, ControllerAnimatesInScaledTime) {
 }
 
 }  // namespace
+
+TEST_F(AnimatorTest, ARestingControllerIsSkippedThenHandedAllTheTimeAndATriggerEndsTheRest) {
+    Frames(1);  // the animator's first update
+    const float step = 1.0f / 60.0f;
+    animator->RestFor(10);
+    Frames(20);
+    EXPECT_EQ(journal->animateCalls, 1 + 10);  // ten frames skipped, the eleventh on
+    EXPECT_NEAR(journal->animatedSeconds, 21 * step, 1e-4f);
+    animator->RestFor(100);
+    Frames(3);
+    animator->SetTrigger("Move");
+    Frames(1);
+    EXPECT_EQ(journal->events, std::vector<std::string>{"trigger Move"});
+    EXPECT_NEAR(journal->animatedSeconds, 25 * step, 1e-4f);
+}
