@@ -107,10 +107,12 @@ void Dropdown::Show() {
     const float height = itemHeight_ * static_cast<float>(options_.size()) + 2.0f * padding;
     const RectTransform* canvasRect = root->GetSceneObject().GetComponent<RectTransform>();
     const float canvasHeight = canvasRect ? canvasRect->LocalRect().height : height;
-    // Below the box when the list fits there, else above it, else as low as keeps its top on the canvas:
-    // a long list (the languages) must not open off the screen.
+    // Below the box when the list fits there (clear of the bottom strip), else above it, else as low as
+    // keeps its top on the canvas: a long list (the languages) must not open off the screen.
+    const float floor = keepClearBelow_;
     float top = below.y - gap;
-    if (top - height < 0.0f) top = above.y + gap + height <= canvasHeight ? above.y + gap + height : std::min(canvasHeight, std::max(top, height));
+    if (top - height < floor)
+        top = above.y + gap + height <= canvasHeight ? above.y + gap + height : std::min(canvasHeight, std::max(top, height + floor));
     Image* panel = CreatePanel(scene, "DropdownList", root, {r.width, height}, style);
     RectTransform* panelRect = panel->GetComponent<RectTransform>();
     panelRect->SetAnchors({0.0f, 0.0f}, {0.0f, 0.0f});

@@ -30,6 +30,8 @@ public:
     std::string SelectedText() const;
     void SetCaption(Text* caption);
     void SetItemHeight(float height) { itemHeight_ = height; }
+    // Canvas units at the bottom the open list keeps clear of (a bar along the screen's foot).
+    void SetKeepClearBelow(float units) { keepClearBelow_ = units; }
 
     void Show();
     void Hide();
@@ -52,6 +54,7 @@ private:
     mutable uint64_t optionsVersion_ = 0;
     int value_ = 0;
     float itemHeight_ = 96.0f;
+    float keepClearBelow_ = 0.0f;
     Ref<Text> caption_;
     Ref<SceneObject> list_;
     Ref<SceneObject> blocker_;

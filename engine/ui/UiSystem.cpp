@@ -281,11 +281,13 @@ Button* UiSystem::FindButton(std::string_view name) {
 
 Selectable* UiSystem::FindTappable(std::string_view name) {
     if (Button* button = FindButton(name)) return button;
-    // A settings switch answers a tap like a button (it flips), so scripts and checks tap it by name.
+    // A settings switch answers a tap like a button (it flips), and so does a dropdown (it opens), so
+    // scripts and checks tap them by name.
     const auto& nodes = layout_.Nodes();
     for (auto it = nodes.rbegin(); it != nodes.rend(); ++it) {
         if (it->object->Name() != name) continue;
         if (Slider* s = it->object->GetComponent<Slider>(); s && s->IsActiveAndEnabled() && s->IsSwitch()) return s;
+        if (Dropdown* d = it->object->GetComponent<Dropdown>(); d && d->IsActiveAndEnabled()) return d;
     }
     return nullptr;
 }

@@ -4,12 +4,15 @@
 
 #include <glm/glm.hpp>
 
+#include "engine/i18n/Translations.h"
+
 namespace game::content {
 
 namespace {
 
 struct SetColours {
     const char* name;
+    const char* look;  // what the settings call it
     glm::vec4 wall;
     glm::vec4 floor;
     glm::vec4 painted;
@@ -21,24 +24,28 @@ struct SetColours {
 // much as in hue, so the difference survives any kind of colour blindness.
 constexpr SetColours kSets[] = {
     {"Slate",
+     engine::TrMark("Crypt"),
      {0.42f, 0.44f, 0.50f, 1.0f},
      {0.20f, 0.20f, 0.23f, 1.0f},
      {0.98f, 0.74f, 0.30f, 1.0f},
      {0.22f, 0.13f, 0.02f},
      {0.55f, 0.45f, 0.25f}},
     {"Moss",
+     engine::TrMark("Grotto"),
      {0.36f, 0.44f, 0.36f, 1.0f},
      {0.21f, 0.19f, 0.16f, 1.0f},
      {0.40f, 0.88f, 0.82f, 1.0f},
      {0.04f, 0.18f, 0.16f},
      {0.25f, 0.50f, 0.45f}},
     {"Sandstone",
+     engine::TrMark("Sandstone"),
      {0.62f, 0.52f, 0.40f, 1.0f},
      {0.25f, 0.19f, 0.16f, 1.0f},
      {0.98f, 0.60f, 0.58f, 1.0f},
      {0.20f, 0.06f, 0.05f},
      {0.55f, 0.35f, 0.30f}},
     {"Amethyst",
+     engine::TrMark("Amethyst"),
      {0.40f, 0.36f, 0.50f, 1.0f},
      {0.17f, 0.15f, 0.21f, 1.0f},
      {0.68f, 0.58f, 0.95f, 1.0f},
@@ -61,6 +68,12 @@ LevelMaterialLists LevelMaterials() {
         lists.paintedFloor.push_back(painted);
     }
     return lists;
+}
+
+std::vector<std::string> LevelLookNames() {
+    std::vector<std::string> names;
+    for (const SetColours& set : kSets) names.push_back(set.look);
+    return names;
 }
 
 }  // namespace game::content

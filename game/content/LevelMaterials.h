@@ -4,6 +4,7 @@
 // alpha 0 (no glow); the glow raises that alpha.
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/render/Material.h"
@@ -15,6 +16,9 @@ struct LevelMaterialLists {
     std::vector<std::shared_ptr<engine::Material>> unpaintedFloor;
     std::vector<std::shared_ptr<engine::Material>> paintedFloor;
 };
+
+// The sets' names as the settings offer them, in set order (English; translated where shown).
+std::vector<std::string> LevelLookNames();
 
 // Fresh materials for one scene (the glow animates them, so scenes do not share them).
 LevelMaterialLists LevelMaterials();

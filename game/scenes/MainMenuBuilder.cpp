@@ -17,6 +17,7 @@
 #include "game/ads/PavrelAdManager.h"
 #include "game/ads/PersonalizedAdsManager.h"
 #include "game/ads/RewardedAdButton.h"
+#include "game/content/LevelMaterials.h"
 #include "game/control/LevelManager.h"
 #include "game/menus/AccessibilitySettings.h"
 #include "game/menus/LanguageSettings.h"
@@ -284,10 +285,16 @@ std::vector<ui::Widget> MenuScreens(Menu* menu, Menu::Setup& s, MenuPieces& k, S
     const engine::UiStyle& style = Style();
     auto tall = [](float cardTop) { return glm::vec2(940.0f, 1920.0f + cardTop - NavBarHeight - 90.0f); };
     const auto looks = [levelMaterialSets] {
+        const std::vector<std::string> named = content::LevelLookNames();
         std::vector<std::string> names;
-        for (int i = 1; i <= levelMaterialSets; ++i) names.push_back(engine::TrFormat("Style {}", i));
+        for (int i = 1; i <= levelMaterialSets; ++i) {
+            const size_t at = static_cast<size_t>(i - 1);
+            names.push_back(at < named.size() ? engine::Tr(named[at]) : engine::TrFormat("Style {}", i));
+        }
         return names;
     };
+    // An open list keeps above the navigation bar, where its lower options would be out of reach.
+    const auto clearOfTheBar = [](engine::SceneObject& made) { made.GetComponent<engine::Dropdown>()->SetKeepClearBelow(NavBarHeight); };
 
     std::vector<ui::Widget> settings = ui::SwitchRow("Sound", "SoundButton", Icon::Sound, Icon::SoundOff, "VolumeSlider", -210.0f,
                                                      [sound = k.sound] { sound->OnVolumeChange(); }, k.v.soundIcon, k.v.volumeSlider);
@@ -311,7 +318,7 @@ std::vector<ui::Widget> MenuScreens(Menu* menu, Menu::Setup& s, MenuPieces& k, S
     for (ui::Widget& w : std::vector<ui::Widget>{
              ui::Label("LanguageCaption", "Language", style.bodySize + 6.0f, style.textDark).Align(MiddleLeft)
                  .At(ui::Top, {-200.0f, -935.0f}, {420.0f, 90.0f}),
-             ui::Dropdown("LanguageDropdown", {360.0f, 100.0f}, {}).At(ui::Top, {200.0f, -935.0f})
+             ui::Dropdown("LanguageDropdown", {360.0f, 100.0f}, {}).At(ui::Top, {200.0f, -935.0f}).Then(clearOfTheBar)
                  .OnIndex([language](int index) { language->OnLanguageChosen(index); }).Into(l.languageDropdown),
              ui::Button("CreditsButton", "Credits", {360.0f, 140.0f}, style.secondary).FontSize(46.0f).At(ui::Top, {-195.0f, -1080.0f})
                  .OnClick(menu, &Menu::OnCreditsPressed),
@@ -325,7 +332,7 @@ std::vector<ui::Widget> MenuScreens(Menu* menu, Menu::Setup& s, MenuPieces& k, S
              // Developer corner: the dungeon's look and the ad test panel.
              ui::Text("DungeonCaption", "Dungeon look", style.bodySize, style.textDark).Align(MiddleLeft)
                  .At(ui::Top, {-230.0f, -1215.0f}, {360.0f, 90.0f}),
-             ui::Dropdown("LevelSkinDropdown", {330.0f, 100.0f}, looks()).At(ui::Top, {220.0f, -1215.0f})
+             ui::Dropdown("LevelSkinDropdown", {330.0f, 100.0f}, looks()).At(ui::Top, {220.0f, -1215.0f}).Then(clearOfTheBar)
                  .Then([looks](engine::SceneObject& made) { made.GetComponent<engine::Dropdown>()->SetOptionsFrom(looks); })
                  .OnIndex([menu](int) { menu->OnLevelSkinNumberSet(); }).Into(s.levelSkinDropdown),
              ui::Button("AdTestButton", "Ad test", {330.0f, 110.0f}, Rgb(0x9A8FB0)).FontSize(42.0f).At(ui::Top, {-200.0f, -1335.0f})
