@@ -47,8 +47,8 @@ TEST_F(LanguageSettings, AChoiceShowsAtOnceAndIsKeptForTheNextStart) {
     EXPECT_EQ(Words("SettingsWindow", "Title"), "Einstellungen");
     EXPECT_EQ(Words("PlayButton", "Label"), "SPIELEN");
     EXPECT_EQ(Words("ResetHint"), "Zurücksetzen löscht allen Fortschritt");
-    EXPECT_EQ(Words("LevelSkinDropdown", "Label"), "Stil 1") << "options built from words are built again";
-    EXPECT_EQ(Find<engine::Dropdown>("LevelSkinDropdown")->Options().front(), "Stil 1");
+    EXPECT_EQ(Words("LevelSkinDropdown", "Label"), "Gruft") << "options built from words are built again";
+    EXPECT_EQ(Find<engine::Dropdown>("LevelSkinDropdown")->Options().front(), "Gruft");
 
     // A restart on a French system: the saved choice wins.
     engine.UnloadScenes();
