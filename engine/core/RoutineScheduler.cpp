@@ -68,9 +68,19 @@ bool RoutineScheduler::Step(size_t index) {
     // Resuming may start routines and grow entries_, but nothing is erased while a routine runs
     // (Compact waits), so the index still names this entry.
     Entry& after = entries_[index];
-    if (!root.done()) return !after.stopped;
+    if (!root.done()) {
+        if (after.stopped) return false;
+        NoteWait(after);
+        return true;
+    }
     Finish(after, root);
     return false;
+}
+
+void RoutineScheduler::NoteWait(Entry& entry) {
+    const Routine::promise_type& wait = Innermost(entry).promise();
+    entry.waitKind = wait.waitKind;
+    entry.resumeAt = wait.resumeAt;
 }
 
 void RoutineScheduler::Finish(Entry& entry, Routine::Handle root) {
@@ -125,10 +135,9 @@ Routine::Handle RoutineScheduler::Innermost(const Entry& entry) {
 }
 
 double RoutineScheduler::Overdue(const Entry& entry) {
-    const Routine::promise_type& p = Innermost(entry).promise();
-    switch (p.waitKind) {
-        case Routine::WaitKind::Seconds: return Time::Now() - p.resumeAt;
-        case Routine::WaitKind::RealSeconds: return Time::UnscaledNow() - p.resumeAt;
+    switch (entry.waitKind) {
+        case Routine::WaitKind::Seconds: return Time::Now() - entry.resumeAt;
+        case Routine::WaitKind::RealSeconds: return Time::UnscaledNow() - entry.resumeAt;
         default: return 0.0;
     }
 }
@@ -149,20 +158,15 @@ void RoutineScheduler::ResumeDue() {
     order.clear();
     timed.clear();
     plain.clear();
+    // Read from the entries alone: a routine whose owner died is stopped at its turn (Step looks
+    // first), and a timed wait not over now cannot end during the pass (time stands still in it), so
+    // only the due ones are ordered; every other kind of wait is asked at its turn, in start order.
     for (size_t i = 0; i < entries_.size(); ++i) {
-        Entry& entry = entries_[i];
+        const Entry& entry = entries_[i];
         if (entry.stopped) continue;
-        if (!entry.ownerToken->alive) {
-            MarkStopped(entry);  // what its turn in the pass would do
-            continue;
-        }
-        const Routine::promise_type& wait = Innermost(entry).promise();
-        const bool timedWait = wait.waitKind == Routine::WaitKind::Seconds || wait.waitKind == Routine::WaitKind::RealSeconds;
-        // A timed wait not over now cannot end during the pass (time stands still in it), so only the
-        // due ones are ordered; every other kind of wait is asked at its turn, in start order.
-        if (!timedWait) {
+        if (!IsTimed(entry.waitKind)) {
             plain.emplace_back(0.0, i);
-        } else if (IsDue(wait)) {
+        } else if (Overdue(entry) + kWaitTolerance >= 0.0) {
             timed.emplace_back(Overdue(entry), i);
         }
     }

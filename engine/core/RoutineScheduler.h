@@ -38,13 +38,20 @@ private:
         std::shared_ptr<LifeToken> ownerToken;
         Routine::Handle root;  // none once stopped: its frame waits in deadFrames_ or is gone
         size_t nextOfOwner = kNoEntry;  // the owner's next older entry, so StopAll visits only its own
+        // The innermost routine's wait as it last suspended: a frame's pass sorts the waits from these
+        // alone, without visiting every routine's frame (most are timed waits still running).
+        Routine::WaitKind waitKind = Routine::WaitKind::None;
+        double resumeAt = 0.0;
         bool stopped = false;
     };
+    // Copies the innermost routine's wait into the entry, after the routine ran to a wait.
+    static void NoteWait(Entry& entry);
     // Resumes the innermost awaited routine of `entry`; false when the whole routine has ended.
     bool Step(size_t index);
     static bool IsDue(const Routine::promise_type& promise);
     // How long ago the entry's timed wait ended (negative while it lasts); 0 for other waits.
     static double Overdue(const Entry& entry);
+    static bool IsTimed(Routine::WaitKind kind) { return kind == Routine::WaitKind::Seconds || kind == Routine::WaitKind::RealSeconds; }
     static Routine::Handle Innermost(const Entry& entry);
     void Finish(Entry& entry, Routine::Handle root);
     // Marks the entry stopped and hands its frame to the next DestroyDeadFrames.
