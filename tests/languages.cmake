@@ -1,15 +1,16 @@
 # LANGUAGE=<code> starts the game in that language: the level-complete card, the menu and the settings
-# read in it (one word of each, as the catalogue has them), and the settings offer the language choice.
+# read in it (one word of each, as the catalogue has them; the card names the level file it played),
+# and the settings offer the language choice.
 file(WRITE ${CMAKE_BINARY_DIR}/language-start-level.txt "1111\n1000\n")
 set(language_words
-  "de|Level geschafft!|SPIELEN|Einstellungen|Sprache"
-  "fr|Niveau terminé !|JOUER|Réglages|Langue"
-  "es|¡Nivel superado!|JUGAR|Ajustes|Idioma"
-  "it|Livello completato!|GIOCA|Impostazioni|Lingua"
-  "pt_BR|Fase concluída!|JOGAR|Ajustes|Idioma"
-  "pl|Poziom ukończony!|GRAJ|Ustawienia|Język"
-  "tr|Bölüm tamam!|OYNA|Ayarlar|Dil"
-  "ru|Уровень пройден!|ИГРАТЬ|Настройки|Язык")
+  "de|language-start-level.txt geschafft!|SPIELEN|Einstellungen|Sprache"
+  "fr|language-start-level.txt terminé !|JOUER|Réglages|Langue"
+  "es|¡language-start-level.txt superado!|JUGAR|Ajustes|Idioma"
+  "it|language-start-level.txt completato!|GIOCA|Impostazioni|Lingua"
+  "pt_BR|language-start-level.txt concluída!|JOGAR|Ajustes|Idioma"
+  "pl|language-start-level.txt ukończony!|GRAJ|Ustawienia|Język"
+  "tr|language-start-level.txt tamam!|OYNA|Ayarlar|Dil"
+  "ru|language-start-level.txt пройден!|ИГРАТЬ|Настройки|Язык")
 foreach(entry ${language_words})
   string(FIND "${entry}" "|" bar)
   string(SUBSTRING "${entry}" 0 ${bar} code)

@@ -29,8 +29,10 @@ enum class Icon {
     BruteGoblin,
     Music,
     MusicOff,
+    Swipe,       // an arrow in flight: moves made
+    Experience,  // a bolt: experience points
 };
-inline constexpr int kIconCount = static_cast<int>(Icon::MusicOff) + 1;
+inline constexpr int kIconCount = static_cast<int>(Icon::Experience) + 1;
 
 const char* IconName(Icon icon);
 

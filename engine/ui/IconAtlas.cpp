@@ -19,7 +19,7 @@ const char* IconName(Icon icon) {
         "None",  "Coin",      "Star",      "Lock",         "Home",        "Shop",  "Settings",
         "Sound", "SoundOff",  "Vibration", "VibrationOff", "Goblin",      "Close", "Play",
         "Check", "ArrowDown", "Pause",     "ShieldGoblin", "RoyalGoblin", "Golem", "Wheel",
-        "BruteGoblin", "Music", "MusicOff"};
+        "BruteGoblin", "Music", "MusicOff", "Swipe", "Experience"};
     const int i = static_cast<int>(icon);
     return (i >= 0 && i < kIconCount) ? kNames[static_cast<size_t>(i)] : "None";
 }
@@ -460,6 +460,25 @@ void PaintArrowDown(Painter& p) {
         kWhite);
 }
 
+void PaintSwipe(Painter& p) {
+    const auto arrow = [](vec2 q) {
+        const float shaft = Capsule(q, vec2(0.2f, 0.5f), vec2(0.6f, 0.5f), 0.085f);
+        return Union(shaft, Polygon(q, {{0.52f, 0.24f}, {0.88f, 0.5f}, {0.52f, 0.76f}}) - 0.03f);
+    };
+    p.Outlined(arrow, Rgb(0xA58BFF), Rgb(0x5B3FC4), 0.035f);
+    // Its trail, fading behind it.
+    p.Layer([](vec2 q) { return Capsule(q, vec2(0.08f, 0.3f), vec2(0.3f, 0.3f), 0.035f); }, Color(0.65f, 0.55f, 1.0f, 0.7f));
+    p.Layer([](vec2 q) { return Capsule(q, vec2(0.08f, 0.7f), vec2(0.3f, 0.7f), 0.035f); }, Color(0.65f, 0.55f, 1.0f, 0.7f));
+}
+
+void PaintExperience(Painter& p) {
+    const auto bolt = [](vec2 q) {
+        return Polygon(q, {{0.6f, 0.94f}, {0.22f, 0.46f}, {0.47f, 0.46f}, {0.38f, 0.06f}, {0.8f, 0.56f}, {0.54f, 0.56f}}) - 0.02f;
+    };
+    p.Outlined(bolt, Rgb(0x5CCBFF), Rgb(0x1D6FA8), 0.035f);
+    p.Layer([](vec2 q) { return Capsule(q, vec2(0.5f, 0.78f), vec2(0.4f, 0.62f), 0.025f); }, Color(1.0f, 1.0f, 1.0f, 0.6f));
+}
+
 void PaintPause(Painter& p) {
     p.Layer(
         [](vec2 q) {
@@ -495,6 +514,8 @@ void Paint(Icon icon, Painter& p) {
         case Icon::BruteGoblin: PaintBruteGoblin(p); break;
         case Icon::Music: PaintMusic(p, false); break;
         case Icon::MusicOff: PaintMusic(p, true); break;
+        case Icon::Swipe: PaintSwipe(p); break;
+        case Icon::Experience: PaintExperience(p); break;
     }
 }
 

@@ -122,12 +122,8 @@ void GameManager::OnPlayerMove(const EventArgs& args) {
     if (!_isTiming) {
         _isTiming = true;
         _setup->wallet->BeginLevelPlay();
-        const auto walkable = static_cast<float>(_setup->levels->CurrentLevelWalkableTiles());
-        // 32-bit floats, in this order: the stages end 0.35, 0.7 and 1.2 seconds per walkable cell in.
-        const float first = walkable * Constants::ThreeStarSecondsPerCell;
-        const float second = walkable * 0.7f - first;
-        const float third = walkable * 1.2f - first - second;
-        TimerStart(first, second, third);
+        const TimerStages stages = LevelTimerStages();
+        TimerStart(stages.first, stages.second, stages.third);
     }
     _levelPlayerMoves += 1;
     _movesStarted += 1;
@@ -394,9 +390,22 @@ engine::Routine GameManager::DelayedLevelExit(float delay) {
 // --- Calls into other managers ---------------------------------------------------------------------
 // The level timer keeps the stage lengths; the HUD shows it and its fill decides the stars.
 
+GameManager::TimerStages GameManager::LevelTimerStages() const {
+    const auto walkable = static_cast<float>(_setup->levels->CurrentLevelWalkableTiles());
+    // 32-bit floats, in this order: the stages end 0.35, 0.7 and 1.2 seconds per walkable cell in.
+    TimerStages stages;
+    stages.first = walkable * Constants::ThreeStarSecondsPerCell;
+    stages.second = walkable * 0.7f - stages.first;
+    stages.third = walkable * 1.2f - stages.first - stages.second;
+    return stages;
+}
+
 void GameManager::TimerReset(int levelNumber) {
     _timer.Reset();
     _setup->hud->NewLevel(levelNumber);
+    // The goal is on the bar before the first swipe starts the clock.
+    const TimerStages stages = LevelTimerStages();
+    _setup->hud->ShowTimerStages(stages.first, stages.second, stages.third);
 }
 void GameManager::TimerStart(float first, float second, float third) {
     _timer.Start(first, second, third);

@@ -123,6 +123,13 @@ private:
     engine::Routine DelayedSplatEnemy(float delay, engine::Ref<engine::SceneObject> enemy, Direction direction);
 
     // --- The level timer, kept here and shown by the HUD when there is one ---
+    // The three timer stages' lengths for the level set up, from its walkable cells.
+    struct TimerStages {
+        float first = 0.0f;
+        float second = 0.0f;
+        float third = 0.0f;
+    };
+    TimerStages LevelTimerStages() const;
     void TimerReset(int levelNumber);
     void TimerStart(float first, float second, float third);
     float TimerFill() const;

@@ -150,7 +150,7 @@ void GameSceneBuilder::Build(engine::Scene& scene, const GameSceneConfig& config
             if (window && window->ActiveInHierarchy()) return true;
         }
         return false;
-    });
+    }, config.levelFile.filename().string());
     EnemyHPWarningBuilder::Build(scene, *hud->Parts().warning);
 
     WireLevelPlay(play, config, *input, *hud);

@@ -100,9 +100,10 @@ std::vector<ui::Widget> TimerMarkers(TimerBar::Setup& s, const glm::vec2& size) 
         const char* name;
         float fill;
         engine::Ref<SceneObject>& field;
-    } markers[] = {{"FirstTimerItem", TimerBar::FirstTimerEnd, s.firstMarker},
-                   {"SecondTimerItem", TimerBar::SecondTimerEnd, s.secondMarker},
-                   {"ThirdTimerItem", TimerBar::ThirdTimerEnd, s.thirdMarker}};
+        engine::Ref<engine::Text>& seconds;
+    } markers[] = {{"FirstTimerItem", TimerBar::FirstTimerEnd, s.firstMarker, s.stageEnds[0]},
+                   {"SecondTimerItem", TimerBar::SecondTimerEnd, s.secondMarker, s.stageEnds[1]},
+                   {"ThirdTimerItem", TimerBar::ThirdTimerEnd, s.thirdMarker, s.stageEnds[2]}};
     std::vector<ui::Widget> row;
     for (const auto& m : markers) {
         // Authored four times over at a quarter scale: the scale the timer puts back on a reset.
@@ -111,7 +112,9 @@ std::vector<ui::Widget> TimerMarkers(TimerBar::Setup& s, const glm::vec2& size) 
                           .At(ui::Centre, {x, 0.0f})
                           .Scale(glm::vec2(TimerBar::MarkerScale))
                           .Shadow({0.0f, -14.0f}, 10.0f, Rgb(0x000000, 0.35f))
-                          .With({ui::Group("MarkerBurst", glm::vec2(10.0f)).Then(Sparks(10, 520.0f, 110.0f))})
+                          .With({ui::Group("MarkerBurst", glm::vec2(10.0f)).Then(Sparks(10, 520.0f, 110.0f)),
+                                 // At the marker's own scale: just under the bar, and gone with its star.
+                                 LightLabel("StageEnd", "", 120.0f).At(ui::Centre, {0.0f, -300.0f}, {360.0f, 150.0f}).Into(m.seconds)})
                           .Into(m.field));
     }
     row.push_back(ui::Picture("TimerClock", Icon::Play, 58.0f).At(ui::Left, {-44.0f, 0.0f}).Then([](SceneObject& clock) {
@@ -156,9 +159,9 @@ constexpr float BarMiddle = -145.0f;
 std::vector<ui::Widget> ShopButtons(Hud* hud, Hud::Setup& s) {
     return {
         ui::RoundButton("ShopButton", Icon::Shop, Style().accent, 120.0f).At(ui::TopLeft, {100.0f, -330.0f})
-            .Wide(ui::Top, {-BarSide - 90.0f, BarMiddle}).OnClick(hud, &Hud::OnShopButtonPress),
+            .Wide(ui::Top, {-BarSide - 90.0f, BarMiddle}).OnClick(hud, &Hud::OnShopButtonPress).Into(s.shopButtons),
         ui::RoundButton("CustomizeButton", Icon::None, Style().secondary, 120.0f).At(ui::TopLeft, {100.0f, -480.0f})
-            .Wide(ui::Top, {-BarSide - 240.0f, BarMiddle}).OnClick(hud, &Hud::OnCustomizeButtonPress)
+            .Wide(ui::Top, {-BarSide - 240.0f, BarMiddle}).OnClick(hud, &Hud::OnCustomizeButtonPress).Into(s.shopButtons)
             // The rock's picture stands in for the button's icon, whose empty square would show round it.
             .Then([](SceneObject& button) { button.GetTransform().Find("Icon")->GetSceneObject().SetActive(false); })
             .With({ui::Image("Rock", glm::vec2(70.0f), Color(1.0f)).NoRaycast().Then(ShowRockInUse),
@@ -302,8 +305,8 @@ ui::Widget LevelCompleteWindow(Pieces& k) {
              Panel("ImperfectLevelAnimation", false, s.levelComplete2Controller, s.imperfectLevelAnimation),
              StatPill("LevelEndCoinsText", Icon::Coin, "", -345.0f, -945.0f, s.levelEndCoinsText),
              StatPill("LevelEndFlattenedEnemies", Icon::Goblin, "", -115.0f, -945.0f, s.levelEndFlattenedEnemies),
-             StatPill("LevelEndMoves", Icon::None, "Moves", 115.0f, -945.0f, s.levelEndMoves),
-             StatPill("LevelEndXPCounter", Icon::None, "XP", 345.0f, -945.0f, s.levelEndXPCounter),
+             StatPill("LevelEndMoves", Icon::Swipe, "", 115.0f, -945.0f, s.levelEndMoves),
+             StatPill("LevelEndXPCounter", Icon::Experience, "", 345.0f, -945.0f, s.levelEndXPCounter),
              ui::Label("LevelEndPar", "", 34.0f, Style().textDark).At(ui::Top, {0.0f, -1013.0f}, {800.0f, 44.0f}).AutoSize(22.0f, 34.0f)
                  .Hidden().Into(s.levelEndPar),
          }) {
@@ -317,6 +320,9 @@ ui::Widget LevelCompleteWindow(Pieces& k) {
                       {.cardName = "LevelCompleteCard", .cardSize = {960.0f, 1430.0f}, .offset = {0.0f, -65.0f}, .ribbonWidth = 720.0f,
                        .popsOpen = true},
                       std::move(card))
+        .Then([&s](SceneObject& window) {
+            if (engine::Transform* title = window.GetTransform().FindDeep("Title")) s.title = title->GetSceneObject().GetComponent<engine::Text>();
+        })
         .Into(s.levelCompleteWindow);
 }
 
@@ -356,7 +362,7 @@ std::vector<ui::Widget> Windows(Pieces& k, PauseAudioSwitches* switches, PauseAu
                 ui::Label("Text", "No new rock this time.<br>Keep rolling!", 44.0f, style.textDark).At(ui::Centre, {0.0f, 0.0f}, {760.0f, 200.0f}),
             }),
             ui::Group("LevelUpPopupUnlocks", {760.0f, 300.0f}).At(ui::Top, {0.0f, -540.0f}).Into(s.lvlUpPopupUnlocks).With({
-                ui::Label("Text", "New rocks unlocked!", 46.0f, style.accent).At(ui::Top, {0.0f, -20.0f}, {760.0f, 70.0f}),
+                ui::Label("Text", "", 46.0f, style.accent).At(ui::Top, {0.0f, -20.0f}, {760.0f, 70.0f}).Into(s.lvlUpPopupUnlocksText),
                 ui::Image("LevelUpPopupRock1", glm::vec2(170.0f), Color(1.0f)).NoRaycast().Then(RockPictureOf("skin_pebble"))
                     .At(ui::Top, {-110.0f, -170.0f}).Into(s.lvlUpPopupRocks),
                 ui::Image("LevelUpPopupRock2", glm::vec2(170.0f), Color(1.0f)).NoRaycast().Then(RockPictureOf("skin_pebble"))
@@ -385,7 +391,8 @@ std::vector<ui::Widget> Windows(Pieces& k, PauseAudioSwitches* switches, PauseAu
 
 }  // namespace
 
-GameHUDManager* LevelHudBuilder::Build(engine::Scene& scene, bool inTutorialScene, std::function<bool()> levelCovered) {
+GameHUDManager* LevelHudBuilder::Build(engine::Scene& scene, bool inTutorialScene, std::function<bool()> levelCovered,
+                                       std::string levelName) {
     engine::Canvas* canvas = engine::CreateCanvas(scene, "GameCanvas", CanvasSortOrder);
     engine::Transform* root = &canvas->GetTransform();
     // The pieces live beside the manager, on the object scripts and tools know it by.
@@ -408,6 +415,7 @@ GameHUDManager* LevelHudBuilder::Build(engine::Scene& scene, bool inTutorialScen
         return std::nullopt;
     };
     k.h.inTutorialScene = inTutorialScene;
+    k.h.levelName = std::move(levelName);
     k.t.levelCovered = std::move(levelCovered);
     std::vector<ui::Widget> game{TopBar(k)};
     for (ui::Widget& w : ShopButtons(k.hud, k.h)) game.push_back(std::move(w));

@@ -5,6 +5,7 @@
 // scripts press them by.
 
 #include <functional>
+#include <string>
 
 namespace engine {
 class Scene;
@@ -21,7 +22,9 @@ public:
     // Call once the level's managers and the swipe input are in the scene: the pieces are handed
     // them. `inTutorialScene` for the tutorial's one level (its bar stays away after it). `levelCovered` says
     // whether a window of the menu covers the level (the timer waits meanwhile); none: nothing does.
-    static GameHUDManager* Build(engine::Scene& scene, bool inTutorialScene = false, std::function<bool()> levelCovered = {});
+    // `levelName`: a level file's name, shown in place of the level number.
+    static GameHUDManager* Build(engine::Scene& scene, bool inTutorialScene = false, std::function<bool()> levelCovered = {},
+                                 std::string levelName = {});
 };
 
 }  // namespace game

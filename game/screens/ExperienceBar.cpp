@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "engine/i18n/Translations.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -121,13 +122,14 @@ engine::Routine ExperienceBar::UpdateXPLevelTextColor(float runningTime) {
     auto countdown = std::make_shared<int>(100);
     const engine::TweenHandle count = engine::Tweens::Count(
         100, 0, [countdown](int v) { *countdown = v; }, runningTime);
-    // The thresholds are where the labels sit along the bar: white over the dark track, grey over the fill.
+    // The thresholds are where the labels sit along the bar: white over the dark track, grey over the
+    // fill. An empty bar is all track: grey there would be dark on dark.
     while (*countdown != 0 && count.IsActive()) {
         const engine::Slider* bar = _setup->levelEndXPSlider.Get();
         const float v = bar ? bar->Value() : 0.0f;
-        Colour(_setup->levelEndCurrentXPAmount, v > 0.0f && v <= 0.45f);
-        Colour(_setup->levelEndXPAmountSlash, v > 0.0f && v <= 0.52f);
-        Colour(_setup->levelEndNextLevelXPAmount, v > 0.0f && v <= 0.6f);
+        Colour(_setup->levelEndCurrentXPAmount, v <= 0.45f);
+        Colour(_setup->levelEndXPAmountSlash, v <= 0.52f);
+        Colour(_setup->levelEndNextLevelXPAmount, v <= 0.6f);
         co_await engine::NextFrame{};
     }
 }
@@ -189,6 +191,11 @@ void ExperienceBar::ShowLevelUpPopup(const std::vector<std::string>& unlocks, in
         return;
     }
     show(_setup->lvlUpPopup2MoreText, unlocks.size() > _setup->lvlUpPopupRocks.size());
+    if (engine::Text* line = _setup->lvlUpPopupUnlocksText.Get()) {
+        line->SetTextFrom([count = unlocks.size()] {
+            return engine::TrN("New rock unlocked!", "New rocks unlocked!", static_cast<unsigned long>(count));
+        });
+    }
     show(_setup->lvlUpPopupNoUnlocks, false);
     show(_setup->lvlUpPopupUnlocks, true);
     // One picture per unlocked rock; a slot without one is hidden rather than showing an older rock,

@@ -48,6 +48,7 @@ public:
         engine::Ref<engine::Text> lvlUpPopupNextUnlockLevelText;
         engine::Ref<engine::SceneObject> lvlUpPopupNoUnlocks;
         engine::Ref<engine::SceneObject> lvlUpPopupUnlocks;
+        engine::Ref<engine::Text> lvlUpPopupUnlocksText;  // "New rock unlocked!", or rocks for more than one
         engine::Ref<engine::SceneObject> lvlUpPopup2MoreText;
         std::vector<engine::Ref<engine::Image>> lvlUpPopupRocks;  // unlocked rocks' pictures, in order
         // The window the bar fills in: its continue buttons come in when the bar is done, and the

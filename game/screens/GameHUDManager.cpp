@@ -35,13 +35,25 @@ void GameHUDManager::Start() {
 // --- Level flow ------------------------------------------------------------------------------------
 
 void GameHUDManager::NewLevel(int levelNumber) {
-    if (engine::Text* text = _setup->levelText.Get()) text->SetTextFrom([levelNumber] { return engine::TrFormat("Level {}", levelNumber); });
+    _levelNumber = levelNumber;
+    if (engine::Text* text = _setup->levelText.Get()) {
+        if (_setup->levelName.empty()) {
+            text->SetTextFrom([levelNumber] { return engine::TrFormat("Level {}", levelNumber); });
+        } else {
+            text->SetText(_setup->levelName);
+        }
+    }
+    for (const engine::Ref<engine::SceneObject>& button : _setup->shopButtons) Show(button, true);
 }
 
 void GameHUDManager::NewTutorialLevel() { UpdateLevelText(""); }
 
 void GameHUDManager::StartUICountdown(float firstInterval, float secondInterval, float thirdInterval) {
     if (TimerBar* timer = _setup->timer.Get()) timer->StartUICountdown(firstInterval, secondInterval, thirdInterval);
+}
+
+void GameHUDManager::ShowTimerStages(float firstInterval, float secondInterval, float thirdInterval) {
+    if (TimerBar* timer = _setup->timer.Get()) timer->ShowStageEnds(firstInterval, secondInterval, thirdInterval);
 }
 
 float GameHUDManager::GetTimerFill() const {
@@ -67,7 +79,10 @@ void GameHUDManager::UpdateGameHUDBarTransparency(const glm::vec3& playerPositio
 void GameHUDManager::LevelComplete(int levelEndStars, bool enemiesAreRemaining, bool /*leveledUp*/) {
     _levelsPassed += 1;
     HideNavBar();
-    if (LevelCompleteCard* card = _setup->card.Get()) card->Open(levelEndStars, enemiesAreRemaining, PlayedFromLevelSelect());
+    if (LevelCompleteCard* card = _setup->card.Get()) {
+        card->NameLevel(_levelNumber, _setup->levelName);
+        card->Open(levelEndStars, enemiesAreRemaining, PlayedFromLevelSelect());
+    }
     _menu->menu.Relay(&MainMenuHUDManager::ShowBars);
     UpdateCustomizeNewIndicator();
 }
@@ -162,10 +177,12 @@ void GameHUDManager::UpdateLevelText(const std::string& info) {
 
 void GameHUDManager::HideNavBar() {
     if (TopMenuAnimation* bar = _setup->rockHUDBarController.Get()) bar->HideNavBar();
+    for (const engine::Ref<engine::SceneObject>& button : _setup->shopButtons) Show(button, false);
 }
 
 void GameHUDManager::ShowNavBar() {
     _menu->menu.Relay(&MainMenuHUDManager::HideBars);
+    for (const engine::Ref<engine::SceneObject>& button : _setup->shopButtons) Show(button, true);
     if (TopMenuAnimation* bar = _setup->rockHUDBarController.Get()) bar->ShowNavBar();
 }
 

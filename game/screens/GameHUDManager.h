@@ -64,6 +64,11 @@ public:
         engine::Ref<engine::Text> coinCounterText;
         engine::Ref<engine::SceneObject> customizeNewItemIndicator;
         engine::Ref<engine::SceneObject> closeShopsButton;             // shown while the shop is open over the game
+        // The shop and rocks buttons beside the bar: away with the bar, so no window has them peeking out.
+        std::vector<engine::Ref<engine::SceneObject>> shopButtons;
+        // A level played from a file is named by the file in the bar and on the card, not by a number
+        // that is the player's own level and not this one's. Empty: the level number.
+        std::string levelName;
         engine::Ref<TopMenuAnimation> rockHUDBarController;            // slides the bar out and in
         std::vector<engine::Ref<engine::Graphic>> rockHUDBarCanvases;  // the bar's parts, tinted see-through
         // The pieces.
@@ -92,6 +97,8 @@ public:
     void NewLevel(int levelNumber);
     void NewTutorialLevel();
     void StartUICountdown(float firstInterval, float secondInterval, float thirdInterval);
+    // Writes on the timer bar when each stage of these lengths ends, before the clock runs.
+    void ShowTimerStages(float firstInterval, float secondInterval, float thirdInterval);
     float GetTimerFill() const;
     void StopTimer();
     // See-through while the rock (a world position) is under the bar, in the top 22 % of the screen.
@@ -144,6 +151,7 @@ private:
     bool _canLoadNextLevel = false;
     int _levelsBeforeAd = 4;
     int _levelsPassed = 0;
+    int _levelNumber = 1;
 };
 
 }  // namespace game

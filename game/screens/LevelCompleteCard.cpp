@@ -21,6 +21,14 @@ void Show(const engine::Ref<engine::SceneObject>& object, bool shown) {
 
 }  // namespace
 
+void LevelCompleteCard::NameLevel(int levelNumber, const std::string& levelName) {
+    engine::Text* title = _setup->title.Get();
+    if (!title) return;
+    title->SetTextFrom([levelNumber, levelName] {
+        return levelName.empty() ? engine::TrFormat("Level {} complete!", levelNumber) : engine::TrFormat("{} complete!", levelName);
+    });
+}
+
 void LevelCompleteCard::Open(int levelEndStars, bool enemiesAreRemaining, bool fromSelector) {
     SetLevelEndStars(levelEndStars);
     if (engine::Text* bonus = _setup->levelEndBonusText.Get()) {

@@ -33,6 +33,7 @@ public:
 
     struct Setup {
         engine::Ref<engine::SceneObject> levelCompleteWindow;
+        engine::Ref<engine::Text> title;  // the ribbon's: which level was completed
         engine::Ref<engine::SceneObject> perfectLevelAnimation;    // panel shown when no enemy is left
         engine::Ref<engine::SceneObject> imperfectLevelAnimation;  // panel shown when enemies are left
         engine::Ref<engine::SceneObject> levelCompleteStar3;
@@ -59,6 +60,8 @@ public:
     // Opens on the level's stars and panel; `fromSelector` puts the selector's button in the place of
     // the next level's.
     void Open(int levelEndStars, bool enemiesAreRemaining, bool fromSelector);
+    // The ribbon names the level: "Level 12 complete!", or by `levelName` when it has one (a file's).
+    void NameLevel(int levelNumber, const std::string& levelName);
     // The tutorial's window: no statistics, its continue row at once.
     void OpenForTutorial();
     // The window, both panels and the offer go away.

@@ -1,5 +1,9 @@
 #include "game/screens/TimerBar.h"
 
+#include <cmath>
+
+#include "engine/i18n/Translations.h"
+#include "engine/ui/Text.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Slider.h"
 #include "game/menus/UiParticleBurst.h"
@@ -22,7 +26,20 @@ void TimerBar::PlayUnlessHeld() {
 }
 
 // Every stage tweens the bar's value from where it is.
+void TimerBar::ShowStageEnds(float firstInterval, float secondInterval, float thirdInterval) {
+    const float ends[3] = {firstInterval, firstInterval + secondInterval, firstInterval + secondInterval + thirdInterval};
+    for (size_t i = 0; i < 3; ++i) {
+        engine::Text* label = _setup->stageEnds[i].Get();
+        if (!label) continue;
+        // A hair over, so that 20 cells of 0.35 s read 7, not the 6.99 a float makes of them.
+        const int seconds = static_cast<int>(std::floor(ends[i] + 0.01f));
+        // Translators: seconds on the level's timer, under each star; keep it short.
+        label->SetTextFrom([seconds] { return engine::TrFormat("{} s", seconds); });
+    }
+}
+
 void TimerBar::StartUICountdown(float firstInterval, float secondInterval, float thirdInterval) {
+    ShowStageEnds(firstInterval, secondInterval, thirdInterval);
     _firstTimerInterval = firstInterval;
     _secondTimerInterval = secondInterval;
     _thirdTimerInterval = thirdInterval;

@@ -3,6 +3,7 @@
 // marker, which bursts and shrinks away as the fill passes it, and after the third a short rise fills
 // the bar. The timer waits while the player has paused and while a menu window covers the level.
 
+#include <array>
 #include <functional>
 
 #include <glm/vec3.hpp>
@@ -15,6 +16,7 @@
 
 namespace engine {
 class Slider;
+class Text;
 }
 
 namespace game {
@@ -33,6 +35,8 @@ public:
         engine::Ref<engine::SceneObject> firstMarker;  // lost at 0.2, 0.45, 0.7
         engine::Ref<engine::SceneObject> secondMarker;
         engine::Ref<engine::SceneObject> thirdMarker;
+        // Optional: under each marker, the second at which its stage ends, so a player knows the goal.
+        std::array<engine::Ref<engine::Text>, 3> stageEnds;
         // Whether a menu window (shop, rocks, roulette) covers the level. None: nothing covers it.
         std::function<bool()> levelCovered;
     };
@@ -41,6 +45,9 @@ public:
 
     // Stages of `first`, `second` and `third` seconds, then a 0.3 s rise to a full bar.
     void StartUICountdown(float firstInterval, float secondInterval, float thirdInterval);
+    // Writes under the markers when the stages of these lengths end (whole seconds, rounded down: a
+    // player who beats the number keeps the star), before the clock starts.
+    void ShowStageEnds(float firstInterval, float secondInterval, float thirdInterval);
     float GetTimerFill() const;
     // The fill stays where it is.
     void StopTimer();

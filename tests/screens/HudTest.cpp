@@ -57,6 +57,36 @@ TEST_F(HudScreen, ShowsTheLevelAndTheSavedCoinsInTheCompactFormat) {
     EXPECT_EQ(TextOf("CoinCounterText"), "1.5K");
 }
 
+// The goal is readable before the clock runs: under each star, the second its stage ends.
+TEST_F(HudScreen, EachStarOfTheTimerSaysWhenItsStageEndsBeforeTheFirstSwipe) {
+    WriteLevel(1, {"1111111111", "1111111111"});  // 20 walkable cells: the stages end at 7, 14 and 24 s
+    Load();
+    const struct {
+        const char* marker;
+        const char* seconds;
+    } markers[] = {{"FirstTimerItem", "7 s"}, {"SecondTimerItem", "14 s"}, {"ThirdTimerItem", "24 s"}};
+    for (const auto& m : markers) {
+        const engine::Transform* label = Find(m.marker)->GetTransform().Find("StageEnd");
+        ASSERT_NE(label, nullptr) << m.marker;
+        EXPECT_EQ(label->GetSceneObject().GetComponent<engine::Text>()->GetText(), m.seconds) << m.marker;
+    }
+}
+
+// A level played from a file is not the player's level N: the bar and the card name the file.
+TEST_F(HudScreen, ALevelPlayedFromAFileIsNamedByTheFileInTheBarAndOnTheCard) {
+    const std::filesystem::path file = folder / "cave_draft.txt";
+    std::ofstream(file) << "1111\n1000\n";
+    GameSceneConfig config;
+    config.levelFile = file;
+    GameSceneBuilder::Register(engine.Scenes(), config);
+    Load();
+    Play();
+    EXPECT_EQ(TextOf("LevelText"), "cave_draft.txt");
+    WinTwoMoveLevel();
+    Frames(1);
+    EXPECT_EQ(Card().Parts().title->GetText(), "cave_draft.txt complete!");
+}
+
 TEST_F(HudScreen, TheTimerRunsThroughItsStagesLosesAMarkerAtEachEndAndIsFullOnlyAfterTheLastRise) {
     StartPlaying();
     const struct {

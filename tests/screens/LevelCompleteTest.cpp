@@ -75,6 +75,36 @@ TEST_F(LevelComplete, OpensWithStarsThenCountsUpAtPointSixAndFillsTheBarAtTwoAnd
     EXPECT_TRUE(Card().ContinueButtonsShown());
 }
 
+// The card says which level it was, and the shop buttons beside the bar go with the bar instead of
+// peeking out from behind the card; the next level brings them back.
+TEST_F(LevelComplete, TheCardNamesItsLevelAndTheShopButtonsWaitBehindItUntilTheNextLevel) {
+    const auto shopButtonsShown = [] {
+        int shown = 0;
+        for (const engine::Ref<engine::SceneObject>& button : Hud().Parts().shopButtons) shown += button->ActiveInHierarchy() ? 1 : 0;
+        return shown;
+    };
+    WinOnce();
+    ASSERT_EQ(Hud().Parts().shopButtons.size(), 2u);
+    Frames(1);
+    EXPECT_EQ(Card().Parts().title->GetText(), "Level 1 complete!");
+    EXPECT_EQ(shopButtonsShown(), 0);
+    WaitForContinue();
+    Click("ContinueButton");
+    Seconds(Constants::LevelStartTime + 2.5f);
+    EXPECT_EQ(TextOf("LevelText"), "Level 2");
+    EXPECT_EQ(shopButtonsShown(), 2);
+}
+
+// An empty bar is all dark track: its amounts are white there, not the grey meant for over the fill.
+TEST_F(LevelComplete, TheExperienceAmountsReadWhiteOnAnEmptyBar) {
+    WinOnce();
+    SecondsAfter(winTime, 1.0);
+    ASSERT_EQ(XPBar(), 0.0f);
+    for (const char* amount : {"LevelEndCurrentXPAmount", "LevelEndXPAmountSlash", "LevelEndNextLevelXPAmount"}) {
+        EXPECT_EQ(Find(amount)->GetComponent<engine::Text>()->GetColor(), ExperienceBar::XPLabelWhite) << amount;
+    }
+}
+
 TEST_F(LevelComplete, ShowsTheEarnedStarsAndTheirBonusLine) {
     const struct {
         int stars;
@@ -240,10 +270,11 @@ TEST_F(LevelComplete, ThePopupPutsTheUnlockedRocksIntoItsSlotsInOrderAndHidesThe
         const char* first;
         const char* second;  // null: the slot is hidden, not showing an older rock
         bool more, noUnlocks;
-    } cases[] = {{{}, "skin_pebble", nullptr, false, true},
-                 {{"skin_iron"}, "skin_iron", nullptr, false, false},
-                 {{"skin_magma", "skin_moss", "skin_cobalt"}, "skin_magma", "skin_moss", true, false},
-                 {{"skin_moss"}, "skin_moss", nullptr, false, false}};
+        const char* line;  // over the rocks: one rock is no "rocks"
+    } cases[] = {{{}, "skin_pebble", nullptr, false, true, ""},
+                 {{"skin_iron"}, "skin_iron", nullptr, false, false, "New rock unlocked!"},
+                 {{"skin_magma", "skin_moss", "skin_cobalt"}, "skin_magma", "skin_moss", true, false, "New rocks unlocked!"},
+                 {{"skin_moss"}, "skin_moss", nullptr, false, false, "New rock unlocked!"}};
     WriteTwoMoveLevel();
     Load();
     for (const auto& c : cases) {
@@ -256,6 +287,7 @@ TEST_F(LevelComplete, ThePopupPutsTheUnlockedRocksIntoItsSlotsInOrderAndHidesThe
             EXPECT_EQ(Find("LevelUpPopupRock2")->GetComponent<RockPicture>()->Sprite(), c.second);
         }
         EXPECT_EQ(Shown("LevelUpPopup2MoreText"), c.more);
+        EXPECT_EQ(Experience().Parts().lvlUpPopupUnlocksText->GetText(), c.line);
         EXPECT_EQ(TextOf("LevelUpPopupNextUnlockLevelText"), "9");
     }
 }
