@@ -17,8 +17,8 @@ void CoinBalanceCalculator::CalculateCoinBalance() {
 }
 
 void CoinBalanceCalculator::CalculateCoinYields(int repetitions) {
-    LevelLoader* loader = LevelLoader::Instance;
-    const EnemyManager* enemies = EnemyManager::Instance();
+    LevelLoader* loader = _loader.Get();
+    const EnemyManager* enemies = _roster.Get();
     if (!loader || !enemies) {
         engine::Log::Error("The coin balance needs a LevelLoader and an EnemyManager in the scene; no table made.");
         return;

@@ -8,11 +8,15 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Collaborator.h"
 #include "engine/core/Component.h"
 #include "game/levels/Level.h"
 #include "game/progression/ExperienceValues.h"
 
 namespace game {
+
+class EnemyManager;
+class LevelLoader;
 
 // One row of the report.
 struct CoinBalanceRow {
@@ -29,7 +33,10 @@ public:
     static constexpr int Stars = 3;
 
     // `experience` is the award formula's configuration, the values the game scene gives ExpManager.
-    explicit CoinBalanceCalculator(const ExperienceValues& experience) : _experience(experience) {}
+    // Without a loader or a roster no table is made (logged).
+    CoinBalanceCalculator(const ExperienceValues& experience, engine::Optional<LevelLoader> loader,
+                          engine::Optional<const EnemyManager> roster)
+        : _experience(experience), _loader(std::move(loader)), _roster(std::move(roster)) {}
 
     // The report of CalculateCoinYields(50), written to the file; logs "Wrote to file ..." once written.
     void CalculateCoinBalance();
@@ -50,6 +57,8 @@ public:
 
 private:
     ExperienceValues _experience;
+    engine::Optional<LevelLoader> _loader;
+    engine::Optional<const EnemyManager> _roster;
     std::string _output;
     std::vector<CoinBalanceRow> _rows;
 };

@@ -10,7 +10,7 @@
 namespace game {
 
 void ExpManager::Start() {
-    SaveManager* save = SaveManager::Instance;
+    SaveManager* save = _save.Get();
     if (!save) {
         engine::Log::Error("There is no SaveManager; the player level starts at 1 with no XP.");
         return;
@@ -104,7 +104,7 @@ int ExpManager::GetCorrectedLevelXPAmount(int level) const {
 }
 
 void ExpManager::Save() const {
-    SaveManager* save = SaveManager::Instance;
+    SaveManager* save = _save.Get();
     if (!save) {
         engine::Log::Error("There is no SaveManager; the player's XP is not saved.");
         return;

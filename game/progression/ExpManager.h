@@ -6,6 +6,7 @@
 
 #include <vector>
 
+#include "engine/core/Collaborator.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SingleInstance.h"
@@ -14,9 +15,13 @@
 
 namespace game {
 
+class SaveManager;
+
 class ExpManager : public engine::SingleInstance<ExpManager> {
 public:
-    explicit ExpManager(const ExperienceValues& values) : _values(values) {}
+    // Without a save manager (tools, some tests) the level starts at 1 and nothing is saved, logged.
+    explicit ExpManager(const ExperienceValues& values, engine::Optional<SaveManager> save = {})
+        : _values(values), _save(std::move(save)) {}
 
     // XP player level `level` needs to reach level + 1: ceil(4 (level + 1)^1.5 / 5) x 10, in float.
     static int CalculateXPFromLevel(int level);
@@ -54,6 +59,7 @@ private:
     void Save() const;
 
     ExperienceValues _values;
+    engine::Optional<SaveManager> _save;
     int _pastLevel = 0;
     int _currentLevel = 1;
     int _pastXPAmount = 0;

@@ -18,7 +18,7 @@ void SkinManager::Start() {
     LoadSkinUpgrades();
     // The saved skin is applied here and not only when the shop opens: a scene without a shop (the
     // tutorial) would otherwise roll a rock of damage 0 that cannot flatten anything.
-    SaveManager* save = SaveManager::Instance;
+    SaveManager* save = _save.Get();
     const int saved = save ? save->GetCurrentSkin() : 0;
     ChangePlayerSkin(saved);
     if (_currentSkinID != saved && GetSkinCount() > 0) {
@@ -80,7 +80,7 @@ void SkinManager::UpgradeSkin(int skinID) {
 }
 
 void SkinManager::LoadSkinUpgrades() {
-    SaveManager* save = SaveManager::Instance;
+    SaveManager* save = _save.Get();
     if (!save) return;
     // A damaged list keeps every upgrade that can still be read; the rest start again from 0.
     const std::optional<std::vector<std::optional<int>>> stored = save->RecoverSkinUpgrades();
@@ -114,7 +114,7 @@ void SkinManager::LoadSkinUpgrades() {
 }
 
 void SkinManager::SaveSkinUpgrades() const {
-    SaveManager* save = SaveManager::Instance;
+    SaveManager* save = _save.Get();
     if (!save) {
         engine::Log::Error("There is no SaveManager; the skin upgrades are not saved.");
         return;

@@ -5,12 +5,15 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Collaborator.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SingleInstance.h"
 #include "game/progression/PlayerSkin.h"
 
 namespace game {
+
+class SaveManager;
 
 class SkinManager : public engine::SingleInstance<SkinManager> {
 public:
@@ -20,7 +23,9 @@ public:
     // level beyond it can only come from a damaged save.
     static constexpr int MaxDamage = 3;
 
-    explicit SkinManager(std::vector<PlayerSkin> playerSkins) : _playerSkins(std::move(playerSkins)) {}
+    // Without a save manager (tools, some tests) the first skin is used and nothing is saved, logged.
+    explicit SkinManager(std::vector<PlayerSkin> playerSkins, engine::Optional<SaveManager> save = {})
+        : _playerSkins(std::move(playerSkins)), _save(std::move(save)) {}
 
     const engine::Template& GetPlayerRock() const;
     // The damage of the skin in use, upgrades included; 0 until a skin is chosen.
@@ -62,6 +67,7 @@ private:
     int _currentSkinID = 0;
     int _currentSkinDamage = 0;
     std::vector<PlayerSkin> _playerSkins;
+    engine::Optional<SaveManager> _save;
 };
 
 }  // namespace game

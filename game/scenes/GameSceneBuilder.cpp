@@ -95,7 +95,7 @@ LevelPlay GameSceneBuilder::BuildLevelPlay(engine::Scene& scene, const GameScene
     // The skins come before the roster, which reads the rock's damage from them.
     std::vector<PlayerSkin> skins = config.skinCatalogue.empty() ? content::SkinCatalogue() : config.skinCatalogue;
     PaintRockPictures(skins);
-    play.skins = scene.CreateObject("SkinManager")->AddComponent<SkinManager>(std::move(skins));
+    play.skins = scene.CreateObject("SkinManager")->AddComponent<SkinManager>(std::move(skins), play.save);
     play.roster = content::BuildEnemyRoster(scene, {.grid = &play.levels->EnemyGrid(),
                                                     .motion = motion,
                                                     .wallet = wallet,
@@ -134,7 +134,7 @@ void GameSceneBuilder::Build(engine::Scene& scene, const GameSceneConfig& config
     auto* rocks = scene.CreateObject("RockCollection")->AddComponent<RockCollection>();
     const size_t rockCount = config.skinCatalogue.empty() ? content::SkinCatalogue().size() : config.skinCatalogue.size();
     rocks->Configure({.save = play.save, .rockCount = static_cast<int>(rockCount)});
-    auto* experience = scene.CreateObject("ExpManager")->AddComponent<ExpManager>(content::PlayerExperienceValues);
+    auto* experience = scene.CreateObject("ExpManager")->AddComponent<ExpManager>(content::PlayerExperienceValues, play.save);
 
     auto* ads = scene.CreateObject("PavrelAdManager")->AddComponent<PavrelAdManager>();
     scene.CreateObject("AdManager")->AddComponent<AdManager>();

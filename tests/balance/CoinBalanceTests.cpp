@@ -35,9 +35,9 @@ protected:
         previous_ = std::filesystem::current_path();
         std::filesystem::current_path(root_);
 
-        scene()
-            .CreateObject("LevelLoader")
-            ->AddComponent<game::LevelLoader>(game::LevelFileStore(game::BundleAccess::PlainPath, root_ / "levels"));
+        loader = scene()
+                     .CreateObject("LevelLoader")
+                     ->AddComponent<game::LevelLoader>(game::LevelFileStore(game::BundleAccess::PlainPath, root_ / "levels"));
         {
             engine::Scene::BuildScope build(scene());
             engine::SceneObject* roster = scene().CreateObject("EnemyManager");
@@ -50,9 +50,10 @@ protected:
                                                     0, 1.0f));
             setup.enemyHolder = scene().CreateObject("EnemyHolder");
             setup.damageTextTemplate = game::content::DamageText();
-            roster->AddComponent<game::EnemyManager>()->Configure(std::move(setup));
+            enemies = roster->AddComponent<game::EnemyManager>();
+            enemies->Configure(std::move(setup));
         }
-        calculator = scene().CreateObject("Calculator")->AddComponent<CoinBalanceCalculator>(Experience);
+        calculator = scene().CreateObject("Calculator")->AddComponent<CoinBalanceCalculator>(Experience, loader, enemies);
         engine::Random::InitState(3);
     }
     ~CoinBalance() override {
@@ -65,6 +66,8 @@ protected:
     }
 
     CoinBalanceCalculator* calculator = nullptr;
+    game::LevelLoader* loader = nullptr;
+    game::EnemyManager* enemies = nullptr;
 
 private:
     std::filesystem::path root_, previous_;
@@ -107,12 +110,10 @@ TEST_F(CoinBalance, TheReportReplacesTheFileUnderTheWorkingFolder) {
 
 TEST_F(CoinBalance, WithoutALevelLoaderNoTableIsMade) {
     Level(1, "1111\n");
-    game::LevelLoader* loader = game::LevelLoader::Instance;
-    game::LevelLoader::Instance = nullptr;
+    auto* withoutLoader = scene().CreateObject("Lost")->AddComponent<CoinBalanceCalculator>(Experience, nullptr, enemies);
     engine::LogCapture log;
-    calculator->CalculateCoinYields(50);
-    game::LevelLoader::Instance = loader;
-    EXPECT_TRUE(calculator->Output().empty());
+    withoutLoader->CalculateCoinYields(50);
+    EXPECT_TRUE(withoutLoader->Output().empty());
     EXPECT_TRUE(log.Contains("needs a LevelLoader and an EnemyManager"));
 }
 

@@ -45,14 +45,14 @@ protected:
         engine::KeyValueStore::SetShared(&store);
         engine.Scenes().Register("Enemies", [this](engine::Scene& s) {
             s.CreateObject("EventManager")->AddComponent<game::EventManager>();
-            auto* save = s.CreateObject("SaveManager")->AddComponent<game::SaveManager>();
+            save = s.CreateObject("SaveManager")->AddComponent<game::SaveManager>();
             wallet = s.CreateObject("Wallet")->AddComponent<game::Wallet>();
             wallet->Configure({.save = save});
         });
         engine.Scenes().LoadSceneNow("Enemies");
         std::vector<game::PlayerSkin> skins;
         for (int damage = 1; damage <= 3; ++damage) skins.emplace_back(engine::Template{}, damage, 100, damage, "skin");
-        this->skins = scene().CreateObject("SkinManager")->AddComponent<game::SkinManager>(std::move(skins));
+        this->skins = scene().CreateObject("SkinManager")->AddComponent<game::SkinManager>(std::move(skins), save);
         motion = scene().CreateObject("Motion")->AddComponent<game::EnemyTweenMotion>(CellToWorld);
         engine::Random::InitState(7);
         Frames(1);  // the skin manager takes its default skin (damage 1) on its first frame
@@ -104,6 +104,7 @@ protected:
     testsupport::FakeEnemyGrid grid{10, 10};
     game::SkinManager* skins = nullptr;
     game::Wallet* wallet = nullptr;
+    game::SaveManager* save = nullptr;
     game::EnemyTweenMotion* motion = nullptr;
     game::EnemyManager* roster = nullptr;
     engine::SceneObject* holder = nullptr;

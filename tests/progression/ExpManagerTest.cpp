@@ -19,7 +19,7 @@ protected:
     ExpManager& Manager(int level, int xp, const game::ExperienceValues& values = Values()) {
         store.SetInt("XPLevel", level);
         store.SetInt("XPAmount", xp);
-        ExpManager* m = scene().CreateObject("ExpManager")->AddComponent<ExpManager>(values);
+        ExpManager* m = scene().CreateObject("ExpManager")->AddComponent<ExpManager>(values, save);
         Frames(1);
         return *m;
     }
@@ -38,7 +38,7 @@ TEST(ExperienceCurve, ThresholdsRiseAsTheTableSays) {
 }
 
 TEST_F(Experience, AFreshInstallStartsAtLevelOneAndSavesIt) {
-    ExpManager* m = scene().CreateObject("ExpManager")->AddComponent<ExpManager>(Values());
+    ExpManager* m = scene().CreateObject("ExpManager")->AddComponent<ExpManager>(Values(), save);
     Frames(1);
     EXPECT_EQ(m->CurrentXPLevel(), 1);
     EXPECT_EQ(m->CurrentXPAmount(), 0);

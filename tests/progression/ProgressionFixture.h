@@ -23,7 +23,7 @@ protected:
     template <class S>
     void MakeSaveManager() {
         if constexpr (std::is_base_of_v<engine::Component, S>) {
-            scene().CreateObject("SaveManager")->template AddComponent<S>();
+            save = scene().CreateObject("SaveManager")->template AddComponent<S>();
         } else {
             plainSave = std::make_unique<S>();
         }
@@ -31,6 +31,7 @@ protected:
 
     engine::KeyValueStore store = engine::KeyValueStore::InMemory();
     std::unique_ptr<game::SaveManager> plainSave;
+    game::SaveManager* save = nullptr;  // the scene's, handed to the managers under test
 };
 
 }  // namespace progressiontests

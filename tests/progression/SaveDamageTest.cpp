@@ -93,11 +93,11 @@ protected:
             game.Scenes().Register("Test", [](engine::Scene&) {});
             game.Scenes().LoadSceneNow("Test");
             engine::Scene& scene = game.Scenes().ActiveScene();
-            scene.CreateObject("SaveManager")->AddComponent<SaveManager>();
+            auto* saves = scene.CreateObject("SaveManager")->AddComponent<SaveManager>();
             // Base damage 1, 2, 1: skin 1 takes one upgrade at most.
             std::vector<PlayerSkin> skins{PlayerSkin({}, 1, 0, 1, "a"), PlayerSkin({}, 2, 500, 3, "b"),
                                           PlayerSkin({}, 1, 100, 3, "c")};
-            auto* skinManager = scene.CreateObject("SkinManager")->AddComponent<SkinManager>(std::move(skins));
+            auto* skinManager = scene.CreateObject("SkinManager")->AddComponent<SkinManager>(std::move(skins), saves);
             game.StepFrames(1);
             SaveManager& save = *SaveManager::Instance;
             p.maxLevel = save.GetMaxLevelPast();

@@ -22,7 +22,7 @@ protected:
         return {PlayerSkin({}, 1, 0, 1, "a"), PlayerSkin({}, 2, 500, 3, "b"), PlayerSkin({}, 1, 100, 3, "c")};
     }
     SkinManager& Manager(std::vector<PlayerSkin> skins = ThreeSkins()) {
-        SkinManager* m = scene().CreateObject("SkinManager")->AddComponent<SkinManager>(std::move(skins));
+        SkinManager* m = scene().CreateObject("SkinManager")->AddComponent<SkinManager>(std::move(skins), save);
         Frames(1);
         return *m;
     }
@@ -76,7 +76,7 @@ TEST_F(Skins, UnlockLevelsAreReadInCatalogueOrder) {
 TEST_F(Skins, ASecondManagerRemovesItselfAndTheFirstSurvivesSceneLoads) {
     SkinManager& first = Manager();
     engine::Ref<engine::SceneObject> second = scene().CreateObject("SkinManager2");
-    second->AddComponent<SkinManager>(ThreeSkins());
+    second->AddComponent<SkinManager>(ThreeSkins(), save);
     EXPECT_EQ(SkinManager::Instance(), &first);
     EXPECT_FALSE(second) << "the copy destroys its own object at once";
     engine.Scenes().LoadSceneNow("Test");

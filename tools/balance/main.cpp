@@ -37,11 +37,11 @@ int main(int argc, char** argv) {
     engine::Engine engine;
     game::CoinBalanceCalculator* calculator = nullptr;
     engine.Scenes().Register("Balance", [&](engine::Scene& scene) {
-        scene.CreateObject("LevelLoader")
-            ->AddComponent<game::LevelLoader>(game::LevelFileStore(game::BundleAccess::PlainPath, levels));
-        game::content::BuildEnemyRoster(scene);
+        auto* loader = scene.CreateObject("LevelLoader")
+                           ->AddComponent<game::LevelLoader>(game::LevelFileStore(game::BundleAccess::PlainPath, levels));
+        game::EnemyManager* roster = game::content::BuildEnemyRoster(scene);
         calculator = scene.CreateObject("CoinBalanceCalculator")
-                         ->AddComponent<game::CoinBalanceCalculator>(game::content::PlayerExperienceValues);
+                         ->AddComponent<game::CoinBalanceCalculator>(game::content::PlayerExperienceValues, loader, roster);
     });
     if (!engine.Scenes().LoadSceneNow("Balance") || !calculator) {
         fmt::print(stderr, "balance: the tool scene could not be built\n");
