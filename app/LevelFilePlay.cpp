@@ -32,10 +32,10 @@ std::string CheckLevelFile(const std::filesystem::path& path) {
 
 void LevelFilePlay::EndFrame(float) {
     if (started_) return;
-    game::MainMenuHUDManager* menu = game::MainMenuHUDManager::Instance;
+    game::MainMenuHUDManager* menu = scene_.menu.Get();
     if (!menu) return;
     // The question's Start hides it on the first frame when it was answered before.
-    if (game::PersonalizedAdsManager* question = game::PersonalizedAdsManager::Instance;
+    if (const game::PersonalizedAdsManager* question = scene_.consent.Get();
         question && question->GetSceneObject().ActiveInHierarchy()) {
         return;
     }

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string>
 
+#include "GameSceneWatch.h"
 #include "engine/core/EngineSystem.h"
 
 namespace app {
@@ -15,9 +16,11 @@ std::string CheckLevelFile(const std::filesystem::path& path);
 
 class LevelFilePlay : public engine::EngineSystem {
 public:
+    explicit LevelFilePlay(const GameSceneWatch& scene) : scene_(scene) {}
     void EndFrame(float unscaledDeltaTime) override;
 
 private:
+    const GameSceneWatch& scene_;
     bool started_ = false;
 };
 

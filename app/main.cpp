@@ -177,8 +177,9 @@ int main(int argc, char** argv) {
     platform->Install(engine);
     // Running tweens are motion the player is watching, and keep the full frame rate, except behind
     // the main menu: goblins wandering there are scenery, drawn at the idle rate once nothing is touched.
-    platform->SetActivityProbe([&tweens] {
-        const game::MainMenuHUDManager* menu = game::MainMenuHUDManager::Instance;
+    app::GameSceneWatch gameScene;
+    platform->SetActivityProbe([&tweens, &gameScene] {
+        const game::MainMenuHUDManager* menu = gameScene.menu.Get();
         return !(menu && menu->MenuShown()) && tweens.ActiveCount() > 0;
     });
     std::unique_ptr<engine::InputRecorder> recorder;
@@ -233,10 +234,11 @@ int main(int argc, char** argv) {
     game::GameSceneConfig tutorialConfig;
     tutorialConfig.levelsFolder = options->levelsDir;
     sceneConfig.developerTools = options->dev;
+    sceneConfig.built = [&gameScene](const game::GameScenePieces& pieces) { gameScene.Take(pieces); };
     game::SplashSceneBuilder::Register(engine.Scenes());
     game::TutorialSceneBuilder::Register(engine.Scenes(), tutorialConfig);
     game::GameSceneBuilder::Register(engine.Scenes(), sceneConfig);
-    app::LevelFilePlay levelFilePlay;
+    app::LevelFilePlay levelFilePlay(gameScene);
     if (!options->levelFile.empty() && options->autoplayLevels == 0) engine.AddSystem(levelFilePlay);
     game::AdCheckSceneBuilder::Register(engine.Scenes());
     // A level tried from the editor plays as the game does, on a store of its own.

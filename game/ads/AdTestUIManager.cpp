@@ -51,7 +51,7 @@ void AdTestUIManager::Update() {
 engine::Routine AdTestUIManager::DelayedLoadAdsForever() {
     co_await engine::WaitForSeconds(CheckTime);
     while (true) {
-        if (PavrelAdManager* ads = PavrelAdManager::Instance) {
+        if (PavrelAdManager* ads = _setup->ads.Get()) {
             ads->LoadInterstitialAds(AdNetwork::Default, {});
             ads->LoadRewardedAds(AdNetwork::Default, {});
         }
@@ -61,25 +61,25 @@ engine::Routine AdTestUIManager::DelayedLoadAdsForever() {
 
 engine::Routine AdTestUIManager::DelayedShowBanner() {
     co_await engine::WaitForSeconds(CheckTime);
-    if (PavrelAdManager* ads = PavrelAdManager::Instance) ads->ShowBanner();
+    if (PavrelAdManager* ads = _setup->ads.Get()) ads->ShowBanner();
 }
 
 // ---- Button handlers
 
 void AdTestUIManager::ShowBanner(int network) {
-    PavrelAdManager* ads = PavrelAdManager::Instance;
+    PavrelAdManager* ads = _setup->ads.Get();
     const std::optional<AdNetwork> chosen = NetworkNumbered(network);
     if (ads && chosen) ads->ShowBanner(*chosen, engine::BannerPosition::Bottom, std::nullopt);
 }
 
 void AdTestUIManager::ShowInterstitialAd(int network) {
-    PavrelAdManager* ads = PavrelAdManager::Instance;
+    PavrelAdManager* ads = _setup->ads.Get();
     const std::optional<AdNetwork> chosen = NetworkNumbered(network);
     if (ads && chosen) ads->ShowInsterstitialAd(*chosen, {});
 }
 
 void AdTestUIManager::ShowRewardedAd(int network) {
-    PavrelAdManager* ads = PavrelAdManager::Instance;
+    PavrelAdManager* ads = _setup->ads.Get();
     const std::optional<AdNetwork> chosen = NetworkNumbered(network);
     if (!ads || !chosen) return;
     ads->ShowRewardedAd(
@@ -87,14 +87,14 @@ void AdTestUIManager::ShowRewardedAd(int network) {
 }
 
 void AdTestUIManager::HideBanner() {
-    if (PavrelAdManager* ads = PavrelAdManager::Instance) ads->HideBanner();
+    if (PavrelAdManager* ads = _setup->ads.Get()) ads->HideBanner();
 }
 
 void AdTestUIManager::RewardedSuccessCallback() { ShowSign(_setup->RewardSuccess, _setup->RewardFail); }
 void AdTestUIManager::RewardedFailCallback() { ShowSign(_setup->RewardFail, _setup->RewardSuccess); }
 
 void AdTestUIManager::CheckAvailability() {
-    PavrelAdManager* ads = PavrelAdManager::Instance;
+    PavrelAdManager* ads = _setup->ads.Get();
     if (!ads) return;
     struct Row {
         AdNetwork network;

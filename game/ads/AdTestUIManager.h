@@ -17,6 +17,8 @@ class SceneObject;
 
 namespace game {
 
+class PavrelAdManager;
+
 class AdTestUIManager : public engine::SingleInstance<AdTestUIManager> {
 public:
     float LoadTime = 20.0f;  // seconds between two background loading passes
@@ -33,6 +35,7 @@ public:
         engine::Ref<engine::Button> AudienceNWInterstitialButton, AudienceNWRewardedButton, AudienceNWBannerButton;
         engine::Ref<engine::SceneObject> RewardSuccess;
         engine::Ref<engine::SceneObject> RewardFail;
+        engine::Required<PavrelAdManager> ads;  // the panel tests its calls
     };
     void Configure(Setup setup) { _setup.Give(*this, std::move(setup)); }
 

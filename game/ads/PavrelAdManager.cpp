@@ -45,7 +45,7 @@ void PavrelAdManager::Start() {
 void PavrelAdManager::StartAdLayer(AdMediation& ads) {
     if (!ads.IsInitialized()) {
         // The consent goes to the package only while it starts; an unanswered question hands over neither.
-        if (SaveManager* save = SaveManager::Instance; save && save->ChosePersonalizedAds()) {
+        if (SaveManager* save = _save.Get(); save && save->ChosePersonalizedAds()) {
             if (save->HasPersonalizedAds()) {
                 ads.GrantConsent();
             } else {

@@ -10,15 +10,23 @@
 #include <vector>
 
 #include "engine/ads/AdMediation.h"
+#include "engine/core/Collaborator.h"
 #include "engine/core/Component.h"
 #include "engine/core/SingleInstance.h"
 
 namespace game {
 
+class SaveManager;
+
 class PavrelAdManager : public engine::SingleInstance<PavrelAdManager> {
 public:
     using Network = engine::AdNetwork;
     using Callback = std::function<void()>;
+
+    // `package` is the run's ad package (none: the game shows no ads and every call is quiet); the
+    // save manager holds the player's consent answer (none: no answer is handed over).
+    PavrelAdManager(engine::Optional<engine::AdMediation> package, engine::Optional<SaveManager> save)
+        : _package(std::move(package)), _save(std::move(save)) {}
 
     // Tried in order; set in the scene. Empty lists get their defaults when the manager starts.
     std::vector<Network> BannerPriority;        // default [AdMob]
@@ -71,10 +79,12 @@ protected:
     void OnDestroy() override;
 
 private:
-    static engine::AdMediation* Ads() { return engine::AdMediation::Instance; }
+    engine::AdMediation* Ads() const { return _package.Get(); }
     void StartAdLayer(engine::AdMediation& ads);
     void ForgetRewardCallbacks();
 
+    engine::Optional<engine::AdMediation> _package;
+    engine::Optional<SaveManager> _save;
     Callback _rewardSuccessCallback;
     Callback _rewardFailedCallback;
     std::vector<engine::AdMediation::ListenerId> subscriptions_;

@@ -7,15 +7,15 @@
 namespace game {
 
 void PersonalizedAdsManager::Start() {
-    if (SaveManager* save = SaveManager::Instance; save && save->ChosePersonalizedAds()) {
+    if (SaveManager* save = _save.Get(); save && save->ChosePersonalizedAds()) {
         GetSceneObject().SetActive(false);
     }
 }
 
 void PersonalizedAdsManager::OnPersonalizedAdsClicked(bool hasPersonalizedAds) {
-    if (SaveManager* save = SaveManager::Instance) save->SetPersonalizedAds(hasPersonalizedAds);
+    _save.Relay(&SaveManager::SetPersonalizedAds, hasPersonalizedAds);
     // The package started with the answer saved then; a new one is handed over at once, not next run.
-    if (PavrelAdManager* ads = PavrelAdManager::Instance) ads->UpdateConsent(hasPersonalizedAds);
+    _ads.Relay(&PavrelAdManager::UpdateConsent, hasPersonalizedAds);
     GetSceneObject().SetActive(false);
 }
 

@@ -67,8 +67,8 @@ engine::SceneObject* Sign(engine::Scene& scene, const char* name, engine::Transf
 void AdCheckSceneBuilder::Build(engine::Scene& scene) {
     const engine::Scene::BuildScope build(scene);
     const engine::UiStyle& style = engine::DefaultUiStyle();
-    scene.CreateObject("SaveManager")->AddComponent<SaveManager>();
-    scene.CreateObject("PavrelAdManager")->AddComponent<PavrelAdManager>();
+    auto* save = scene.CreateObject("SaveManager")->AddComponent<SaveManager>();
+    auto* ads = scene.CreateObject("PavrelAdManager")->AddComponent<PavrelAdManager>(engine::AdMediation::Instance, save);
 
     engine::Canvas* canvas = engine::CreateCanvas(scene, "AdTestCanvas");
     engine::Transform* root = &canvas->GetTransform();
@@ -80,6 +80,7 @@ void AdCheckSceneBuilder::Build(engine::Scene& scene) {
 
     auto* panel = canvas->GetSceneObject().AddComponent<AdTestUIManager>();
     AdTestUIManager::Setup s;
+    s.ads = ads;
     float y = -220.0f;
     for (const NetworkRow& row : Rows) {
         const int number = static_cast<int>(row.network);

@@ -5,6 +5,7 @@
 
 #include "game/ads/AdManager.h"
 #include "game/ads/PavrelAdManager.h"
+#include "game/ads/PersonalizedAdsManager.h"
 
 #include "engine/render/Camera.h"
 #include "engine/ui/Slider.h"
@@ -136,7 +137,7 @@ void GameSceneBuilder::Build(engine::Scene& scene, const GameSceneConfig& config
     rocks->Configure({.save = play.save, .rockCount = static_cast<int>(rockCount)});
     auto* experience = scene.CreateObject("ExpManager")->AddComponent<ExpManager>(content::PlayerExperienceValues, play.save);
 
-    auto* ads = scene.CreateObject("PavrelAdManager")->AddComponent<PavrelAdManager>();
+    auto* ads = scene.CreateObject("PavrelAdManager")->AddComponent<PavrelAdManager>(engine::AdMediation::Instance, play.save);
     scene.CreateObject("AdManager")->AddComponent<AdManager>();
 
     auto* input = scene.CreateObject("SwipeInput")->AddComponent<SwipeInput>();
@@ -196,6 +197,7 @@ void GameSceneBuilder::Build(engine::Scene& scene, const GameSceneConfig& config
     if (!config.developerTools) {
         if (engine::SceneObject* adTest = scene.Find("AdTestButton", true)) adTest->SetActive(false);
     }
+    if (config.built) config.built({.menu = menu, .consent = scene.FindObjectOfType<PersonalizedAdsManager>(true)});
 }
 
 void GameSceneBuilder::Register(engine::SceneManager& scenes, GameSceneConfig config) {

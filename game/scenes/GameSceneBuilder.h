@@ -4,6 +4,7 @@
 
 #include <array>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -26,10 +27,19 @@ class GameAudioManager;
 class GameHUDManager;
 class LevelLoader;
 class LevelManager;
+class MainMenuHUDManager;
+class PersonalizedAdsManager;
 class SaveManager;
 class SkinManager;
 class SwipeInput;
 class Wallet;
+
+// The pieces of a built game scene that the run watches from outside (the idle frame rate, a level
+// file's direct start), handed over by the builder.
+struct GameScenePieces {
+    MainMenuHUDManager* menu = nullptr;
+    PersonalizedAdsManager* consent = nullptr;  // the consent question, when the menu has one
+};
 
 struct GameSceneConfig {
     // The bundle's levels folder; the platform's own when empty.
@@ -44,6 +54,8 @@ struct GameSceneConfig {
     bool developerTools = false;
     // The rocks on sale, with their prices; the game's own catalogue when empty.
     std::vector<PlayerSkin> skinCatalogue;
+    // Told each time the scene has been built.
+    std::function<void(const GameScenePieces&)> built;
     // What upgrading a rock of damage 1, then 2, costs.
     std::array<int, 2> upgradePrices = content::UpgradePrices;
     // Rows and columns a level file may have. Only benchmarks raise it: the game and its tools keep the

@@ -15,6 +15,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/ads/PavrelAdManager.h"
+#include "game/progression/SaveManager.h"
 #include "game/ads/PersonalizedAdsManager.h"
 #include "game/ads/RewardedAdButton.h"
 #include "game/content/LevelMaterials.h"
@@ -440,7 +441,9 @@ ui::Widget TapBlocker(Menu::Setup& s) { return ui::Image("TapBlocker", glm::vec2
 
 MainMenuHUDManager* MainMenuBuilder::Build(engine::Scene& scene, int levelMaterialSets, Wallet& wallet) {
     // The ad layer's doorway; an earlier copy (or a persistent one) keeps the role and this one stays inert.
-    if (!scene.FindObjectOfType<PavrelAdManager>(true)) scene.CreateObject("PavrelAdManager")->AddComponent<PavrelAdManager>();
+    auto* save = scene.FindObjectOfType<SaveManager>(true);
+    auto* ads = scene.FindObjectOfType<PavrelAdManager>(true);
+    if (!ads) ads = scene.CreateObject("PavrelAdManager")->AddComponent<PavrelAdManager>(engine::AdMediation::Instance, save);
 
     // The pieces live beside the manager, on the object scripts and tools know it by.
     engine::SceneObject* object = scene.CreateObject("MainMenuHUDManager");
@@ -481,7 +484,7 @@ MainMenuHUDManager* MainMenuBuilder::Build(engine::Scene& scene, int levelMateri
     LevelSelectorBuilder::Build(scene, s.screens[Menu::LevelSelectorScreen - 1].window.Get());
     ui::Build(scene, root, Bars(k.b));
     ui::Build(scene, root, SmallWindows(menu, s, k));
-    PersonalizedAdsBuilder::Build(scene, root);
+    PersonalizedAdsBuilder::Build(scene, root, save, ads);
     ui::Build(scene, root, TapBlocker(s));
     k.f.wallet = &wallet;
     k.f.bars = bars;

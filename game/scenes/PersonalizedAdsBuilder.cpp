@@ -2,13 +2,16 @@
 
 #include "engine/core/Scene.h"
 #include "engine/ui/UiTypes.h"
+#include "game/ads/PavrelAdManager.h"
 #include "game/ads/PersonalizedAdsManager.h"
+#include "game/progression/SaveManager.h"
 #include "game/ui/HouseKit.h"
 #include "game/ui/Widget.h"
 
 namespace game {
 
-PersonalizedAdsManager* PersonalizedAdsBuilder::Build(engine::Scene& scene, engine::Transform* menuCanvas) {
+PersonalizedAdsManager* PersonalizedAdsBuilder::Build(engine::Scene& scene, engine::Transform* menuCanvas, SaveManager* save,
+                                                      PavrelAdManager* ads) {
     const engine::UiStyle& style = engine::DefaultUiStyle();
     engine::Ref<PersonalizedAdsManager> manager;
     // The answers reach the prompt through its instance: it joins the window once the buttons exist.
@@ -29,7 +32,7 @@ PersonalizedAdsManager* PersonalizedAdsBuilder::Build(engine::Scene& scene, engi
     });
     // clang-format on
     // Shown from the start: only a player who has answered skips it (the manager hides it at once).
-    prompt.Then([](engine::SceneObject& made) { made.SetActive(true); }).Then(ui::Add<PersonalizedAdsManager>()).Into(manager);
+    prompt.Then([](engine::SceneObject& made) { made.SetActive(true); }).Then(ui::Add<PersonalizedAdsManager>(engine::Optional<SaveManager>(save), engine::Optional<PavrelAdManager>(ads))).Into(manager);
     ui::Build(scene, menuCanvas, prompt);
     return manager.Get();
 }

@@ -9,7 +9,9 @@ class Transform;
 
 namespace game {
 
+class PavrelAdManager;
 class PersonalizedAdsManager;
+class SaveManager;
 
 class PersonalizedAdsBuilder {
 public:
@@ -20,7 +22,8 @@ public:
 
     // Call from the menu's builder inside the scene's build scope, after the menu's windows, so the
     // prompt lies over all of them.
-    static PersonalizedAdsManager* Build(engine::Scene& scene, engine::Transform* menuCanvas);
+    static PersonalizedAdsManager* Build(engine::Scene& scene, engine::Transform* menuCanvas, SaveManager* save,
+                                         PavrelAdManager* ads);
 };
 
 }  // namespace game

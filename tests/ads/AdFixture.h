@@ -37,7 +37,9 @@ protected:
     }
     // A PavrelAdManager that has started (one frame run).
     game::PavrelAdManager& StartManager(const std::vector<AdNetwork>& rewardedPriority = {}) {
-        auto* manager = scene().CreateObject("PavrelAdManager")->AddComponent<game::PavrelAdManager>();
+        auto* manager = scene().CreateObject("PavrelAdManager")
+                            ->AddComponent<game::PavrelAdManager>(engine::AdMediation::Instance,
+                                                                  scene().FindObjectOfType<game::SaveManager>());
         manager->RewardedPriority = rewardedPriority;
         Frames(1);
         return *manager;

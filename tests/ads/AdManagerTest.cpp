@@ -42,9 +42,11 @@ TEST_F(AdScenes, AdManagerKeepsOneCopyAcrossSceneLoads) {
 
 TEST_F(AdScenes, TheConsentAnswerIsSavedAppliedAndHidesThePrompt) {
     engine.Scenes().LoadSceneNow("WithBus");
-    auto* manager = scene().CreateObject("PavrelAdManager")->AddComponent<game::PavrelAdManager>();
+    auto* manager = scene().CreateObject("PavrelAdManager")
+                        ->AddComponent<game::PavrelAdManager>(engine::AdMediation::Instance,
+                                                              scene().FindObjectOfType<game::SaveManager>());
     engine::SceneObject* prompt = scene().CreateObject("PersonalizedAdsPrompt");
-    auto* consent = prompt->AddComponent<PersonalizedAdsManager>();
+    auto* consent = prompt->AddComponent<PersonalizedAdsManager>(scene().FindObjectOfType<game::SaveManager>(), manager);
     Frames(1);
     ASSERT_TRUE(prompt->ActiveSelf()) << "nobody has answered yet";
     for (const bool answer : {false, true, false}) {
@@ -59,7 +61,7 @@ TEST_F(AdScenes, TheConsentAnswerIsSavedAppliedAndHidesThePrompt) {
     // The next run's prompt stays hidden.
     scene().DestroyImmediate(prompt);
     engine::SceneObject* nextPrompt = scene().CreateObject("PersonalizedAdsPrompt");
-    nextPrompt->AddComponent<PersonalizedAdsManager>();
+    nextPrompt->AddComponent<PersonalizedAdsManager>(scene().FindObjectOfType<game::SaveManager>(), manager);
     Frames(1);
     EXPECT_FALSE(nextPrompt->ActiveSelf());
 }

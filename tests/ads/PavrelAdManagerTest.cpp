@@ -28,7 +28,7 @@ struct Outcome {
 // ---- Priorities
 
 TEST_F(Ads, EmptyPriorityListsGetTheirDefaultsAndSetOnesAreKept) {
-    auto* manager = scene().CreateObject("PavrelAdManager")->AddComponent<PavrelAdManager>();
+    auto* manager = scene().CreateObject("PavrelAdManager")->AddComponent<PavrelAdManager>(engine::AdMediation::Instance, scene().FindObjectOfType<game::SaveManager>());
     manager->InterstitialPriority = {AdNetwork::AppLovin};
     Frames(1);
     EXPECT_EQ(manager->BannerPriority, std::vector{AdNetwork::AdMob});
@@ -183,7 +183,7 @@ TEST_F(Ads, TheSavedAnswerIsHandedToThePackageAtStart) {
         store.DeleteAll();
         if (c.answer) game::SaveManager::Instance->SetPersonalizedAds(*c.answer);
         engine::SceneObject* object = scene().CreateObject("PavrelAdManager");
-        object->AddComponent<PavrelAdManager>();
+        object->AddComponent<PavrelAdManager>(engine::AdMediation::Instance, scene().FindObjectOfType<game::SaveManager>());
         Frames(1);
         EXPECT_TRUE(fresh.IsInitialized());
         EXPECT_EQ(fresh.ConsentAtInitialize(), c.consent);

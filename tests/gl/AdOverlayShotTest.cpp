@@ -47,7 +47,7 @@ protected:
         engine.Scenes().Register("Shots", [](engine::Scene& scene) {
             auto* camera = scene.CreateObject("Camera")->AddComponent<engine::Camera>();
             camera->backgroundColor = kSky;
-            scene.CreateObject("PavrelAdManager")->AddComponent<PavrelAdManager>();
+            scene.CreateObject("PavrelAdManager")->AddComponent<PavrelAdManager>(engine::AdMediation::Instance, nullptr);
         });
         engine.Scenes().LoadSceneNow("Shots");
         engine.StepFrames(2);  // the manager has started the package and asked for its ads
