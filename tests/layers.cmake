@@ -19,3 +19,6 @@ set(GAME_FOLDER_FLOOR
 add_test(NAME game_folder_floor
   COMMAND ${CMAKE_COMMAND} -DGAME_DIR=${CMAKE_SOURCE_DIR}/game "-DFLOOR=${GAME_FOLDER_FLOOR}"
           -P ${CMAKE_CURRENT_SOURCE_DIR}/support/CheckFolderFloor.cmake)
+add_test(NAME game_managers_are_handed_over
+  COMMAND ${CMAKE_COMMAND} -DSOURCE_DIR=${CMAKE_SOURCE_DIR} "-DSCANNED=game;app" "-DALLOWED=game/scenes;game/autoplay"
+          "-DUNWIRED=game/screens;game/menus" -P ${CMAKE_CURRENT_SOURCE_DIR}/support/CheckInstanceLookups.cmake)
