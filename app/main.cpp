@@ -39,6 +39,7 @@
 #include "game/core/TickCount.h"
 #include "game/menus/MainMenuHUDManager.h"
 #include "game/progression/LanguageChoice.h"
+#include "game/progression/SaveManager.h"
 #include "game/progression/SaveNotices.h"
 #include "game/scenes/AdCheckSceneBuilder.h"
 #include "game/scenes/GameSceneBuilder.h"
@@ -201,7 +202,7 @@ int main(int argc, char** argv) {
     // The interface reads the input system's touches, so it comes after it; it draws over the 3D scene.
     engine.AddSystem(ui);
     engine::AdCanvasPresenter adPresenter(ads);
-    adPresenter.SetHouseAds(game::HouseAdLines);
+    adPresenter.SetHouseAds([&store] { return game::HouseAdLines(game::SaveManager::SavedXPLevel(store)); });
     engine::ReviewCanvasPresenter reviewPresenter(review);
     engine::UiRenderer uiRenderer(ui, platform->Render().IsNull() ? engine::UiBackend::Null : engine::UiBackend::OpenGL);
     const int uiPass =

@@ -23,8 +23,8 @@ constexpr Color BannerFace = Rgb(0x2B2140);
 Scene* Persistent() { return Engine::Current() ? &Engine::Current()->Scenes().PersistentScene() : nullptr; }
 
 std::string CountdownText(const AdPlayback& playback) {
-    if (playback.Kind() == AdKind::Rewarded) return TrFormat("Reward in {}", playback.CountdownNumber());
-    return playback.CanClose() ? std::string() : TrFormat("You can close this in {}", playback.CountdownNumber());
+    if (playback.Kind() == AdKind::Rewarded) return TrFormat("Reward in {} s", playback.CountdownNumber());
+    return playback.CanClose() ? std::string() : TrFormat("You can close this in {} s", playback.CountdownNumber());
 }
 
 void DestroyObject(const Ref<SceneObject>& object) {
@@ -103,6 +103,17 @@ void AdCanvasPresenter::BuildOverlay() {
     networkLabel_ = CreateText(*scene, "AdNetworkLabel", &artwork->GetTransform(), "", style.titleSize, style.accent);
     networkLabel_->SetBold(true);
 
+    // The video's progress, as a player's video shows it: the bar and the count under it agree.
+    Image* track = CreateImage(*scene, "AdProgressTrack", inside, {780.0f, 24.0f}, Rgb(0xE3D3BC));
+    track->SetCornerRadius(12.0f);
+    track->GetComponent<RectTransform>()->SetFixed({0.5f, 0.0f}, {780.0f, 24.0f}, {0.0f, 268.0f});
+    Image* fill = CreateImage(*scene, "AdProgress", &track->GetTransform(), glm::vec2(0.0f), style.accent);
+    fill->GetComponent<RectTransform>()->SetStretch();
+    fill->SetCornerRadius(12.0f);
+    fill->SetFillMethod(FillMethod::Horizontal);
+    fill->SetFillAmount(0.0f);
+    progress_ = fill;
+
     countdown_ = CreateText(*scene, "AdCountdown", inside, "", style.bodySize, style.textDark);
     countdown_->GetComponent<RectTransform>()->SetFixed({0.5f, 0.0f}, {800.0f, 80.0f}, {0.0f, 200.0f});
 
@@ -130,6 +141,7 @@ void AdCanvasPresenter::OverlayOpened(const AdPlayback& playback) {
 
 void AdCanvasPresenter::OverlayChanged(const AdPlayback& playback) {
     if (countdown_) countdown_->SetText(CountdownText(playback));
+    if (progress_) progress_->SetFillAmount(playback.Progress());
     if (closeButton_) closeButton_->SetInteractable(playback.CanClose());
     // Closing a rewarded ad before its countdown ends gives up the reward; the label says so.
     const bool skips = playback.Kind() == AdKind::Rewarded && !playback.CountdownOver();

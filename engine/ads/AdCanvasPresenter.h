@@ -16,6 +16,7 @@ namespace engine {
 class AdMediation;
 class Button;
 class SceneObject;
+class Image;
 class Text;
 
 class AdCanvasPresenter : public AdPresenter {
@@ -53,6 +54,7 @@ private:
     Ref<SceneObject> overlayCanvas_;
     Ref<Text> networkLabel_;
     Ref<Text> countdown_;
+    Ref<Image> progress_;  // the video's bar
     Ref<Button> closeButton_;
     Ref<Text> closeLabel_;
 };

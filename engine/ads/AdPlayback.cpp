@@ -23,6 +23,8 @@ float AdPlayback::SecondsLeft() const { return CountdownOver() ? 0.0f : Length()
 
 int AdPlayback::CountdownNumber() const { return static_cast<int>(std::ceil(SecondsLeft() - 1e-4f)); }
 
+float AdPlayback::Progress() const { return CountdownOver() ? 1.0f : std::clamp(elapsed_ / Length(), 0.0f, 1.0f); }
+
 bool AdPlayback::CanClose() const { return kind_ == AdKind::Rewarded || CountdownOver(); }
 
 }  // namespace engine

@@ -29,6 +29,8 @@ public:
     float SecondsLeft() const;
     // Whole seconds as the overlay prints them (2.3 s left reads "3").
     int CountdownNumber() const;
+    // How far the countdown has run, 0 to 1: what the overlay's bar shows beside the number.
+    float Progress() const;
     bool CanClose() const;
 
 private:

@@ -365,6 +365,7 @@ int SaveManager::GetXPAmount() { return ReadIntSavingDefault(Store(), XPAmountKe
 
 void SaveManager::SaveXPLevel(int xpLevel) { Store().SetInt(XPLevelKey, xpLevel); }
 int SaveManager::GetXPLevel() { return ReadIntSavingDefault(Store(), XPLevelKey, 1); }
+int SaveManager::SavedXPLevel(const engine::KeyValueStore& store) { return std::max(1, store.GetInt(XPLevelKey, 1)); }
 
 // --- Skins ---
 

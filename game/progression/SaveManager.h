@@ -114,6 +114,9 @@ public:
     int GetXPAmount();  // experience inside the current player level; 0 is saved when none
     void SaveXPLevel(int xpLevel);
     int GetXPLevel();  // 1 is saved when none
+    // The saved player level as it stands, read without writing (1 when none): for readers outside the
+    // game scene, such as the stand-in ads.
+    static int SavedXPLevel(const engine::KeyValueStore& store);
 
     // --- Skins (arrays indexed by skin id; the getters give nothing when none is saved) ---
     void SaveCurrentSkin(int skinID);

@@ -6,6 +6,8 @@
 
 namespace game {
 
-std::vector<std::string> HouseAdLines();
+// Lines for a player at `playerLevel`: the rocks still ahead of them (the nearest first), never one
+// they have already reached, and the game's standing invitations.
+std::vector<std::string> HouseAdLines(int playerLevel);
 
 }  // namespace game

@@ -7,12 +7,14 @@
 #include "engine/ads/AdCanvasPresenter.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
 #include "game/ads/AdTestUIManager.h"
 #include "game/ads/RewardedAdButton.h"
 #include "game/scenes/AdCheckSceneBuilder.h"
+#include "game/scenes/HouseAds.h"
 
 using namespace adtest;
 using game::AdTestUIManager;
@@ -37,6 +39,10 @@ protected:
         engine::SceneObject* label = engine.Scenes().Find("AdCountdown");
         return label ? label->GetComponent<engine::Text>()->GetText() : "<none>";
     }
+    float Bar() {
+        engine::SceneObject* bar = engine.Scenes().Find("AdProgress");
+        return bar ? bar->GetComponent<engine::Image>()->FillAmount() : -1.0f;
+    }
 
     engine::TweenManager tweens{engine};
     engine::UiSystem ui{""};
@@ -49,22 +55,47 @@ TEST_F(AdScreens, TheOverlayCoversTheScreenAndItsCloseButtonFollowsTheTimers) {
     ads.ShowInterstitial(AdNetwork::AppLovin);
     Frames(1);
     EXPECT_TRUE(ui.IsPointerOverUi({540.0f, 100.0f})) << "the backdrop takes taps meant for the game";
-    EXPECT_EQ(Countdown(), "You can close this in 3");
+    EXPECT_EQ(Countdown(), "You can close this in 3 s");
     EXPECT_FALSE(Click("AdCloseButton"));
     Seconds(3.0f);
     EXPECT_EQ(Countdown(), "");
+    EXPECT_FLOAT_EQ(Bar(), 1.0f);
     EXPECT_TRUE(Click("AdCloseButton"));
     Frames(1);
     EXPECT_EQ(engine.Scenes().Find("AdOverlayCanvas"), nullptr) << "hidden once closed";
 
     ads.ShowRewarded(AdNetwork::VendorAds);
     Frames(1);
-    EXPECT_EQ(Countdown(), "Reward in 5");
+    EXPECT_EQ(Countdown(), "Reward in 5 s");
+    EXPECT_NEAR(Bar(), 0.0f, 0.01f);
+    // The count and the bar tell the same time: 2 of 5 seconds played, 3 to go.
     Seconds(2.0f);
-    EXPECT_EQ(Countdown(), "Reward in 3");
+    EXPECT_EQ(Countdown(), "Reward in 3 s");
+    EXPECT_NEAR(Bar(), 0.4f, 0.01f);
     EXPECT_TRUE(Click("AdCloseButton"));
     Frames(1);
     EXPECT_EQ(EventTypes(), (std::vector{AdEventType::Closed, AdEventType::Skipped, AdEventType::Closed}));
+}
+
+// The stand-in video advertises what lies ahead of the player: a rock they have reached is never offered.
+TEST(HouseAds, OnlyTheNextRocksUpAreOffered) {
+    const struct {
+        int playerLevel;
+        std::vector<std::string> rocks;
+    } cases[] = {
+        {1, {"A rock that hits for 1 waits at player level 2", "A rock that hits for 1 waits at player level 3"}},
+        {6, {"A rock that hits for 2 waits at player level 8", "A rock that hits for 2 waits at player level 10"}},
+        {1000, {}},
+    };
+    for (const auto& c : cases) {
+        const std::vector<std::string> lines = game::HouseAdLines(c.playerLevel);
+        std::vector<std::string> rocks;
+        for (const std::string& line : lines) {
+            if (line.find("A rock") == 0) rocks.push_back(line);
+        }
+        EXPECT_EQ(rocks, c.rocks) << "player level " << c.playerLevel;
+        EXPECT_GE(lines.size(), 2u) << "the game's own invitations stay";
+    }
 }
 
 TEST_F(AdScreens, TheBannerStripSitsAtTheEdgeItWasAskedFor) {

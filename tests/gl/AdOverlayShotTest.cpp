@@ -117,7 +117,7 @@ TEST_P(AdOverlayShots, RewardedAdCountsDownOverADarkBackdropThenPaysAndCloses) {
     RealSeconds(1.2f);
     const Picture picture = Capture("ad_rewarded");
     ExpectDialog(picture, "AdPanel", "AdCountdown", 0.35f);
-    EXPECT_EQ(engine::FindObject("AdCountdown")->GetComponent<engine::Text>()->GetText(), "Reward in 4");
+    EXPECT_EQ(engine::FindObject("AdCountdown")->GetComponent<engine::Text>()->GetText(), "Reward in 4 s");
     EXPECT_GT(LuminanceSpread(picture, RectOf("AdTitle")), 0.35f);
     EXPECT_GT(LuminanceSpread(picture, RectOf("AdNetworkLabel")), 0.3f);
     const engine::Rect close = RectOf("AdCloseButton");
@@ -140,7 +140,7 @@ TEST_P(AdOverlayShots, InterstitialKeepsItsCloseButtonLockedWhileTheCountdownRun
     ASSERT_EQ(ads.Overlay()->Kind(), engine::AdKind::Interstitial);
     const Picture picture = Capture("ad_interstitial");
     ExpectDialog(picture, "AdPanel", "AdCountdown", 0.35f);
-    EXPECT_EQ(engine::FindObject("AdCountdown")->GetComponent<engine::Text>()->GetText(), "You can close this in 3");
+    EXPECT_EQ(engine::FindObject("AdCountdown")->GetComponent<engine::Text>()->GetText(), "You can close this in 3 s");
     EXPECT_FALSE(ui.Click("AdCloseButton").ok);
     RealSeconds(engine::AdPlayback::InterstitialCloseDelay);
     EXPECT_TRUE(ui.Click("AdCloseButton").ok);
