@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include "engine/core/Engine.h"
@@ -74,7 +76,9 @@ void WithGameScene(const char* folderName, const char* level, Run run) {
     engine::KeyValueStore::SetShared(&store);
     store.SetInt("HasPersonalizedAds", 0);  // the ad question answered on an earlier start
     TickCount::Fix(777u);
-    const std::filesystem::path folder = std::filesystem::temp_directory_path() / folderName;
+    // Of this process alone: another run of the suite on the machine must not remove it midway.
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / (std::string(folderName) + "_" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder);
     for (int number = 1; number <= 3; ++number) std::ofstream(folder / (std::to_string(number) + ".txt")) << level;
     {
