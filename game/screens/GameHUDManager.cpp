@@ -46,7 +46,10 @@ void GameHUDManager::NewLevel(int levelNumber) {
     for (const engine::Ref<engine::SceneObject>& button : _setup->shopButtons) Show(button, true);
 }
 
-void GameHUDManager::NewTutorialLevel() { UpdateLevelText(""); }
+// The tutorial's bar has no timer or coins yet; its title keeps it from being an empty strip.
+void GameHUDManager::NewTutorialLevel() {
+    if (engine::Text* text = _setup->levelText.Get()) text->SetTextFrom([] { return engine::Tr("Tutorial"); });
+}
 
 void GameHUDManager::StartUICountdown(float firstInterval, float secondInterval, float thirdInterval) {
     if (TimerBar* timer = _setup->timer.Get()) timer->StartUICountdown(firstInterval, secondInterval, thirdInterval);

@@ -55,6 +55,13 @@ void LevelCompleteCard::Open(int levelEndStars, bool enemiesAreRemaining, bool f
 }
 
 void LevelCompleteCard::OpenForTutorial() {
+    // The tutorial's card holds a picture and two lines, not the statistics: at the level card's height
+    // its lower half would stand empty. The continue row hangs from the card's foot and comes up with it.
+    if (engine::SceneObject* window = _setup->levelCompleteWindow.Get(); window && !window->GetTransform().Children().empty()) {
+        if (auto* card = window->GetTransform().Children().front()->GetSceneObject().GetComponent<engine::RectTransform>()) {
+            card->SetSizeDelta({card->SizeDelta().x, TutorialCardHeight});
+        }
+    }
     Show(_setup->levelCompleteWindow, true);
     if (DeadGoblinUIManager* panel = _setup->levelComplete1Controller.Get()) panel->ShowContinue();
 }

@@ -30,6 +30,7 @@ public:
     static constexpr float LevelEndBarDelay = 2.5f;  // seconds before the level's experience fills the bars
     static constexpr float StatsDelay = 0.6f;        // seconds before the statistics count up
     static constexpr float StatsCountTime = 1.0f;
+    static constexpr float TutorialCardHeight = 1060.0f;  // canvas units: its picture, lines and buttons
 
     struct Setup {
         engine::Ref<engine::SceneObject> levelCompleteWindow;

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/ui/RectTransform.h"
+
 #include "FirstRunFixture.h"
 #include "engine/ui/Text.h"
 #include "game/control/LevelManager.h"
@@ -175,6 +177,25 @@ TEST_F(Tutorial, AGameEndedDuringTheTutorialStartsItAgainAndOneEndedAfterItNever
     GameRun& third = NewRun();
     third.Start();
     EXPECT_TRUE(third.RunUntilScene(GameSceneBuilder::SceneName, 8.0f)) << third.Scene();
+}
+
+// The tutorial's bar is titled, and its card is as tall as what it holds: no empty half between the
+// lines and the buttons.
+TEST_F(Tutorial, TheBarIsTitledAndTheCardHasNoEmptyHalf) {
+    EnterTutorial(ColumnLevel);
+    EXPECT_EQ(run->engine.Scenes().Find("LevelText", true)->GetComponent<engine::Text>()->GetText(), "Tutorial");
+    Finish();
+    WaitForContinue();
+    run->Seconds(0.5f);
+    const auto rect = [this](const char* name) {
+        return run->engine.Scenes().Find(name, true)->GetComponent<engine::RectTransform>()->ScreenRect();
+    };
+    const engine::Rect card = rect("LevelCompleteCard");
+    const engine::Rect text = rect("TutorialDoneText");
+    const engine::Rect button = rect("ContinueButton");
+    // y grows upwards: the gap under the lines down to the buttons.
+    EXPECT_LT(text.y - (button.y + button.height), card.height * 0.2f);
+    EXPECT_GE(button.y, card.y);
 }
 
 TEST_F(Tutorial, TheShippedLevelIsWonOnTheFourthMoveWithItsLastMessage) {
