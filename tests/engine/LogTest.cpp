@@ -4,6 +4,7 @@
 #include <string>
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include "engine/core/Log.h"
 
@@ -23,7 +24,7 @@ std::string ReadAll(const std::filesystem::path& path) {
 // What a player's log file shows: a line repeated within a period once, its repeats counted when the
 // next period starts, and the same line again in the new period; listeners still hear every line.
 TEST(Log, FoldsRepeatsWithinAPeriod) {
-    const auto path = std::filesystem::temp_directory_path() / "log-folding-test.log";
+    const auto path = std::filesystem::temp_directory_path() / ("log-folding-test-" + std::to_string(::getpid()) + ".log");
     std::filesystem::remove(path);
     Log::BeginPeriod();  // nothing left over from other tests
     Log::SetEchoToStderr(false);

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include <ft2build.h>
+#include <unistd.h>
 #include FT_FREETYPE_H
 
 #include "engine/i18n/MoCatalogue.h"
@@ -147,7 +148,7 @@ TEST_F(TranslationsTest, TextsAndPluralsComeFromTheLanguageInUse) {
 }
 
 TEST_F(TranslationsTest, AMissingOrBrokenCatalogueLeavesEnglish) {
-    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "translations_test_broken";
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / ("translations_test_broken_" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder);
     std::ofstream(folder / "de.mo", std::ios::binary) << "not a catalogue";
     const uint64_t before = Translations::Version();
