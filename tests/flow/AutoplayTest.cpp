@@ -54,5 +54,20 @@ TEST_F(Autoplay, FailsOnALevelNotWonInTheTimeAllowed) {
     EXPECT_EQ(lines.back()["ok"], false);
 }
 
+TEST_F(Autoplay, SpendsCoinsNoRockWillNeedOnTheWheelAndAccountsForEveryOne) {
+    // Enough to buy every rock and upgrade with plenty over: the free spin first, then a bought one.
+    store.SetInt("Coin", 2'000'000);
+    WriteLevel(1, {"1111", "1000"});
+    WriteLevel(2, {"11111", "10001", "11111"});
+    std::ostringstream out;
+    EXPECT_EQ(RunAutoplay(engine, 2, true, out), 0) << out.str();
+    const nlohmann::json summary = Lines(out.str()).back();
+    // The run checks after each level that the balance moved by the levels' coins, less what the shop
+    // and the wheel took, plus what the wheel paid: a spin paid twice or a prize lost fails it.
+    EXPECT_EQ(summary["ok"], true) << out.str();
+    EXPECT_EQ(summary["spins"], 2) << out.str();
+    EXPECT_EQ(summary["held"], store.GetInt("Coin"));
+}
+
 }  // namespace
 }  // namespace game::test
