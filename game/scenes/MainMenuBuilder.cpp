@@ -109,15 +109,21 @@ ui::WindowOptions MenuWindow(float cardTop, glm::vec2 cardSize, const char* clos
     return {.cardSize = cardSize, .cardTop = cardTop, .backdropBottomInset = NavBarHeight, .closeButtonName = closeName};
 }
 
-// One of the menu's screens: the window, its rock beside the card, and the rock's two heights.
+// One of the menu's screens: the window, its rock beside the card, and the rock's two heights. The
+// rock carries the window's emblem, so each header says at a glance which window it is.
 ui::Widget ScreenWindow(const char* name, const char* title, const Color& ribbon, const ui::WindowOptions& look, Menu* menu,
-                        void (Menu::*close)(), Menu::MenuScreen& screen) {
+                        void (Menu::*close)(), Menu::MenuScreen& screen, Icon emblem) {
     screen.rockTop = look.cardTop + 10.0f;
     screen.rockBottom = RockRest;
+    ui::Widget rock = ui::Rock("Rock", RockSize, {-370.0f, RockRest});
+    if (emblem != Icon::None) {
+        rock.With({ui::Image("Emblem", glm::vec2(RockSize * 0.62f), ribbon).Circle().Edge(5.0f, Color(1.0f)).NoRaycast()
+                       .With({ui::Picture("Icon", emblem, RockSize * 0.46f).NoRaycast()})});
+    }
     return ui::Window(name, title, ribbon, look)
         .OnClick(menu, close)
         .Into(screen.window)
-        .Around({ui::Rock("Rock", RockSize, {-370.0f, RockRest}).Into(screen.rock)});
+        .Around({std::move(rock).Into(screen.rock)});
 }
 
 ui::Widget WideButton(const char* name, const char* text, const Color& face, FreeCoinsOffer* offer, void (FreeCoinsOffer::*handler)()) {
@@ -346,13 +352,13 @@ std::vector<ui::Widget> MenuScreens(Menu* menu, Menu::Setup& s, MenuPieces& k, S
     }
     return {
         ScreenWindow("ShopWindow", "Shop", style.accent, MenuWindow(-330.0f, tall(-330.0f), "ShopCloseButton"),
-                     menu, &Menu::OnShopCloseButtonPress, s.screens[Menu::ShopScreen - 1]),
+                     menu, &Menu::OnShopCloseButtonPress, s.screens[Menu::ShopScreen - 1], Icon::Shop),
         ScreenWindow("CustomizeWindow", "Rocks", Rgb(0x8C6CF0), MenuWindow(-330.0f, tall(-330.0f), "CustomizeCloseButton"),
-                     menu, &Menu::OnCustomizeCloseButtonPress, s.screens[Menu::CustomizeScreen - 1]),
+                     menu, &Menu::OnCustomizeCloseButtonPress, s.screens[Menu::CustomizeScreen - 1], Icon::None),
         ScreenWindow("LevelSelector", "Levels", style.secondary, MenuWindow(-200.0f, tall(-200.0f), "LevelSelectorCloseButton"),
-                     menu, &Menu::OnLevelSelectorCloseButtonPress, s.screens[Menu::LevelSelectorScreen - 1]),
+                     menu, &Menu::OnLevelSelectorCloseButtonPress, s.screens[Menu::LevelSelectorScreen - 1], Icon::Star),
         ScreenWindow("SettingsWindow", "Settings", Rgb(0x5E6B8C), MenuWindow(-200.0f, {940.0f, 1480.0f}, "SettingsCloseButton"),
-                     menu, &Menu::OnSettingsCloseButtonPress, s.screens[Menu::SettingsScreen - 1])
+                     menu, &Menu::OnSettingsCloseButtonPress, s.screens[Menu::SettingsScreen - 1], Icon::Settings)
             .With(std::move(settings)),
     };
 }
