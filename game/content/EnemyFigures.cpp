@@ -108,6 +108,31 @@ const MeshPtr& SmallCylinder() {
     return mesh;
 }
 
+// Smaller still, a foot, an arm or a hand is a few pixels while its figure draws its middle level:
+// there an eight-faced ball filling the shape's box (`extent`, in the shape's own units) with the
+// sphere's normals stands in for it, and up close the shape's middle level.
+MeshPtr Tiny(const MeshPtr& shape, glm::vec3 extent) {
+    const engine::Mesh& blob = *Meshes::Octahedron();
+    std::vector<engine::Vertex> corners = blob.Vertices();
+    for (engine::Vertex& v : corners) {
+        v.position *= extent;
+        v.normal = glm::normalize(v.normal / extent);
+    }
+    auto far = std::make_shared<engine::Mesh>("Blob", std::move(corners), blob.Indices());
+    const engine::Mesh& near = *shape->Lod(1);
+    auto mesh = std::make_shared<engine::Mesh>(near.Name(), near.Vertices(), near.Indices());
+    mesh->SetLods(far, far);
+    return mesh;
+}
+const MeshPtr& TinyCapsule() {
+    static const MeshPtr mesh = Tiny(Meshes::Capsule(), {0.5f, 1.0f, 0.5f});
+    return mesh;
+}
+const MeshPtr& TinySphere() {
+    static const MeshPtr mesh = Tiny(Meshes::Sphere(), glm::vec3(1.0f));
+    return mesh;
+}
+
 // Shapes about the origin; x right, y forward, -z up.
 // From afar (the crowded levels, where a goblin is a dozen pixels) each round part is a stand-in of a
 // few faces: the frame's cost there grows with the triangles drawn, and at that size the camera's
@@ -120,10 +145,10 @@ struct Shapes {
                            // its corner nearest the camera comes as far down the screen as the feet do.
                            {Dome(), {0.0f, 0.0f, -0.27f}, {0.54f, 0.5f, 0.76f}, {}, 2, 2},
                            // arms, inside the tunic's outline from afar
-                           {SmallCapsule(), {-0.27f, 0.04f, -0.36f}, {0.26f, 0.36f, 0.26f}, {90.0f, 0.0f, -25.0f}, 1},
-                           {SmallCapsule(), {0.27f, 0.04f, -0.36f}, {0.26f, 0.36f, 0.26f}, {90.0f, 0.0f, 25.0f}, 1},
-                           {SmallCapsule(), {-0.1f, 0.0f, -0.06f}, {0.3f, 0.2f, 0.3f}, {90.0f, 0.0f, 0.0f}, 1},  // feet
-                           {SmallCapsule(), {0.1f, 0.0f, -0.06f}, {0.3f, 0.2f, 0.3f}, {90.0f, 0.0f, 0.0f}, 1},
+                           {TinyCapsule(), {-0.27f, 0.04f, -0.36f}, {0.26f, 0.36f, 0.26f}, {90.0f, 0.0f, -25.0f}, 1},
+                           {TinyCapsule(), {0.27f, 0.04f, -0.36f}, {0.26f, 0.36f, 0.26f}, {90.0f, 0.0f, 25.0f}, 1},
+                           {TinyCapsule(), {-0.1f, 0.0f, -0.06f}, {0.3f, 0.2f, 0.3f}, {90.0f, 0.0f, 0.0f}, 1},  // feet
+                           {TinyCapsule(), {0.1f, 0.0f, -0.06f}, {0.3f, 0.2f, 0.3f}, {90.0f, 0.0f, 0.0f}, 1},
                        });
     MeshPtr head = MeshKit::Combine(
         "Goblin Head",
@@ -138,8 +163,8 @@ struct Shapes {
             // its middle is hidden in the head.
             {Meshes::Triangle(), {0.0f, -0.051f + 0.175f * 0.5f, -0.04f}, {0.954f, 0.175f, 1.0f}, {}, 2, 2},
             {SmallCone(), {0.0f, 0.22f, 0.02f}, {0.09f, 0.16f, 0.09f}, {0.0f, 0.0f, 0.0f}, 1},     // nose
-            {SmallSphere(), {-0.25f, 0.0f, 0.08f}, {0.11f, 0.11f, 0.11f}, {0.0f, 0.0f, 0.0f}, 1},  // hands
-            {SmallSphere(), {0.25f, 0.0f, 0.08f}, {0.11f, 0.11f, 0.11f}, {0.0f, 0.0f, 0.0f}, 1},
+            {TinySphere(), {-0.25f, 0.0f, 0.08f}, {0.11f, 0.11f, 0.11f}, {0.0f, 0.0f, 0.0f}, 1},  // hands
+            {TinySphere(), {0.25f, 0.0f, 0.08f}, {0.11f, 0.11f, 0.11f}, {0.0f, 0.0f, 0.0f}, 1},
         });
     // From afar an eye is a pixel or two: one small face towards the camera, about the ball's size,
     // shows it as well as the ball.
