@@ -43,6 +43,7 @@ struct MeshBatch {
     std::shared_ptr<const Mesh> mesh;      // what is drawn: the renderers' mesh or a coarser level of it
     std::shared_ptr<const Mesh> baseMesh;  // the renderers' own mesh
     int level = 2;                         // the finest level any copy's size on screen asks for
+    float nearest = 0.0f;                  // the least depth along the view axis of any copy's centre
     ShadingClass shading;
     std::vector<MeshInstance> instances;
 };

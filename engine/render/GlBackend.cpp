@@ -1,6 +1,8 @@
 #include "engine/render/GlBackend.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cstring>
 
 #include <glm/gtc/type_ptr.hpp>
@@ -52,7 +54,6 @@ bool GlBackend::LinkLit(MeshProgram& program, std::string_view name, std::initia
     program.keyDirection = glGetUniformLocation(m, "uKeyDirection");
     program.keyColor = glGetUniformLocation(m, "uKeyColor");
     program.cameraPosition = glGetUniformLocation(m, "uCameraPosition");
-    program.pointCount = glGetUniformLocation(m, "uPointCount");
     program.pointPositionInverseRange = glGetUniformLocation(m, "uPointPositionInverseRange");
     program.pointColor = glGetUniformLocation(m, "uPointColor");
     return true;
@@ -60,7 +61,10 @@ bool GlBackend::LinkLit(MeshProgram& program, std::string_view name, std::initia
 
 bool GlBackend::Init(std::string& error) {
     using S = ShaderSources;
-    if (!LinkLit(mesh_, "mesh", {S::kMeshInputs, S::kMeshVertex}, {S::kLighting, S::kMeshFragment}, error)) return false;
+    if (!LinkLit(meshPrograms_[kMaxPointLights], "mesh", {S::kMeshInputs, S::kMeshVertex}, {S::kLighting, S::kMeshFragment},
+                 error)) {
+        return false;
+    }
     if (!LinkLit(slab_.lit, "slab grid", {S::kSlabGridVertex}, {S::kLighting, S::kSlabGridFragment}, error)) return false;
     const GLuint g = slab_.lit.id;
     slab_.corners = glGetUniformLocation(g, "uCorners");
@@ -77,6 +81,9 @@ bool GlBackend::Init(std::string& error) {
     particle_.cameraRight = glGetUniformLocation(particle_.id, "uCameraRight");
     particle_.cameraUp = glGetUniformLocation(particle_.id, "uCameraUp");
 
+    // Room for the frame's runs from the start: a frame in play allocates nothing.
+    runs_.reserve(4096);
+    runsPerBatch_.reserve(1024);
     glGenBuffers(kInstanceBuffers, instanceBuffers_);
     instanceBuffer_ = instanceBuffers_[0];
 
@@ -109,7 +116,11 @@ GlBackend::~GlBackend() {
     if (particleVao_) glDeleteVertexArrays(1, &particleVao_);
     if (particleQuad_) glDeleteBuffers(1, &particleQuad_);
     if (instanceBuffers_[0]) glDeleteBuffers(kInstanceBuffers, instanceBuffers_);
-    if (mesh_.id) glDeleteProgram(mesh_.id);
+    for (size_t i = 0; i < meshPrograms_.size(); ++i) {
+        const GLuint id = meshPrograms_[i].id;
+        // A variant that failed to build holds the program for every light, deleted once, last.
+        if (id && (i == kMaxPointLights || id != meshPrograms_[kMaxPointLights].id)) glDeleteProgram(id);
+    }
     if (particle_.id) glDeleteProgram(particle_.id);
 }
 
@@ -179,11 +190,16 @@ void GlBackend::Execute(const DrawList& list, RenderStats& stats) {
     bytes += list.particles.size() * sizeof(ParticleInstance);
     staging_.resize(bytes);
     size_t at = 0;
-    for (const auto* batches : {&list.opaque, &list.transparent}) {
-        for (const MeshBatch* b : *batches) {
-            std::memcpy(staging_.data() + at, b->instances.data(), b->instances.size() * sizeof(MeshInstance));
-            at += b->instances.size() * sizeof(MeshInstance);
-        }
+    runs_.clear();
+    runsPerBatch_.clear();
+    const uint32_t everyLight = (1u << list.pointLightCount) - 1u;
+    for (const MeshBatch* b : list.opaque) at = StageByLights(*b, list, at);
+    for (const MeshBatch* b : list.transparent) {
+        // Blended copies keep their order, so they take every light in one run.
+        std::memcpy(staging_.data() + at, b->instances.data(), b->instances.size() * sizeof(MeshInstance));
+        at += b->instances.size() * sizeof(MeshInstance);
+        runs_.push_back({everyLight, static_cast<GLsizei>(b->instances.size())});
+        runsPerBatch_.push_back(1);
     }
     std::memcpy(staging_.data() + at, list.particles.data(), list.particles.size() * sizeof(ParticleInstance));
     const int turn = static_cast<int>(frames_ % kInstanceBuffers);
@@ -213,15 +229,17 @@ void GlBackend::Execute(const DrawList& list, RenderStats& stats) {
         DrawSlabGrids(list, stats);
         glFlush();
     }
-    SetFrameUniforms(mesh_, list);  // leaves the mesh program bound for both passes
+    currentMesh_ = nullptr;
 
     instanceOffset_ = 0;
-    DrawBatches(list.opaque, stats);
+    nextRun_ = 0;
+    nextBatch_ = 0;
+    DrawBatches(list, list.opaque, stats);
     if (!list.transparent.empty()) {
         glEnable(GL_BLEND);
         glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
         glDepthMask(GL_FALSE);
-        DrawBatches(list.transparent, stats);
+        DrawBatches(list, list.transparent, stats);
     }
 
     glUseProgram(particle_.id);
@@ -249,10 +267,78 @@ void GlBackend::SetFrameUniforms(const MeshProgram& program, const DrawList& lis
     glUniform3fv(program.keyDirection, 1, glm::value_ptr(list.keyLightDirection));
     glUniform3fv(program.keyColor, 1, glm::value_ptr(list.keyLightColor));
     glUniform3fv(program.cameraPosition, 1, glm::value_ptr(list.cameraPosition));
-    SetPointLights(program, list, nullptr);
+    SetPointLights(program, list, (1u << list.pointLightCount) - 1u);
 }
 
-int GlBackend::SetPointLights(const MeshProgram& program, const DrawList& list, const Bounds* reach) {
+
+GlBackend::MeshProgram& GlBackend::MeshFor(int pointLights) {
+    MeshProgram& program = meshPrograms_[static_cast<size_t>(pointLights)];
+    if (program.id || pointLights == kMaxPointLights) return program;
+    using S = ShaderSources;
+    const std::string lights = fmt::format("#define POINT_LIGHTS {}\n", pointLights);
+    std::string error;
+    const std::string name = fmt::format("mesh with {} lights", pointLights);
+    if (!LinkLit(program, name, {S::kMeshInputs, S::kMeshVertex}, {lights.c_str(), S::kLighting, S::kMeshFragment}, error)) {
+        Log::Errorf("{}; drawing with the program for every light", error);
+        program = meshPrograms_[kMaxPointLights];
+    }
+    return program;
+}
+
+void GlBackend::UseMesh(MeshProgram& program, const DrawList& list, uint32_t lights) {
+    if (currentMesh_ != &program) {
+        glUseProgram(program.id);
+        currentMesh_ = &program;
+    }
+    if (program.frame != frames_) {
+        SetFrameUniforms(program, list);
+        program.frame = frames_;
+        program.lights = ~0u;
+    }
+    if (program.lights != lights) {
+        SetPointLights(program, list, lights);
+        program.lights = lights;
+    }
+}
+
+uint32_t GlBackend::LightsReaching(const DrawList& list, const Bounds& box) {
+    uint32_t mask = 0;
+    for (int i = 0; i < list.pointLightCount; ++i) {
+        if (Reaches(list.pointLights[static_cast<size_t>(i)], box)) mask |= 1u << i;
+    }
+    return mask;
+}
+
+size_t GlBackend::StageByLights(const MeshBatch& batch, const DrawList& list, size_t at) {
+    // Copies are grouped by the lights that reach them, each group drawn with only those: a pixel pays
+    // for every light it is given, and most of a level lies beyond most torches.
+    const size_t count = batch.instances.size();
+    lightMasks_.resize(count);
+    const Bounds local = batch.mesh->LocalBounds();
+    std::array<uint32_t, 1u << kMaxPointLights> seen{};
+    for (size_t k = 0; k < count; ++k) {
+        const uint8_t mask = static_cast<uint8_t>(LightsReaching(list, local.Transformed(batch.instances[k].model)));
+        lightMasks_[k] = mask;
+        ++seen[mask];
+    }
+    std::array<uint32_t, 1u << kMaxPointLights> place{};
+    uint32_t first = 0;
+    uint16_t runs = 0;
+    for (uint32_t mask = 0; mask < seen.size(); ++mask) {
+        if (!seen[mask]) continue;
+        place[mask] = first;
+        first += seen[mask];
+        runs_.push_back({mask, static_cast<GLsizei>(seen[mask])});
+        ++runs;
+    }
+    runsPerBatch_.push_back(runs);
+    for (size_t k = 0; k < count; ++k) {
+        std::memcpy(staging_.data() + at + place[lightMasks_[k]]++ * sizeof(MeshInstance), &batch.instances[k], sizeof(MeshInstance));
+    }
+    return at + count * sizeof(MeshInstance);
+}
+
+int GlBackend::SetPointLights(const MeshProgram& program, const DrawList& list, uint32_t mask) {
     glm::vec4 positionInverseRange[kMaxPointLights] = {};
     glm::vec3 colors[kMaxPointLights] = {};
     int count = 0;
@@ -260,37 +346,44 @@ int GlBackend::SetPointLights(const MeshProgram& program, const DrawList& list, 
     // over the others is the same to the bit.
     for (int i = 0; i < list.pointLightCount; ++i) {
         const PointLightData& p = list.pointLights[static_cast<size_t>(i)];
-        if (reach && !Reaches(p, *reach)) continue;
+        if (!(mask & (1u << i))) continue;
         positionInverseRange[count] = glm::vec4(p.position, 1.0f / std::max(p.range, 1e-4f));
         colors[count] = p.color;
         ++count;
     }
-    glUniform1i(program.pointCount, count);
     glUniform4fv(program.pointPositionInverseRange, kMaxPointLights, glm::value_ptr(positionInverseRange[0]));
     glUniform3fv(program.pointColor, kMaxPointLights, glm::value_ptr(colors[0]));
     return count;
 }
 
-void GlBackend::DrawBatches(const std::vector<MeshBatch*>& batches, RenderStats& stats) {
+void GlBackend::DrawBatches(const DrawList& list, const std::vector<MeshBatch*>& batches, RenderStats& stats) {
     for (const MeshBatch* batch : batches) {
-        if (batch->instances.empty()) continue;
+        const uint16_t runs = runsPerBatch_[nextBatch_++];
+        if (batch->instances.empty()) {
+            nextRun_ += runs;
+            continue;
+        }
         const GpuMesh& gpu = Upload(batch->mesh);
         glBindVertexArray(gpu.vao);
         glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
-        BindInstances(instanceOffset_);
-        glUniform1i(mesh_.unlit, batch->shading.unlit ? 1 : 0);
-        const auto count = static_cast<GLsizei>(batch->instances.size());
-        glDrawElementsInstanced(GL_TRIANGLES, gpu.indexCount, GL_UNSIGNED_INT, nullptr, count);
-        instanceOffset_ += static_cast<GLintptr>(batch->instances.size() * sizeof(MeshInstance));
-        ++stats.drawCalls;
         ++stats.batches;
-        stats.instances += count;
-        const long triangles = static_cast<long>(batch->mesh->TriangleCount()) * count;
-        stats.triangles += triangles;
-        trianglesSinceFlush_ += triangles;
-        if (trianglesSinceFlush_ >= kFlushTriangles) {
-            glFlush();
-            trianglesSinceFlush_ = 0;
+        for (uint16_t r = 0; r < runs; ++r) {
+            const LightRun& run = runs_[nextRun_++];
+            const uint32_t lights = batch->shading.unlit ? 0u : run.lights;
+            UseMesh(MeshFor(std::popcount(lights)), list, lights);
+            glUniform1i(currentMesh_->unlit, batch->shading.unlit ? 1 : 0);
+            BindInstances(instanceOffset_);
+            glDrawElementsInstanced(GL_TRIANGLES, gpu.indexCount, GL_UNSIGNED_INT, nullptr, run.count);
+            instanceOffset_ += static_cast<GLintptr>(run.count) * static_cast<GLintptr>(sizeof(MeshInstance));
+            ++stats.drawCalls;
+            stats.instances += run.count;
+            const long triangles = static_cast<long>(batch->mesh->TriangleCount()) * run.count;
+            stats.triangles += triangles;
+            trianglesSinceFlush_ += triangles;
+            if (trianglesSinceFlush_ >= kFlushTriangles) {
+                glFlush();
+                trianglesSinceFlush_ = 0;
+            }
         }
     }
 }
@@ -346,7 +439,7 @@ void GlBackend::DrawSlabGrids(const DrawList& list, RenderStats& stats) {
                 const glm::vec2 low = glm::min(from, to) - glm::abs(shape.pitch);
                 const glm::vec2 high = glm::max(from, to) + glm::abs(shape.pitch);
                 const Bounds reach{{low, std::min(z, z + shape.depth)}, {high, std::max(z, z + shape.depth)}};
-                SetPointLights(slab_.lit, list, &reach);
+                SetPointLights(slab_.lit, list, LightsReaching(list, reach));
                 const glm::vec3 corners[4] = {{from.x, from.y, z}, {to.x, from.y, z}, {from.x, to.y, z}, {to.x, to.y, z}};
                 glUniform3fv(slab_.corners, 4, glm::value_ptr(corners[0]));
                 glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);

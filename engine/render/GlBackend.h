@@ -3,6 +3,7 @@
 // call per mesh batch and one for the particles. Shaders are compiled once, at creation;
 // meshes are uploaded on first use and freed some frames after their last owner let go.
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -44,7 +45,9 @@ private:
     struct MeshProgram {
         GLuint id = 0;
         GLint viewProjection, inverseViewProjection, viewportSize, unlit, ambient, keyDirection, keyColor, cameraPosition,
-            pointCount, pointPositionInverseRange, pointColor;
+            pointPositionInverseRange, pointColor;
+        uint64_t frame = 0;   // the frame whose camera and lights it holds
+        uint32_t lights = 0;  // which of the frame's point lights it holds
     };
     // The mesh program's lighting uniforms plus the grid's own.
     struct SlabGridProgram {
@@ -68,15 +71,26 @@ private:
                         std::initializer_list<const char*> fragment, std::string& error);
     // The frame's camera and lights into the mesh program, which it leaves bound.
     static void SetFrameUniforms(const MeshProgram& program, const DrawList& list);
-    // The frame's point lights that reach `reach` (every one without it) into the program; how many.
-    static int SetPointLights(const MeshProgram& program, const DrawList& list, const Bounds* reach);
+    // The frame's point lights whose bits are set in `lights` into the program; how many.
+    static int SetPointLights(const MeshProgram& program, const DrawList& list, uint32_t lights);
+    // The bits of the frame's point lights that reach `box`.
+    static uint32_t LightsReaching(const DrawList& list, const Bounds& box);
+    // Copies the batch's instances into the staging buffer from `at`, grouped by the lights that reach
+    // them, and notes the groups as runs; returns the end.
+    size_t StageByLights(const MeshBatch& batch, const DrawList& list, size_t at);
     GpuMesh& Upload(const std::shared_ptr<const Mesh>& mesh);
-    void DrawBatches(const std::vector<MeshBatch*>& batches, RenderStats& stats);
+    void DrawBatches(const DrawList& list, const std::vector<MeshBatch*>& batches, RenderStats& stats);
     void DrawSlabGrids(const DrawList& list, RenderStats& stats);
     void DrawParticles(const std::vector<ParticleInstance>& particles, RenderStats& stats);
     void SweepMeshes();
 
-    MeshProgram mesh_{};
+    // The mesh program built for each number of point lights, each on first use; the one for every
+    // light is built at once and stands in if another fails.
+    MeshProgram& MeshFor(int pointLights);
+    // Makes the program current with the frame's uniforms and the given lights.
+    void UseMesh(MeshProgram& program, const DrawList& list, uint32_t lights);
+    std::array<MeshProgram, kMaxPointLights + 1> meshPrograms_{};
+    MeshProgram* currentMesh_ = nullptr;
     SlabGridProgram slab_{};
     GLuint emptyVao_ = 0;  // the grid's quad reads no attributes, but core GL draws only with a VAO bound
     std::unordered_map<uint64_t, GpuSlabGrid> slabGrids_;
@@ -93,6 +107,16 @@ private:
     std::unordered_map<uint64_t, GpuMesh> meshes_;
     std::vector<uint8_t> staging_;
     GLintptr instanceOffset_ = 0;
+    // Consecutive copies of a batch lit by the same lights: one call each.
+    struct LightRun {
+        uint32_t lights;
+        GLsizei count;
+    };
+    std::vector<LightRun> runs_;
+    std::vector<uint16_t> runsPerBatch_;  // opaque batches, then transparent ones, as drawn
+    std::vector<uint8_t> lightMasks_;     // per copy of the batch being staged
+    size_t nextRun_ = 0;
+    size_t nextBatch_ = 0;
     // Triangles handed to the driver since the last flush; see Execute. A flush after every batch
     // costs more than it wins (each starts a new scene); on the crowded level 1,000 to 4,000 did alike.
     static constexpr long kFlushTriangles = 2000;

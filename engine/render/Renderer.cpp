@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/core/SceneObject.h"
 #include "engine/render/Camera.h"
@@ -74,7 +75,14 @@ const DrawList& Renderer::BuildDrawList(glm::ivec2 viewport) {
         if (a->shading.unlit != b->shading.unlit) return a->shading.unlit < b->shading.unlit;
         return a->mesh->Id() < b->mesh->Id();
     };
-    std::sort(list_.opaque.begin(), list_.opaque.end(), byLook);
+    // Opaque looks nearest first: what stands over the floor is drawn before it, so the floor's
+    // pixels behind figures and walls fail the depth test before they are shaded.
+    auto nearestFirst = [](const MeshBatch* a, const MeshBatch* b) {
+        if (a->shading.renderOrder != b->shading.renderOrder) return a->shading.renderOrder < b->shading.renderOrder;
+        if (a->nearest != b->nearest) return a->nearest < b->nearest;
+        return a->mesh->Id() < b->mesh->Id();
+    };
+    std::sort(list_.opaque.begin(), list_.opaque.end(), nearestFirst);
     std::sort(list_.transparent.begin(), list_.transparent.end(), byLook);
     return list_;
 }
@@ -164,6 +172,7 @@ void Renderer::GatherRenderers(bool cull, const Frustum* frustum, const Camera& 
             continue;
         }
         MeshBatch& batch = BatchFor(*renderer, mesh, material->Shading());
+        batch.nearest = std::min(batch.nearest, glm::dot(placement.bounds.Center() - eye, forward));
         const glm::vec4& emission = material->Emission();
         // Built in place: a copy built aside and moved in would be stored and read back once more.
         // Filled where it lies: the aggregate has no constructor for emplace_back to forward to.
@@ -225,6 +234,7 @@ MeshBatch& Renderer::BatchFor(MeshRenderer& renderer, const std::shared_ptr<cons
         batch.mesh = mesh;
         batch.baseMesh = mesh;
         batch.level = Mesh::LodForPixels(0.0f);  // the coarsest, until a copy asks for finer
+        batch.nearest = std::numeric_limits<float>::max();
         batch.shading = shading;
         usedBatches_.push_back(slot);
         (shading.transparent ? list_.transparent : list_.opaque).push_back(&batch);

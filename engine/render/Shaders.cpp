@@ -35,8 +35,12 @@ uniform vec3 uAmbient;
 uniform vec3 uKeyDirection;
 uniform vec3 uKeyColor;
 uniform vec3 uCameraPosition;
-uniform int uPointCount;
-uniform vec4 uPointPositionInverseRange[8];  // w: 1 / range
+// POINT_LIGHTS is the program's own: software GL runs a loop as far as its bound on every pixel
+// whatever a uniform count says, so a draw lit by fewer lights takes a program built for that many.
+#ifndef POINT_LIGHTS
+#define POINT_LIGHTS 8
+#endif
+uniform vec4 uPointPositionInverseRange[8];  // w: 1 / range; unused ones add nothing (no colour)
 uniform vec3 uPointColor[8];
 vec3 Shade(vec3 albedo, vec3 n, vec3 worldPosition) {
     vec3 toLight = -uKeyDirection;
@@ -54,8 +58,7 @@ vec3 Shade(vec3 albedo, vec3 n, vec3 worldPosition) {
     vec3 ambient = uAmbient * (0.8 + 0.2 * n.y);
     vec3 light = ambient + uKeyColor * diffuse;
     vec3 torch = vec3(0.0);
-    for (int i = 0; i < 8; ++i) {
-        if (i >= uPointCount) break;
+    for (int i = 0; i < POINT_LIGHTS; ++i) {
         // One inverse square root gives both the distance and the direction.
         vec3 d = uPointPositionInverseRange[i].xyz - worldPosition;
         float squared = max(dot(d, d), 1e-8);
