@@ -109,6 +109,7 @@ std::optional<AppOptions> ParseAppOptions(int argc, char** argv, int& exitCode) 
         options.width = std::stoi(size.substr(0, x));
         options.height = std::stoi(size.substr(x + 1));
     }
+    options.windowNamed = windowed || options.fullscreen || !size.empty();
     if (seedOption->count() > 0) options.seed = seed;
     if (chaosOption->count() > 0) options.chaosSeed = chaos;
     // The editor has no end of its own: without a window to close, only a script's quit line ends it.

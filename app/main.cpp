@@ -156,7 +156,9 @@ int main(int argc, char** argv) {
 
     engine::PlatformOptions platformOptions;
     platformOptions.headless = options->headless;
-    platformOptions.mode = options->fullscreen ? engine::WindowMode::Fullscreen : engine::WindowMode::Windowed;
+    // Opens as the player left it, unless the command line says how.
+    const bool fullscreen = options->windowNamed ? options->fullscreen : game::SaveManager::FullScreenIn(store);
+    platformOptions.mode = fullscreen ? engine::WindowMode::Fullscreen : engine::WindowMode::Windowed;
     platformOptions.width = options->width;
     platformOptions.height = options->height;
     platformOptions.title = kApplication;

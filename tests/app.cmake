@@ -176,3 +176,11 @@ if(NOT GAME_SANITIZE AND NOT CMAKE_BUILD_TYPE STREQUAL "Debug")
             ${CMAKE_BINARY_DIR}/install-size)
   set_tests_properties(app_compressed_install_within_2_mib PROPERTIES TIMEOUT 120)
 endif()
+
+# The settings' Full screen switch on a real window (the virtual display's size is with_display.sh's).
+if(XVFB)
+  add_test(NAME gl.app_full_screen_switch
+    COMMAND ${CMAKE_SOURCE_DIR}/tests/with_display.sh ${CMAKE_COMMAND} -DGAME=$<TARGET_FILE:game_app>
+            -DWORK=${CMAKE_BINARY_DIR}/full-screen-switch -DDISPLAY_SIZE=2560x2048 -P ${CMAKE_SOURCE_DIR}/tests/desktop/window_mode.cmake)
+  set_tests_properties(gl.app_full_screen_switch PROPERTIES LABELS gl TIMEOUT 90 ENVIRONMENT "ALSOFT_DRIVERS=null;SDL_AUDIODRIVER=dummy")
+endif()

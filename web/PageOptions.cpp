@@ -59,6 +59,8 @@ std::string Apply(std::string_view key, std::string_view value, AppOptions& opti
 
 std::optional<AppOptions> ParseAppOptions(int argc, char** argv, int& exitCode) {
     AppOptions options;
+    // A page opens in the page: full screen waits for the player's tap on the settings' switch.
+    options.windowNamed = true;
     exitCode = 0;
     for (int i = 1; i < argc; ++i) {
         const std::string_view word(argv[i]);

@@ -1,6 +1,8 @@
 // What the page's tests and measurements read from the running game, called from JavaScript:
 // Module.ccall('page_state', 'string') is the active scene, the frame count, where the rock is, whether
-// the saves are kept and what they hold, whether a notice about them waits for the menu; 'page_frame_summary' is the frame-time figures so far.
+// the saves are kept and what they hold, whether a notice about them waits for the menu; 'page_widget'
+// is one named interface element (its rect in drawable pixels from the bottom left, a switch's value,
+// its text), for a test to tap it as a player would; 'page_frame_summary' is the frame-time figures so far.
 
 #include <string>
 
@@ -8,12 +10,14 @@
 
 #include "app/SessionDump.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Objects.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/platform/PlatformSetup.h"
 #include "engine/store/KeyValueStore.h"
+#include "engine/ui/UiSystem.h"
 #include "game/progression/SaveNotices.h"
 
 namespace {
@@ -39,6 +43,15 @@ EMSCRIPTEN_KEEPALIVE const char* page_state() {
     state["saveNoticePending"] = game::SaveNotices::Pending();
     state["store"] = store ? app::DescribeStore(*store) : nlohmann::ordered_json::object();
     answer = state.dump();
+    return answer.c_str();
+}
+
+EMSCRIPTEN_KEEPALIVE const char* page_widget(const char* name) {
+    engine::SceneObject* object = name ? engine::FindObject(name, true) : nullptr;
+    if (!object) return "null";
+    nlohmann::json widget = engine::UiSystem::DescribeElement(*object);
+    widget["shown"] = object->ActiveInHierarchy();
+    answer = widget.dump();
     return answer.c_str();
 }
 

@@ -135,6 +135,37 @@ Module.preRun = Module.preRun || [];
   }
   for (const type of ['pointerdown', 'touchend', 'keydown', 'mousedown']) window.addEventListener(type, resumeSound, true);
 
+  // Full screen is the browser's to grant, and only while a tap or key of the player's is recent: the
+  // game asks a frame after the tap on its switch. Until the browser answers, the game is told what
+  // was asked for, so its switch does not flip back; a refusal, or Escape later, flips it back.
+  const fullscreen = { asked: null };
+  function fullscreenElement() { return document.fullscreenElement || document.webkitFullscreenElement || null; }
+  function answered() { fullscreen.asked = null; }
+  for (const type of ['fullscreenchange', 'fullscreenerror', 'webkitfullscreenchange', 'webkitfullscreenerror'])
+    document.addEventListener(type, answered);
+  Module.setFullscreen = function (on) {
+    if (on === !!fullscreenElement()) return;
+    const canvas = Module.canvas;
+    const request = on ? canvas.requestFullscreen || canvas.webkitRequestFullscreen
+                       : document.exitFullscreen || document.webkitExitFullscreen;
+    if (!request) {
+      console.warn('game: this browser cannot show the page full screen');
+      return;
+    }
+    fullscreen.asked = on;
+    try {
+      const answer = on ? request.call(canvas, { navigationUI: 'hide' }) : request.call(document);
+      if (answer && answer.catch) answer.catch(function (error) {
+        answered();
+        console.warn('game: the browser refused full screen: ' + error.message);
+      });
+    } catch (error) {
+      answered();
+      console.warn('game: the browser refused full screen: ' + error.message);
+    }
+  };
+  Module.isFullscreen = function () { return fullscreen.asked !== null ? fullscreen.asked : !!fullscreenElement(); };
+
   // After an erase-everything the game ends; a page starts again once the erase is saved.
   Module.restartPage = function () {
     sync();

@@ -15,6 +15,9 @@ public:
     void SwapBuffers() override { ++framesPresented_; }
     glm::ivec2 ScreenSize() const override { return size_; }
     void SetScreenSaverEnabled(bool enabled) override { screenSaverEnabled_ = enabled; }
+    // The virtual screen keeps its size; it only remembers the mode, as a window's flag would.
+    void SetFullscreen(bool fullscreen) override { fullscreen_ = fullscreen; }
+    bool IsFullscreen() const override { return fullscreen_; }
 
     void SetScreenSize(glm::ivec2 size) { size_ = size; }
     bool ScreenSaverEnabled() const { return screenSaverEnabled_; }
@@ -23,6 +26,7 @@ public:
 private:
     glm::ivec2 size_;
     bool screenSaverEnabled_ = true;
+    bool fullscreen_ = false;
     int framesPresented_ = 0;
 };
 

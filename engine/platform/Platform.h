@@ -31,6 +31,10 @@ public:
     virtual void SetScreenSaverEnabled(bool enabled) = 0;
     // Gamepad or haptic-device rumble; does nothing where there is no such device.
     virtual void Rumble(float lowFrequency, float highFrequency, uint32_t milliseconds) {}
+    // Full screen at the display's size, or back to a window. A page's browser answers later: until it
+    // has, IsFullscreen says what was asked for, so a switch showing it does not flicker back.
+    virtual void SetFullscreen(bool fullscreen) {}
+    virtual bool IsFullscreen() const { return false; }
     // Asks the running engine to stop after this frame.
     void Quit();
 

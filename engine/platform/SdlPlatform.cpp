@@ -7,6 +7,9 @@
 #include "engine/core/Log.h"
 #include "engine/platform/AppPause.h"
 #include "engine/platform/Input.h"
+#ifdef __EMSCRIPTEN__
+#include "engine/platform/page/PageFullscreen.h"
+#endif
 
 namespace engine {
 
@@ -247,13 +250,21 @@ void SdlPlatform::Rumble(float lowFrequency, float highFrequency, uint32_t milli
     if (haptic_) SDL_HapticRumblePlay(haptic_, std::clamp(std::max(lowFrequency, highFrequency), 0.0f, 1.0f), milliseconds);
 }
 
+#ifdef __EMSCRIPTEN__
+// The drawable follows the canvas's new size through the page's resize events.
+void SdlPlatform::SetFullscreen(bool fullscreen) { PageSetFullscreen(fullscreen); }
+
+bool SdlPlatform::IsFullscreen() const { return PageIsFullscreen(); }
+#else
 void SdlPlatform::SetFullscreen(bool fullscreen) {
-    SDL_SetWindowFullscreen(window_, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    if (SDL_SetWindowFullscreen(window_, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
+        Log::Warningf("Could not {} full screen: {}", fullscreen ? "go" : "leave", SDL_GetError());
     RefreshDrawableSize();
 }
 
 bool SdlPlatform::IsFullscreen() const {
     return (SDL_GetWindowFlags(window_) & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_FULLSCREEN_DESKTOP)) != 0;
 }
+#endif
 
 }  // namespace engine

@@ -38,8 +38,8 @@ public:
     void SetScreenSaverEnabled(bool enabled) override;
     void Rumble(float lowFrequency, float highFrequency, uint32_t milliseconds) override;
 
-    void SetFullscreen(bool fullscreen);
-    bool IsFullscreen() const;
+    void SetFullscreen(bool fullscreen) override;
+    bool IsFullscreen() const override;
     SDL_Window* Window() const { return window_; }
 
 private:

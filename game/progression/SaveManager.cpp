@@ -30,6 +30,7 @@ constexpr std::string_view ReducedMotionKey = "ReducedMotion";
 constexpr std::string_view PatternedPaintKey = "PatternedPaint";
 constexpr std::string_view LanguageKey = "Language";
 constexpr std::string_view MusicOnKey = "MusicOn";
+constexpr std::string_view FullScreenKey = "FullScreen";
 constexpr std::string_view LevelKey = "Level";
 constexpr std::string_view MaxLevelKey = "MaxLevel";
 constexpr std::string_view CoinKey = "Coin";
@@ -277,6 +278,10 @@ std::string SaveManager::GetLanguage() { return LanguageIn(Store()); }
 bool SaveManager::MusicOn() { return ReadInt(Store(), MusicOnKey, 1) != 0; }
 
 void SaveManager::SaveMusicOn(bool on) { Store().SetInt(MusicOnKey, on ? 1 : 0); }
+
+bool SaveManager::FullScreenIn(KeyValueStore& store) { return ReadFlag(store, FullScreenKey); }
+
+void SaveManager::SaveFullScreen(bool on) { Store().SetInt(FullScreenKey, on ? 1 : 0); }
 
 void SaveManager::SaveLanguage(std::string_view code) { Store().SetString(LanguageKey, code); }
 

@@ -81,6 +81,10 @@ public:
     // Music apart from the other sounds: on unless the player switched it off.
     bool MusicOn();
     void SaveMusicOn(bool on);
+    // The window's mode when the player last chose it (the settings' switch or F11): off until then.
+    // Read before the window opens, so the game opens the way it was left.
+    static bool FullScreenIn(engine::KeyValueStore& store);
+    void SaveFullScreen(bool on);
     std::string GetLanguage();
     void SaveLanguage(std::string_view code);
     static std::string LanguageIn(engine::KeyValueStore& store);

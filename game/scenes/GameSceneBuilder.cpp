@@ -194,8 +194,9 @@ void GameSceneBuilder::Build(engine::Scene& scene, const GameSceneConfig& config
     wallet->ShowBalanceOn([menu = engine::Ref<MainMenuHUDManager>(menu)](int coins) {
         if (menu) menu->SetCoinCounter(coins);
     });
-    if (!config.developerTools) {
-        if (engine::SceneObject* adTest = scene.Find("AdTestButton", true)) adTest->SetActive(false);
+    if (config.developerTools) {
+        if (engine::SceneObject* adTest = scene.Find("AdTestButton", true)) adTest->SetActive(true);
+        if (engine::SceneObject* caption = scene.Find("DungeonCaption", true)) caption->SetActive(false);
     }
     if (config.built) config.built({.menu = menu, .consent = scene.FindObjectOfType<PersonalizedAdsManager>(true)});
 }

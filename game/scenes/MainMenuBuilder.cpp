@@ -7,6 +7,7 @@
 
 #include "engine/core/Scene.h"
 #include "engine/i18n/Translations.h"
+#include "engine/platform/Platform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Dropdown.h"
@@ -21,6 +22,7 @@
 #include "game/content/LevelMaterials.h"
 #include "game/control/LevelManager.h"
 #include "game/menus/AccessibilitySettings.h"
+#include "game/menus/FullscreenSetting.h"
 #include "game/menus/LanguageSettings.h"
 #include "game/menus/MusicSetting.h"
 #include "game/menus/FreeCoinsOffer.h"
@@ -31,6 +33,7 @@
 #include "game/menus/ToggleableButton.h"
 #include "game/menus/TopMenuAnimation.h"
 #include "game/menus/UiParticleBurst.h"
+#include "game/progression/SaveManager.h"
 #include "game/progression/Wallet.h"
 #include "game/scenes/LevelSelectorBuilder.h"
 #include "game/scenes/PersonalizedAdsBuilder.h"
@@ -281,6 +284,8 @@ struct SettingsManagers {
     LanguageSettings::Setup l;
     MusicSetting* music = nullptr;
     MusicSetting::Setup m;
+    FullscreenSetting* fullscreen = nullptr;
+    FullscreenSetting::Setup f;
 };
 
 // The shop, customize and level-selector windows stay empty until their contents arrive.
@@ -336,15 +341,25 @@ std::vector<ui::Widget> MenuScreens(Menu* menu, Menu::Setup& s, MenuPieces& k, S
                      menu->OnAdSettingsPressed();
                      engine::Relay(&PersonalizedAdsManager::Show);
                  }),
-             // Developer corner: the dungeon's look and the ad test panel.
+             // The dungeon's look; a developer's build has the ad test panel's button in its caption's place.
              ui::Text("DungeonCaption", "Dungeon look", style.bodySize, style.textDark).Align(MiddleLeft)
                  .At(ui::Top, {-230.0f, -1215.0f}, {360.0f, 90.0f}),
+             ui::Button("AdTestButton", "Ad test", {330.0f, 110.0f}, Rgb(0x9A8FB0)).FontSize(42.0f).At(ui::Top, {-230.0f, -1215.0f})
+                 .Hidden().OnClick(menu, &Menu::OnAdTestPressed),
              ui::Dropdown("LevelSkinDropdown", {330.0f, 100.0f}, looks()).At(ui::Top, {220.0f, -1215.0f}).Then(clearOfTheBar)
                  .Then([looks](engine::SceneObject& made) { made.GetComponent<engine::Dropdown>()->SetOptionsFrom(looks); })
                  .OnIndex([menu](int) { menu->OnLevelSkinNumberSet(); }).Into(s.levelSkinDropdown),
-             ui::Button("AdTestButton", "Ad test", {330.0f, 110.0f}, Rgb(0x9A8FB0)).FontSize(42.0f).At(ui::Top, {-200.0f, -1335.0f})
-                 .OnClick(menu, &Menu::OnAdTestPressed),
-             ui::Button("ResetButton", "Reset", {330.0f, 110.0f}, style.danger).FontSize(42.0f).At(ui::Top, {200.0f, -1335.0f})
+             // Wraps onto two lines where the words run long; the switch keeps clear of Reset.
+             ui::Label("FullscreenCaption", "Full screen", style.bodySize, style.textDark).Align(MiddleLeft)
+                 .At(ui::Top, {-290.0f, -1335.0f}, {280.0f, 110.0f}),
+             ui::Slider("FullscreenSlider", {190.0f, 64.0f}, style.primary).At(ui::Top, {-40.0f, -1335.0f})
+                 .Then([fullscreen = managers.fullscreen](engine::SceneObject& made) {
+                     auto* bar = made.GetComponent<engine::Slider>();
+                     bar->SetWholeNumbers(true);
+                     bar->OnValueChanged().AddListener([fullscreen](float) { fullscreen->OnFullscreenChange(); });
+                 })
+                 .Into(managers.f.fullscreenSwitch),
+             ui::Button("ResetButton", "Reset", {330.0f, 110.0f}, style.danger).FontSize(42.0f).At(ui::Top, {240.0f, -1335.0f})
                  .OnClick(menu, &Menu::OnResetButtonPress),
              ui::Text("ResetHint", "Reset erases all progress", 32.0f, Rgb(0x8A7563)).At(ui::Top, {0.0f, -1425.0f}, {600.0f, 50.0f}),
          }) {
@@ -483,10 +498,14 @@ MainMenuHUDManager* MainMenuBuilder::Build(engine::Scene& scene, int levelMateri
     settings.access = scene.CreateObject("AccessibilitySettings")->AddComponent<AccessibilitySettings>();
     settings.language = scene.CreateObject("LanguageSettings")->AddComponent<LanguageSettings>();
     settings.music = scene.CreateObject("MusicSetting")->AddComponent<MusicSetting>();
+    settings.fullscreen = scene.CreateObject("FullscreenSetting")->AddComponent<FullscreenSetting>();
+    settings.f.platform = engine::Platform::Current();
+    settings.f.save = scene.FindObjectOfType<SaveManager>(true);
     ui::Build(scene, root, MenuScreens(menu, s, k, settings, levelMaterialSets));
     settings.access->Configure(std::move(settings.a));
     settings.language->Configure(std::move(settings.l));
     settings.music->Configure(std::move(settings.m));
+    settings.fullscreen->Configure(std::move(settings.f));
     LevelSelectorBuilder::Build(scene, s.screens[Menu::LevelSelectorScreen - 1].window.Get());
     ui::Build(scene, root, Bars(k.b));
     ui::Build(scene, root, SmallWindows(menu, s, k));

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "MenuFixture.h"
+#include "engine/platform/HeadlessPlatform.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/audio/GameAudioManager.h"
@@ -183,6 +184,32 @@ TEST_F(MenuFlow, TheAdTestPanelIsOnlyInTheSettingsOfADeveloperBuild) {
         EXPECT_EQ(ui.CanTap("AdTestButton"), developer);
         engine.UnloadScenes();
     }
+}
+
+// The switch shows the window's mode, whichever way it changed (F11, a browser's Escape or refusal),
+// and the mode the player left is saved for the next start.
+TEST_F(MenuFlow, TheFullScreenSwitchTurnsTheWindowFullScreenAndFollowsItWhenItChangesElsewhere) {
+    engine::HeadlessPlatform window;
+    Load();
+    Tap("SettingsButton");
+    Seconds(1.0f);
+    auto* fullscreen = Find<engine::Slider>("FullscreenSlider");
+    ASSERT_NE(fullscreen, nullptr);
+    EXPECT_EQ(fullscreen->Value(), 0.0f);
+
+    Tap("FullscreenSlider");
+    EXPECT_TRUE(window.IsFullscreen());
+    EXPECT_EQ(store.GetInt("FullScreen", -1), 1);
+
+    window.SetFullscreen(false);  // as F11 would, or Escape in a browser
+    Frames(1);
+    EXPECT_EQ(fullscreen->Value(), 0.0f) << "the switch follows the window";
+    EXPECT_EQ(store.GetInt("FullScreen", -1), 0) << "and the window's mode is what is saved";
+
+    window.SetFullscreen(true);
+    Restart();
+    Tap("SettingsButton");
+    EXPECT_EQ(Find<engine::Slider>("FullscreenSlider")->Value(), 1.0f) << "a new menu shows the window as it is";
 }
 
 TEST_F(MenuFlow, ResetAsksFirstThenErasesEveryKeyAndQuits) {

@@ -79,6 +79,30 @@ export async function openGame(browser, address, query = '', viewport) {
     }
     throw new Error(`timed out waiting for a line like ${pattern}\nconsole:\n${game.lines.slice(-20).join('\n')}`);
   };
+  // One named interface element: its rect (drawable pixels, origin bottom left), a switch's value, shown.
+  game.widget = async (name) => JSON.parse(await page.evaluate((n) => Module.ccall('page_widget', 'string', ['string'], [n]), name));
+  game.waitForWidget = async (what, name, check, timeoutMs = 20000) => {
+    const end = Date.now() + timeoutMs;
+    let last;
+    while (Date.now() < end) {
+      last = await game.widget(name);
+      if (last && check(last)) return last;
+      await new Promise((resolve) => setTimeout(resolve, 100));
+    }
+    throw new Error(`timed out waiting for ${what}; ${name}: ${JSON.stringify(last)}`);
+  };
+  // A real mouse click at the element's centre, as a player's tap lands.
+  game.tap = async (name) => {
+    const widget = await game.widget(name);
+    if (!widget || !widget.rect) throw new Error(`no element named ${name} to tap`);
+    const [x, y, w, h] = widget.rect;
+    const at = await page.evaluate((cx, cy) => {
+      const canvas = Module.canvas;
+      const scale = canvas.width / canvas.getBoundingClientRect().width;
+      return { x: cx / scale, y: (canvas.height - cy) / scale };
+    }, x + w / 2, y + h / 2);
+    await page.mouse.click(at.x, at.y);
+  };
   // Every change the game wrote has reached IndexedDB.
   game.savesSettled = () => page.waitForFunction(() => Module.saves && !Module.saves.syncing && !Module.saves.queued,
     { timeout: 30000 });

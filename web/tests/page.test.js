@@ -56,6 +56,9 @@ test('a first visit: no page error, splash then tutorial, sound after a tap, tou
   }
 });
 
+// A profile that has played the tutorial and three levels, so a visit opens at the menu.
+let playedProfile;
+
 test('an autoplay run from the address finishes its levels, and the next visit starts at the level reached', async () => {
   const profile = freshProfile();
   let browser = await launch(profile);
@@ -78,6 +81,34 @@ test('an autoplay run from the address finishes its levels, and the next visit s
     const game = await openGame(browser, server.address);
     const state = await game.waitForState('the game at level 4', (s) => s.scene === 'GameScene' && s.store.Level === 4);
     assert.equal(state.store.TutorialStatus, 1, 'the tutorial is not played again');
+    playedProfile = profile;
+  } finally {
+    await browser.close();
+  }
+});
+
+test('a tap on the settings\' Full screen switch puts the canvas full screen, and the switch follows the browser leaving it', async () => {
+  assert.ok(playedProfile, 'runs on the profile the autoplay test left');
+  const browser = await launch(playedProfile);
+  try {
+    const game = await openGame(browser, server.address);
+    await game.waitForState('the menu', (s) => s.scene === 'GameScene');
+    // The menu takes taps once its bars have slid in.
+    await game.waitForWidget('the menu taking taps', 'SettingsButton', (w) => w.shown && w.interactable !== false);
+    for (let i = 0; i < 20 && !(await game.widget('SettingsWindow')).shown; ++i) {
+      await game.tap('SettingsButton');
+      await new Promise((resolve) => setTimeout(resolve, 500));
+    }
+    const before = await game.waitForWidget('the switch in place', 'FullscreenSlider', (w) => w.shown && w.rect[2] > 50);
+    assert.equal(before.value, 0);
+    await new Promise((resolve) => setTimeout(resolve, 800));  // the window's opening animation
+    await game.tap('FullscreenSlider');
+    await game.page.waitForFunction(() => document.fullscreenElement === Module.canvas, { timeout: 5000 });
+    await game.waitForWidget('the switch on', 'FullscreenSlider', (w) => w.value === 1, 3000);
+
+    await game.page.evaluate(() => document.exitFullscreen());  // what the browser does on Escape
+    await game.waitForWidget('the switch off again', 'FullscreenSlider', (w) => w.value === 0, 3000);
+    assert.deepEqual(game.errors, []);
   } finally {
     await browser.close();
   }
