@@ -193,7 +193,9 @@ void RoutineScheduler::DestroyDeadFrames() {
     if (resumeDepth_ > 0 || deadFrames_.empty()) return;
     ++resumeDepth_;
     for (size_t i = 0; i < deadFrames_.size(); ++i) {
-        const Routine::Handle frame = deadFrames_[i];  // the list may grow while it goes
+        // A copy, as the list may grow while it goes; not const, as the page's standard library has
+        // no const destroy().
+        Routine::Handle frame = deadFrames_[i];
         if (frame) frame.destroy();
     }
     deadFrames_.clear();  // keeps its storage for the next time
