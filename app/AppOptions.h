@@ -10,6 +10,7 @@ namespace app {
 struct AppOptions {
     bool headless = false;
     bool fullscreen = false;
+    bool inPage = false;       // a browser's page runs the game: its player has tabs, not data folders
     bool windowNamed = false;  // --windowed, --fullscreen or --size chose the window: the saved mode does not apply
     int width = 540;  // window size in screen points, portrait by default
     int height = 960;

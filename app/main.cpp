@@ -127,7 +127,7 @@ int main(int argc, char** argv) {
     // Before anything is said to the player, the notices below included.
     game::UseStartLanguage(store);
     if (folderLock.HeldElsewhere()) {
-        game::SaveNotices::Raise(game::SaveNotices::SecondCopy(dataDir));
+        game::SaveNotices::Raise(options->inPage ? game::SaveNotices::SecondTab() : game::SaveNotices::SecondCopy(dataDir));
     } else {
         game::SaveNotices::RaiseForStore(store);
     }

@@ -59,6 +59,7 @@ std::string Apply(std::string_view key, std::string_view value, AppOptions& opti
 
 std::optional<AppOptions> ParseAppOptions(int argc, char** argv, int& exitCode) {
     AppOptions options;
+    options.inPage = true;
     // A page opens in the page: full screen waits for the player's tap on the settings' switch.
     options.windowNamed = true;
     exitCode = 0;

@@ -96,4 +96,8 @@ std::string SaveNotices::SecondCopy(const std::filesystem::path& dataDir) {
                        dataDir.string());
 }
 
+std::string SaveNotices::SecondTab() {
+    return engine::Tr("The game is open in another tab: progress made in this tab will not be saved.");
+}
+
 }  // namespace game

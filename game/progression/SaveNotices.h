@@ -33,6 +33,8 @@ public:
     static std::string Repaired(std::string_view key, std::string_view backupKey);
     static std::string RestoredFromCopy(std::string_view key);
     static std::string SecondCopy(const std::filesystem::path& dataDir);
+    // A browser's second tab: a page's player knows tabs, not data folders.
+    static std::string SecondTab();
 };
 
 }  // namespace game

@@ -114,15 +114,19 @@ test('a tap on the settings\' Full screen switch puts the canvas full screen, an
   }
 });
 
-test('a second tab plays on what is saved but saves nothing, and says so', async () => {
-  const browser = await launch(freshProfile());
+test('a second tab plays on what is saved but saves nothing, and says so in words of tabs', async () => {
+  assert.ok(playedProfile, 'runs on the profile the autoplay test left');
+  const browser = await launch(playedProfile);
   try {
     const first = await openGame(browser, server.address);
-    await first.waitForState('the first tab in play', (s) => s.scene === 'TutorialScene');
+    await first.waitForState('the first tab at its menu', (s) => s.scene === 'GameScene');
     const second = await openGame(browser, server.address);
-    const state = await second.waitForState('the second tab in play', (s) => s.scene === 'TutorialScene');
+    const state = await second.waitForState('the second tab at its menu', (s) => s.scene === 'GameScene');
     assert.equal(state.persistent, false, 'the second tab keeps its changes in memory');
-    assert.equal(state.saveNoticePending, true, 'the second tab has the second-copy notice for its menu');
+    assert.equal(state.store.Level, 4, 'the second tab plays on what is saved');
+    const notice = await second.waitForWidget('the second-copy notice on the menu', 'SaveNoticeText', (w) => w.shown && w.text);
+    assert.match(notice.text, /open in another tab/);
+    assert.doesNotMatch(notice.text, /\/libsdl|folder/, 'a page has no data folder to name');
     assert.equal(await second.page.evaluate(() => Module.saves.synced), 0, 'the second tab wrote nothing to the browser');
     const firstState = await first.state();
     assert.equal(firstState.persistent, true);
