@@ -65,15 +65,7 @@ bool GlBackend::Init(std::string& error) {
                  error)) {
         return false;
     }
-    if (!LinkLit(slab_.lit, "slab grid", {S::kSlabGridVertex}, {S::kLighting, S::kSlabGridFragment}, error)) return false;
-    const GLuint g = slab_.lit.id;
-    slab_.corners = glGetUniformLocation(g, "uCorners");
-    slab_.cells = glGetUniformLocation(g, "uCells");
-    slab_.cellCount = glGetUniformLocation(g, "uCellCount");
-    slab_.firstTop = glGetUniformLocation(g, "uFirstTop");
-    slab_.pitch = glGetUniformLocation(g, "uPitch");
-    slab_.halfSize = glGetUniformLocation(g, "uHalfSize");
-    slab_.depth = glGetUniformLocation(g, "uDepth");
+    if (!LinkSlab(slabPrograms_[kMaxPointLights], kMaxPointLights, error)) return false;
     glGenVertexArrays(1, &emptyVao_);
     particle_.id = Link("particles", {ShaderSources::kParticleVertex}, {ShaderSources::kParticleFragment}, error);
     if (!particle_.id) return false;
@@ -112,7 +104,10 @@ GlBackend::~GlBackend() {
     }
     for (auto& [id, grid] : slabGrids_) glDeleteTextures(1, &grid.texture);
     if (emptyVao_) glDeleteVertexArrays(1, &emptyVao_);
-    if (slab_.lit.id) glDeleteProgram(slab_.lit.id);
+    for (size_t i = 0; i < slabPrograms_.size(); ++i) {
+        const GLuint id = slabPrograms_[i].lit.id;
+        if (id && (i == kMaxPointLights || id != slabPrograms_[kMaxPointLights].lit.id)) glDeleteProgram(id);
+    }
     if (particleVao_) glDeleteVertexArrays(1, &particleVao_);
     if (particleQuad_) glDeleteBuffers(1, &particleQuad_);
     if (instanceBuffers_[0]) glDeleteBuffers(kInstanceBuffers, instanceBuffers_);
@@ -271,6 +266,33 @@ void GlBackend::SetFrameUniforms(const MeshProgram& program, const DrawList& lis
 }
 
 
+bool GlBackend::LinkSlab(SlabGridProgram& program, int pointLights, std::string& error) {
+    using S = ShaderSources;
+    const std::string lights = fmt::format("#define POINT_LIGHTS {}\n", pointLights);
+    const std::string name = pointLights == kMaxPointLights ? std::string("slab grid") : fmt::format("slab grid with {} lights", pointLights);
+    if (!LinkLit(program.lit, name, {S::kSlabGridVertex}, {lights.c_str(), S::kLighting, S::kSlabGridFragment}, error)) return false;
+    const GLuint g = program.lit.id;
+    program.corners = glGetUniformLocation(g, "uCorners");
+    program.cells = glGetUniformLocation(g, "uCells");
+    program.cellCount = glGetUniformLocation(g, "uCellCount");
+    program.firstTop = glGetUniformLocation(g, "uFirstTop");
+    program.pitch = glGetUniformLocation(g, "uPitch");
+    program.halfSize = glGetUniformLocation(g, "uHalfSize");
+    program.depth = glGetUniformLocation(g, "uDepth");
+    return true;
+}
+
+GlBackend::SlabGridProgram& GlBackend::SlabFor(int pointLights) {
+    SlabGridProgram& program = slabPrograms_[static_cast<size_t>(pointLights)];
+    if (program.lit.id || pointLights == kMaxPointLights) return program;
+    std::string error;
+    if (!LinkSlab(program, pointLights, error)) {
+        Log::Errorf("{}; drawing with the program for every light", error);
+        program = slabPrograms_[kMaxPointLights];
+    }
+    return program;
+}
+
 GlBackend::MeshProgram& GlBackend::MeshFor(int pointLights) {
     MeshProgram& program = meshPrograms_[static_cast<size_t>(pointLights)];
     if (program.id || pointLights == kMaxPointLights) return program;
@@ -389,10 +411,8 @@ void GlBackend::DrawBatches(const DrawList& list, const std::vector<MeshBatch*>&
 }
 
 void GlBackend::DrawSlabGrids(const DrawList& list, RenderStats& stats) {
-    SetFrameUniforms(slab_.lit, list);
     glDisable(GL_CULL_FACE);
     glActiveTexture(GL_TEXTURE0);
-    glUniform1i(slab_.cells, 0);
     glBindVertexArray(emptyVao_);
     for (const SlabGridData* grid : list.slabGrids) {
         GpuSlabGrid& gpu = slabGrids_[grid->id];
@@ -417,15 +437,11 @@ void GlBackend::DrawSlabGrids(const DrawList& list, RenderStats& stats) {
             }
             gpu.revision = grid->revision;
         }
-        glUniform2i(slab_.cellCount, shape.columns, shape.rows);
-        glUniform3fv(slab_.firstTop, 1, glm::value_ptr(shape.firstTop));
-        glUniform2fv(slab_.pitch, 1, glm::value_ptr(shape.pitch));
-        glUniform2fv(slab_.halfSize, 1, glm::value_ptr(shape.halfSize));
-        glUniform1f(slab_.depth, shape.depth);
+        ++gridsDrawn_;  // each program takes the grid's shape once it draws a square of it
         // The quad reaches a cell beyond the grid on every side: from there, rays looking back in can
         // still meet the sides of the outer slabs below the tops. It is drawn in squares of a few
-        // cells, each lit only by the torches that reach it: most of a large floor lies beyond every
-        // torch's range, and there each pixel skips the lights altogether.
+        // cells, each lit only by the torches that reach it, with the program built for that many:
+        // most of a large floor lies beyond every torch's range.
         const int across = shape.columns + 2;
         const int down = shape.rows + 2;
         const glm::vec2 first = glm::vec2(shape.firstTop) - shape.pitch * 1.5f;
@@ -439,9 +455,29 @@ void GlBackend::DrawSlabGrids(const DrawList& list, RenderStats& stats) {
                 const glm::vec2 low = glm::min(from, to) - glm::abs(shape.pitch);
                 const glm::vec2 high = glm::max(from, to) + glm::abs(shape.pitch);
                 const Bounds reach{{low, std::min(z, z + shape.depth)}, {high, std::max(z, z + shape.depth)}};
-                SetPointLights(slab_.lit, list, LightsReaching(list, reach));
+                const uint32_t lights = LightsReaching(list, reach);
+                SlabGridProgram& program = SlabFor(std::popcount(lights));
+                glUseProgram(program.lit.id);
+                if (program.lit.frame != frames_) {
+                    SetFrameUniforms(program.lit, list);
+                    glUniform1i(program.cells, 0);
+                    program.lit.frame = frames_;
+                    program.lit.lights = ~0u;
+                }
+                if (program.grid != gridsDrawn_) {
+                    glUniform2i(program.cellCount, shape.columns, shape.rows);
+                    glUniform3fv(program.firstTop, 1, glm::value_ptr(shape.firstTop));
+                    glUniform2fv(program.pitch, 1, glm::value_ptr(shape.pitch));
+                    glUniform2fv(program.halfSize, 1, glm::value_ptr(shape.halfSize));
+                    glUniform1f(program.depth, shape.depth);
+                    program.grid = gridsDrawn_;
+                }
+                if (program.lit.lights != lights) {
+                    SetPointLights(program.lit, list, lights);
+                    program.lit.lights = lights;
+                }
                 const glm::vec3 corners[4] = {{from.x, from.y, z}, {to.x, from.y, z}, {from.x, to.y, z}, {to.x, to.y, z}};
-                glUniform3fv(slab_.corners, 4, glm::value_ptr(corners[0]));
+                glUniform3fv(program.corners, 4, glm::value_ptr(corners[0]));
                 glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
                 ++stats.drawCalls;
                 stats.triangles += 2;

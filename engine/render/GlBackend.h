@@ -53,6 +53,7 @@ private:
     struct SlabGridProgram {
         MeshProgram lit{};
         GLint corners, cells, cellCount, firstTop, pitch, halfSize, depth;
+        uint64_t grid = 0;  // the grid drawn (counted over frames) whose shape it holds
     };
     struct GpuSlabGrid {
         GLuint texture = 0;
@@ -91,7 +92,11 @@ private:
     void UseMesh(MeshProgram& program, const DrawList& list, uint32_t lights);
     std::array<MeshProgram, kMaxPointLights + 1> meshPrograms_{};
     MeshProgram* currentMesh_ = nullptr;
-    SlabGridProgram slab_{};
+    // The slab grid's program for each number of point lights, as for the meshes.
+    static bool LinkSlab(SlabGridProgram& program, int pointLights, std::string& error);
+    SlabGridProgram& SlabFor(int pointLights);
+    std::array<SlabGridProgram, kMaxPointLights + 1> slabPrograms_{};
+    uint64_t gridsDrawn_ = 0;
     GLuint emptyVao_ = 0;  // the grid's quad reads no attributes, but core GL draws only with a VAO bound
     std::unordered_map<uint64_t, GpuSlabGrid> slabGrids_;
     ParticleProgram particle_{};
