@@ -23,16 +23,16 @@ void AccessibilitySettings::Start() {
 
 void AccessibilitySettings::OnReducedMotionChange() {
     const bool on = IsOn(_setup->reducedMotionSwitch);
-    if (SaveManager* save = SaveManager::Instance) save->SaveReducedMotion(on);
+    if (SaveManager* save = _setup->save.Get()) save->SaveReducedMotion(on);
     // A rumble already going (the level-complete window's) stops now rather than at the next level.
     if (on) {
-        if (CameraManager* camera = CameraManager::Instance) camera->StopCameraRumble();
+        if (CameraManager* camera = _setup->cameras.Get()) camera->StopCameraRumble();
     }
 }
 
 void AccessibilitySettings::OnPatternedPaintChange() {
-    if (SaveManager* save = SaveManager::Instance) save->SavePatternedPaint(IsOn(_setup->patternedPaintSwitch));
-    if (LevelGraphicsManager* graphics = LevelGraphicsManager::Instance) graphics->RefreshPaintMarks();
+    if (SaveManager* save = _setup->save.Get()) save->SavePatternedPaint(IsOn(_setup->patternedPaintSwitch));
+    if (LevelGraphicsManager* graphics = _setup->graphics.Get()) graphics->RefreshPaintMarks();
 }
 
 }  // namespace game

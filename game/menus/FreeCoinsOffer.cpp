@@ -22,10 +22,6 @@ void SetShown(const engine::Ref<engine::SceneObject>& object, bool shown) {
     if (object) object->SetActive(shown);
 }
 
-void Click() {
-    if (GameAudioManager::Instance) GameAudioManager::Instance->PlayButtonClick();
-}
-
 }  // namespace
 
 void FreeCoinsOffer::Start() {
@@ -33,8 +29,13 @@ void FreeCoinsOffer::Start() {
         _setup->rateUsButton->SetInteractable(engine::ReviewPrompt::Current() && engine::ReviewPrompt::Current()->CanRequest());
 }
 
-bool FreeCoinsOffer::RewardedAvailable() {
-    return PavrelAdManager::Instance && PavrelAdManager::Instance->IsRewardedAvailable();
+void FreeCoinsOffer::Click() {
+    if (GameAudioManager* audio = _setup->audio.Get()) audio->PlayButtonClick();
+}
+
+bool FreeCoinsOffer::RewardedAvailable() const {
+    PavrelAdManager* ads = _setup->ads.Get();
+    return ads && ads->IsRewardedAvailable();
 }
 
 void FreeCoinsOffer::ShowBars(bool shown) {
@@ -64,7 +65,7 @@ void FreeCoinsOffer::OnRewardedAdPressed() {
     if (TapSparks* sparks = _setup->sparks.Get()) sparks->EmitTapParticles();
     if (RewardedAvailable()) {
         const engine::Ref<FreeCoinsOffer> self(this);
-        PavrelAdManager::Instance->ShowRewardedAd(
+        _setup->ads->ShowRewardedAd(
             [self] {
                 if (self) self->RewardSuccess();
             },
@@ -80,7 +81,8 @@ void FreeCoinsOffer::OnRewardedAdPressed() {
 void FreeCoinsOffer::RewardSuccess() {
     ShowBars(false);
     SetShown(_setup->rewardSuccess, true);
-    const int maxLevelPast = SaveManager::Instance ? SaveManager::Instance->GetMaxLevelPast() : 0;
+    SaveManager* save = _setup->save.Get();
+    const int maxLevelPast = save ? save->GetMaxLevelPast() : 0;
     const RewardRange range = RewardRangeFor(maxLevelPast);
     const int amount = engine::Random::Range(range.first, range.last);
     if (Wallet* wallet = _setup->wallet.Get()) wallet->Gift(amount);

@@ -3,6 +3,7 @@
 // game pays a gift by the highest level passed, shown in a window of its own; a video that cannot play
 // says so in another.
 
+#include "engine/core/Collaborator.h"
 #include "engine/core/Component.h"
 #include "engine/core/Configured.h"
 #include "engine/core/Ref.h"
@@ -17,7 +18,10 @@ class Text;
 
 namespace game {
 
+class GameAudioManager;
 class MenuBars;
+class PavrelAdManager;
+class SaveManager;
 class TapSparks;
 class Wallet;
 
@@ -39,8 +43,11 @@ public:
         engine::Ref<engine::Text> rewardSuccessCoinText;  // "+<coins>" on it
         engine::Ref<engine::SceneObject> rewardFailed;   // window: no video to watch
         engine::Ref<engine::Button> rateUsButton;        // open while the rating prompt may ask
-        engine::Ref<MenuBars> bars;                      // away while a reward window shows
-        engine::Ref<TapSparks> sparks;
+        engine::Required<MenuBars> bars;                 // away while a reward window shows
+        engine::Required<TapSparks> sparks;
+        engine::Required<PavrelAdManager> ads;
+        engine::Required<SaveManager> save;              // the highest level passed sets the gift
+        engine::Required<GameAudioManager> audio;
     };
     void Configure(Setup setup) { _setup.Give(*this, std::move(setup)); }
 
@@ -59,7 +66,8 @@ protected:
 
 private:
     engine::Routine RewardedAdPoll();
-    static bool RewardedAvailable();
+    bool RewardedAvailable() const;
+    void Click();
     void ShowBars(bool shown);
 
     engine::Configured<Setup> _setup;

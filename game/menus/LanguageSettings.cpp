@@ -28,7 +28,7 @@ void LanguageSettings::OnLanguageChosen(int index) {
     const std::string_view code = languages[static_cast<size_t>(index)].code;
     if (code == engine::Translations::Current()) return;
     engine::Translations::Use(code);
-    if (SaveManager* save = SaveManager::Instance) save->SaveLanguage(code);
+    if (SaveManager* save = _setup->save.Get()) save->SaveLanguage(code);
 }
 
 }  // namespace game

@@ -4,6 +4,7 @@
 
 #include "engine/core/Configured.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Collaborator.h"
 #include "engine/core/Component.h"
 
 namespace engine {
@@ -12,10 +13,13 @@ class Dropdown;
 
 namespace game {
 
+class SaveManager;
+
 class LanguageSettings : public engine::Component {
 public:
     struct Setup {
         engine::Ref<engine::Dropdown> languageDropdown;  // options in Translations::Languages() order
+        engine::Required<SaveManager> save;
     };
     void Configure(Setup setup) { _setup.Give(*this, std::move(setup)); }
 

@@ -35,14 +35,14 @@ void SetShown(const engine::Ref<engine::SceneObject>& object, bool shown) {
 void MainMenuHUDManager::Start() {
     ShowBars();
     EnableTapping(TapUnblockDelay);
-    SaveManager* save = SaveManager::Instance;
+    SaveManager* save = _setup->save.Get();
     SetCoinCounter(save ? save->GetCoinAmount() : 0);
     LevelHud((save ? save->GetMaxLevelPast() : 0) + 1);
     UpdateCustomizeNewIndicator();
 }
 
 void MainMenuHUDManager::Click() {
-    if (GameAudioManager::Instance) GameAudioManager::Instance->PlayButtonClick();
+    if (GameAudioManager* audio = _setup->audio.Get()) audio->PlayButtonClick();
 }
 
 bool MainMenuHUDManager::MenuShown() const { return _setup->menuUI && _setup->menuUI->ActiveSelf(); }
@@ -53,7 +53,7 @@ void MainMenuHUDManager::OnPlayTap(bool fromLevelSelect) {
     _playedFromLevelSelect = fromLevelSelect;
     if (_setup->placePlayer) _setup->placePlayer();
     MenuToGame();
-    if (PavrelAdManager::Instance) PavrelAdManager::Instance->ShowBanner();
+    if (PavrelAdManager* ads = _setup->ads.Get()) ads->ShowBanner();
     EventManager::TriggerEvent(events::ResetLevelCoins, EventArgs{});
 }
 
@@ -72,7 +72,7 @@ void MainMenuHUDManager::MenuToGame() {
 void MainMenuHUDManager::GameToMenu() {
     SetShown(_setup->menuUI, true);
     // The plate names the level waiting behind the menu, which has moved on since the menu first showed.
-    if (SaveManager* save = SaveManager::Instance) LevelHud(save->GetMaxLevelPast() + 1);
+    if (SaveManager* save = _setup->save.Get()) LevelHud(save->GetMaxLevelPast() + 1);
     if (FreeCoinsOffer* offer = _setup->freeCoins.Get()) offer->ResetRewardedButton();
     if (_playedFromLevelSelect) {
         // The level selector stayed open behind the level, so the player comes back to it.
@@ -147,10 +147,10 @@ void MainMenuHUDManager::OpenScreen(int code) {
     Click();
     if (!screen.rock) return;
     engine::RectTransform& rock = *screen.rock;
-    engine::Tweens::AnchorPosY(rock, screen.rockTop, _setup->uiRockFallTime).SetEase(engine::Ease::InExpo).OnComplete([&rock] {
+    engine::Tweens::AnchorPosY(rock, screen.rockTop, _setup->uiRockFallTime).SetEase(engine::Ease::InExpo).OnComplete([this, &rock] {
         engine::Transform& t = rock.GetTransform();
         engine::Tweens::LocalJump(t, t.LocalPosition(), 15.0f, 1, 0.15f);
-        if (GameAudioManager::Instance) GameAudioManager::Instance->PlayRockCrash();
+        if (GameAudioManager* audio = _setup->audio.Get()) audio->PlayRockCrash();
     });
 }
 
@@ -244,7 +244,7 @@ void MainMenuHUDManager::OnResetConfirmTap() {
     const std::string platform = engine::OsServices::PlatformName();
     if (platform == "Android" || platform == "iOS") engine::Haptics::Impact(engine::HapticStyle::Medium);
     engine::Log::Info("Erasing every saved key and quitting");
-    if (SaveManager::Instance) SaveManager::Instance->DeletePlayerProfile();
+    if (SaveManager* save = _setup->save.Get()) save->DeletePlayerProfile();
     engine::OsServices::Quit();
 }
 
@@ -260,12 +260,12 @@ void MainMenuHUDManager::OnAdTestPressed() {
 }
 
 void MainMenuHUDManager::OnLevelSkinNumberSet() {
-    if (_setup->levelSkinDropdown && LevelGraphicsManager::Instance)
-        LevelGraphicsManager::Instance->SetLevelMaterials(_setup->levelSkinDropdown->Value());
+    if (LevelGraphicsManager* graphics = _setup->graphics.Get(); graphics && _setup->levelSkinDropdown)
+        graphics->SetLevelMaterials(_setup->levelSkinDropdown->Value());
 }
 
 void MainMenuHUDManager::SkinSelect(int selectedSkin) {
-    if (SkinManager* skins = SkinManager::Instance()) skins->ChangePlayerSkin(selectedSkin);
+    if (SkinManager* skins = _setup->skins.Get()) skins->ChangePlayerSkin(selectedSkin);
 }
 
 void MainMenuHUDManager::EnableTapping(float delay) { StartRoutine(DelayedEnableTapping(delay)); }

@@ -13,6 +13,7 @@
 #include <functional>
 #include <string>
 
+#include "engine/core/Collaborator.h"
 #include "engine/core/Component.h"
 #include "engine/core/Configured.h"
 #include "engine/core/Ref.h"
@@ -33,7 +34,12 @@ class Text;
 namespace game {
 
 class FreeCoinsOffer;
+class GameAudioManager;
+class LevelGraphicsManager;
 class MenuBars;
+class PavrelAdManager;
+class SaveManager;
+class SkinManager;
 class TapSparks;
 
 class MainMenuHUDManager : public engine::SingleInstance<MainMenuHUDManager> {
@@ -67,9 +73,14 @@ public:
         engine::Ref<engine::SceneObject> credits;                          // the credits window
         engine::Ref<engine::SceneObject> resetConfirmWindow;               // asks before erasing progress
         // The pieces.
-        engine::Ref<MenuBars> bars;
-        engine::Ref<FreeCoinsOffer> freeCoins;  // its video button follows the returns to the menu
-        engine::Ref<TapSparks> sparks;
+        engine::Required<MenuBars> bars;
+        engine::Required<FreeCoinsOffer> freeCoins;  // its video button follows the returns to the menu
+        engine::Required<TapSparks> sparks;
+        engine::Required<SaveManager> save;
+        engine::Required<GameAudioManager> audio;
+        engine::Required<PavrelAdManager> ads;            // the banner while a level is played
+        engine::Required<LevelGraphicsManager> graphics;  // the dungeon's look
+        engine::Required<SkinManager> skins;
     };
     void Configure(Setup setup) { _setup.Give(*this, std::move(setup)); }
     const Setup& Parts() const { return *_setup; }
@@ -134,7 +145,7 @@ private:
     const MenuScreen* Screen(int code) const;
     void OpenScreen(int code);
     void CloseScreen(int code);
-    static void Click();
+    void Click();
     void EmitTapParticles();
 
     engine::Routine DelayedEnableTapping(float delay);

@@ -18,7 +18,7 @@ void SetShown(const engine::Ref<engine::SceneObject>& object, bool shown) {
 
 void MenuBars::ShowBars() {
     SetShown(_setup->menuBars, true);
-    const ExpManager* exp = ExpManager::Instance();
+    const ExpManager* exp = _setup->experience.Get();
     if (!exp) return;
     if (_setup->mainLevelText) _setup->mainLevelText->SetText(std::to_string(exp->CurrentXPLevel()));
     if (_setup->mainExpSlider) _setup->mainExpSlider->SetValue(exp->GetLevelProgression());
@@ -27,7 +27,7 @@ void MenuBars::ShowBars() {
 void MenuBars::HideBars() { SetShown(_setup->menuBars, false); }
 
 void MenuBars::UpdateBars(float delay) {
-    const ExpManager* exp = ExpManager::Instance();
+    const ExpManager* exp = _setup->experience.Get();
     if (!exp || !_setup->mainExpSlider) return;
     const int oldLevel = exp->PastXPLevel();
     const int newLevel = exp->CurrentXPLevel();

@@ -3,6 +3,7 @@
 // within that level. After a level the experience fills in bar by bar over the level-ups it brought,
 // the badge popping to each new level.
 
+#include "engine/core/Collaborator.h"
 #include "engine/core/Component.h"
 #include "engine/core/Configured.h"
 #include "engine/core/Ref.h"
@@ -15,6 +16,7 @@ class Text;
 
 namespace game {
 
+class ExpManager;
 class UiParticleBurst;
 
 class MenuBars : public engine::Component {
@@ -27,6 +29,7 @@ public:
         engine::Ref<engine::Text> mainLevelText;            // the player level in its badge
         engine::Ref<UiParticleBurst> mainLevelUpAnimation;  // sparks round the badge on a level-up
         engine::Ref<engine::Slider> mainExpSlider;          // experience within the player level
+        engine::Required<ExpManager> experience;
     };
     void Configure(Setup setup) { _setup.Give(*this, std::move(setup)); }
 

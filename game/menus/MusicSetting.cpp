@@ -8,7 +8,7 @@
 namespace game {
 
 void MusicSetting::Start() {
-    SaveManager* save = SaveManager::Instance;
+    SaveManager* save = _setup->save.Get();
     const bool on = !save || save->MusicOn();
     // Without notifying: loading the setting is not a change to save.
     if (_setup->musicSwitch) _setup->musicSwitch->SetValueWithoutNotify(on ? 1.0f : 0.0f);
@@ -18,12 +18,12 @@ void MusicSetting::Start() {
 
 void MusicSetting::OnMusicChange() {
     const bool on = _setup->musicSwitch && _setup->musicSwitch->Value() >= 1.0f;
-    if (SaveManager* save = SaveManager::Instance) save->SaveMusicOn(on);
+    if (SaveManager* save = _setup->save.Get()) save->SaveMusicOn(on);
     Apply(on);
 }
 
 void MusicSetting::Apply(bool on) {
-    if (GameAudioManager* audio = GameAudioManager::Instance) audio->SetMusicOn(on);
+    if (GameAudioManager* audio = _setup->audio.Get()) audio->SetMusicOn(on);
 }
 
 }  // namespace game

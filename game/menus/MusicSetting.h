@@ -3,6 +3,7 @@
 // menu starts and saves and applies each change at once; the Sound switch beside it still silences
 // everything.
 
+#include "engine/core/Collaborator.h"
 #include "engine/core/Component.h"
 #include "engine/core/Configured.h"
 #include "engine/core/Ref.h"
@@ -13,6 +14,8 @@ class Slider;
 
 namespace game {
 
+class GameAudioManager;
+class SaveManager;
 class ToggleableButton;
 
 class MusicSetting : public engine::Component {
@@ -20,6 +23,8 @@ public:
     struct Setup {
         engine::Ref<engine::Slider> musicSwitch;  // 0 off, 1 on
         engine::Ref<ToggleableButton> musicIcon;  // beside the switch, showing it
+        engine::Required<SaveManager> save;
+        engine::Required<GameAudioManager> audio;
     };
     void Configure(Setup setup) { _setup.Give(*this, std::move(setup)); }
 

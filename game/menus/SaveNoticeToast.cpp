@@ -19,7 +19,8 @@ void SaveNoticeToast::Update() {
 
     // Shown over the menu only: in a level it would cover the grid the player is reading, so it
     // waits there and comes back with the menu.
-    const bool menuShown = MainMenuHUDManager::Instance && MainMenuHUDManager::Instance->MenuShown();
+    const MainMenuHUDManager* menu = _setup->menu.Get();
+    const bool menuShown = menu && menu->MenuShown();
     if (_setup->toast) _setup->toast->SetActive(menuShown && !_shown.empty());
     if (!menuShown) return;
     if (_shown.empty()) {

@@ -7,6 +7,7 @@
 #include <deque>
 #include <string>
 
+#include "engine/core/Collaborator.h"
 #include "engine/core/Configured.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SingleInstance.h"
@@ -18,11 +19,14 @@ class Text;
 
 namespace game {
 
+class MainMenuHUDManager;
+
 class SaveNoticeToast : public engine::SingleInstance<SaveNoticeToast> {
 public:
     struct Setup {
         engine::Ref<engine::SceneObject> toast;  // the card, shown and hidden whole
         engine::Ref<engine::Text> message;
+        engine::Required<MainMenuHUDManager> menu;  // the notice waits while a level covers the menu
         float showSeconds = 9.0f;  // long enough to read a path
     };
     void Configure(Setup setup) { _setup.Give(*this, std::move(setup)); }

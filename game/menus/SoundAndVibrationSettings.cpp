@@ -14,12 +14,12 @@ void SoundAndVibrationSettings::Sparks() {
 }
 
 void SoundAndVibrationSettings::LoadSettings() {
-    SaveManager* save = SaveManager::Instance;
+    SaveManager* save = _setup->save.Get();
     const float volume = save ? save->GetVolume() : 1.0f;
     const bool vibration = save ? save->_vibrationStatus : true;
     _audioVolume = volume;
     _vibrationIsEnabled = vibration;
-    if (GameAudioManager::Instance) GameAudioManager::Instance->SetAudioVolume(volume);
+    if (GameAudioManager* audio = _setup->audio.Get()) audio->SetAudioVolume(volume);
     // Without notifying: loading the settings is not a change to save or to spark at.
     if (_setup->volumeSlider) _setup->volumeSlider->SetValueWithoutNotify(volume);
     if (_setup->vibrationSlider) _setup->vibrationSlider->SetValueWithoutNotify(vibration ? 1.0f : 0.0f);
@@ -33,17 +33,17 @@ void SoundAndVibrationSettings::SaveSettings() {
 }
 
 void SoundAndVibrationSettings::SaveVolume() {
-    if (SaveManager::Instance) SaveManager::Instance->SaveVolume(_audioVolume);
+    if (SaveManager* save = _setup->save.Get()) save->SaveVolume(_audioVolume);
 }
 
 void SoundAndVibrationSettings::SaveVibration() {
-    if (SaveManager::Instance) SaveManager::Instance->SaveVibrationStatus(_vibrationIsEnabled);
+    if (SaveManager* save = _setup->save.Get()) save->SaveVibrationStatus(_vibrationIsEnabled);
 }
 
 void SoundAndVibrationSettings::OnVolumeChange() {
     Sparks();
     if (_setup->volumeSlider) _audioVolume = _setup->volumeSlider->Value();
-    if (GameAudioManager::Instance) GameAudioManager::Instance->SetAudioVolume(_audioVolume);
+    if (GameAudioManager* audio = _setup->audio.Get()) audio->SetAudioVolume(_audioVolume);
     SaveVolume();
 }
 

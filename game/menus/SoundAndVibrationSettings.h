@@ -2,6 +2,7 @@
 // The settings' Sound and Vibration switches: loaded from the save when the menu starts, applied and
 // saved the moment they change.
 
+#include "engine/core/Collaborator.h"
 #include "engine/core/Component.h"
 #include "engine/core/Configured.h"
 #include "engine/core/Ref.h"
@@ -12,6 +13,8 @@ class Slider;
 
 namespace game {
 
+class GameAudioManager;
+class SaveManager;
 class TapSparks;
 class ToggleableButton;
 
@@ -22,7 +25,9 @@ public:
         engine::Ref<engine::Slider> vibrationSlider;    // the vibration switch, 0 or 1
         engine::Ref<ToggleableButton> soundIcon;        // shows the sound setting beside its switch
         engine::Ref<ToggleableButton> vibrationIcon;    // shows the vibration setting beside its switch
-        engine::Ref<TapSparks> sparks;
+        engine::Required<TapSparks> sparks;
+        engine::Required<SaveManager> save;
+        engine::Required<GameAudioManager> audio;
     };
     void Configure(Setup setup) { _setup.Give(*this, std::move(setup)); }
 

@@ -33,7 +33,12 @@
 #include "game/menus/ToggleableButton.h"
 #include "game/menus/TopMenuAnimation.h"
 #include "game/menus/UiParticleBurst.h"
+#include "game/audio/GameAudioManager.h"
+#include "game/presentation/CameraManager.h"
+#include "game/presentation/LevelGraphicsManager.h"
+#include "game/progression/ExpManager.h"
 #include "game/progression/SaveManager.h"
+#include "game/progression/SkinManager.h"
 #include "game/progression/Wallet.h"
 #include "game/scenes/LevelSelectorBuilder.h"
 #include "game/scenes/PersonalizedAdsBuilder.h"
@@ -465,6 +470,12 @@ MainMenuHUDManager* MainMenuBuilder::Build(engine::Scene& scene, int levelMateri
     auto* save = scene.FindObjectOfType<SaveManager>(true);
     auto* ads = scene.FindObjectOfType<PavrelAdManager>(true);
     if (!ads) ads = scene.CreateObject("PavrelAdManager")->AddComponent<PavrelAdManager>(engine::AdMediation::Instance, save);
+    // The level play's managers the menu calls. The rocks are the player's across scenes: a rock
+    // collection kept from an earlier scene is the one.
+    auto* audio = scene.FindObjectOfType<GameAudioManager>(true);
+    auto* graphics = scene.FindObjectOfType<LevelGraphicsManager>(true);
+    SkinManager* skins = SkinManager::Instance;
+    if (!skins) skins = scene.FindObjectOfType<SkinManager>(true);
 
     // The pieces live beside the manager, on the object scripts and tools know it by.
     engine::SceneObject* object = scene.CreateObject("MainMenuHUDManager");
@@ -493,7 +504,7 @@ MainMenuHUDManager* MainMenuBuilder::Build(engine::Scene& scene, int levelMateri
     main.push_back(NavigationBar(menu, s));
     ui::Build(scene, &menuUI->GetTransform(), main);
     // Under the windows, so an open window covers the notice instead of the notice its close button.
-    SaveNoticeToastBuilder::Build(scene, root);
+    SaveNoticeToastBuilder::Build(scene, root, *menu);
     SettingsManagers settings;
     settings.access = scene.CreateObject("AccessibilitySettings")->AddComponent<AccessibilitySettings>();
     settings.language = scene.CreateObject("LanguageSettings")->AddComponent<LanguageSettings>();
@@ -502,6 +513,12 @@ MainMenuHUDManager* MainMenuBuilder::Build(engine::Scene& scene, int levelMateri
     settings.f.platform = engine::Platform::Current();
     settings.f.save = scene.FindObjectOfType<SaveManager>(true);
     ui::Build(scene, root, MenuScreens(menu, s, k, settings, levelMaterialSets));
+    settings.a.save = save;
+    settings.a.cameras = scene.FindObjectOfType<CameraManager>(true);
+    settings.a.graphics = graphics;
+    settings.l.save = save;
+    settings.m.save = save;
+    settings.m.audio = audio;
     settings.access->Configure(std::move(settings.a));
     settings.language->Configure(std::move(settings.l));
     settings.music->Configure(std::move(settings.m));
@@ -512,6 +529,17 @@ MainMenuHUDManager* MainMenuBuilder::Build(engine::Scene& scene, int levelMateri
     PersonalizedAdsBuilder::Build(scene, root, save, ads);
     ui::Build(scene, root, TapBlocker(s));
     k.f.wallet = &wallet;
+    k.f.ads = ads;
+    k.f.save = save;
+    k.f.audio = audio;
+    k.v.save = save;
+    k.v.audio = audio;
+    k.b.experience = scene.FindObjectOfType<ExpManager>(true);
+    s.save = save;
+    s.audio = audio;
+    s.ads = ads;
+    s.graphics = graphics;
+    s.skins = skins;
     k.f.bars = bars;
     k.f.sparks = sparks;
     k.v.sparks = sparks;

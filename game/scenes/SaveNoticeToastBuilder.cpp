@@ -2,12 +2,13 @@
 
 #include "engine/core/Scene.h"
 #include "engine/ui/UiTypes.h"
+#include "game/menus/MainMenuHUDManager.h"
 #include "game/menus/SaveNoticeToast.h"
 #include "game/ui/Widget.h"
 
 namespace game {
 
-SaveNoticeToast* SaveNoticeToastBuilder::Build(engine::Scene& scene, engine::Transform* menuCanvas) {
+SaveNoticeToast* SaveNoticeToastBuilder::Build(engine::Scene& scene, engine::Transform* menuCanvas, MainMenuHUDManager& menu) {
     auto* toast = scene.CreateObject("SaveNoticeToast")->AddComponent<SaveNoticeToast>();
     const engine::UiStyle& style = engine::DefaultUiStyle();
     SaveNoticeToast::Setup s;
@@ -31,6 +32,7 @@ SaveNoticeToast* SaveNoticeToastBuilder::Build(engine::Scene& scene, engine::Tra
             }),
     };
     ui::Build(scene, menuCanvas, table);
+    s.menu = &menu;
     toast->Configure(std::move(s));
     return toast;
 }

@@ -9,13 +9,14 @@ class Transform;
 
 namespace game {
 
+class MainMenuHUDManager;
 class SaveNoticeToast;
 
 class SaveNoticeToastBuilder {
 public:
     // Call from the menu's builder inside the scene's build scope, after the menu's screen and before
     // its windows.
-    static SaveNoticeToast* Build(engine::Scene& scene, engine::Transform* menuCanvas);
+    static SaveNoticeToast* Build(engine::Scene& scene, engine::Transform* menuCanvas, MainMenuHUDManager& menu);
 };
 
 }  // namespace game
