@@ -1,7 +1,7 @@
 # cmake -DSOURCE_DIR=<repo> -DSCANNED="game app" -DALLOWED="game/scenes game/autoplay" -DUNWIRED="..." -P CheckInstanceLookups.cmake
 # Fails, naming the file and line, where game code finds another manager through its `::Instance` slot
 # instead of being handed it by its scene's builder. Builders and the autoplayer may look managers up;
-# UNWIRED lists folders whose managers are still to be wired, each one to leave the list when it is.
+# UNWIRED lists folders or files whose managers are still to be wired, each one to leave the list when it is.
 cmake_minimum_required(VERSION 3.16)
 set(bad "")
 set(skipped ${ALLOWED} ${UNWIRED})
@@ -12,7 +12,7 @@ foreach(top ${SCANNED})
     set(exempt FALSE)
     foreach(folder ${skipped})
       string(FIND "${where}" "${folder}/" at)
-      if(at EQUAL 0)
+      if(at EQUAL 0 OR where STREQUAL folder)
         set(exempt TRUE)
       endif()
     endforeach()
