@@ -50,7 +50,7 @@ void RectTransform::SetFixed(const glm::vec2& anchorAndPivot, const glm::vec2& s
 
 RectTransform::Layout RectTransform::Current() const {
     const glm::vec3& scale = GetTransform().LocalScale();
-    return {anchorMin_, anchorMax_, pivot_, sizeDelta_, AnchoredPosition(), {scale.x, scale.y}};
+    return {anchorMin_, anchorMax_, pivot_, sizeDelta_, AnchoredPosition(), {scale.x, scale.y}, nearCentre_};
 }
 
 void RectTransform::Apply(const Layout& layout) {
@@ -58,6 +58,7 @@ void RectTransform::Apply(const Layout& layout) {
     anchorMax_ = layout.anchorMax;
     pivot_ = layout.pivot;
     sizeDelta_ = layout.sizeDelta;
+    nearCentre_ = layout.nearCentre;
     SetAnchoredPosition(layout.position);
     const float z = GetTransform().LocalScale().z;
     GetTransform().SetLocalScale({layout.scale.x, layout.scale.y, z});
@@ -83,8 +84,13 @@ RectTransform::Placement RectTransform::PlaceIn(const Rect& parentRect) const {
     const glm::vec2 lo = parentRect.Min() + anchorMin_ * parentRect.Size();
     const glm::vec2 hi = parentRect.Min() + anchorMax_ * parentRect.Size();
     const glm::vec2 size = (hi - lo) + sizeDelta_;
+    glm::vec2 anchor = lo + (hi - lo) * pivot_;
+    if (nearCentre_ > 0.0f && anchorMin_.x == anchorMax_.x) {
+        const float centre = parentRect.x + parentRect.width * 0.5f;
+        anchor.x = std::clamp(anchor.x, centre - nearCentre_, centre + nearCentre_);
+    }
     Placement out;
-    out.pivotInParent = lo + (hi - lo) * pivot_ + AnchoredPosition();
+    out.pivotInParent = anchor + AnchoredPosition();
     out.local = Rect{-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y};
     return out;
 }

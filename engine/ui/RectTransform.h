@@ -47,6 +47,9 @@ public:
         glm::vec2 sizeDelta{100.0f};
         glm::vec2 position{0.0f};
         glm::vec2 scale{1.0f};
+        // When above 0, an anchor at the parent's side keeps within this many units of its centre
+        // across: a column of a very wide window stays beside what the middle shows.
+        float nearCentre = 0.0f;
     };
     // A second placement, in force while the canvas is wider than tall; the one set by the other
     // setters holds in a canvas taller than wide (or square). Each shape keeps its own values: what
@@ -93,6 +96,7 @@ private:
     glm::vec2 anchorMax_{0.5f};
     glm::vec2 pivot_{0.5f};
     glm::vec2 sizeDelta_{100.0f};
+    float nearCentre_ = 0.0f;
 
     Rect localRect_{};
     glm::mat3 localToCanvas_{1.0f};

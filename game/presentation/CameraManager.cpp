@@ -1,5 +1,7 @@
 #include "game/presentation/CameraManager.h"
 
+#include <algorithm>
+
 #include "engine/core/SceneObject.h"
 #include "engine/tween/Tweens.h"
 #include "game/presentation/LevelGraphicsManager.h"
@@ -71,7 +73,8 @@ bool CameraManager::ObjIsFullyVisible(const engine::MeshRenderer& renderer, cons
     const Margins& margins = size.x > size.y ? wide : tall;
     const float bottom = size.y * margins.bottom;
     const float top = size.y * (1.0f - margins.top);
-    const float left = size.y * margins.side;
+    float left = size.y * margins.side;
+    if (margins.group > 0.0f) left = std::max(left, size.x * 0.5f - size.y * (margins.group * 0.5f - margins.side));
     const float right = size.x - left;
     for (int corner = 0; corner < 8; ++corner) {
         const glm::vec3 p{corner & 1 ? box.max.x : box.min.x, corner & 2 ? box.max.y : box.min.y,

@@ -35,6 +35,9 @@ public:
         float top = HudTopShare;
         float bottom = BannerBottomShare;
         float side = 0.0f;  // at the left and at the right alike
+        // When above 0, the side margins and what they hold span at most this share of the height
+        // about the middle, as gathered columns do in a very wide screen.
+        float group = 0.0f;
     };
 
     // Scene configuration, given once by Configure inside the build scope.

@@ -86,7 +86,8 @@ LevelPlay GameSceneBuilder::BuildLevelPlay(engine::Scene& scene, const GameScene
     constexpr float height = 1920.0f;  // of the canvas, in a wide screen
     const CameraManager::Margins wide{.top = CameraManager::HudTopShare,
                                       .bottom = std::max(CameraManager::BannerBottomShare, ui::NavigationBarHeight / height),
-                                      .side = ui::SideColumnWidth / height};
+                                      .side = ui::SideColumnWidth / height,
+                                      .group = ui::WidestGroup / height};
     play.cameras->Configure({.frameHolder = frameHolder, .camera = camera, .level = play.graphics, .wide = wide});
 
     LevelGraphicsManager* presentation = play.graphics;

@@ -181,6 +181,7 @@ std::vector<ui::Widget> MainScreen(Menu* menu, Menu::Setup& s, MenuPieces& k) {
             .At(ui::BottomRight, {0.0f, 860.0f})
             .Pivot(ui::Left)
             .Wide(ui::Right, {0.0f, 430.0f})
+            .NearColumns()
             .WidePivot(ui::Left)
             .Then(BigLabel(46.0f, 4.0f, style.gold, 110.0f, 40.0f))
             .With({

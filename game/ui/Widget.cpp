@@ -40,12 +40,20 @@ Widget Make(Kind kind, std::string name, const glm::vec2& size) {
 
 // --- Setters -----------------------------------------------------------------------------------
 
-Widget& Widget::LeftColumn(const glm::vec2& offset) { return Wide(Left, {SideColumnWidth * 0.5f + offset.x, offset.y}); }
+Widget& Widget::NearColumns() {
+    wideNearCentre = WidestGroup * 0.5f;
+    return *this;
+}
+Widget& Widget::LeftColumn(const glm::vec2& offset) {
+    return Wide(Left, {SideColumnWidth * 0.5f + offset.x, offset.y}).NearColumns();
+}
 Widget& Widget::LeftColumn(const glm::vec2& offset, const glm::vec2& box) {
     wideSize = box;
     return LeftColumn(offset);
 }
-Widget& Widget::RightColumn(const glm::vec2& offset) { return Wide(Right, {-SideColumnWidth * 0.5f + offset.x, offset.y}); }
+Widget& Widget::RightColumn(const glm::vec2& offset) {
+    return Wide(Right, {-SideColumnWidth * 0.5f + offset.x, offset.y}).NearColumns();
+}
 Widget& Widget::RightColumn(const glm::vec2& offset, const glm::vec2& box) {
     wideSize = box;
     return RightColumn(offset);
@@ -342,7 +350,8 @@ engine::SceneObject* Build(engine::Scene& scene, engine::Transform* parent, cons
                                  .pivot = w.widePivot,
                                  .sizeDelta = w.wideSize.value_or(w.size),
                                  .position = w.widePosition,
-                                 .scale = w.wideScale});
+                                 .scale = w.wideScale,
+                                 .nearCentre = w.wideNearCentre});
         }
     }
     return &object;

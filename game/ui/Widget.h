@@ -111,6 +111,7 @@ struct Widget {
     glm::vec2 widePivot{0.5f};
     std::optional<glm::vec2> wideSize;  // the portrait size unless given
     glm::vec2 wideScale{1.0f};
+    float wideNearCentre = 0.0f;  // see NearColumns
 
     engine::UiStyle style = engine::DefaultUiStyle();
     WindowOptions window;
@@ -168,6 +169,9 @@ struct Widget {
     Widget& LeftColumn(const glm::vec2& offset, const glm::vec2& box);
     Widget& RightColumn(const glm::vec2& offset);
     Widget& RightColumn(const glm::vec2& offset, const glm::vec2& box);
+    // In a window wider than 16:9, an element at a side of the wide placement keeps to the side
+    // columns' outer edge (see WidestGroup) instead of the screen's; the columns themselves do so.
+    Widget& NearColumns();
     // Stretched over the parent, `min` and `max` inset from its lower-left and upper-right edges.
     Widget& Stretch(const glm::vec2& min = glm::vec2(0.0f), const glm::vec2& max = glm::vec2(0.0f));
     // Keeps the parent-centred layout and only moves it.

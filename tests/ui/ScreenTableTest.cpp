@@ -136,17 +136,20 @@ TEST_F(ScreenTable, AWidePlacementHoldsOnlyWhileTheWindowIsWiderThanTall) {
         glm::vec2 screen;
         glm::vec2 canvas;  // its size in canvas units: 1920 high once wider than tall
         bool wide;
+        // The right column's middle: 320 in from the screen's edge up to 16:9; wider, 320 in from
+        // the edge of a 16:9 band about the middle (2275.56 + 1706.67 - 320 at 2560x1080).
+        float columnX = 0.0f;
     } shapes[] = {{"phone", {540.0f, 960.0f}, {1080.0f, 1920.0f}, false},
                   {"square", {1000.0f, 1000.0f}, {1920.0f, 1920.0f}, false},
-                  {"laptop", {1280.0f, 720.0f}, {3413.33f, 1920.0f}, true},
-                  {"ultrawide", {2560.0f, 1080.0f}, {4551.11f, 1920.0f}, true},
+                  {"laptop", {1280.0f, 720.0f}, {3413.33f, 1920.0f}, true, 3093.33f},
+                  {"ultrawide", {2560.0f, 1080.0f}, {4551.11f, 1920.0f}, true, 3662.22f},
                   {"tall phone", {1080.0f, 2400.0f}, {1080.0f, 2400.0f}, false}};
     for (const auto& shape : shapes) {
         SCOPED_TRACE(shape.name);
         show(shape.screen);
         if (shape.wide) {
             // The right column is 640 wide; the button sits in its middle, 20 above the screen's.
-            EXPECT_NEAR(centre(play).x, shape.canvas.x - 320.0f, 0.5f);
+            EXPECT_NEAR(centre(play).x, shape.columnX, 0.5f);
             EXPECT_NEAR(centre(play).y, 960.0f + 20.0f, 0.5f);
             EXPECT_NEAR(width(play), 300.0f, 0.5f);
         } else {
