@@ -96,7 +96,8 @@ void SplashScreenManager::EmitTapFeedback() {
 
 void SplashScreenManager::OnLoadingFinished() {
     _loadingFinished = true;
-    const bool played = SaveManager::Instance && SaveManager::Instance->HasPlayedTutorial();
+    SaveManager* save = _setup->save.Get();
+    const bool played = save && save->HasPlayedTutorial();
     if (engine::Engine* e = engine::Engine::Current()) e->Scenes().LoadSceneAsync(played ? GameSceneName : TutorialSceneName);
 }
 

@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/Collaborator.h"
 #include "engine/core/Configured.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Scene.h"
@@ -23,6 +24,7 @@ class RectTransform;
 
 namespace game {
 
+class SaveManager;
 class UiParticleBurst;
 
 class SplashScreenManager : public engine::SingleInstance<SplashScreenManager> {
@@ -35,6 +37,7 @@ public:
         engine::Ref<engine::Image> loadingBarFill;            // the bar's fill amount
         std::vector<engine::Ref<engine::SceneObject>> logos;  // the logo's pictures, at least six
         engine::Ref<UiParticleBurst> particles;               // played at each hop
+        engine::Required<SaveManager> save;                   // a first run goes to the tutorial
         // Makes the load the bar watches; the empty load when unset.
         std::function<std::shared_ptr<ResourceLoad>()> makeResourceLoad;
     };

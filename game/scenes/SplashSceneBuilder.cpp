@@ -80,13 +80,14 @@ ui::Widget LoadingScreen(SplashScreenManager::Setup& s) {
 
 SplashScreenManager* SplashSceneBuilder::Build(engine::Scene& scene) {
     engine::Scene::BuildScope build(scene);
-    scene.CreateObject("SaveManager")->AddComponent<SaveManager>();
+    auto* save = scene.CreateObject("SaveManager")->AddComponent<SaveManager>();
 
     engine::Canvas* canvas = engine::CreateCanvas(scene, "SplashCanvas");
     auto* splash = scene.CreateObject("SplashScreenManager")->AddComponent<SplashScreenManager>();
     SplashScreenManager::Setup s;
     s.canvas = &canvas->GetSceneObject();
     s.tapParticles = TapBurstTemplate();
+    s.save = save;
     const ui::Widget table[] = {
         ui::Image("Background", glm::vec2(0.0f), Rgb(0x140E24)).Stretch(),
         Logo(s),
