@@ -12,7 +12,7 @@ set(GAME_FOLDER_FLOOR
   "presentation:core audio enemies levels progression"
   "menus:core ads audio levels presentation progression"
   "screens:core ads audio enemies menus progression"
-  "ui:menus"
+  "ui:core menus"
   "content:core enemies presentation progression ui"
   "control:core ads audio enemies levels menus presentation progression screens"
   "tutorial:core audio control enemies presentation progression screens")

@@ -1,13 +1,12 @@
 #pragma once
-// The game's own pictures, painted by IconAtlas at start. Coloured ones (coin, star, lock, goblin)
-// and the enemies keep their colours under a white tint; the others are white so the image colour paints them.
+// Pictures by id. The engine paints the few its own widgets and settings need; an application adds
+// its own after them (AppIcon ids, see IconRegistry.h) before the first atlas is painted. Coloured
+// pictures keep their colours under a white tint; the white ones take the image colour.
 
 namespace engine {
 
-enum class Icon {
+enum class Icon : int {
     None,
-    Coin,
-    Star,
     Lock,
     Home,
     Shop,
@@ -16,23 +15,18 @@ enum class Icon {
     SoundOff,
     Vibration,
     VibrationOff,
-    Goblin,
     Close,
     Play,
     Check,
     ArrowDown,
     Pause,
-    ShieldGoblin,
-    RoyalGoblin,
-    Golem,
-    Wheel,
-    BruteGoblin,
     Music,
     MusicOff,
-    Swipe,       // an arrow in flight: moves made
-    Experience,  // a bolt: experience points
+    FirstAppIcon,  // the first id an application's own pictures take
 };
-inline constexpr int kIconCount = static_cast<int>(Icon::Experience) + 1;
+
+// The application's `n`th picture.
+constexpr Icon AppIcon(int n) { return static_cast<Icon>(static_cast<int>(Icon::FirstAppIcon) + n); }
 
 const char* IconName(Icon icon);
 

@@ -5,11 +5,12 @@
 #include <string>
 
 #include "engine/ui/Icon.h"
+#include "game/core/GameIcon.h"
 
 namespace game {
 
 struct EnemyHPWarningTier {
-    engine::Icon enemy = engine::Icon::Goblin;  // the picture shown in the window's photo slot
+    engine::Icon enemy = game::GameIcon::Goblin;  // the picture shown in the window's photo slot
     std::string enemyName;                      // the caption under the picture
     std::string goblinText;                     // rich text, typed letter by letter
     std::string golemText;

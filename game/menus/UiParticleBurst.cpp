@@ -8,6 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiFactory.h"
+#include "game/core/GameIcon.h"
 
 namespace game {
 
@@ -21,7 +22,7 @@ void UiParticleBurst::MakeSparks() {
                                                    glm::vec2(_settings.sparkSize), SparkColor(i));
         const bool star = _settings.starsAmongDots && i % 2 == 0;
         if (star) {
-            spark->SetSprite(engine::Icon::Star);
+            spark->SetSprite(game::GameIcon::Star);
         } else {
             spark->SetShape(engine::ImageShape::Circle);
         }

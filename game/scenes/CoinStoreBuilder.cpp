@@ -5,6 +5,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
+#include "game/core/GameIcon.h"
 #include "game/menus/CoinStore.h"
 #include "game/progression/Wallet.h"
 #include "game/ui/Widget.h"
@@ -60,8 +61,8 @@ CoinStore* CoinStoreBuilder::Build(engine::Scene& scene, Wallet& wallet) {
         ui::Panel("FreeCoinsOffer", {800.0f, 400.0f})
             .At(ui::Top, {0.0f, -335.0f})
             .With({
-                ui::Picture("CoinBack", Icon::Coin, 150.0f).At(ui::TopLeft, {130.0f, -120.0f}),
-                ui::Picture("CoinFront", Icon::Coin, 170.0f).At(ui::TopLeft, {190.0f, -170.0f}),
+                ui::Picture("CoinBack", game::GameIcon::Coin, 150.0f).At(ui::TopLeft, {130.0f, -120.0f}),
+                ui::Picture("CoinFront", game::GameIcon::Coin, 170.0f).At(ui::TopLeft, {190.0f, -170.0f}),
                 ui::Label("FreeCoinsTitle", "Free coins", 56.0f, kText).At(ui::TopRight, {-230.0f, -70.0f}, {420.0f, 80.0f}),
                 ui::Text("ShopFreeCoinsAmountText", "25–74 coins", 64.0f, style.gold)
                     .Bold()
@@ -82,14 +83,14 @@ CoinStore* CoinStoreBuilder::Build(engine::Scene& scene, Wallet& wallet) {
             .OnClick(store, &CoinStore::OnDailyRewardPress)
             .Hidden()
             .Into(s.dailyRewardButton)
-            .With({ui::Picture("StarIcon", Icon::Star, 100.0f).At(ui::Left, {80.0f, 0.0f})}),
+            .With({ui::Picture("StarIcon", game::GameIcon::Star, 100.0f).At(ui::Left, {80.0f, 0.0f})}),
         ui::Panel("EarnTips", {800.0f, 360.0f})
             .At(ui::Top, {0.0f, -900.0f})
             .With({
                 ui::Label("EarnTipsTitle", "More ways to coins", 44.0f, kText).At(ui::Top, {0.0f, -50.0f}, {700.0f, 70.0f}),
-                TipRow("TipGoblins", Icon::Goblin, "Flatten goblins: each one pays", -120.0f),
-                TipRow("TipStars", Icon::Star, "Finish fast: stars add coins", -210.0f),
-                TipRow("TipDouble", Icon::Coin, "Double them with a video", -300.0f),
+                TipRow("TipGoblins", game::GameIcon::Goblin, "Flatten goblins: each one pays", -120.0f),
+                TipRow("TipStars", game::GameIcon::Star, "Finish fast: stars add coins", -210.0f),
+                TipRow("TipDouble", game::GameIcon::Coin, "Double them with a video", -300.0f),
             }),
         ui::Button("ShopRocksButton", "Spend on rocks", {560.0f, 130.0f}, Rgb(0x8C6CF0))
             .At(ui::Bottom, {0.0f, 110.0f})
@@ -99,7 +100,7 @@ CoinStore* CoinStoreBuilder::Build(engine::Scene& scene, Wallet& wallet) {
     const ui::Widget notices[] = {
         Notice("ShopFreeCoinsReward", "Coins!", style.gold,
                {
-                   ui::Picture("Coin", Icon::Coin, 150.0f).At(ui::Top, {-120.0f, -230.0f}),
+                   ui::Picture("Coin", game::GameIcon::Coin, 150.0f).At(ui::Top, {-120.0f, -230.0f}),
                    ui::Text("ShopFreeCoinsRewardText", "+0", 90.0f, style.gold)
                        .Bold()
                        .Edge(5.0f, Rgb(0x8A5A00))

@@ -13,6 +13,7 @@
 #include "engine/ui/UiFactory.h"
 #include "game/content/RockEffect.h"
 #include "game/content/ShopTuning.h"
+#include "game/core/GameIcon.h"
 #include "game/menus/UiParticleBurst.h"
 #include "game/presentation/LevelGraphicsManager.h"
 #include "game/progression/RockCollection.h"
@@ -105,7 +106,7 @@ engine::Template CustomizeScreenBuilder::SkinButtonTemplate() {
                         .At(ui::Top, {0.0f, -112.0f})
                         .Then([](engine::SceneObject& made) { made.AddComponent<UiParticleBurst>(PurchaseSparks()); })
                         .Into(s.buyParticles),
-                    ui::Picture("PriceCoin", Icon::Coin, 54.0f).At(ui::Bottom, {-66.0f, 48.0f}).Into(s.priceCoin),
+                    ui::Picture("PriceCoin", game::GameIcon::Coin, 54.0f).At(ui::Bottom, {-66.0f, 48.0f}).Into(s.priceCoin),
                     ui::Text("PriceText", "0", 44.0f, kCellText)
                         .Bold()
                         .At(ui::Bottom, {0.0f, 48.0f}, {230.0f, 64.0f})
@@ -243,7 +244,7 @@ ShopManager* CustomizeScreenBuilder::Build(engine::Scene& scene, Wallet& wallet,
                       .NoRaycast()
                       .At(ui::Bottom, {0.0f, 260.0f})
                       .With({
-                          ui::Picture("PriceCoin", Icon::Coin, 96.0f).At(ui::Left, {40.0f, 0.0f}),
+                          ui::Picture("PriceCoin", game::GameIcon::Coin, 96.0f).At(ui::Left, {40.0f, 0.0f}),
                           ui::Text("BuyUpgradeCoinPrice", "100", 64.0f, Color(1.0f))
                               .Bold()
                               .At(ui::Centre, {40.0f, 0.0f}, {240.0f, 90.0f})
@@ -273,7 +274,7 @@ ShopManager* CustomizeScreenBuilder::Build(engine::Scene& scene, Wallet& wallet,
                     .At(ui::TopRight, {-20.0f, -10.0f})
                     .OnClick(shop, &ShopManager::OnCloseRewardedWindow)
                     .Cancels(engine::CancelRole::ClosesWindow),
-                ui::Picture("RewardedBuyCoins", Icon::Coin, 180.0f).At(ui::Top, {0.0f, -270.0f}),
+                ui::Picture("RewardedBuyCoins", game::GameIcon::Coin, 180.0f).At(ui::Top, {0.0f, -270.0f}),
                 ui::Text("RewardedBuyText", "A few coins short? Watch a video and the rock is yours for all the coins you have.",
                          46.0f, Rgb(0x4B3526))
                     .Wrap()

@@ -13,6 +13,7 @@
 #include "engine/ui/UiFactory.h"
 #include "game/audio/GameAudioManager.h"
 #include "game/content/RoulettePrizes.h"
+#include "game/core/GameIcon.h"
 #include "game/menus/DailyRewardManager.h"
 #include "game/menus/UiParticleBurst.h"
 #include "game/progression/RockCollection.h"
@@ -93,7 +94,7 @@ DailyRewardManager* DailyRewardBuilder::Build(engine::Scene& scene, Wallet& wall
     // The menu's way in, under the bars on the left, where it stays in view beside the play button.
     if (engine::SceneObject* menuUI = scene.Find("MenuUI", true)) {
         const ui::Widget button[] = {
-            ui::RoundButton("DailyRewardButton", Icon::Wheel, Rgb(0x8C6CF0), 150.0f)
+            ui::RoundButton("DailyRewardButton", game::GameIcon::Wheel, Rgb(0x8C6CF0), 150.0f)
                 .At(ui::BottomLeft, {130.0f, 910.0f})
                 .LeftColumn({-130.0f, -80.0f})
                 .OnClick(open)

@@ -9,6 +9,7 @@
 #include "engine/ui/UiFactory.h"
 #include "game/content/EnemyWarnings.h"
 #include "game/audio/GameAudioManager.h"
+#include "game/core/GameIcon.h"
 #include "game/core/SwipeInput.h"
 #include "game/screens/EnemyHPWarning.h"
 #include "game/screens/RockPicture.h"
@@ -45,7 +46,7 @@ ui::Widget PictureRow(const std::string& name, std::initializer_list<Icon> icons
             ui::Widget picture = ui::Picture("Picture" + std::to_string(i), icon, size).At(ui::Centre, {x, 0.0f});
             if (icon == Icon::Play) picture.color = Rgb(0xC9A27A);
             if (icon == Icon::Shop) picture.color = engine::DefaultUiStyle().accent;
-            if (icon == Icon::Star && marks) picture.Into(*marks);
+            if (icon == game::GameIcon::Star && marks) picture.Into(*marks);
             pictures.push_back(std::move(picture));
         }
         x += 130.0f;
@@ -117,7 +118,7 @@ void EnemyHPWarningBuilder::Build(engine::Scene& scene, EnemyHPWarning& warning)
                                     .Circle()
                                     .At(ui::Top, {0.0f, -265.0f})
                                     .NoRaycast(),
-                                ui::Picture("EnemyHPWarningEnemyPhoto", Icon::ShieldGoblin, 340.0f)
+                                ui::Picture("EnemyHPWarningEnemyPhoto", game::GameIcon::ShieldGoblin, 340.0f)
                                     .At(ui::Top, {0.0f, -265.0f})
                                     .Into(s.enemyPhoto),
                                 ui::Label("EnemyHPWarningEnemyName", "", 60.0f, style.textDark)
@@ -127,26 +128,26 @@ void EnemyHPWarningBuilder::Build(engine::Scene& scene, EnemyHPWarning& warning)
                         ui::Group("GoblinSpot", glm::vec2(SpeakerSize))
                             .At(ui::BottomRight, {-290.0f, 410.0f})
                             .With({
-                                ui::Picture("EnemyHPWarningGoblin", Icon::Goblin, SpeakerSize)
+                                ui::Picture("EnemyHPWarningGoblin", game::GameIcon::Goblin, SpeakerSize)
                                     .At(ui::Centre, {0.0f, 0.0f})
                                     .Into(s.goblin),
                             }),
                         ui::Group("GolemSpot", glm::vec2(SpeakerSize))
                             .At(ui::BottomLeft, {290.0f, 410.0f})
                             .With({
-                                ui::Picture("EnemyHPWarningGolem", Icon::Golem, SpeakerSize)
+                                ui::Picture("EnemyHPWarningGolem", game::GameIcon::Golem, SpeakerSize)
                                     .At(ui::Centre, {0.0f, 0.0f})
                                     .Hidden()
                                     .Into(s.golem),
                             }),
                         SpeechBubble("EnemyHPWarningGoblinSpeechBubble", "EnemyHPWarningGoblinText", 240.0f,
                                      PictureRow("EnemyHPWarningGoblinSpeechImages",
-                                                {Icon::None, Icon::Play, Icon::Star, Icon::Star, Icon::Star, Icon::Star, Icon::Star},
+                                                {Icon::None, Icon::Play, game::GameIcon::Star, game::GameIcon::Star, game::GameIcon::Star, game::GameIcon::Star, game::GameIcon::Star},
                                                 &s.hitMarks),
                                      s.goblinText, s.goblinSpeechBubble, s.goblinSpeechImages),
                         SpeechBubble("EnemyHPWarningGolemSpeechBubble", "EnemyHPWarningGolemText", -240.0f,
                                      PictureRow("EnemyHPWarningGolemSpeechImages",
-                                                {Icon::Coin, Icon::Play, Icon::Shop, Icon::Play, Icon::None}),
+                                                {game::GameIcon::Coin, Icon::Play, Icon::Shop, Icon::Play, Icon::None}),
                                      s.golemText, s.golemSpeechBubble, s.golemSpeechImages),
                         // Above the ad banner (150 high), which stays while the level shows.
                         ui::OutlinedLabel("TapToContinue", "Tap to continue", 44.0f)

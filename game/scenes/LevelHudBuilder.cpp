@@ -17,6 +17,7 @@
 #include "game/ads/PavrelAdManager.h"
 #include "game/audio/GameAudioManager.h"
 #include "game/control/LevelManager.h"
+#include "game/core/GameIcon.h"
 #include "game/core/SwipeInput.h"
 #include "game/enemies/EnemyManager.h"
 #include "game/progression/ExpManager.h"
@@ -108,7 +109,7 @@ std::vector<ui::Widget> TimerMarkers(TimerBar::Setup& s, const glm::vec2& size) 
     for (const auto& m : markers) {
         // Authored four times over at a quarter scale: the scale the timer puts back on a reset.
         const float x = 6.0f + minWidth + m.fill * travel - size.x * 0.5f;
-        row.push_back(ui::Picture(m.name, Icon::Star, 320.0f)
+        row.push_back(ui::Picture(m.name, game::GameIcon::Star, 320.0f)
                           .At(ui::Centre, {x, 0.0f})
                           .Scale(glm::vec2(TimerBar::MarkerScale))
                           .Shadow({0.0f, -14.0f}, 10.0f, Rgb(0x000000, 0.35f))
@@ -136,7 +137,7 @@ ui::Widget TopBar(Pieces& k) {
                 .Then([](SceneObject& bar) { bar.GetComponent<engine::Image>()->SetColor(Rgb(0x0E0A18, 0.55f)); })
                 .With(TimerMarkers(k.t, timer)).Into(k.t.bar),
             ui::Image("CoinCounter", {250.0f, 92.0f}, Rgb(0x0E0A18, 0.5f)).Corner(46.0f).NoRaycast().At(ui::Right, {-36.0f, 4.0f}).Pivot(ui::Right)
-                .With({ui::Picture("Icon", Icon::Coin, 104.0f).At(ui::Left, {10.0f, 0.0f}),
+                .With({ui::Picture("Icon", game::GameIcon::Coin, 104.0f).At(ui::Left, {10.0f, 0.0f}),
                        LightLabel("CoinCounterText", "0", 50.0f).At(ui::Centre, {40.0f, 0.0f}, {150.0f, 80.0f}).AutoSize(30.0f, 50.0f)
                            .Into(s.coinCounterText)}),
         })
@@ -182,7 +183,7 @@ ui::Widget Panel(const char* name, bool perfect, engine::Ref<DeadGoblinUIManager
     const Color wood = Rgb(0xB77A45);
     std::vector<ui::Widget> group{
         ui::Image("Glow", glm::vec2(300.0f), Rgb(0xFFE3B8, 0.9f)).Circle().NoRaycast(),
-        ui::Picture("DeadGoblin", Icon::Goblin, 230.0f).At(ui::Centre, perfect ? glm::vec2(0.0f, -62.0f) : glm::vec2(0.0f))
+        ui::Picture("DeadGoblin", game::GameIcon::Goblin, 230.0f).At(ui::Centre, perfect ? glm::vec2(0.0f, -62.0f) : glm::vec2(0.0f))
             .Then([perfect](SceneObject& goblin) {
                 goblin.AddComponent<engine::Animator>()->SetController(std::make_unique<GoblinLaughController>());
                 if (perfect) goblin.GetTransform().SetLocalScale({1.15f, 0.42f, 1.0f});  // flattened
@@ -293,9 +294,9 @@ ui::Widget LevelCompleteWindow(Pieces& k) {
     engine::Ref<SceneObject>* stars[3] = {&s.levelCompleteStar1, &s.levelCompleteStar2, &s.levelCompleteStar3};
     for (int i = 0; i < 3; ++i) {
         const std::string n = std::to_string(i + 1);
-        card.push_back(ui::Picture("StarSlot" + n, Icon::Star, starSize[i]).At(ui::Top, {starX[i], starY[i]})
+        card.push_back(ui::Picture("StarSlot" + n, game::GameIcon::Star, starSize[i]).At(ui::Top, {starX[i], starY[i]})
                            .Then([](SceneObject& slot) { slot.GetComponent<engine::Image>()->SetColor({0.36f, 0.30f, 0.42f, 0.28f}); }));
-        card.push_back(ui::Picture("LevelCompleteStar" + n, Icon::Star, starSize[i]).At(ui::Top, {starX[i], starY[i]})
+        card.push_back(ui::Picture("LevelCompleteStar" + n, game::GameIcon::Star, starSize[i]).At(ui::Top, {starX[i], starY[i]})
                            .Shadow({0.0f, -8.0f}, 6.0f, Rgb(0x8A4B00, 0.35f)).Into(*stars[i]));
     }
     for (ui::Widget& w : std::vector<ui::Widget>{
@@ -303,10 +304,10 @@ ui::Widget LevelCompleteWindow(Pieces& k) {
                  .Into(s.levelEndBonusText),
              Panel("PerfectLevelAnimation", true, s.levelComplete1Controller, s.perfectLevelAnimation),
              Panel("ImperfectLevelAnimation", false, s.levelComplete2Controller, s.imperfectLevelAnimation),
-             StatPill("LevelEndCoinsText", Icon::Coin, "", -345.0f, -945.0f, s.levelEndCoinsText),
-             StatPill("LevelEndFlattenedEnemies", Icon::Goblin, "", -115.0f, -945.0f, s.levelEndFlattenedEnemies),
-             StatPill("LevelEndMoves", Icon::Swipe, "", 115.0f, -945.0f, s.levelEndMoves),
-             StatPill("LevelEndXPCounter", Icon::Experience, "", 345.0f, -945.0f, s.levelEndXPCounter),
+             StatPill("LevelEndCoinsText", game::GameIcon::Coin, "", -345.0f, -945.0f, s.levelEndCoinsText),
+             StatPill("LevelEndFlattenedEnemies", game::GameIcon::Goblin, "", -115.0f, -945.0f, s.levelEndFlattenedEnemies),
+             StatPill("LevelEndMoves", game::GameIcon::Swipe, "", 115.0f, -945.0f, s.levelEndMoves),
+             StatPill("LevelEndXPCounter", game::GameIcon::Experience, "", 345.0f, -945.0f, s.levelEndXPCounter),
              ui::Label("LevelEndPar", "", 34.0f, Style().textDark).At(ui::Top, {0.0f, -1013.0f}, {800.0f, 44.0f}).AutoSize(22.0f, 34.0f)
                  .Hidden().Into(s.levelEndPar),
          }) {

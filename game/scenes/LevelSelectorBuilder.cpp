@@ -13,6 +13,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+#include "game/core/GameIcon.h"
 #include "game/menus/BurstLoop.h"
 #include "game/menus/LevelButton.h"
 #include "game/menus/LevelSelectorScroll.h"
@@ -43,10 +44,10 @@ ui::Widget Flat(ui::Widget w) {
 ui::Widget FlattenedGoblin(LevelButton::Parts& s) {
     std::vector<ui::Widget> parts = {
         Flat(ui::Image("Splat", {220.0f, 70.0f}, Rgb(0x2F6B26, 0.35f)).Circle().NoRaycast().At(ui::Bottom, {0.0f, 128.0f})),
-        Flat(ui::Picture("Goblin", Icon::Goblin, 170.0f).At(ui::Bottom, {0.0f, 130.0f}, {170.0f, 64.0f})),
+        Flat(ui::Picture("Goblin", game::GameIcon::Goblin, 170.0f).At(ui::Bottom, {0.0f, 130.0f}, {170.0f, 64.0f})),
     };
     for (int i = 0; i < 3; ++i) {
-        ui::Widget slot = ui::Picture("StarSlot", Icon::Star, StarSize).At(ui::Bottom, {StarX(i), StarRowY});
+        ui::Widget slot = ui::Picture("StarSlot", game::GameIcon::Star, StarSize).At(ui::Bottom, {StarX(i), StarRowY});
         slot.color = Rgb(0x3B2D4F, 0.22f);
         parts.push_back(std::move(slot));
     }
@@ -59,7 +60,7 @@ ui::Widget AliveGoblin(LevelButton::Parts& s) {
         .Hidden()
         .Into(s.aliveGoblin)
         .With({
-            ui::Picture("Goblin", Icon::Goblin, 112.0f).At(ui::Bottom, {0.0f, 134.0f}),
+            ui::Picture("Goblin", game::GameIcon::Goblin, 112.0f).At(ui::Bottom, {0.0f, 134.0f}),
         });
 }
 
@@ -105,7 +106,7 @@ engine::Template LevelButtonTemplate() {
             CaveLock(s),
         };
         for (int i = 0; i < 3; ++i) {
-            parts.push_back(ui::Picture("Pepa" + std::to_string(i + 1), Icon::Star, StarSize)
+            parts.push_back(ui::Picture("Pepa" + std::to_string(i + 1), game::GameIcon::Star, StarSize)
                                 .At(ui::Bottom, {StarX(i), StarRowY})
                                 .Hidden()
                                 .Into(s.*pepas[i]));

@@ -16,6 +16,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/ads/PavrelAdManager.h"
+#include "game/core/GameIcon.h"
 #include "game/progression/SaveManager.h"
 #include "game/ads/PersonalizedAdsManager.h"
 #include "game/ads/RewardedAdButton.h"
@@ -185,7 +186,7 @@ std::vector<ui::Widget> MainScreen(Menu* menu, Menu::Setup& s, MenuPieces& k) {
             .WidePivot(ui::Left)
             .Then(BigLabel(46.0f, 4.0f, style.gold, 110.0f, 40.0f))
             .With({
-                ui::Picture("CoinIcon", Icon::Coin, 100.0f).At(ui::Left, {70.0f, 4.0f}),
+                ui::Picture("CoinIcon", game::GameIcon::Coin, 100.0f).At(ui::Left, {70.0f, 4.0f}),
                 ui::Image("VideoBadge", {64.0f, 64.0f}, style.danger).Circle().Edge(4.0f, Color(1.0f)).NoRaycast()
                     .At(ui::TopLeft, {18.0f, -8.0f}).With({ui::Picture("Icon", Icon::Play, 36.0f)}),
             })
@@ -193,7 +194,7 @@ std::vector<ui::Widget> MainScreen(Menu* menu, Menu::Setup& s, MenuPieces& k) {
             .NotInteractable()
             .OnClick(k.freeCoins, &FreeCoinsOffer::OnRewardedAdPressed)
             .Into(k.f.rewardedAdButton),
-        CaptionedButton("RateUsButton", Icon::Star, style.accent, "Rate us", ui::BottomLeft, {130.0f, 640.0f})
+        CaptionedButton("RateUsButton", game::GameIcon::Star, style.accent, "Rate us", ui::BottomLeft, {130.0f, 640.0f})
             .LeftColumn({130.0f, -80.0f})
             .NotInteractable()
             .OnClick(k.freeCoins, &FreeCoinsOffer::OnRateUsButtonPressed)
@@ -377,7 +378,7 @@ std::vector<ui::Widget> MenuScreens(Menu* menu, Menu::Setup& s, MenuPieces& k, S
         ScreenWindow("CustomizeWindow", "Rocks", Rgb(0x8C6CF0), MenuWindow(-330.0f, tall(-330.0f), "CustomizeCloseButton"),
                      menu, &Menu::OnCustomizeCloseButtonPress, s.screens[Menu::CustomizeScreen - 1], Icon::None),
         ScreenWindow("LevelSelector", "Levels", style.secondary, MenuWindow(-200.0f, tall(-200.0f), "LevelSelectorCloseButton"),
-                     menu, &Menu::OnLevelSelectorCloseButtonPress, s.screens[Menu::LevelSelectorScreen - 1], Icon::Star),
+                     menu, &Menu::OnLevelSelectorCloseButtonPress, s.screens[Menu::LevelSelectorScreen - 1], game::GameIcon::Star),
         ScreenWindow("SettingsWindow", "Settings", Rgb(0x5E6B8C), MenuWindow(-200.0f, {940.0f, 1480.0f}, "SettingsCloseButton"),
                      menu, &Menu::OnSettingsCloseButtonPress, s.screens[Menu::SettingsScreen - 1], Icon::Settings)
             .With(std::move(settings)),
@@ -400,7 +401,7 @@ ui::Widget Bars(MenuBars::Setup& s) {
         })
         .Into(s.menuBars)
         .With({
-            ui::Pill("CoinCounter", Icon::Coin, {330.0f, 100.0f})
+            ui::Pill("CoinCounter", game::GameIcon::Coin, {330.0f, 100.0f})
                 .At(ui::Left, {250.0f, -10.0f})
                 .Then([](engine::SceneObject& pill) {
                     pill.GetTransform().Children().back()->GetSceneObject().SetName("MainCoinCounterText");
@@ -435,7 +436,7 @@ std::vector<ui::Widget> SmallWindows(Menu* menu, Menu::Setup& s, MenuPieces& k) 
                        .Wrap()
                        .Stretch({70.0f, 80.0f}, {70.0f, 150.0f})}),
         ui::Window("RewardSuccess", "Free coins!", style.gold, reward).Into(k.f.rewardSuccess).With({
-            ui::Image("CoinIcon", {230.0f, 230.0f}, Color(1.0f)).Sprite(Icon::Coin).At(ui::Top, {-150.0f, -270.0f}),
+            ui::Image("CoinIcon", {230.0f, 230.0f}, Color(1.0f)).Sprite(game::GameIcon::Coin).At(ui::Top, {-150.0f, -270.0f}),
             ui::OutlinedLabel("RewardSuccessCoinText", "+0", 120.0f, style.gold).At(ui::Top, {140.0f, -270.0f}, {400.0f, 160.0f})
                 .Into(k.f.rewardSuccessCoinText),
             WideButton("HideRewardButton", "Collect", style.primary, k.freeCoins, &FreeCoinsOffer::OnHideRewardPressed),

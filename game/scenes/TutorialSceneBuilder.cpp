@@ -7,6 +7,7 @@
 #include "engine/ui/UiFactory.h"
 #include "game/audio/GameAudioManager.h"
 #include "game/control/LevelManager.h"
+#include "game/core/GameIcon.h"
 #include "game/core/SwipeInput.h"
 #include "game/enemies/EnemyManager.h"
 #include "game/presentation/CameraManager.h"
@@ -57,7 +58,7 @@ void TrimHud(engine::Scene& scene) {
         ui::Group("TutorialDone", {900.0f, 900.0f})
             .At(ui::Top, {0.0f, -560.0f})
             .With({
-                ui::Picture("Guide", engine::Icon::Goblin, 320.0f).At(ui::Top, {0.0f, -170.0f}),
+                ui::Picture("Guide", game::GameIcon::Goblin, 320.0f).At(ui::Top, {0.0f, -170.0f}),
                 ui::Label("TutorialDoneTitle", "Well rolled!", 96.0f, style.accent)
                     .Edge(5.0f, engine::Darker(style.accent, 0.45f))
                     .At(ui::Top, {0.0f, -410.0f}, {880.0f, 130.0f}),
@@ -83,7 +84,7 @@ void BuildMessageWindow(engine::Scene& scene, TutorialManager::Setup& s) {
             .Hidden()
             .Into(s.messageWindow)
             .With({
-                ui::Picture("Guide", engine::Icon::Goblin, 190.0f).At(ui::Left, {120.0f, 10.0f}),
+                ui::Picture("Guide", game::GameIcon::Goblin, 190.0f).At(ui::Left, {120.0f, 10.0f}),
                 ui::Text("MessageText", TutorialManager::MessageForMove(0), style.bodySize + 10.0f, style.textDark)
                     .Bold()
                     .Wrap()

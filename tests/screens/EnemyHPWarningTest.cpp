@@ -10,6 +10,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/content/EnemyRoster.h"
 #include "game/content/EnemyWarnings.h"
+#include "game/core/GameIcon.h"
 
 namespace game::test {
 namespace {
@@ -150,7 +151,7 @@ TEST_P(EachLevel, ShowsItsTiersEnemyOrNoWarningAtAll) {
         const engine::SceneObject& shown = child->GetSceneObject();
         if (!shown.ActiveSelf()) continue;
         const engine::Image* picture = shown.GetComponent<engine::Image>();
-        if (picture && picture->Sprite() == engine::Icon::Star) ++marks;
+        if (picture && picture->Sprite() == game::GameIcon::Star) ++marks;
         const float x = shown.GetComponent<engine::RectTransform>()->AnchoredPosition().x;
         left = std::min(left, x);
         right = std::max(right, x);
@@ -163,9 +164,9 @@ TEST_P(EachLevel, ShowsItsTiersEnemyOrNoWarningAtAll) {
 
 INSTANTIATE_TEST_SUITE_P(
     WarningLevels, EachLevel,
-    ::testing::Values(WarningLevel{"ShieldGoblinsFirstLevel", content::ShieldGoblinLevel, true, engine::Icon::ShieldGoblin, 2},
-                      WarningLevel{"RoyalsFirstLevel", content::RoyalGoblinLevel, true, engine::Icon::RoyalGoblin, 3},
-                      WarningLevel{"BrutesFirstLevel", content::BruteGoblinLevel, true, engine::Icon::BruteGoblin, 5},
+    ::testing::Values(WarningLevel{"ShieldGoblinsFirstLevel", content::ShieldGoblinLevel, true, game::GameIcon::ShieldGoblin, 2},
+                      WarningLevel{"RoyalsFirstLevel", content::RoyalGoblinLevel, true, game::GameIcon::RoyalGoblin, 3},
+                      WarningLevel{"BrutesFirstLevel", content::BruteGoblinLevel, true, game::GameIcon::BruteGoblin, 5},
                       WarningLevel{"TheLevelAfter", content::ShieldGoblinLevel + 1, false, engine::Icon::None, 0}),
     [](const ::testing::TestParamInfo<WarningLevel>& tested) { return tested.param.name; });
 

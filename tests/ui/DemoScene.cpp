@@ -15,6 +15,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UiFactory.h"
+#include "game/core/GameIcon.h"
 
 namespace uitest {
 
@@ -50,9 +51,9 @@ Text* Pill(Scene& scene, const std::string& name, Transform* parent, Icon icon, 
 }
 
 void TopBar(Scene& scene, Transform* canvas, DemoScene& demo) {
-    Pill(scene, "CoinCounter", canvas, Icon::Coin, "1,250", {0.0f, 1.0f}, {60.0f, -70.0f});
+    Pill(scene, "CoinCounter", canvas, game::GameIcon::Coin, "1,250", {0.0f, 1.0f}, {60.0f, -70.0f});
     RectOf(scene.Find("CoinCounter")->GetComponent<Image>())->SetPivot({0.0f, 1.0f});
-    Pill(scene, "LevelCounter", canvas, Icon::Star, "Lv 12", kTop, {30.0f, -70.0f});
+    Pill(scene, "LevelCounter", canvas, game::GameIcon::Star, "Lv 12", kTop, {30.0f, -70.0f});
     RectOf(scene.Find("LevelCounter")->GetComponent<Image>())->SetPivot({0.5f, 1.0f});
 
     // The level timer: a ring track with a radial fill running down from the top.
@@ -90,7 +91,7 @@ void LevelCompleteWindow(Scene& scene, Transform* canvas, DemoScene& demo) {
     const float starY[3] = {-150.0f, -115.0f, -150.0f};
     for (int i = 0; i < 3; ++i) {
         Image* star = CreateImage(scene, "Star" + std::to_string(i + 1), w, {190.0f, 190.0f}, Color(1.0f));
-        star->SetSprite(Icon::Star);
+        star->SetSprite(game::GameIcon::Star);
         if (i == 2) star->SetColor({0.35f, 0.3f, 0.4f, 0.35f});  // a star not earned
         RectOf(star)->SetFixed(kTop, {i == 1 ? 230.0f : 190.0f, i == 1 ? 230.0f : 190.0f}, {starX[i], starY[i]});
     }
@@ -192,7 +193,7 @@ void LevelSelector(Scene& scene, Transform* canvas, DemoScene& demo) {
         b->SetColors({Color(1.0f), Color(0.85f, 0.85f, 0.85f, 1.0f), Color(1.0f)});
         Transform* t = &button->GetTransform();
         Image* picture = CreateImage(scene, "Picture", t, {120.0f, 120.0f}, Color(1.0f));
-        picture->SetSprite(beaten || current ? Icon::Goblin : Icon::Lock);
+        picture->SetSprite(beaten || current ? game::GameIcon::Goblin : Icon::Lock);
         picture->SetRaycastTarget(false);
         RectOf(picture)->SetAnchoredPosition({0.0f, 14.0f});
         if (beaten) picture->GetTransform().SetLocalScale({1.0f, 0.55f, 1.0f});  // flattened
@@ -203,7 +204,7 @@ void LevelSelector(Scene& scene, Transform* canvas, DemoScene& demo) {
         for (int s = 0; beaten && s < 3; ++s) {
             Image* nugget = CreateImage(scene, "Nugget", t, {52.0f, 52.0f},
                                         s < (level % 3) + 1 ? Color(1.0f) : Color(0.3f, 0.3f, 0.3f, 0.4f));
-            nugget->SetSprite(Icon::Star);
+            nugget->SetSprite(game::GameIcon::Star);
             nugget->SetRaycastTarget(false);
             RectOf(nugget)->SetFixed({0.5f, 1.0f}, {52.0f, 52.0f}, {-56.0f + 56.0f * static_cast<float>(s), 6.0f});
         }

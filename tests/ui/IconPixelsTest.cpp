@@ -4,6 +4,7 @@
 
 #include "engine/ui/IconAtlas.h"
 #include "engine/ui/MipChain.h"
+#include "game/core/GameIcon.h"
 
 namespace uitest {
 namespace {
@@ -18,8 +19,12 @@ TEST(IconAtlas, HandsOutPixelsOnlyOnceEveryIconIsPainted) {
     const IconAtlas atlas(48);
     const std::vector<uint8_t>& pixels = atlas.Pixels();
     ASSERT_EQ(pixels.size(), static_cast<size_t>(atlas.Width() * atlas.Height() * 4));
+    // The game's pictures were registered before the atlas was made, after the engine's own.
+    ASSERT_EQ(atlas.IconCount(), static_cast<int>(game::GameIcon::Experience) + 1);
+    EXPECT_STREQ(IconName(game::GameIcon::Goblin), "Goblin");
+    EXPECT_STREQ(IconName(Icon::Check), "Check");
     // Every icon covers the middle of its cell; the empty None cell does not.
-    for (int i = 0; i < kIconCount; ++i) {
+    for (int i = 0; i < atlas.IconCount(); ++i) {
         const Rect uv = atlas.UvOf(static_cast<Icon>(i));
         int opaque = 0;
         for (int y = 0; y < 48; ++y) {

@@ -14,6 +14,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
+#include "game/core/GameIcon.h"
 #include "game/ui/Widget.h"
 #include "ui/UiTestSupport.h"
 
@@ -41,14 +42,14 @@ protected:
             ui::Button("OkButton", "OK", {300.0f, 120.0f}, Rgb(0x5BC94A)).At(ui::Bottom, {0.0f, 200.0f}).OnClick([this] {
                 ++oks;
             }),
-            ui::Pill("CoinCounter", Icon::Coin, {330.0f, 100.0f}).At(ui::Left, {250.0f, -10.0f}).Into(setup.coins),
+            ui::Pill("CoinCounter", game::GameIcon::Coin, {330.0f, 100.0f}).At(ui::Left, {250.0f, -10.0f}).Into(setup.coins),
             ui::Window("ShopWindow", "Shop", Rgb(0xFF9A1F), {.closeButtonName = "ShopCloseButton"})
                 .OnClick([this] { ++closes; })
                 .Into(setup.window)
                 .With({ui::Slider("VolumeSlider", {190.0f, 64.0f}, Rgb(0x5BC94A)).Into(setup.volume)}),
             ui::Grid("Cells", {600.0f, 400.0f}, {.cellSize = {180.0f, 180.0f}, .columns = 3}, 4,
                      [this](int i) {
-                         return ui::RoundButton("Cell" + std::to_string(i + 1), Icon::Star, Rgb(0x3CA2F0), 160.0f)
+                         return ui::RoundButton("Cell" + std::to_string(i + 1), game::GameIcon::Star, Rgb(0x3CA2F0), 160.0f)
                              .OnClick([this, i] { pressed.push_back(i); })
                              .Into(setup.cells);
                      }),
