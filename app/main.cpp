@@ -48,6 +48,7 @@
 #include "game/scenes/SplashSceneBuilder.h"
 #include "game/scenes/TutorialSceneBuilder.h"
 #include "game/ui/GameIcons.h"
+#include "game/ui/GameStyle.h"
 
 namespace {
 
@@ -154,6 +155,7 @@ int main(int argc, char** argv) {
     // The interface's fonts and icon painting (worker threads) get going before the window and its GL
     // context are made, which is most of start-up: the icons are painted by the first frame.
     game::RegisterGameIcons();
+    game::InstallGameStyle();
     engine::UiSystem ui;
 
     engine::PlatformOptions platformOptions;

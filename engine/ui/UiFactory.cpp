@@ -16,10 +16,18 @@
 
 namespace engine {
 
-const UiStyle& DefaultUiStyle() {
-    static const UiStyle style;
+namespace {
+
+UiStyle& InstalledStyle() {
+    static UiStyle style;
     return style;
 }
+
+}  // namespace
+
+const UiStyle& DefaultUiStyle() { return InstalledStyle(); }
+
+void SetDefaultUiStyle(const UiStyle& style) { InstalledStyle() = style; }
 
 Color Darker(const Color& c, float amount) { return Color(glm::vec3(c) * (1.0f - amount), c.a); }
 

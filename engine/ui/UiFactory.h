@@ -1,5 +1,5 @@
 #pragma once
-// Builders for the standard widgets in the game's look: rounded cards with an outline and a soft
+// Builders for the standard widgets: rounded cards with an outline and a soft
 // shadow, chunky buttons with a darker lip under the face, bold outlined labels, pill-shaped bars.
 // Each returns the widget's main component; its object carries the given name (scripts find buttons
 // by it) and a RectTransform of the given size centred in the parent, ready to be placed.
@@ -28,30 +28,35 @@ class Text;
 class Toggle;
 class Transform;
 
+// Colours and sizes every builder below takes. The defaults are a plain grey look; an application
+// installs its own with SetDefaultUiStyle at start, before it builds anything.
 struct UiStyle {
-    Color panel = Rgb(0xFFF7EA);
-    Color panelEdge = Rgb(0xE8CFA6);
-    Color shadow{0.10f, 0.06f, 0.16f, 0.35f};
-    Color textDark = Rgb(0x4B3526);
+    Color panel = Rgb(0xF2F2F2);
+    Color panelEdge = Rgb(0xBDBDBD);
+    Color shadow{0.0f, 0.0f, 0.0f, 0.3f};
+    Color textDark = Rgb(0x212121);
     Color textLight = Rgb(0xFFFFFF);
-    Color textOutline = Rgb(0x3A2A1E, 0.85f);
-    Color primary = Rgb(0x5BC94A);    // go on, play
-    Color secondary = Rgb(0x3CA2F0);  // other actions
-    Color danger = Rgb(0xFF5E5B);     // close, refuse
-    Color gold = Rgb(0xFFC233);
-    Color accent = Rgb(0xFF9A1F);
-    Color accentSoft = Rgb(0xFFE3B8);
-    Color track = Rgb(0x3B2D4F, 0.28f);
-    float cornerRadius = 40.0f;
-    float buttonRadius = 34.0f;
-    float lipDepth = 12.0f;
-    float outline = 6.0f;
-    float titleSize = 64.0f;
-    float buttonTextSize = 52.0f;
-    float bodySize = 42.0f;
+    Color textOutline = Rgb(0x000000, 0.6f);
+    Color primary = Rgb(0x388E3C);    // go on, confirm
+    Color secondary = Rgb(0x1976D2);  // other actions
+    Color danger = Rgb(0xD32F2F);     // close, refuse
+    Color gold = Rgb(0xFBC02D);
+    Color accent = Rgb(0x757575);
+    Color accentSoft = Rgb(0xE0E0E0);
+    Color track = Rgb(0x000000, 0.2f);
+    float cornerRadius = 16.0f;
+    float buttonRadius = 16.0f;
+    float lipDepth = 6.0f;
+    float outline = 3.0f;
+    float titleSize = 56.0f;
+    float buttonTextSize = 44.0f;
+    float bodySize = 36.0f;
 };
 
+// The installed style: the builders' default, and what the engine's own windows (ads, the rating
+// prompt) are drawn in.
 const UiStyle& DefaultUiStyle();
+void SetDefaultUiStyle(const UiStyle& style);
 
 // A darker shade of `c` for lips and edges.
 Color Darker(const Color& c, float amount = 0.25f);

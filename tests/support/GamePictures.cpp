@@ -1,9 +1,10 @@
-// Every test binary paints its atlases with the game's pictures, as the game does from its start.
+// Every test binary draws in the game's look, with its pictures, as the game does from its start.
 
 #include "game/ui/GameIcons.h"
+#include "game/ui/GameStyle.h"
 
 namespace {
 
-const bool registered = (game::RegisterGameIcons(), true);
+const bool installed = (game::RegisterGameIcons(), game::InstallGameStyle(), true);
 
 }  // namespace
