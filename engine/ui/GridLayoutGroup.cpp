@@ -23,7 +23,16 @@ float GridLayoutGroup::PreferredHeight() const {
     return padding_.z + padding_.w + cells;
 }
 
+int GridLayoutGroup::ColumnsFor(float width) const {
+    const float available = width - padding_.x - padding_.y;
+    const float pitch = cellSize_.x + spacing_.x;
+    if (pitch <= 0.0f || available <= 0.0f) return columns_;
+    return std::max(1, static_cast<int>((available + spacing_.x) / pitch));
+}
+
 void GridLayoutGroup::FitOwnSize(RectTransform& self) const {
+    // The width of the last pass: a content stretched across its viewport keeps it from frame to frame.
+    if (columnsToFit_ && self.LocalRect().width > 0.0f) columns_ = ColumnsFor(self.LocalRect().width);
     if (!fitHeight_) return;
     const float span = self.AnchorMax().y - self.AnchorMin().y;
     if (span != 0.0f) return;  // stretched vertically: the parent decides the height
@@ -32,6 +41,8 @@ void GridLayoutGroup::FitOwnSize(RectTransform& self) const {
 
 void GridLayoutGroup::ArrangeChildren(const RectTransform& self) const {
     const Rect& r = self.LocalRect();
+    if (columnsToFit_) columns_ = ColumnsFor(r.width);
+    ++arrangements_;
     const int n = ActiveChildCount();
     const int usedColumns = std::min(columns_, std::max(n, 1));
     const float blockWidth = static_cast<float>(usedColumns) * cellSize_.x + static_cast<float>(usedColumns - 1) * spacing_.x;

@@ -18,8 +18,14 @@ public:
     void SetCellSize(const glm::vec2& size) { cellSize_ = size; }
     const glm::vec2& Spacing() const { return spacing_; }
     void SetSpacing(const glm::vec2& spacing) { spacing_ = spacing; }
+    // The columns of the last arrangement: the set count, or as many as fit (see SetColumnsToFit).
     int ColumnCount() const { return columns_; }
     void SetColumnCount(int columns) { columns_ = columns < 1 ? 1 : columns; }
+    // As many columns as the element's width holds (at least the set count's minimum of 1), so a
+    // wider window shows more cells a row; the count follows each arrangement.
+    void SetColumnsToFit(bool fit) { columnsToFit_ = fit; }
+    // How many times the children have been arranged: a caller can tell a layout has run since.
+    int Arrangements() const { return arrangements_; }
     // Padding: left, right, top, bottom.
     void SetPadding(float left, float right, float top, float bottom) { padding_ = {left, right, top, bottom}; }
     void SetChildAlignment(TextAnchor alignment) { alignment_ = alignment; }
@@ -35,10 +41,14 @@ public:
 private:
     glm::vec2 cellSize_{100.0f};
     glm::vec2 spacing_{0.0f};
-    int columns_ = 2;
+    mutable int columns_ = 2;
+    bool columnsToFit_ = false;
+    mutable int arrangements_ = 0;
     glm::vec4 padding_{0.0f};
     TextAnchor alignment_ = TextAnchor::UpperCenter;
     bool fitHeight_ = false;
+
+    int ColumnsFor(float width) const;
 };
 
 }  // namespace engine

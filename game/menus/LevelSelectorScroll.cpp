@@ -36,6 +36,21 @@ void LevelSelectorScroll::OnEnable() {
     const engine::GridLayoutGroup* grid = _setup->contentGridLayout.Get();
     const int cellHeight = grid ? static_cast<int>(grid->CellSize().y) : 0;
     ScrollLevelIntoView(before, cellHeight / 2);
+    _pendingScrollIndex = before;
+    _arrangementsAtScroll = grid ? grid->Arrangements() : 0;
+}
+
+void LevelSelectorScroll::Update() {
+    if (_pendingScrollIndex < 0) return;
+    const engine::GridLayoutGroup* grid = _setup->contentGridLayout.Get();
+    if (!grid) {
+        _pendingScrollIndex = -1;
+        return;
+    }
+    if (grid->Arrangements() == _arrangementsAtScroll) return;  // not laid out yet
+    const int index = _pendingScrollIndex;
+    _pendingScrollIndex = -1;
+    if (grid->ColumnCount() != _scrolledPerRow) ScrollLevelIntoView(index, static_cast<int>(grid->CellSize().y) / 2);
 }
 
 std::vector<LevelButton*> LevelSelectorScroll::Buttons() const {
@@ -130,8 +145,11 @@ float LevelSelectorScroll::RowPitch() const {
 }
 
 void LevelSelectorScroll::ScrollLevelIntoView(int levelIndex, int offset) {
-    // Two buttons a row: whole rows down from the top.
-    const float y = RowPitch() * static_cast<float>(levelIndex / 2) - static_cast<float>(offset);
+    // Whole rows down from the top, as many buttons a row as the grid holds.
+    const engine::GridLayoutGroup* grid = _setup->contentGridLayout.Get();
+    const int perRow = grid ? grid->ColumnCount() : 2;
+    _scrolledPerRow = perRow;
+    const float y = RowPitch() * static_cast<float>(levelIndex / perRow) - static_cast<float>(offset);
     engine::ScrollRect* scroll = _setup->scrollRect ? _setup->scrollRect.Get() : GetComponent<engine::ScrollRect>();
     if (scroll) {
         scroll->ShiftContentTo(y);

@@ -63,6 +63,7 @@ public:
 
 protected:
     void OnEnable() override;
+    void Update() override;
 
 private:
     LevelButton* AddButton();
@@ -77,6 +78,11 @@ private:
     bool unlockedLevel = false;
     int _latestLevel = 0;
     bool _retrievingLevels = false;
+    // The grid counts its columns when it is next laid out, which may be after OnEnable scrolled (a
+    // window of another shape since): the scroll is made again then if the count changed.
+    int _pendingScrollIndex = -1;
+    int _scrolledPerRow = 0;
+    int _arrangementsAtScroll = 0;
 };
 
 }  // namespace game

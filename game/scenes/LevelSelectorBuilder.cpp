@@ -175,6 +175,7 @@ LevelSelectorScroll* LevelSelectorBuilder::Build(engine::Scene& scene, engine::S
                 grid->SetCellSize(Cell);
                 grid->SetSpacing({34.0f, 34.0f});
                 grid->SetColumnCount(2);
+                grid->SetColumnsToFit(true);  // a wide window's wider card shows more levels a row
                 grid->SetPadding(0.0f, 0.0f, 24.0f, 24.0f);
                 grid->SetFitHeight(true);
                 *selector = made.AddComponent<LevelSelectorScroll>();
@@ -195,6 +196,15 @@ LevelSelectorScroll* LevelSelectorBuilder::Build(engine::Scene& scene, engine::S
             }),
     };
     ui::Build(scene, card, table);
+    // A wide window gives the card the room between the side columns, and the grid fills it with
+    // four levels a row instead of two.
+    if (auto* rect = card->GetSceneObject().GetComponent<engine::RectTransform>()) {
+        rect->SetWideLayout({.anchorMin = rect->AnchorMin(),
+                             .anchorMax = rect->AnchorMax(),
+                             .pivot = rect->Pivot(),
+                             .sizeDelta = {WideCardWidth, rect->SizeDelta().y},
+                             .position = rect->AnchoredPosition()});
+    }
     LevelSelectorScroll* made = selector->Get();
     if (made) made->Configure(std::move(s));
     return made;

@@ -15,6 +15,8 @@ class LevelSelectorBuilder {
 public:
     static constexpr float CellWidth = 380.0f;
     static constexpr float CellHeight = 300.0f;
+    // The card's width in a wide window: four cells and their spacing, with the card's margins.
+    static constexpr float WideCardWidth = 1760.0f;
 
     // Fills the card of `window` (the menu's "LevelSelector"); null when the window has no card.
     static LevelSelectorScroll* Build(engine::Scene& scene, engine::SceneObject* window);
