@@ -125,6 +125,8 @@ engine::Routine TutorialManager::DelayedFlattenEnemy(float delay, engine::Ref<en
 // --- Winning and leaving ---------------------------------------------------------------------------
 
 void TutorialManager::OnLevelComplete(const EventArgs&) {
+    // The level-complete card takes the message's place; a message left under it peeks out below.
+    if (engine::SceneObject* window = _setup->messageWindow.Get()) window->SetActive(false);
     _setup->hud->TutorialComplete();
     _setup->audio->WinLevel();
     StartRoutine(DelayedLevelWin());

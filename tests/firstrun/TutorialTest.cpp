@@ -196,6 +196,7 @@ TEST_F(Tutorial, TheBarIsTitledAndTheCardHasNoEmptyHalf) {
     // y grows upwards: the gap under the lines down to the buttons.
     EXPECT_LT(text.y - (button.y + button.height), card.height * 0.2f);
     EXPECT_GE(button.y, card.y);
+    EXPECT_FALSE(Shown("MessageWindow")) << "the message's card would peek out under the shorter level-complete card";
 }
 
 TEST_F(Tutorial, TheShippedLevelIsWonOnTheFourthMoveWithItsLastMessage) {
