@@ -11,6 +11,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
+#include "game/audio/GameAudioManager.h"
 #include "game/content/RockEffect.h"
 #include "game/content/ShopTuning.h"
 #include "game/core/GameIcon.h"
@@ -78,10 +79,12 @@ ui::Widget Popup(const std::string& name, glm::vec2 cardSize, std::vector<ui::Wi
 
 }  // namespace
 
-engine::Template CustomizeScreenBuilder::SkinButtonTemplate() {
-    return [](engine::Scene& scene) -> engine::SceneObject* {
+engine::Template CustomizeScreenBuilder::SkinButtonTemplate(ShopManager& shop, GameAudioManager* audio) {
+    return [shopRef = engine::Ref<ShopManager>(&shop), audioRef = engine::Ref<GameAudioManager>(audio)](engine::Scene& scene) -> engine::SceneObject* {
         const engine::UiStyle& style = engine::DefaultUiStyle();
         ShopButton::Setup s;
+        s.shop = shopRef;
+        s.audio = audioRef;
         engine::Ref<ShopButton> shopButton;
         const ui::Widget cell =
             ui::Button("SkinButton", "", kCellSize, kCell)
@@ -157,7 +160,7 @@ engine::Template CustomizeScreenBuilder::SkinButtonTemplate() {
 }
 
 ShopManager* CustomizeScreenBuilder::Build(engine::Scene& scene, Wallet& wallet, RockCollection& rocks,
-                                          const std::array<int, 2>& upgradePrices) {
+                                          const std::array<int, 2>& upgradePrices, GameAudioManager* audio) {
     engine::SceneObject* window = scene.Find("CustomizeWindow", true);
     engine::Transform* card = window ? window->GetTransform().Find("Card") : nullptr;
     if (!card) {
@@ -169,7 +172,7 @@ ShopManager* CustomizeScreenBuilder::Build(engine::Scene& scene, Wallet& wallet,
     ShopManager::Setup s;
     s.wallet = &wallet;
     s.rocks = &rocks;
-    s.buttonTemplate = SkinButtonTemplate();
+    s.buttonTemplate = SkinButtonTemplate(*shop, audio);
     s.rewardedCoinAmounts = content::RewardedBuyBonus;
     s.tier2UpgradeUnlockLevel = content::Tier2UpgradeUnlockLevel;
     s.tier3UpgradeUnlockLevel = content::Tier3UpgradeUnlockLevel;

@@ -9,6 +9,7 @@
 
 namespace game {
 
+class GameAudioManager;
 class RockCollection;
 class ShopManager;
 class Wallet;
@@ -16,9 +17,10 @@ class Wallet;
 class CustomizeScreenBuilder {
 public:
     // Builds into the "CustomizeWindow" the main menu made; null (logged) when there is none.
-    static ShopManager* Build(engine::Scene& scene, Wallet& wallet, RockCollection& rocks, const std::array<int, 2>& upgradePrices);
-    // One skin's button, named "SkinButton" until the shop gives it its skin.
-    static engine::Template SkinButtonTemplate();
+    static ShopManager* Build(engine::Scene& scene, Wallet& wallet, RockCollection& rocks, const std::array<int, 2>& upgradePrices,
+                              GameAudioManager* audio);
+    // One skin's button, named "SkinButton" until the shop gives it its skin; its clicks go to `shop`.
+    static engine::Template SkinButtonTemplate(ShopManager& shop, GameAudioManager* audio);
 };
 
 }  // namespace game

@@ -169,7 +169,7 @@ void GameSceneBuilder::Build(engine::Scene& scene, const GameSceneConfig& config
     DailyRewardBuilder::Build(scene, *wallet, *rocks, config.dailyClock, [experience = engine::Ref<ExpManager>(experience)] {
         return experience ? experience->CurrentXPLevel() : 1;
     });
-    ShopManager* shop = CustomizeScreenBuilder::Build(scene, *wallet, *rocks, config.upgradePrices);
+    ShopManager* shop = CustomizeScreenBuilder::Build(scene, *wallet, *rocks, config.upgradePrices, play.audio);
     game->Configure({.wallet = wallet,
                      .save = play.save,
                      .loader = play.loader,

@@ -77,8 +77,8 @@ void ShopButton::ShowPriceLabel() {
 
 void ShopButton::OnButtonClick() {
     if (!_isActive || !_isUnlocked) return;
-    if (GameAudioManager* audio = GameAudioManager::Instance) audio->PlayButtonClick();
-    ShopManager* shop = ShopManager::Instance;
+    _setup->audio.Relay(&GameAudioManager::PlayButtonClick);
+    ShopManager* shop = _setup->shop.Get();
     if (!shop) return;
     if (_isBought)
         shop->ChangeSkin(_skinID);
@@ -87,8 +87,8 @@ void ShopButton::OnButtonClick() {
 }
 
 void ShopButton::OpenUpgradePopup() {
-    if (ShopManager* shop = ShopManager::Instance) shop->OpenBuyUpgradePopup(_skinID, true);
-    if (GameAudioManager* audio = GameAudioManager::Instance) audio->PlayButtonClick();
+    if (ShopManager* shop = _setup->shop.Get()) shop->OpenBuyUpgradePopup(_skinID, true);
+    _setup->audio.Relay(&GameAudioManager::PlayButtonClick);
 }
 
 void ShopButton::RemoveNewStatus() { ChangeItemNewStatus(false); }

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "engine/core/Collaborator.h"
 #include "engine/core/Component.h"
 #include "engine/core/Configured.h"
 #include "engine/core/Ref.h"
@@ -20,12 +21,14 @@ class Text;
 namespace game {
 
 class DamagePicture;
+class GameAudioManager;
 class RockPicture;
+class ShopManager;
 class UiParticleBurst;
 
 class ShopButton : public engine::Component {
 public:
-    // The widgets of one button, set by the template that builds it.
+    // The widgets of one button and the shop its clicks go to, set by the template that builds it.
     struct Setup {
         engine::Ref<engine::Text> priceText;
         engine::Ref<engine::Image> priceCoin;  // beside the price; hidden once owned
@@ -38,6 +41,8 @@ public:
         engine::Ref<engine::SceneObject> newItemImage;
         engine::Ref<engine::SceneObject> levelLockedGraphic;
         engine::Ref<engine::Button> upgradeButton;
+        engine::Required<ShopManager> shop;
+        engine::Optional<GameAudioManager> audio;
     };
     void Configure(Setup setup) { _setup.Give(*this, std::move(setup)); }
 
