@@ -16,9 +16,6 @@
 #include "game/content/ShopTuning.h"
 #include "game/core/GameIcon.h"
 #include "game/menus/UiParticleBurst.h"
-#include "game/presentation/LevelGraphicsManager.h"
-#include "game/progression/RockCollection.h"
-#include "game/progression/Wallet.h"
 #include "game/screens/DamagePicture.h"
 #include "game/screens/ShopButton.h"
 #include "game/screens/ShopManager.h"
@@ -159,8 +156,7 @@ engine::Template CustomizeScreenBuilder::SkinButtonTemplate(ShopManager& shop, G
     };
 }
 
-ShopManager* CustomizeScreenBuilder::Build(engine::Scene& scene, Wallet& wallet, RockCollection& rocks,
-                                          const std::array<int, 2>& upgradePrices, GameAudioManager* audio) {
+ShopManager* CustomizeScreenBuilder::Build(engine::Scene& scene, ShopManager::Setup managers) {
     engine::SceneObject* window = scene.Find("CustomizeWindow", true);
     engine::Transform* card = window ? window->GetTransform().Find("Card") : nullptr;
     if (!card) {
@@ -169,18 +165,12 @@ ShopManager* CustomizeScreenBuilder::Build(engine::Scene& scene, Wallet& wallet,
     }
     const engine::UiStyle& style = engine::DefaultUiStyle();
     auto* shop = scene.CreateObject("ShopManager")->AddComponent<ShopManager>();
-    ShopManager::Setup s;
-    s.wallet = &wallet;
-    s.rocks = &rocks;
-    s.buttonTemplate = SkinButtonTemplate(*shop, audio);
+    ShopManager::Setup s = std::move(managers);
+    s.buttonTemplate = SkinButtonTemplate(*shop, s.audio.Get());
     s.rewardedCoinAmounts = content::RewardedBuyBonus;
     s.tier2UpgradeUnlockLevel = content::Tier2UpgradeUnlockLevel;
     s.tier3UpgradeUnlockLevel = content::Tier3UpgradeUnlockLevel;
-    s.upgradePrices = upgradePrices;
     s.rockEffect = content::RockEffect;
-    s.changePlayerRock = [] {
-        if (LevelGraphicsManager* graphics = LevelGraphicsManager::Instance) graphics->ChangePlayerRock();
-    };
 
     // The grid fills the card's inner area and grows with its rows, so the view scrolls over them all.
     const ui::Widget grid[] = {

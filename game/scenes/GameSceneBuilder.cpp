@@ -169,7 +169,23 @@ void GameSceneBuilder::Build(engine::Scene& scene, const GameSceneConfig& config
     DailyRewardBuilder::Build(scene, *wallet, *rocks, config.dailyClock, [experience = engine::Ref<ExpManager>(experience)] {
         return experience ? experience->CurrentXPLevel() : 1;
     });
-    ShopManager* shop = CustomizeScreenBuilder::Build(scene, *wallet, *rocks, config.upgradePrices, play.audio);
+    // The rocks are the player's across scenes: a skin catalogue kept from an earlier scene is the one.
+    SkinManager* skins = SkinManager::Instance;
+    ShopManager::Setup shopSetup;
+    shopSetup.wallet = wallet;
+    shopSetup.rocks = rocks;
+    shopSetup.skins = skins ? skins : play.skins;
+    shopSetup.save = play.save;
+    shopSetup.audio = play.audio;
+    shopSetup.ads = ads;
+    shopSetup.experience = experience;
+    shopSetup.menu = menu;
+    shopSetup.hud = hud;
+    shopSetup.upgradePrices = config.upgradePrices;
+    shopSetup.changePlayerRock = [graphics = engine::Ref<LevelGraphicsManager>(play.graphics)] {
+        if (graphics) graphics->ChangePlayerRock();
+    };
+    ShopManager* shop = CustomizeScreenBuilder::Build(scene, std::move(shopSetup));
     game->Configure({.wallet = wallet,
                      .save = play.save,
                      .loader = play.loader,

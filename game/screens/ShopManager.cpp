@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/i18n/Translations.h"
 #include "engine/core/Log.h"
 #include "engine/i18n/Translations.h"
 #include "engine/ui/Button.h"
@@ -34,20 +33,18 @@ void SetShown(const engine::Ref<engine::SceneObject>& object, bool shown) {
 // As often as the Shop's free-coins card looks again.
 constexpr float kVideoRecheckInterval = 3.0f;
 
-GameAudioManager* Audio() { return GameAudioManager::Instance; }
-
 }  // namespace
 
 // --- Lifecycle -------------------------------------------------------------------------------------
 
 void ShopManager::Awake() {
-    const SkinManager* skins = SkinManager::Instance();
+    const SkinManager* skins = _setup->skins.Get();
     _skinCount = skins ? skins->GetSkinCount() : 0;
     LoadNewItemStatus();
 }
 
 void ShopManager::Start() {
-    SaveManager* save = SaveManager::Instance;
+    SaveManager* save = _setup->save.Get();
     _currentSkinID = save ? save->GetCurrentSkin() : 0;
     // Only an owned skin can be the selected one; anything else is a damaged save.
     if (_currentSkinID < 0 || _currentSkinID >= _skinCount || !IsBought(_currentSkinID)) {
@@ -56,7 +53,7 @@ void ShopManager::Start() {
         if (save) save->SaveCurrentSkin(0);
     }
     ShopScreenSetup();
-    if (SkinManager* skins = SkinManager::Instance()) skins->ChangePlayerSkin(_currentSkinID);
+    if (SkinManager* skins = _setup->skins.Get()) skins->ChangePlayerSkin(_currentSkinID);
     RefreshNewItemIndicators();
     // A rock won on the roulette shows as owned at once.
     _setup->rocks->WhenGranted([self = engine::Ref<ShopManager>(this)](int skinID) {
@@ -69,7 +66,7 @@ void ShopManager::Start() {
 // Missing: every skin but the default one is new. Shorter than the catalogue: the new skins are new.
 // Damaged: what can be read stays; an unreadable entry is new unless the skin is owned.
 void ShopManager::LoadNewItemStatus() {
-    SaveManager* save = SaveManager::Instance;
+    SaveManager* save = _setup->save.Get();
     const auto stored = save ? save->RecoverSkinNewStatus() : std::nullopt;
     _newItemStatus.assign(static_cast<size_t>(_skinCount), true);
     if (_skinCount > 0) _newItemStatus[0] = false;
@@ -90,13 +87,13 @@ void ShopManager::LoadNewItemStatus() {
 }
 
 void ShopManager::SaveNewItemStatus() const {
-    if (SaveManager* save = SaveManager::Instance) save->SaveNewSkinStatus(_newItemStatus);
+    if (SaveManager* save = _setup->save.Get()) save->SaveNewSkinStatus(_newItemStatus);
 }
 
 // --- Screen ----------------------------------------------------------------------------------------
 
 void ShopManager::ShopScreenSetup() {
-    const SkinManager* skins = SkinManager::Instance();
+    const SkinManager* skins = _setup->skins.Get();
     if (!skins || _screenBuilt) return;
     _screenBuilt = true;
     engine::SceneObject* holder = _setup->buttonHolder.Get();
@@ -114,7 +111,7 @@ void ShopManager::ShopScreenSetup() {
 }
 
 void ShopManager::SetUpButton(int skinID) {
-    const SkinManager* skins = SkinManager::Instance();
+    const SkinManager* skins = _setup->skins.Get();
     ShopButton* button = ButtonOf(skinID);
     if (!skins || !button) return;
     const size_t i = static_cast<size_t>(skinID);
@@ -128,7 +125,7 @@ void ShopManager::SetUpButton(int skinID) {
 // --- Popup and purchase ----------------------------------------------------------------------------
 
 void ShopManager::OpenBuyUpgradePopup(int itemID, bool isUpgrade) {
-    const SkinManager* skins = SkinManager::Instance();
+    const SkinManager* skins = _setup->skins.Get();
     if (!skins || itemID < 0 || itemID >= _skinCount) return;
     const int damage = skins->GetSkinDamage(itemID);
     // What the popup shows is what the purchase charges: the catalogue's price.
@@ -187,7 +184,10 @@ void ShopManager::OpenBuyUpgradePopup(int itemID, bool isUpgrade) {
     if (_buyNeedsVideo) _videoRecheck = StartRoutine(RecheckVideo());
 }
 
-bool ShopManager::VideoReady() { return PavrelAdManager::Instance && PavrelAdManager::Instance->IsRewardedAvailable(); }
+bool ShopManager::VideoReady() const {
+    PavrelAdManager* ads = _setup->ads.Get();
+    return ads && ads->IsRewardedAvailable();
+}
 
 void ShopManager::ShowVideoReadiness() {
     const bool waiting = _buyNeedsVideo && !VideoReady();
@@ -217,18 +217,18 @@ void ShopManager::TryBuySkin(int skinID) {
         return;
     }
     if (IsBought(skinID)) return;
-    if (SkinManager* skins = SkinManager::Instance(); skins && !skins->IsSoldInShop(skinID)) return;
+    if (SkinManager* skins = _setup->skins.Get(); skins && !skins->IsSoldInShop(skinID)) return;
     const int coins = _setup->wallet->Balance();
-    const int price = SkinManager::Instance() ? SkinManager::Instance()->GetSkinPrice(skinID) : 0;
+    const int price = _setup->skins.Get() ? _setup->skins.Get()->GetSkinPrice(skinID) : 0;
     if (coins >= price) {
-        if (GameAudioManager* audio = Audio()) audio->PlayCashSound();
+        if (GameAudioManager* audio = _setup->audio.Get()) audio->PlayCashSound();
         SaveManager::Transaction purchase;  // the payment and the owned list land together
         if (!_setup->wallet->Pay(price)) return;
         BuySkin(skinID);
         return;
     }
     if (CalculateRewardedBuyBonus() < price - coins) {
-        if (GameAudioManager* audio = Audio()) audio->PlayButtonFailedClick();
+        if (GameAudioManager* audio = _setup->audio.Get()) audio->PlayButtonFailedClick();
         engine::Log::Info("Not enough coins for rewarded ad.");
         return;
     }
@@ -250,14 +250,14 @@ void ShopManager::OnConfirmUpgradePress() {
     const int skinID = _currentUpgradeSkinID;
     if (skinID < 0 || skinID >= _skinCount || !IsUpgradable(skinID)) return;
     if (_setup->wallet->Balance() < _currentUpgradeCost) {
-        if (GameAudioManager* audio = Audio()) audio->PlayButtonFailedClick();
+        if (GameAudioManager* audio = _setup->audio.Get()) audio->PlayButtonFailedClick();
         return;
     }
     SetShown(_setup->buyUpgradeWindow, false);
-    if (GameAudioManager* audio = Audio()) audio->PlayCashSound();
+    if (GameAudioManager* audio = _setup->audio.Get()) audio->PlayCashSound();
     SaveManager::Transaction purchase;  // the payment and the upgrade land together
     if (!_setup->wallet->Pay(_currentUpgradeCost)) return;
-    if (SkinManager* skins = SkinManager::Instance()) skins->UpgradeSkin(skinID);
+    if (SkinManager* skins = _setup->skins.Get()) skins->UpgradeSkin(skinID);
     SetUpButton(skinID);
     if (ShopButton* button = ButtonOf(skinID)) button->ActivateParticles();
 }
@@ -269,19 +269,19 @@ void ShopManager::OnCloseUpgradePress() {
 
 void ShopManager::ChangeSkin(int skinID) {
     if (skinID < 0 || skinID >= _skinCount) return;
-    if (SkinManager* skins = SkinManager::Instance()) skins->ChangePlayerSkin(skinID);
+    if (SkinManager* skins = _setup->skins.Get()) skins->ChangePlayerSkin(skinID);
     // Over a level the rock on the board turns into the new one, so its look matches its damage.
     if (_setup->changePlayerRock) _setup->changePlayerRock();
     if (ShopButton* previous = ButtonOf(_currentSkinID)) previous->DeselectButton();
     if (ShopButton* next = ButtonOf(skinID)) next->SelectButton();
     _currentSkinID = skinID;
-    if (SaveManager* save = SaveManager::Instance) save->SaveCurrentSkin(skinID);
+    if (SaveManager* save = _setup->save.Get()) save->SaveCurrentSkin(skinID);
 }
 
 // --- Rewarded purchase -----------------------------------------------------------------------------
 
 void ShopManager::OnRewardedBuyPress() {
-    PavrelAdManager* ads = PavrelAdManager::Instance;
+    PavrelAdManager* ads = _setup->ads.Get();
     if (!ads) return;
     const engine::Ref<ShopManager> self(this);
     ads->ShowRewardedAd(
@@ -321,7 +321,7 @@ void ShopManager::OnCloseRewardedFailWindow() {
 }
 
 int ShopManager::CalculateRewardedBuyBonus() const {
-    const int maxLevelPast = SaveManager::Instance ? SaveManager::Instance->GetMaxLevelPast() : 0;
+    const int maxLevelPast = _setup->save.Get() ? _setup->save.Get()->GetMaxLevelPast() : 0;
     if (maxLevelPast < 30) return _setup->rewardedCoinAmounts[0];
     if (maxLevelPast < 70) return _setup->rewardedCoinAmounts[1];
     return _setup->rewardedCoinAmounts[2];
@@ -336,7 +336,7 @@ void ShopManager::UpdateCustomizeUnlocks() {
         if (!button) continue;
         if (IsUnlocked(id) || IsBought(id)) button->UnlockRock();
         if (IsBought(id)) {
-            const int damage = SkinManager::Instance() ? SkinManager::Instance()->GetSkinDamage(id) : 1;
+            const int damage = _setup->skins.Get() ? _setup->skins.Get()->GetSkinDamage(id) : 1;
             button->UpdateUpgradableStatus(level >= GetSkinUpgradeXPLevel(damage));
         }
     }
@@ -372,7 +372,7 @@ bool ShopManager::IsNew(int skinID) const {
 }
 
 bool ShopManager::IsUpgradable(int skinID) const {
-    const SkinManager* skins = SkinManager::Instance();
+    const SkinManager* skins = _setup->skins.Get();
     return skins && IsBought(skinID) && PlayerLevel() >= GetSkinUpgradeXPLevel(skins->GetSkinDamage(skinID));
 }
 
@@ -381,10 +381,10 @@ ShopButton* ShopManager::ButtonOf(int skinID) const {
     return it == _idToButton.end() ? nullptr : it->second.Get();
 }
 
-int ShopManager::PlayerLevel() const { return ExpManager::Instance() ? ExpManager::Instance()->CurrentXPLevel() : 1; }
+int ShopManager::PlayerLevel() const { return _setup->experience.Get() ? _setup->experience.Get()->CurrentXPLevel() : 1; }
 
 bool ShopManager::IsUnlocked(int skinID) const {
-    const SkinManager* skins = SkinManager::Instance();
+    const SkinManager* skins = _setup->skins.Get();
     if (!skins || skinID < 0 || skinID >= _skinCount) return false;
     // The wheel's rock opens only by being won.
     if (!skins->IsSoldInShop(skinID) && !IsBought(skinID)) return false;
@@ -392,12 +392,12 @@ bool ShopManager::IsUnlocked(int skinID) const {
 }
 
 void ShopManager::RefreshNewItemIndicators() const {
-    if (MainMenuHUDManager* menu = MainMenuHUDManager::Instance) menu->SetCustomizeHasNewItems(HasNewItems());
-    if (GameHUDManager* hud = GameHUDManager::Instance) hud->UpdateCustomizeNewIndicator();
+    if (MainMenuHUDManager* menu = _setup->menu.Get()) menu->SetCustomizeHasNewItems(HasNewItems());
+    if (GameHUDManager* hud = _setup->hud.Get()) hud->UpdateCustomizeNewIndicator();
 }
 
-void ShopManager::PlayClick() {
-    if (GameAudioManager* audio = Audio()) audio->PlayButtonClick();
+void ShopManager::PlayClick() const {
+    if (GameAudioManager* audio = _setup->audio.Get()) audio->PlayButtonClick();
 }
 
 }  // namespace game

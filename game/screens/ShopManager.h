@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Collaborator.h"
 #include "engine/core/Configured.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
@@ -31,8 +32,15 @@ class Text;
 namespace game {
 
 class DamagePicture;
+class ExpManager;
+class GameAudioManager;
+class GameHUDManager;
+class MainMenuHUDManager;
+class PavrelAdManager;
 class RockCollection;
+class SaveManager;
 class ShopButton;
+class SkinManager;
 class Wallet;
 
 class ShopManager : public engine::SingleInstance<ShopManager> {
@@ -50,6 +58,13 @@ public:
     struct Setup {
         engine::Ref<Wallet> wallet;                     // required: pays every price
         engine::Ref<RockCollection> rocks;              // required: owns what is bought
+        engine::Required<SkinManager> skins;            // the catalogue and the rock in use
+        engine::Required<SaveManager> save;             // the selected skin and the new-item markers
+        engine::Required<GameAudioManager> audio;
+        engine::Optional<PavrelAdManager> ads;          // no video purchase without one
+        engine::Optional<ExpManager> experience;        // the player level; level 1 without one
+        engine::Optional<MainMenuHUDManager> menu;      // shows the new-item markers ...
+        engine::Optional<GameHUDManager> hud;           // ... on the menu's and the level's customize buttons
         engine::Template buttonTemplate;                // one skin button; its root carries a ShopButton
         engine::Ref<engine::SceneObject> buttonHolder;  // the grid that receives the buttons
         engine::Ref<engine::SceneObject> buyUpgradeWindow;
@@ -132,11 +147,11 @@ private:
     // Buy within the bonus needs a video: the button is on, and the note hidden, only while one is ready.
     void ShowVideoReadiness();
     engine::Routine RecheckVideo();
-    static bool VideoReady();
+    bool VideoReady() const;
     void RefreshNewItemIndicators() const;
     int PlayerLevel() const;
     bool IsUnlocked(int skinID) const;
-    static void PlayClick();
+    void PlayClick() const;
 
     engine::Configured<Setup> _setup;
     std::map<int, engine::Ref<ShopButton>> _idToButton;
