@@ -3,7 +3,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
-#include "game/audio/GameAudioManager.h"
 #include "game/menus/LevelSelectorScroll.h"
 
 namespace game {
@@ -52,10 +51,11 @@ void LevelButton::ShowParMet(bool met) {
     Show(_setup->parBadge, met);
 }
 
+void LevelButton::PressesThrough(LevelSelectorScroll& scroll) { _scroll = &scroll; }
+
 void LevelButton::OnClick() {
     if (!IsPlayable) return;
-    if (GameAudioManager::Instance) GameAudioManager::Instance->PlayButtonClick();
-    if (LevelSelectorScroll::Instance) LevelSelectorScroll::Instance->SelectLevel(_levelNumber, _levelPlayed);
+    if (LevelSelectorScroll* scroll = _scroll.Get()) scroll->PressLevel(_levelNumber, _levelPlayed);
 }
 
 }  // namespace game

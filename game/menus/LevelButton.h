@@ -19,6 +19,8 @@ class Text;
 
 namespace game {
 
+class LevelSelectorScroll;
+
 class LevelButton : public engine::Component {
 public:
     static std::string ObjectName(int levelNumber) { return "LevelButton" + std::to_string(levelNumber); }
@@ -37,6 +39,9 @@ public:
         engine::Ref<engine::SceneObject> parBadge;               // "PAR": won in the level's fewest swipes
     };
     void Configure(Parts parts) { _setup.Give(*this, std::move(parts)); }
+    // The scroll that made the button, told of its taps; buttons are made while the menu runs, after
+    // the scene's wiring is done, so the scroll hands itself over here.
+    void PressesThrough(LevelSelectorScroll& scroll);
 
     bool IsPlayable = false;
 
@@ -53,6 +58,7 @@ public:
 
 private:
     engine::Configured<Parts> _setup;
+    engine::Ref<LevelSelectorScroll> _scroll;
     bool _isCurrentLevel = false;
     int _levelNumber = 0;
     bool _levelPlayed = false;

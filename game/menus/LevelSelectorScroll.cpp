@@ -7,6 +7,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "game/core/EventManager.h"
 #include "game/core/Events.h"
+#include "game/audio/GameAudioManager.h"
 #include "game/levels/LevelLoader.h"
 #include "game/menus/LevelButton.h"
 #include "game/menus/MainMenuHUDManager.h"
@@ -15,23 +16,22 @@
 namespace game {
 namespace {
 
-bool LevelExists(int level) { return LevelLoader::Instance && LevelLoader::Instance->LevelExists(level); }
-
-LevelStatus StatusOf(int level) { return SaveManager::Instance ? SaveManager::Instance->GetLevelStatus(level) : LevelStatus{}; }
-
 bool Played(const LevelStatus& status) { return status.LevelNumber != -1; }
-
-// The button dressed for its level, the par mark included.
-void SetUp(LevelButton& button, int level, bool played, int pepas, bool playable, bool current) {
-    button.Setup(level, played, pepas, playable, current);
-    const std::optional<LevelPar> par = SaveManager::Instance ? SaveManager::Instance->GetLevelPar(level) : std::nullopt;
-    button.ShowParMet(played && par && par->Met());
-}
 
 }  // namespace
 
+bool LevelSelectorScroll::LevelExists(int level) const { return _setup->loader && _setup->loader->LevelExists(level); }
+
+LevelStatus LevelSelectorScroll::StatusOf(int level) const { return _setup->save ? _setup->save->GetLevelStatus(level) : LevelStatus{}; }
+
+void LevelSelectorScroll::SetUp(LevelButton& button, int level, bool played, int pepas, bool playable, bool current) const {
+    button.Setup(level, played, pepas, playable, current);
+    const std::optional<LevelPar> par = _setup->save ? _setup->save->GetLevelPar(level) : std::nullopt;
+    button.ShowParMet(played && par && par->Met());
+}
+
 void LevelSelectorScroll::OnEnable() {
-    _latestLevel = (SaveManager::Instance ? SaveManager::Instance->GetMaxLevelPast() : 0) + 1;
+    _latestLevel = (_setup->save ? _setup->save->GetMaxLevelPast() : 0) + 1;
     const int before = InitializeLevelSelector(_latestLevel);
     const engine::GridLayoutGroup* grid = _setup->contentGridLayout.Get();
     const int cellHeight = grid ? static_cast<int>(grid->CellSize().y) : 0;
@@ -68,7 +68,9 @@ LevelButton* LevelSelectorScroll::AddButton() {
     engine::SceneObject* holder = _setup->buttonHolder.Get();
     if (!holder || !_setup->levelButtonTemplate) return nullptr;
     engine::SceneObject* object = GetScene().Instantiate(_setup->levelButtonTemplate, &holder->GetTransform());
-    return object ? object->GetComponent<LevelButton>() : nullptr;
+    LevelButton* button = object ? object->GetComponent<LevelButton>() : nullptr;
+    if (button) button->PressesThrough(*this);
+    return button;
 }
 
 int LevelSelectorScroll::InitializeLevelSelector(int levelNumber) {
@@ -179,7 +181,12 @@ void LevelSelectorScroll::LevelSelectorScrolled(glm::vec2 scroll) {
 
 void LevelSelectorScroll::SelectLevel(int levelNumber, bool levelPlayed) {
     EventManager::TriggerEvent(events::LevelSelected, EventArgs{}.Set(keys::Level, levelNumber));
-    if (MainMenuHUDManager::Instance) MainMenuHUDManager::Instance->OnPlayTap(levelPlayed);
+    if (_setup->menu) _setup->menu->OnPlayTap(levelPlayed);
+}
+
+void LevelSelectorScroll::PressLevel(int levelNumber, bool levelPlayed) {
+    if (_setup->audio) _setup->audio->PlayButtonClick();
+    SelectLevel(levelNumber, levelPlayed);
 }
 
 void LevelSelectorScroll::SelectMaxLevel() { SelectLevel(_latestLevel, false); }

@@ -12,6 +12,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/SingleInstance.h"
+#include "game/progression/LevelStatus.h"
 
 namespace engine {
 class GridLayoutGroup;
@@ -21,7 +22,11 @@ class ScrollRect;
 
 namespace game {
 
+class GameAudioManager;
 class LevelButton;
+class LevelLoader;
+class MainMenuHUDManager;
+class SaveManager;
 
 class LevelSelectorScroll : public engine::SingleInstance<LevelSelectorScroll> {
 public:
@@ -31,6 +36,10 @@ public:
         engine::Ref<engine::RectTransform> contentPanel;         // the scrolled content
         engine::Template levelButtonTemplate;                    // a button with a LevelButton
         engine::Ref<engine::SceneObject> buttonHolder;           // parent of the level buttons
+        engine::Required<LevelLoader> loader;                    // which levels exist
+        engine::Required<SaveManager> save;                      // what the player has beaten
+        engine::Required<MainMenuHUDManager> menu;               // starts the chosen level
+        engine::Required<GameAudioManager> audio;                // a level button's click
     };
     void Configure(Setup setup) { _setup.Give(*this, std::move(setup)); }
 
@@ -51,6 +60,8 @@ public:
     // Bound to the scroll view's value change.
     void LevelSelectorScrolled(glm::vec2 scroll);
     void SelectLevel(int levelNumber, bool levelPlayed);
+    // A level button was tapped: its click, then the level.
+    void PressLevel(int levelNumber, bool levelPlayed);
     // Bound to the "play the latest level" button.
     void SelectMaxLevel();
 
@@ -69,6 +80,10 @@ private:
     LevelButton* AddButton();
     // Levels after the current one: played ones replay, one more opens once the current level is beaten.
     void SetUpLaterLevel(LevelButton& button, int level);
+    bool LevelExists(int level) const;
+    LevelStatus StatusOf(int level) const;
+    // The button dressed for its level, the par mark included.
+    void SetUp(LevelButton& button, int level, bool played, int pepas, bool playable, bool current) const;
     float RowPitch() const;
 
     engine::Configured<Setup> _setup;

@@ -13,11 +13,15 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+#include "game/audio/GameAudioManager.h"
 #include "game/core/GameIcon.h"
+#include "game/levels/LevelLoader.h"
 #include "game/menus/BurstLoop.h"
 #include "game/menus/LevelButton.h"
 #include "game/menus/LevelSelectorScroll.h"
+#include "game/menus/MainMenuHUDManager.h"
 #include "game/menus/UiParticleBurst.h"
+#include "game/progression/SaveManager.h"
 #include "game/ui/Widget.h"
 
 namespace game {
@@ -156,11 +160,15 @@ engine::Template LevelButtonTemplate() {
 
 }  // namespace
 
-LevelSelectorScroll* LevelSelectorBuilder::Build(engine::Scene& scene, engine::SceneObject* window) {
+LevelSelectorScroll* LevelSelectorBuilder::Build(engine::Scene& scene, engine::SceneObject* window, const Collaborators& with) {
     engine::Transform* card = window ? window->GetTransform().Find("Card") : nullptr;
     if (!card) return nullptr;
     const engine::UiStyle& style = engine::DefaultUiStyle();
     LevelSelectorScroll::Setup s;
+    s.loader = with.loader;
+    s.save = with.save;
+    s.menu = with.menu;
+    s.audio = with.audio;
     auto selector = std::make_shared<engine::Ref<LevelSelectorScroll>>();
     const ui::Widget table[] = {
         ui::ScrollView("LevelSelectorScroll", {800.0f, 1000.0f})

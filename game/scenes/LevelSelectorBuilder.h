@@ -9,7 +9,11 @@ class SceneObject;
 
 namespace game {
 
+class GameAudioManager;
+class LevelLoader;
 class LevelSelectorScroll;
+class MainMenuHUDManager;
+class SaveManager;
 
 class LevelSelectorBuilder {
 public:
@@ -18,8 +22,16 @@ public:
     // The card's width in a wide window: four cells and their spacing, with the card's margins.
     static constexpr float WideCardWidth = 1760.0f;
 
+    // The managers the grid calls.
+    struct Collaborators {
+        LevelLoader* loader;
+        SaveManager* save;
+        MainMenuHUDManager* menu;
+        GameAudioManager* audio;
+    };
+
     // Fills the card of `window` (the menu's "LevelSelector"); null when the window has no card.
-    static LevelSelectorScroll* Build(engine::Scene& scene, engine::SceneObject* window);
+    static LevelSelectorScroll* Build(engine::Scene& scene, engine::SceneObject* window, const Collaborators& with);
 };
 
 }  // namespace game

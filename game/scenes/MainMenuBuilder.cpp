@@ -41,6 +41,7 @@
 #include "game/progression/SaveManager.h"
 #include "game/progression/SkinManager.h"
 #include "game/progression/Wallet.h"
+#include "game/levels/LevelLoader.h"
 #include "game/scenes/LevelSelectorBuilder.h"
 #include "game/scenes/PersonalizedAdsBuilder.h"
 #include "game/scenes/SaveNoticeToastBuilder.h"
@@ -525,7 +526,8 @@ MainMenuHUDManager* MainMenuBuilder::Build(engine::Scene& scene, int levelMateri
     settings.language->Configure(std::move(settings.l));
     settings.music->Configure(std::move(settings.m));
     settings.fullscreen->Configure(std::move(settings.f));
-    LevelSelectorBuilder::Build(scene, s.screens[Menu::LevelSelectorScreen - 1].window.Get());
+    LevelSelectorBuilder::Build(scene, s.screens[Menu::LevelSelectorScreen - 1].window.Get(),
+                                {.loader = scene.FindObjectOfType<LevelLoader>(true), .save = save, .menu = menu, .audio = audio});
     ui::Build(scene, root, Bars(k.b));
     ui::Build(scene, root, SmallWindows(menu, s, k));
     PersonalizedAdsBuilder::Build(scene, root, save, ads);
