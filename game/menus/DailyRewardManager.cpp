@@ -29,7 +29,6 @@ void Show(const engine::Ref<engine::SceneObject>& object, bool shown) {
 void ShowButton(const engine::Ref<engine::Button>& button, bool shown) {
     if (engine::Button* b = button.Get()) b->GetSceneObject().SetActive(shown);
 }
-GameAudioManager* Audio() { return GameAudioManager::Instance; }
 
 const SystemDailyClock& SystemClock() {
     static const SystemDailyClock clock;
@@ -136,7 +135,7 @@ void DailyRewardManager::SetWheelAngle(float degrees) {
 }
 
 void DailyRewardManager::OnBackButtonClick() {
-    if (Audio()) Audio()->PlayButtonClick();
+    if (_setup->audio) _setup->audio->PlayButtonClick();
     Show(_setup->prizeShowWindow, false);
     Show(_setup->dailyRewardWindow, false);
 }
@@ -164,10 +163,10 @@ void DailyRewardManager::OnSpinButtonClick() {
     if (Spinning()) return;
     const int price = SpinPrice();
     if (price < 0) return;
-    SaveManager* save = SaveManager::Instance;
+    SaveManager* save = _setup->save.Get();
     Wallet* wallet = _setup->wallet.Get();
     if (price > 0 && (!wallet || wallet->Balance() < price)) {
-        if (Audio()) Audio()->PlayButtonFailedClick();
+        if (_setup->audio) _setup->audio->PlayButtonFailedClick();
         return;
     }
     _spinDay = Now().day;
@@ -194,7 +193,7 @@ void DailyRewardManager::OnSpinButtonClick() {
             start();
         }
         if (!paid) return;
-        if (price > 0 && Audio()) Audio()->PlayCashSound();
+        if (price > 0 && _setup->audio) _setup->audio->PlayCashSound();
     }
     SpinRoulette(choice);
     if (engine::Button* spin = _setup->spinButton.Get()) spin->SetInteractable(false);
@@ -204,7 +203,7 @@ void DailyRewardManager::SpinRoulette(int finalChoice) {
     // Never right on a slice's edge, where the pointer would seem to sit between two prizes.
     const float v = _random.Range(LandingMargin, 1.0f - LandingMargin);
     const int n = _random.Range(Constants::RouletteSpinMin, Constants::RouletteSpinMax);
-    if (Audio()) Audio()->PlaySlowingRouletteLoop(Constants::RouletteSpinTime);
+    if (_setup->audio) _setup->audio->PlaySlowingRouletteLoop(Constants::RouletteSpinTime);
     const float turn = ((v + static_cast<float>(finalChoice)) * _sectorFillAmount + static_cast<float>(n)) * -360.0f;
     const float start = _wheelAngle;
     _spinTween = engine::Tweens::To<float>([start] { return start; }, [this](float a) { SetWheelAngle(a); }, start + turn,
@@ -216,11 +215,11 @@ void DailyRewardManager::SpinRoulette(int finalChoice) {
 // --- The prize -------------------------------------------------------------------------------------
 
 void DailyRewardManager::GotPrize(int prizeNumber) {
-    if (Audio()) Audio()->StopRouletteLoop();
+    if (_setup->audio) _setup->audio->StopRouletteLoop();
     if (prizeNumber < 0 || prizeNumber >= static_cast<int>(Prizes().size())) return;
     const RouletteReward& reward = Prizes()[static_cast<size_t>(prizeNumber)];
     bool coinsInstead = false;
-    if (SaveManager* save = SaveManager::Instance) {
+    if (SaveManager* save = _setup->save.Get()) {
         save->SaveAsOneChange([&] {
             coinsInstead = !GivePrize(reward);
             if (!_spinBought) save->SaveDailyRewardDay(_spinDay);
@@ -262,7 +261,7 @@ bool DailyRewardManager::GiveSkin(int skinID) {
 }
 
 void DailyRewardManager::ShowPrize(int prizeNumber) {
-    if (Audio()) Audio()->PlayRewardGotSound();
+    if (_setup->audio) _setup->audio->PlayRewardGotSound();
     Show(_setup->prizeShowWindow, true);
     if (engine::RectTransform* burst = _setup->prizeShowExplosion.Get()) {
         burst->GetTransform().SetLocalScale(glm::vec3(PrizeBurstStartScale));
@@ -278,12 +277,12 @@ void DailyRewardManager::ShowPrize(int prizeNumber) {
 LocalMoment DailyRewardManager::Now() const { return _setup->clock ? _setup->clock->Now() : SystemClock().Now(); }
 
 bool DailyRewardManager::SpinAvailable() const {
-    const std::optional<int> last = SaveManager::Instance ? SaveManager::Instance->GetDailyRewardDay() : std::nullopt;
+    const std::optional<int> last = _setup->save ? _setup->save->GetDailyRewardDay() : std::nullopt;
     return DailySpinCalendar::SpinAvailable(Now(), last);
 }
 
 int64_t DailyRewardManager::SecondsUntilNextSpin() const {
-    const std::optional<int> last = SaveManager::Instance ? SaveManager::Instance->GetDailyRewardDay() : std::nullopt;
+    const std::optional<int> last = _setup->save ? _setup->save->GetDailyRewardDay() : std::nullopt;
     return DailySpinCalendar::SecondsUntilNextSpin(Now(), last);
 }
 
@@ -293,7 +292,7 @@ const std::vector<RouletteReward>& DailyRewardManager::Prizes() const {
 
 int DailyRewardManager::SpinPrice() const {
     if (SpinAvailable()) return 0;
-    if (SaveManager::Instance && SaveManager::Instance->GetPendingDailyPrize() >= 0) return 0;
+    if (_setup->save && _setup->save->GetPendingDailyPrize() >= 0) return 0;
     const int price = _setup->boughtSpinPrice ? _setup->boughtSpinPrice() : 0;
     return price > 0 && _setup->wallet ? price : -1;
 }

@@ -35,10 +35,12 @@ class Text;
 
 namespace game {
 
+class GameAudioManager;
 class RockCollection;
+class SaveManager;
 class Wallet;
 
-// Reached as DailyRewardManager::Instance; a second copy stays inert.
+// One wheel a scene: a second copy stays inert.
 class DailyRewardManager : public engine::SingleInstance<DailyRewardManager> {
 public:
     static constexpr float PrizeBurstTime = 0.5f;
@@ -74,6 +76,8 @@ public:
         // bought spins when empty or 0.
         std::function<int()> boughtSpinPrice;
         engine::Ref<engine::Text> spinButtonCaption;  // "SPIN!", or the price of a bought spin
+        engine::Required<SaveManager> save;           // the day of the last spin, the prize under way
+        engine::Required<GameAudioManager> audio;
     };
     void Configure(Setup setup) { _setup.Give(*this, std::move(setup)); }
 

@@ -17,6 +17,7 @@
 #include "game/menus/DailyRewardManager.h"
 #include "game/menus/UiParticleBurst.h"
 #include "game/progression/RockCollection.h"
+#include "game/progression/SaveManager.h"
 #include "game/progression/Wallet.h"
 #include "game/ui/Widget.h"
 
@@ -86,8 +87,11 @@ DailyRewardManager* DailyRewardBuilder::Build(engine::Scene& scene, Wallet& wall
     s.clock = std::move(clock);
     s.wallet = &wallet;
     s.rocks = &rocks;
-    auto open = [ref = engine::Ref<DailyRewardManager>(manager)] {
-        if (GameAudioManager* audio = GameAudioManager::Instance) audio->PlayButtonClick();
+    auto* audio = scene.FindObjectOfType<GameAudioManager>(true);
+    s.save = scene.FindObjectOfType<SaveManager>(true);
+    s.audio = audio;
+    auto open = [ref = engine::Ref<DailyRewardManager>(manager), click = engine::Ref<GameAudioManager>(audio)] {
+        if (GameAudioManager* a = click.Get()) a->PlayButtonClick();
         if (DailyRewardManager* m = ref.Get()) m->ActivateDailyReward();
     };
 

@@ -13,9 +13,11 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "flow/FlowFixture.h"
+#include "game/audio/GameAudioManager.h"
 #include "game/content/RoulettePrizes.h"
 #include "game/content/SkinCatalogue.h"
 #include "game/menus/DailyRewardManager.h"
+#include "game/progression/SaveManager.h"
 
 namespace game::test {
 namespace {
@@ -204,6 +206,8 @@ TEST_F(Roulette, FourPrizesMakeQuarterSlicesTurnedOneQuarterEachFromThePointer) 
             return slice;
         };
         setup.rewardList = Chances({0.5f, 0.25f, 0.15f, 0.1f});
+        setup.save = scene.FindObjectOfType<SaveManager>(true);
+        setup.audio = scene.FindObjectOfType<GameAudioManager>(true);
         four->Configure(setup);
         four->ResetRoulette();
     }
@@ -415,6 +419,8 @@ TEST_F(Roulette, NoPrizeChosenAnnouncesNothingTurnsNothingAndKeepsTheSpin) {
         setup.prizeShowWindow = prize;
         setup.rewardList = Chances({0.0f, 0.0f});
         setup.clock = clock;
+        setup.save = scene.FindObjectOfType<SaveManager>(true);
+        setup.audio = scene.FindObjectOfType<GameAudioManager>(true);
         wheel->Configure(setup);
     }
     engine::LogCapture log;
