@@ -9,7 +9,6 @@
 #include "game/ads/PavrelAdManager.h"
 #include "game/audio/GameAudioManager.h"
 #include "game/menus/DailyRewardManager.h"
-#include "game/menus/FreeCoinsOffer.h"
 #include "game/menus/MainMenuHUDManager.h"
 #include "game/progression/SaveManager.h"
 #include "game/progression/Wallet.h"
@@ -17,20 +16,19 @@
 namespace game {
 namespace {
 
-void Click() {
-    if (GameAudioManager* audio = GameAudioManager::Instance) audio->PlayButtonClick();
-}
-
 void SetShown(const engine::Ref<engine::SceneObject>& object, bool shown) {
     if (object) object->SetActive(shown);
 }
 
-FreeCoinsOffer::RewardRange CurrentRange() {
-    const int maxLevelPast = SaveManager::Instance ? SaveManager::Instance->GetMaxLevelPast() : 0;
-    return FreeCoinsOffer::RewardRangeFor(maxLevelPast);
+}  // namespace
+
+void CoinStore::Click() const {
+    if (_setup->audio) _setup->audio->PlayButtonClick();
 }
 
-}  // namespace
+FreeCoinsOffer::RewardRange CoinStore::CurrentRange() const {
+    return FreeCoinsOffer::RewardRangeFor(_setup->save ? _setup->save->GetMaxLevelPast() : 0);
+}
 
 void CoinStore::OnEnable() {
     Refresh();
@@ -44,9 +42,7 @@ engine::Routine CoinStore::PollRewarded() {
     }
 }
 
-bool CoinStore::RewardedAvailable() { return PavrelAdManager::Instance && PavrelAdManager::Instance->IsRewardedAvailable(); }
-
-bool CoinStore::HasDailyReward() { return DailyRewardManager::Instance != nullptr; }
+bool CoinStore::RewardedAvailable() const { return _setup->ads && _setup->ads->IsRewardedAvailable(); }
 
 void CoinStore::Refresh() {
     const FreeCoinsOffer::RewardRange range = CurrentRange();
@@ -60,9 +56,9 @@ void CoinStore::Refresh() {
         status->SetLocalizedText(ready ? engine::TrMark("Watch a short video") : engine::TrMark("No video right now - back soon"));
     }
     if (engine::Button* daily = _setup->dailyRewardButton.Get()) {
-        daily->GetSceneObject().SetActive(HasDailyReward());
+        daily->GetSceneObject().SetActive(static_cast<bool>(_setup->daily));
         // The wheel is on sale here too: once the day's free spin is taken, the button says what one more costs.
-        const int price = HasDailyReward() ? DailyRewardManager::Instance->SpinPrice() : -1;
+        const int price = _setup->daily.RelayOr(-1, &DailyRewardManager::SpinPrice);
         if (auto* caption = daily->GetSceneObject().GetComponentInChildren<engine::Text>(true)) {
             if (price > 0) {
                 caption->SetTextFrom([price] { return engine::TrFormat("Buy a spin: {}", price); });
@@ -81,7 +77,7 @@ void CoinStore::OnFreeCoinsPress() {
     }
     if (engine::Button* button = _setup->freeCoinsButton.Get()) button->SetInteractable(false);
     const engine::Ref<CoinStore> self(this);
-    PavrelAdManager::Instance->ShowRewardedAd(
+    _setup->ads->ShowRewardedAd(
         [self] {
             if (self) self->FreeCoinsSuccess();
         },
@@ -94,7 +90,7 @@ void CoinStore::FreeCoinsSuccess() {
     const FreeCoinsOffer::RewardRange range = CurrentRange();
     const int amount = engine::Random::Range(range.first, range.last);
     _setup->wallet->Gift(amount);
-    if (GameAudioManager* audio = GameAudioManager::Instance) audio->PlayRewardGotSound();
+    if (_setup->audio) _setup->audio->PlayRewardGotSound();
     if (engine::Text* text = _setup->rewardCoinText.Get()) text->SetText("+" + std::to_string(amount));
     SetShown(_setup->rewardWindow, true);
     Refresh();
@@ -117,12 +113,12 @@ void CoinStore::OnCloseFailWindow() {
 
 void CoinStore::OnDailyRewardPress() {
     Click();
-    if (DailyRewardManager* daily = DailyRewardManager::Instance) daily->ActivateDailyReward();
+    _setup->daily.Relay(&DailyRewardManager::ActivateDailyReward);
 }
 
 void CoinStore::OnRocksPress() {
     // The menu swaps the Shop window for the Rocks one (and keeps the bars as they are).
-    if (MainMenuHUDManager* menu = MainMenuHUDManager::Instance) menu->OnCustomizeButtonPress();
+    if (_setup->menu) _setup->menu->OnCustomizeButtonPress();
 }
 
 }  // namespace game

@@ -5,11 +5,13 @@
 // video offer is never a dead button: without a video ready it says so and looks again every few
 // seconds while the window is open.
 
+#include "engine/core/Collaborator.h"
 #include "engine/core/Configured.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/SingleInstance.h"
+#include "game/menus/FreeCoinsOffer.h"
 
 namespace engine {
 class Button;
@@ -18,6 +20,11 @@ class Text;
 
 namespace game {
 
+class DailyRewardManager;
+class GameAudioManager;
+class MainMenuHUDManager;
+class PavrelAdManager;
+class SaveManager;
 class Wallet;
 
 class CoinStore : public engine::SingleInstance<CoinStore> {
@@ -33,6 +40,11 @@ public:
         engine::Ref<engine::Text> rewardCoinText;  // "+N" once paid
         engine::Ref<engine::SceneObject> failWindow;
         engine::Ref<engine::Button> dailyRewardButton;  // shown only when the game has the roulette
+        engine::Required<PavrelAdManager> ads;
+        engine::Required<SaveManager> save;  // the highest level passed sets the video's coins
+        engine::Required<GameAudioManager> audio;
+        engine::Required<MainMenuHUDManager> menu;  // swaps the window for the Rocks one
+        engine::Optional<DailyRewardManager> daily;
     };
     void Configure(Setup setup) { _setup.Give(*this, std::move(setup)); }
 
@@ -51,8 +63,9 @@ protected:
     void OnEnable() override;
 
 private:
-    static bool RewardedAvailable();
-    static bool HasDailyReward();
+    bool RewardedAvailable() const;
+    void Click() const;
+    FreeCoinsOffer::RewardRange CurrentRange() const;
     engine::Routine PollRewarded();
 
     engine::Configured<Setup> _setup;

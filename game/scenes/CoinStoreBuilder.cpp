@@ -5,8 +5,13 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
+#include "game/ads/PavrelAdManager.h"
+#include "game/audio/GameAudioManager.h"
 #include "game/core/GameIcon.h"
 #include "game/menus/CoinStore.h"
+#include "game/menus/DailyRewardManager.h"
+#include "game/menus/MainMenuHUDManager.h"
+#include "game/progression/SaveManager.h"
 #include "game/progression/Wallet.h"
 #include "game/ui/Widget.h"
 
@@ -57,6 +62,11 @@ CoinStore* CoinStoreBuilder::Build(engine::Scene& scene, Wallet& wallet) {
     auto* store = window->AddComponent<CoinStore>();
     CoinStore::Setup s;
     s.wallet = &wallet;
+    s.ads = scene.FindObjectOfType<PavrelAdManager>(true);
+    s.save = scene.FindObjectOfType<SaveManager>(true);
+    s.audio = scene.FindObjectOfType<GameAudioManager>(true);
+    s.menu = scene.FindObjectOfType<MainMenuHUDManager>(true);
+    s.daily = scene.FindObjectOfType<DailyRewardManager>(true);
     const ui::Widget contents[] = {
         ui::Panel("FreeCoinsOffer", {800.0f, 400.0f})
             .At(ui::Top, {0.0f, -335.0f})
