@@ -319,7 +319,7 @@ ui::Widget LevelCompleteWindow(Pieces& k) {
     card.push_back(ContinueRow(k));  // last, so it draws over the panels' pictures
     return ui::Dialog("LevelCompleteWindow", "Level Complete!",
                       {.cardName = "LevelCompleteCard", .cardSize = {960.0f, 1430.0f}, .offset = {0.0f, -65.0f}, .ribbonWidth = 720.0f,
-                       .popsOpen = true},
+                       .popsOpen = true, .emblem = GameIcon::Star},
                       std::move(card))
         .Then([&s](SceneObject& window) {
             if (engine::Transform* title = window.GetTransform().FindDeep("Title")) s.title = title->GetSceneObject().GetComponent<engine::Text>();
@@ -340,7 +340,7 @@ std::vector<ui::Widget> Windows(Pieces& k, PauseAudioSwitches* switches, PauseAu
     const engine::UiStyle& style = Style();
     return {
         ui::Dialog("PauseWindow", "Paused", {.cardName = "PauseCard", .cardSize = {820.0f, 1060.0f}, .offset = {0.0f, 40.0f},
-                                             .popsOpen = true}, {
+                                             .popsOpen = true, .emblem = Icon::Pause}, {
             ui::Label("Hint", "Take a breath. The clock waits for you.", 42.0f, style.textDark).At(ui::Top, {0.0f, -200.0f}, {720.0f, 120.0f}),
             ui::Button("ClosePauseWindowButton", "Resume", {520.0f, 150.0f}, style.primary).At(ui::Top, {0.0f, -380.0f})
                 .OnClick(k.pause, &PauseWindow::ClosePauseWindow).Cancels(engine::CancelRole::ClosesWindow).MainAction(),
@@ -355,7 +355,7 @@ std::vector<ui::Widget> Windows(Pieces& k, PauseAudioSwitches* switches, PauseAu
         }).Into(k.p.pauseWindow),
         LevelCompleteWindow(k),
         ui::Dialog("LevelUpPopup", "Level Up!", {.cardName = "LevelUpPopupWindow", .cardSize = {860.0f, 1040.0f}, .offset = {0.0f, 40.0f},
-                                                 .ribbonWidth = 600.0f}, {
+                                                 .ribbonWidth = 600.0f, .emblem = GameIcon::Experience}, {
             ui::Image("LevelBadge", glm::vec2(230.0f), style.secondary).Circle().Edge(10.0f, Color(1.0f))
                 .Shadow({0.0f, -12.0f}, 0.0f, engine::Darker(style.secondary, 0.3f)).NoRaycast().At(ui::Top, {0.0f, -250.0f})
                 .With({LightLabel("LevelUpPopupLevelText", "2", 110.0f).At(ui::Centre, {0.0f, 0.0f}, glm::vec2(220.0f)).Into(s.lvlUpPopupLevelText)}),
@@ -380,7 +380,8 @@ std::vector<ui::Widget> Windows(Pieces& k, PauseAudioSwitches* switches, PauseAu
         }).Then([&s](SceneObject& popup) {
             s.lvlUpPopupWindow = popup.GetTransform().Children().front()->GetSceneObject().GetComponent<engine::RectTransform>();
         }).Into(s.lvlUpPopup),
-        ui::Dialog("RewardedFailWindow", "No reward", {.cardName = "RewardedFailCard", .cardSize = {820.0f, 560.0f}, .ribbonWidth = 520.0f}, {
+        ui::Dialog("RewardedFailWindow", "No reward", {.cardName = "RewardedFailCard", .cardSize = {820.0f, 560.0f}, .ribbonWidth = 520.0f,
+                                                       .emblem = Icon::Play}, {
             ui::Label("Text", "The video stopped before the end,<br>so there is no reward this time.", 40.0f, style.textDark)
                 .At(ui::Top, {0.0f, -210.0f}, {740.0f, 160.0f}),
             ui::Button("HideRewardedWindowButton", "OK", {360.0f, 140.0f}, style.secondary).At(ui::Bottom, {0.0f, 60.0f}).Pivot(ui::Bottom)

@@ -18,7 +18,7 @@ PersonalizedAdsManager* PersonalizedAdsBuilder::Build(engine::Scene& scene, engi
     const auto answer = [](bool yes) { return [yes] { engine::Relay(&PersonalizedAdsManager::OnPersonalizedAdsClicked, yes); }; };
     // clang-format off
     ui::Widget prompt = ui::Dialog(WindowName, "Your ads", {.cardName = "PersonalizedAdsCard", .cardSize = {900.0f, 860.0f},
-                                                             .ribbonWidth = 520.0f, .popsOpen = true}, {
+                                                             .ribbonWidth = 520.0f, .popsOpen = true, .emblem = engine::Icon::Settings}, {
         ui::Text("PersonalizedAdsQuestion",
                  "Ads keep the game free to play.<br><br>"
                  "<b>May our ad partners pick ads for you</b> from what they know of your device and interests?<br><br>"

@@ -11,7 +11,16 @@ Widget LightLabel(std::string name, std::string text, float size) {
 
 Widget Dialog(std::string name, std::string title, const DialogOptions& look, std::vector<Widget> content) {
     Widget card = Panel(look.cardName, look.cardSize).At(Centre, look.offset);
-    card.children.push_back(Ribbon(std::move(title), look.ribbonWidth, engine::DefaultUiStyle().accent));
+    Widget ribbon = Ribbon(std::move(title), look.ribbonWidth, engine::DefaultUiStyle().accent);
+    if (look.emblem != engine::Icon::None) {
+        ribbon.With({Image("Emblem", {124.0f, 124.0f}, engine::DefaultUiStyle().accent)
+                         .Circle()
+                         .Edge(5.0f, engine::Color(1.0f))
+                         .NoRaycast()
+                         .At(Left, {-50.0f, 0.0f})
+                         .With({Picture("Icon", look.emblem, 76.0f)})});
+    }
+    card.children.push_back(std::move(ribbon));
     card.With(std::move(content));
     Widget shade = Image(std::move(name), glm::vec2(0.0f), engine::Rgb(0x120C20, 0.62f)).Stretch();
     if (look.popsOpen) {

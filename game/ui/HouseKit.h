@@ -25,6 +25,8 @@ struct DialogOptions {
     glm::vec2 offset{0.0f};  // of the card's centre from the screen's
     float ribbonWidth = 560.0f;
     bool popsOpen = false;  // the card grows in each time the dialog is shown
+    // A round badge at the ribbon's left end, so each dialog says at a glance what it is about.
+    engine::Icon emblem = engine::Icon::None;
 };
 
 // A dialog over the level, hidden at first: a dim shade named `name` that takes the taps meant for what
