@@ -21,4 +21,4 @@ add_test(NAME game_folder_floor
           -P ${CMAKE_CURRENT_SOURCE_DIR}/support/CheckFolderFloor.cmake)
 add_test(NAME game_managers_are_handed_over
   COMMAND ${CMAKE_COMMAND} -DSOURCE_DIR=${CMAKE_SOURCE_DIR} "-DSCANNED=game;app" "-DALLOWED=game/scenes;game/autoplay"
-          "-DUNWIRED=game/screens/RockPicture.cpp" -P ${CMAKE_CURRENT_SOURCE_DIR}/support/CheckInstanceLookups.cmake)
+          -P ${CMAKE_CURRENT_SOURCE_DIR}/support/CheckInstanceLookups.cmake)

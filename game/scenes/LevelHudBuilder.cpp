@@ -89,7 +89,9 @@ ui::Widget::Step RockPictureOf(const char* sprite) {
 }
 
 // The picture of the rock the player rolls, whichever it is.
-void ShowRockInUse(SceneObject& made) { made.AddComponent<CurrentRockPicture>(); }
+ui::Widget::Step ShowRockInUse(SkinManager* skins) {
+    return [ref = engine::Ref<SkinManager>(skins)](SceneObject& made) { made.AddComponent<CurrentRockPicture>(ref.Get()); };
+}
 
 // --- Top bar -------------------------------------------------------------------------------------
 
@@ -157,7 +159,7 @@ ui::Widget TopBar(Pieces& k) {
 constexpr float BarSide = 510.0f;
 constexpr float BarMiddle = -145.0f;
 
-std::vector<ui::Widget> ShopButtons(Hud* hud, Hud::Setup& s) {
+std::vector<ui::Widget> ShopButtons(Hud* hud, Hud::Setup& s, SkinManager* skins) {
     return {
         ui::RoundButton("ShopButton", Icon::Shop, Style().accent, 120.0f).At(ui::TopLeft, {100.0f, -330.0f})
             .Wide(ui::Top, {-BarSide - 90.0f, BarMiddle}).OnClick(hud, &Hud::OnShopButtonPress).Into(s.shopButtons),
@@ -165,7 +167,7 @@ std::vector<ui::Widget> ShopButtons(Hud* hud, Hud::Setup& s) {
             .Wide(ui::Top, {-BarSide - 240.0f, BarMiddle}).OnClick(hud, &Hud::OnCustomizeButtonPress).Into(s.shopButtons)
             // The rock's picture stands in for the button's icon, whose empty square would show round it.
             .Then([](SceneObject& button) { button.GetTransform().Find("Icon")->GetSceneObject().SetActive(false); })
-            .With({ui::Image("Rock", glm::vec2(70.0f), Color(1.0f)).NoRaycast().Then(ShowRockInUse),
+            .With({ui::Image("Rock", glm::vec2(70.0f), Color(1.0f)).NoRaycast().Then(ShowRockInUse(skins)),
                    ui::Image("CustomizeNewItemIndicator", glm::vec2(46.0f), Style().danger).Circle().Edge(5.0f, Color(1.0f)).NoRaycast()
                        .At(ui::TopRight, {-10.0f, -10.0f}).With({LightLabel("Mark", "!", 34.0f).At(ui::Centre, {0.0f, 0.0f}, glm::vec2(46.0f))})
                        .Hidden().Into(s.customizeNewItemIndicator)}),
@@ -179,7 +181,8 @@ std::vector<ui::Widget> ShopButtons(Hud* hud, Hud::Setup& s) {
 
 // One picture panel: the goblin (flattened under the rock, or standing and laughing) grows in, then the
 // sign drops from above the screen onto the panel (DeadGoblinUIManager::SignDropPosition plus half its height).
-ui::Widget Panel(const char* name, bool perfect, engine::Ref<DeadGoblinUIManager>& controller, engine::Ref<SceneObject>& object) {
+ui::Widget Panel(const char* name, bool perfect, engine::Ref<DeadGoblinUIManager>& controller, engine::Ref<SceneObject>& object,
+                 SkinManager* skins) {
     const Color wood = Rgb(0xB77A45);
     std::vector<ui::Widget> group{
         ui::Image("Glow", glm::vec2(300.0f), Rgb(0xFFE3B8, 0.9f)).Circle().NoRaycast(),
@@ -190,7 +193,7 @@ ui::Widget Panel(const char* name, bool perfect, engine::Ref<DeadGoblinUIManager
             }),
     };
     if (perfect) {
-        group.push_back(ui::Image("Rock", glm::vec2(170.0f), Color(1.0f)).NoRaycast().Then(ShowRockInUse)
+        group.push_back(ui::Image("Rock", glm::vec2(170.0f), Color(1.0f)).NoRaycast().Then(ShowRockInUse(skins))
                             .At(ui::Centre, {0.0f, 30.0f}));
     }
     return ui::Group(name, {900.0f, 520.0f}).At(ui::Top, {0.0f, -345.0f}).Pivot(ui::Top)
@@ -302,8 +305,8 @@ ui::Widget LevelCompleteWindow(Pieces& k) {
     for (ui::Widget& w : std::vector<ui::Widget>{
              ui::Label("LevelEndBonusText", "No bonus!", 50.0f, engine::Darker(Style().accent, 0.15f)).At(ui::Top, {0.0f, -305.0f}, {800.0f, 70.0f})
                  .Into(s.levelEndBonusText),
-             Panel("PerfectLevelAnimation", true, s.levelComplete1Controller, s.perfectLevelAnimation),
-             Panel("ImperfectLevelAnimation", false, s.levelComplete2Controller, s.imperfectLevelAnimation),
+             Panel("PerfectLevelAnimation", true, s.levelComplete1Controller, s.perfectLevelAnimation, k.x.skins.Get()),
+             Panel("ImperfectLevelAnimation", false, s.levelComplete2Controller, s.imperfectLevelAnimation, k.x.skins.Get()),
              StatPill("LevelEndCoinsText", game::GameIcon::Coin, "", -345.0f, -945.0f, s.levelEndCoinsText),
              StatPill("LevelEndFlattenedEnemies", game::GameIcon::Goblin, "", -115.0f, -945.0f, s.levelEndFlattenedEnemies),
              StatPill("LevelEndMoves", game::GameIcon::Swipe, "", 115.0f, -945.0f, s.levelEndMoves),
@@ -419,8 +422,12 @@ GameHUDManager* LevelHudBuilder::Build(engine::Scene& scene, bool inTutorialScen
     k.h.inTutorialScene = inTutorialScene;
     k.h.levelName = std::move(levelName);
     k.t.levelCovered = std::move(levelCovered);
+    // The rocks are the player's across scenes: a rock collection kept from an earlier scene is the one.
+    SkinManager* skins = SkinManager::Instance;
+    if (!skins) skins = scene.FindObjectOfType<SkinManager>(true);
+    k.x.skins = skins;
     std::vector<ui::Widget> game{TopBar(k)};
-    for (ui::Widget& w : ShopButtons(k.hud, k.h)) game.push_back(std::move(w));
+    for (ui::Widget& w : ShopButtons(k.hud, k.h, skins)) game.push_back(std::move(w));
     ui::Build(scene, root, ui::Group("GameUI").Stretch().Into(k.h.gameUI).With(std::move(game)));
     auto* audio = scene.CreateObject("PauseAudioSwitches")->AddComponent<PauseAudioSwitches>();
     PauseAudioSwitches::Setup a;
@@ -428,9 +435,6 @@ GameHUDManager* LevelHudBuilder::Build(engine::Scene& scene, bool inTutorialScen
     ui::Build(scene, root, Windows(k, audio, a));
     audio->Configure(std::move(a));
 
-    // The rocks are the player's across scenes: a rock collection kept from an earlier scene is the one.
-    SkinManager* skins = SkinManager::Instance;
-    if (!skins) skins = scene.FindObjectOfType<SkinManager>(true);
     k.h.timer = k.timer;
     k.h.card = k.card;
     k.h.xpBar = k.xpBar;
@@ -444,7 +448,6 @@ GameHUDManager* LevelHudBuilder::Build(engine::Scene& scene, bool inTutorialScen
     k.x.card = k.card;
     k.x.audio = k.audio;
     k.x.experience = scene.FindObjectOfType<ExpManager>(true);
-    k.x.skins = skins;
     k.p.gameUI = k.h.gameUI;
     k.p.timer = k.timer;
     k.p.card = k.card;

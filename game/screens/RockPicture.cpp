@@ -59,16 +59,18 @@ void RockPicture::SetSprite(const std::string& sprite) {
     image->SetOutline(8.0f, engine::Darker(grey, 0.35f));
 }
 
+CurrentRockPicture::CurrentRockPicture(SkinManager* skins) : _skins(skins) {}
+
 void CurrentRockPicture::OnEnable() { Show(); }
 
 // One comparison a frame while shown; the skin changes in the shop, over the level or in the menu.
 void CurrentRockPicture::Update() {
-    const SkinManager* skins = SkinManager::Instance();
+    const SkinManager* skins = _skins.Get();
     if (skins && skins->CurrentSkinID() != _shownSkin) Show();
 }
 
 void CurrentRockPicture::Show() {
-    const SkinManager* skins = SkinManager::Instance();
+    const SkinManager* skins = _skins.Get();
     auto* image = GetComponent<engine::Image>();
     if (!skins || !image || skins->GetSkinCount() == 0) return;
     _shownSkin = skins->CurrentSkinID();

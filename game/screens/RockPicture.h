@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Collaborator.h"
 #include "engine/core/Component.h"
 #include "game/progression/PlayerSkin.h"
 
@@ -14,6 +15,8 @@ class Image;
 }
 
 namespace game {
+
+class SkinManager;
 
 class RockPicture : public engine::Component {
 public:
@@ -30,6 +33,10 @@ private:
 // Keeps its image showing the rock in use: the picture follows each change of skin, so the level
 // HUD's customize button and the level-complete card show the rock the player rolls.
 class CurrentRockPicture : public engine::Component {
+public:
+    // Without skins the image keeps whatever it shows.
+    explicit CurrentRockPicture(SkinManager* skins);
+
 protected:
     void OnEnable() override;
     void Update() override;
@@ -37,6 +44,7 @@ protected:
 private:
     void Show();
 
+    engine::Optional<SkinManager> _skins;
     int _shownSkin = -1;
 };
 
