@@ -26,12 +26,15 @@
 #include "engine/ads/AdReadiness.h"
 #include "engine/core/EngineSystem.h"
 #include "engine/core/Random.h"
+#include "engine/core/Ref.h"
 
 namespace engine {
 
 enum class AdConsent { Unknown, Granted, Revoked };
 
-class AdMediation : public EngineSystem {
+// Trackable: managers that hold it read it as gone once it is destroyed (a test's, or the app's at
+// exit, may go before the scenes that subscribed to it).
+class AdMediation : public EngineSystem, public Trackable {
 public:
     using Listener = std::function<void(const AdEvent&)>;
     using ListenerId = int;
