@@ -97,7 +97,10 @@ LevelPlay GameSceneBuilder::BuildLevelPlay(engine::Scene& scene, const GameScene
     // The skins come before the roster, which reads the rock's damage from them.
     std::vector<PlayerSkin> skins = config.skinCatalogue.empty() ? content::SkinCatalogue() : config.skinCatalogue;
     PaintRockPictures(skins);
-    play.skins = scene.CreateObject("SkinManager")->AddComponent<SkinManager>(std::move(skins), play.save);
+    auto* made = scene.CreateObject("SkinManager")->AddComponent<SkinManager>(std::move(skins), play.save);
+    // The rocks are the player's across scenes: a catalogue kept from an earlier scene (the tutorial's)
+    // is the one, and the copy made here stays inert.
+    play.skins = SkinManager::Instance ? SkinManager::Instance : made;
     play.roster = content::BuildEnemyRoster(scene, {.grid = &play.levels->EnemyGrid(),
                                                     .motion = motion,
                                                     .wallet = wallet,
@@ -169,12 +172,10 @@ void GameSceneBuilder::Build(engine::Scene& scene, const GameSceneConfig& config
     DailyRewardBuilder::Build(scene, *wallet, *rocks, config.dailyClock, [experience = engine::Ref<ExpManager>(experience)] {
         return experience ? experience->CurrentXPLevel() : 1;
     });
-    // The rocks are the player's across scenes: a skin catalogue kept from an earlier scene is the one.
-    SkinManager* skins = SkinManager::Instance;
     ShopManager::Setup shopSetup;
     shopSetup.wallet = wallet;
     shopSetup.rocks = rocks;
-    shopSetup.skins = skins ? skins : play.skins;
+    shopSetup.skins = play.skins;
     shopSetup.save = play.save;
     shopSetup.audio = play.audio;
     shopSetup.ads = ads;

@@ -18,6 +18,7 @@
 #include "game/enemies/EnemyManager.h"
 #include "game/levels/SwipePlanner.h"
 #include "game/presentation/LevelGraphicsManager.h"
+#include "game/progression/SkinManager.h"
 #include "game/screens/GameHUDManager.h"
 #include "game/tutorial/TutorialManager.h"
 
@@ -154,6 +155,12 @@ TEST_F(Tutorial, ContinueAndReplayBothLeaveForTheGameAndOnlyThenIsTheTutorialRec
         EXPECT_EQ(store.GetInt("TutorialStatus", 0), 0) << button;
         EXPECT_TRUE(run->RunUntilScene(GameSceneBuilder::SceneName, 1.0f)) << button;
         EXPECT_EQ(store.GetInt("TutorialStatus", 0), 1) << button;
+        // The game's goblins reckon with the rock the player has, kept from the tutorial's scene.
+        ASSERT_NE(EnemyManager::Instance, nullptr);
+        SkinManager* skins = SkinManager::Instance();
+        ASSERT_NE(skins, nullptr);
+        skins->UpgradeSkin(skins->CurrentSkinID());  // a rock stronger than the default one's 1
+        EXPECT_EQ(EnemyManager::Instance->CurrentRockDamage(), skins->GetPlayerDamage()) << button;
     }
 }
 
