@@ -83,7 +83,9 @@ public:
         std::array<int, 3> rewardedCoinAmounts{50, 150, 300};  // by highest level passed: < 30, < 70, more
         int tier2UpgradeUnlockLevel = 8;                       // player level from which a damage-1 skin can be upgraded
         int tier3UpgradeUnlockLevel = 16;                      // ... a damage-2 skin
-        std::array<int, 2> upgradePrices{500, 1000};           // by the rock's damage now: 1 -> 2, 2 -> 3
+        // By the rock's damage now: 1 -> 2, 2 -> 3. The builder hands the shop's price table; left
+        // empty, no upgrade is sold (there is no second copy of the prices to drift from it).
+        std::array<int, 2> upgradePrices{};
         // What a rock of some damage flattens, in English (the popup translates it).
         std::function<std::string(int damage)> rockEffect;
         // Swaps the rock at rest on the board for the skin just chosen (the builder hands the level's).
